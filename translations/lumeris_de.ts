@@ -580,7 +580,7 @@
         <source>Call Me Back First</source>
         <translation>Zuerst mich zurückrufen</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+172" />
         <source>Contact Selection</source>
         <translation>Kontaktauswahl</translation>
     </message>
@@ -931,7 +931,7 @@
         <translation>Die Nachricht konnte nicht an alle Teilnehmer des Chats zugestellt werden.</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+189" />
         <source>Guest Waiting</source>
         <translation>Gast wartet</translation>
     </message>
@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232" />
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -1017,6 +1017,26 @@
         <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
         <source>New contact</source>
         <translation>Neuer Kontakt</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+228" />
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 ist zu groß zum Senden. Dateien bis %2 MB können gesendet werden.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Files that cannot be sent</source>
+        <translation>Dateien, die nicht gesendet werden können</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Dateien dieser Arten können nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1561,7 @@
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+507" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+509" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>

@@ -580,7 +580,7 @@
         <source>Call Me Back First</source>
         <translation>Call Me Back First</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+172" />
         <source>Contact Selection</source>
         <translation>Contact Selection</translation>
     </message>
@@ -931,7 +931,7 @@
         <translation>The message could not be delivered to everyone in the chat.</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+189" />
         <source>Guest Waiting</source>
         <translation>Guest Waiting</translation>
     </message>
@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232" />
         <source>No call in progress</source>
         <translation>No call in progress</translation>
     </message>
@@ -1017,6 +1017,26 @@
         <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
         <source>New contact</source>
         <translation>New contact</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+228" />
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 is too large to send. Files of up to %2 MB can be sent.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Files that cannot be sent</source>
+        <translation>Files that cannot be sent</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Files of these kinds cannot be sent: %1</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1561,7 @@
         <translation>Sign in before you change your password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+507" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+509" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>The new password must not be empty.</translation>

@@ -580,7 +580,7 @@
         <source>Call Me Back First</source>
         <translation>Me rappeler d'abord</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+172" />
         <source>Contact Selection</source>
         <translation>Sélection de contacts</translation>
     </message>
@@ -931,7 +931,7 @@
         <translation>Le message n’a pas pu être remis à tous les participants du chat.</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+189" />
         <source>Guest Waiting</source>
         <translation>Invité en attente</translation>
     </message>
@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232" />
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -1017,6 +1017,26 @@
         <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
         <source>New contact</source>
         <translation>Nouveau contact</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+228" />
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 est trop volumineux pour être envoyé. Les fichiers jusqu’à %2 Mo peuvent être envoyés.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Files that cannot be sent</source>
+        <translation>Fichiers qui ne peuvent pas être envoyés</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Les fichiers de ces types ne peuvent pas être envoyés : %1</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1561,7 @@
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+507" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+509" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>

@@ -580,7 +580,7 @@
         <source>Call Me Back First</source>
         <translation>Richiamami prima</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+172" />
         <source>Contact Selection</source>
         <translation>Selezione contatti</translation>
     </message>
@@ -931,7 +931,7 @@
         <translation>Impossibile recapitare il messaggio a tutti i partecipanti della chat.</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+189" />
         <source>Guest Waiting</source>
         <translation>Ospite in attesa</translation>
     </message>
@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232" />
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -1017,6 +1017,26 @@
         <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
         <source>New contact</source>
         <translation>Nuovo contatto</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+228" />
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 è troppo grande per essere inviato. Si possono inviare file fino a %2 MB.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Files that cannot be sent</source>
+        <translation>File che non si possono inviare</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Non si possono inviare file di questi tipi: %1</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1561,7 @@
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+507" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+509" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>

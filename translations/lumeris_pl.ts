@@ -580,7 +580,7 @@
         <source>Call Me Back First</source>
         <translation>Najpierw oddzwoń do mnie</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+172" />
         <source>Contact Selection</source>
         <translation>Wybór kontaktu</translation>
     </message>
@@ -931,7 +931,7 @@
         <translation>Nie udało się dostarczyć wiadomości do wszystkich uczestników czatu.</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+189" />
         <source>Guest Waiting</source>
         <translation>Gość czeka</translation>
     </message>
@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232" />
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -1017,6 +1017,26 @@
         <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
         <source>New contact</source>
         <translation>Nowy kontakt</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+228" />
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>Plik %1 jest za duży, aby go wysłać. Można wysyłać pliki do %2 MB.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Files that cannot be sent</source>
+        <translation>Pliki, których nie można wysłać</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Nie można wysyłać plików tych rodzajów: %1</translation>
     </message>
 </context>
 <context>
@@ -1542,7 +1562,7 @@
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+507" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+509" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>

@@ -232,6 +232,44 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13" />
+        <source>Unknown caller</source>
+        <translation>Unbekannter Anrufer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming video call</source>
+        <translation>Eingehender Videoanruf</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Declines the incoming call</source>
+        <translation>Lehnt den eingehenden Anruf ab</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Answer</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Answers the incoming call</source>
+        <translation>Nimmt den eingehenden Anruf an</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57" />
@@ -514,6 +552,57 @@
     </message>
 </context>
 <context>
+    <name>ChatAttachmentsRow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatAttachmentsRow.qml" line="+21" />
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Files to send</source>
+        <translation>Zu sendende Dateien</translation>
+    </message>
+    <message>
+        <location line="+71" />
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInput</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatInput.qml" line="+59" />
+        <source>Attach files</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Write a message</source>
+        <translation>Nachricht schreiben</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageList</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62" />
@@ -532,11 +621,12 @@
     </message>
     <message>
         <location line="+1" />
+        <location line="+9" />
         <source>Sent</source>
         <translation>Gesendet</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-9" />
         <source>Received</source>
         <translation>Empfangen</translation>
     </message>
@@ -546,17 +636,32 @@
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+7" />
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delivered</source>
+        <translation>Zugestellt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <location line="+82" />
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="-81" />
         <source>Not sent</source>
         <translation>Nicht gesendet</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+231" />
         <source>New messages</source>
         <translation>Neue Nachrichten</translation>
     </message>
@@ -574,6 +679,35 @@
         <location line="+6" />
         <source>Show in folder</source>
         <translation>Im Ordner anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20" />
+        <source>Offers you a file</source>
+        <translation>Bietet Ihnen eine Datei an</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Shares a screen with you</source>
+        <translation>Teilt einen Bildschirm mit Ihnen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatPage.qml" line="+61" />
+        <source>Attach files</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138" />
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -735,6 +869,29 @@
             <numerusform>%n neu</numerusform>
             <numerusform>%n neu</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9" />
+        <source>A guest</source>
+        <translation>Ein Gast</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Asks to join your room</source>
+        <translation>Möchte Ihrem Raum beitreten</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Refuse</source>
+        <translation>Abweisen</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Admit</source>
+        <translation>Einlassen</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1598,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13" />
+        <source>Invites you to a room</source>
+        <translation>Lädt Sie in einen Raum ein</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
@@ -1633,6 +1803,14 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
@@ -1820,7 +1998,7 @@
         <translation>In dieser Unterhaltung wurden keine Dateien geteilt.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Die Nachrichten dieser Unterhaltung erscheinen hier.</translation>
     </message>

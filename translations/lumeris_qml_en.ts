@@ -232,6 +232,44 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13" />
+        <source>Unknown caller</source>
+        <translation>Unknown caller</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming video call</source>
+        <translation>Incoming video call</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Declines the incoming call</source>
+        <translation>Declines the incoming call</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Answers the incoming call</source>
+        <translation>Answers the incoming call</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57" />
@@ -514,6 +552,57 @@
     </message>
 </context>
 <context>
+    <name>ChatAttachmentsRow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatAttachmentsRow.qml" line="+21" />
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Files to send</source>
+        <translation>Files to send</translation>
+    </message>
+    <message>
+        <location line="+71" />
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInput</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatInput.qml" line="+59" />
+        <source>Attach files</source>
+        <translation>Attach files</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Write a message</source>
+        <translation>Write a message</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageList</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62" />
@@ -532,11 +621,12 @@
     </message>
     <message>
         <location line="+1" />
+        <location line="+9" />
         <source>Sent</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-9" />
         <source>Received</source>
         <translation>Received</translation>
     </message>
@@ -546,17 +636,32 @@
         <translation>Failed</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+7" />
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delivered</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location line="+82" />
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="-81" />
         <source>Not sent</source>
         <translation>Not sent</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+231" />
         <source>New messages</source>
         <translation>New messages</translation>
     </message>
@@ -574,6 +679,35 @@
         <location line="+6" />
         <source>Show in folder</source>
         <translation>Show in folder</translation>
+    </message>
+</context>
+<context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20" />
+        <source>Offers you a file</source>
+        <translation>Offers you a file</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Shares a screen with you</source>
+        <translation>Shares a screen with you</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatPage.qml" line="+61" />
+        <source>Attach files</source>
+        <translation>Attach files</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138" />
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -735,6 +869,29 @@
             <numerusform>%n new</numerusform>
             <numerusform>%n new</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9" />
+        <source>A guest</source>
+        <translation>A guest</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Asks to join your room</source>
+        <translation>Asks to join your room</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Refuse</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Admit</source>
+        <translation>Admit</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1598,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13" />
+        <source>Invites you to a room</source>
+        <translation>Invites you to a room</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
@@ -1633,6 +1803,14 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
@@ -1820,7 +1998,7 @@
         <translation>No files were shared in this conversation.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Messages of this conversation show here.</translation>
     </message>

@@ -232,6 +232,44 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13" />
+        <source>Unknown caller</source>
+        <translation>Llamante desconocido</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming video call</source>
+        <translation>Videollamada entrante</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call</source>
+        <translation>Llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Declines the incoming call</source>
+        <translation>Rechaza la llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Answer</source>
+        <translation>Contestar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Answers the incoming call</source>
+        <translation>Contesta la llamada entrante</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57" />
@@ -514,6 +552,57 @@
     </message>
 </context>
 <context>
+    <name>ChatAttachmentsRow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatAttachmentsRow.qml" line="+21" />
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Files to send</source>
+        <translation>Archivos para enviar</translation>
+    </message>
+    <message>
+        <location line="+71" />
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInput</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatInput.qml" line="+59" />
+        <source>Attach files</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Write a message</source>
+        <translation>Escribe un mensaje</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageList</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62" />
@@ -532,11 +621,12 @@
     </message>
     <message>
         <location line="+1" />
+        <location line="+9" />
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-9" />
         <source>Received</source>
         <translation>Recibido</translation>
     </message>
@@ -546,17 +636,32 @@
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+7" />
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delivered</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Read</source>
+        <translation>Leído</translation>
+    </message>
+    <message>
+        <location line="+82" />
         <source>Messages</source>
         <translation>Mensajes</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="-81" />
         <source>Not sent</source>
         <translation>No enviado</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+231" />
         <source>New messages</source>
         <translation>Mensajes nuevos</translation>
     </message>
@@ -574,6 +679,35 @@
         <location line="+6" />
         <source>Show in folder</source>
         <translation>Mostrar en la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20" />
+        <source>Offers you a file</source>
+        <translation>Le ofrece un archivo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Shares a screen with you</source>
+        <translation>Comparte una pantalla con usted</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatPage.qml" line="+61" />
+        <source>Attach files</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138" />
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -735,6 +869,29 @@
             <numerusform>%n nuevo</numerusform>
             <numerusform>%n nuevos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9" />
+        <source>A guest</source>
+        <translation>Un invitado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Asks to join your room</source>
+        <translation>Pide unirse a su sala</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Refuse</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Admit</source>
+        <translation>Admitir</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1598,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13" />
+        <source>Invites you to a room</source>
+        <translation>Le invita a una sala</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
@@ -1633,6 +1803,14 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
@@ -1820,7 +1998,7 @@
         <translation>No se han compartido archivos en esta conversación.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Los mensajes de esta conversación aparecen aquí.</translation>
     </message>

@@ -232,6 +232,44 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13" />
+        <source>Unknown caller</source>
+        <translation>Chiamante sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming video call</source>
+        <translation>Videochiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call</source>
+        <translation>Chiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Declines the incoming call</source>
+        <translation>Rifiuta la chiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Answer</source>
+        <translation>Rispondi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Answers the incoming call</source>
+        <translation>Risponde alla chiamata in arrivo</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57" />
@@ -514,6 +552,57 @@
     </message>
 </context>
 <context>
+    <name>ChatAttachmentsRow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatAttachmentsRow.qml" line="+21" />
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Files to send</source>
+        <translation>File da inviare</translation>
+    </message>
+    <message>
+        <location line="+71" />
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInput</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatInput.qml" line="+59" />
+        <source>Attach files</source>
+        <translation>Allega file</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Write a message</source>
+        <translation>Scrivi un messaggio</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageList</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62" />
@@ -532,11 +621,12 @@
     </message>
     <message>
         <location line="+1" />
+        <location line="+9" />
         <source>Sent</source>
         <translation>Inviato</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-9" />
         <source>Received</source>
         <translation>Ricevuto</translation>
     </message>
@@ -546,17 +636,32 @@
         <translation>Non riuscito</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+7" />
+        <source>Sending…</source>
+        <translation>Invio…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delivered</source>
+        <translation>Consegnato</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Read</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <location line="+82" />
         <source>Messages</source>
         <translation>Messaggi</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="-81" />
         <source>Not sent</source>
         <translation>Non inviato</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+231" />
         <source>New messages</source>
         <translation>Nuovi messaggi</translation>
     </message>
@@ -574,6 +679,35 @@
         <location line="+6" />
         <source>Show in folder</source>
         <translation>Mostra nella cartella</translation>
+    </message>
+</context>
+<context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20" />
+        <source>Offers you a file</source>
+        <translation>Ti offre un file</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Shares a screen with you</source>
+        <translation>Condivide uno schermo con te</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatPage.qml" line="+61" />
+        <source>Attach files</source>
+        <translation>Allega file</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138" />
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -735,6 +869,29 @@
             <numerusform>%n nuovo</numerusform>
             <numerusform>%n nuovi</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9" />
+        <source>A guest</source>
+        <translation>Un ospite</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Asks to join your room</source>
+        <translation>Chiede di entrare nella tua stanza</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Refuse</source>
+        <translation>Respingi</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Admit</source>
+        <translation>Ammetti</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1598,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13" />
+        <source>Invites you to a room</source>
+        <translation>Ti invita in una stanza</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
@@ -1633,6 +1803,14 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
@@ -1820,7 +1998,7 @@
         <translation>In questa conversazione non sono stati condivisi file.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>I messaggi di questa conversazione vengono mostrati qui.</translation>
     </message>

@@ -234,6 +234,44 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13" />
+        <source>Unknown caller</source>
+        <translation>Nieznany rozmówca</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming video call</source>
+        <translation>Przychodzące połączenie wideo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call</source>
+        <translation>Połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Declines the incoming call</source>
+        <translation>Odrzuca połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Answer</source>
+        <translation>Odbierz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Answers the incoming call</source>
+        <translation>Odbiera połączenie przychodzące</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57" />
@@ -516,6 +554,57 @@
     </message>
 </context>
 <context>
+    <name>ChatAttachmentsRow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatAttachmentsRow.qml" line="+21" />
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Files to send</source>
+        <translation>Pliki do wysłania</translation>
+    </message>
+    <message>
+        <location line="+71" />
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInput</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatInput.qml" line="+59" />
+        <source>Attach files</source>
+        <translation>Dołącz pliki</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Write a message</source>
+        <translation>Napisz wiadomość</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageList</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62" />
@@ -534,11 +623,12 @@
     </message>
     <message>
         <location line="+1" />
+        <location line="+9" />
         <source>Sent</source>
         <translation>Wysłano</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-9" />
         <source>Received</source>
         <translation>Odebrano</translation>
     </message>
@@ -548,17 +638,32 @@
         <translation>Niepowodzenie</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+7" />
+        <source>Sending…</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delivered</source>
+        <translation>Dostarczono</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Read</source>
+        <translation>Przeczytano</translation>
+    </message>
+    <message>
+        <location line="+82" />
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="-81" />
         <source>Not sent</source>
         <translation>Nie wysłano</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+231" />
         <source>New messages</source>
         <translation>Nowe wiadomości</translation>
     </message>
@@ -576,6 +681,35 @@
         <location line="+6" />
         <source>Show in folder</source>
         <translation>Pokaż w folderze</translation>
+    </message>
+</context>
+<context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20" />
+        <source>Offers you a file</source>
+        <translation>Oferuje Ci plik</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Shares a screen with you</source>
+        <translation>Udostępnia Ci ekran</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatPage.qml" line="+61" />
+        <source>Attach files</source>
+        <translation>Dołącz pliki</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138" />
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -738,6 +872,29 @@
             <numerusform>%n nowe</numerusform>
             <numerusform>%n nowych</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9" />
+        <source>A guest</source>
+        <translation>Gość</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Asks to join your room</source>
+        <translation>Prosi o dołączenie do Twojego pokoju</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Refuse</source>
+        <translation>Odmów</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Admit</source>
+        <translation>Wpuść</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1601,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13" />
+        <source>Invites you to a room</source>
+        <translation>Zaprasza Cię do pokoju</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
@@ -1638,6 +1808,14 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
@@ -1825,7 +2003,7 @@
         <translation>W tej rozmowie nie udostępniono żadnych plików.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Tutaj pojawiają się wiadomości z tej rozmowy.</translation>
     </message>
