@@ -11,6 +11,7 @@
 #include "commscore/services/CoreService.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchPage.h"
 #include "models/search/SearchPagesModel.h"
@@ -54,6 +55,13 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
     : SearchManager(simpleMode ? EmbeddedSearchMode : FullSearchMode, parent)
 {
     m_owner = owner;
+    if (!simpleMode && context) {
+        m_recentSearches = new RecentSearchesModel(context->userSettings(), this);
+        CHECKED_CONNECT(this, &SearchManager::clearRecentSearches, m_recentSearches, &RecentSearchesModel::clear);
+        m_recentSearchTimer.setSingleShot(true);
+        m_recentSearchTimer.setInterval(RecentSearchDelayMs);
+        CHECKED_CONNECT(&m_recentSearchTimer, &QTimer::timeout, this, &SearchManager::keepRecentSearch);
+    }
     if (context && context->coreService()) {
         const CoreServiceRef service = context->coreServiceRef();
         auto *contacts = new SearchResultsProxy(context->coreService()->contactList(),
@@ -184,6 +192,17 @@ QObject *SearchManager::resultGroupsObject() const
     return m_resultGroups;
 }
 
+QObject *SearchManager::recentSearchesObject() const
+{
+    return m_recentSearches;
+}
+
+void SearchManager::keepRecentSearch()
+{
+    if (m_recentSearches && !m_searchText.isEmpty())
+        m_recentSearches->addSearch(m_searchText);
+}
+
 void SearchManager::setActive(bool active)
 {
     if (active == m_active)
@@ -212,6 +231,8 @@ void SearchManager::setSearchText(const QString &text)
         return;
     m_searchText = text;
     emit searchTextChanged(text);
+    if (m_recentSearches)
+        m_recentSearchTimer.start();
     if (m_active)
         runSearch();
 }

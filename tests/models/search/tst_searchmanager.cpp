@@ -11,6 +11,7 @@
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPage.h"
@@ -47,6 +48,7 @@ private slots:
     void historyFindsNumbers_data();
     void historyFindsNumbers();
     void typedKeysChangeTheResultsAtOnce();
+    void keepsTheTextThatRested();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, bool simple = false);
@@ -344,6 +346,34 @@ void TestSearchManager::typedKeysChangeTheResultsAtOnce()
         QVERIFY2(inserted.count() + removed.count() + layout.count() + reset.count() - changesBefore <= 1,
                  qPrintable(key.first));
     }
+}
+
+void TestSearchManager::keepsTheTextThatRested()
+{
+    // An embedded search keeps no recent searches.
+    QVERIFY(!makeSearch(false, true)->recentSearches());
+
+    const auto search = makeSearch();
+    RecentSearchesModel *recent = search->recentSearches();
+    QVERIFY(recent);
+    QCOMPARE(search->property("recentSearches").value<QObject *>(), recent);
+    recent->clear();
+    search->setActive(true);
+    // Only the text the user stopped at is kept, not the ones on the way.
+    for (const char *text : {"a", "an", "ann"})
+        search->setSearchText(QString::fromLatin1(text));
+    QTest::qWait(SearchManager::RecentSearchDelayMs / 2);
+    QCOMPARE(recent->rowCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recent->texts(), QStringList{QStringLiteral("ann")},
+                              2 * SearchManager::RecentSearchDelayMs);
+    // A field cleared before the delay keeps nothing.
+    search->setSearchText(QStringLiteral("bo"));
+    search->setSearchText(QString());
+    QTest::qWait(SearchManager::RecentSearchDelayMs + 200);
+    QCOMPARE(recent->texts(), QStringList{QStringLiteral("ann")});
+
+    QVERIFY(QMetaObject::invokeMethod(search.get(), "clearRecentSearches"));
+    QCOMPARE(recent->rowCount(), 0);
 }
 
 QTEST_MAIN(TestSearchManager)
