@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Répondre</translation>
     </message>
@@ -1524,7 +1524,17 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74"/>
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+73"/>
+        <source>Recent searches</source>
+        <translation>Recherches récentes</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Clear recent searches</source>
+        <translation>Effacer les recherches récentes</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <location line="+44"/>
         <source>Search</source>
         <translation>Rechercher</translation>
@@ -1640,7 +1650,7 @@
         <translation>Vérifier à nouveau</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Parcourir…</translation>
     </message>

@@ -236,7 +236,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Odbierz</translation>
     </message>
@@ -1529,7 +1529,17 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74"/>
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+73"/>
+        <source>Recent searches</source>
+        <translation>Ostatnie wyszukiwania</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Clear recent searches</source>
+        <translation>Wyczyść ostatnie wyszukiwania</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <location line="+44"/>
         <source>Search</source>
         <translation>Szukaj</translation>
@@ -1645,7 +1655,7 @@
         <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
