@@ -97,6 +97,8 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
         else
             LOG(4) << "The main search made no default group";
     }
+    for (SearchPage *page : qAsConst(m_pages))
+        m_pagesModel->addPage(page);
     if (!m_pages.isEmpty())
         m_pageIndex = m_pages.first()->pageKind();
     if (m_defaultGroup && context) {
@@ -152,6 +154,10 @@ SearchGroup *SearchManager::groupOfKind(int kind) const
 
 SearchManager::~SearchManager()
 {
+    // Views of the pages model let go of the pages before they go.
+    m_pagesModel->clear();
+    qDeleteAll(m_pages);
+    m_pages.clear();
     // The grouped results go before the lists they show.
     delete m_resultGroups;
     if (m_defaultGroup) {
