@@ -24,6 +24,8 @@
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/search/CoreSearchConsumer.h"
 #include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
@@ -143,6 +145,7 @@ private slots:
     void searchShowsMessagesBesideContacts();
     void searchGroupHeaderShowsMoreAndLess();
     void emptySearchFieldOffersRecentSearches();
+    void everySearchGroupReachesTheCore();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
     void endedCallsShowInTheHistory_data();
@@ -777,6 +780,28 @@ void tst_MainWindowPage::emptySearchFieldOffersRecentSearches()
     click(visibleItem(recent, QStringLiteral("clearRecentSearches")));
     QTRY_COMPARE(search->recentSearches()->rowCount(), 0);
     QTRY_VERIFY(!visibleItem(page(), QStringLiteral("recentSearches")));
+}
+
+void tst_MainWindowPage::everySearchGroupReachesTheCore()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    int queries = search->defaultGroup() && search->defaultGroup()->coreQuery() ? 1 : 0;
+    for (SearchGroup *group : search->groups())
+        queries += group->coreQuery() ? 1 : 0;
+    QVERIFY(queries > 1);
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("lumeris"));
+
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(account && account->searchConsumer());
+    account->searchConsumer()->clear();
+    // Any change of the account's values hands every group's query on.
+    account->contextHandle()->setValue(9999, account->contextHandle()->value(9999).toInt() + 1);
+    QCOMPARE(account->searchConsumer()->consumed().size(), queries);
 }
 
 void tst_MainWindowPage::historyShowsCallsAndVoicemails()
