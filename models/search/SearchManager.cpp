@@ -11,6 +11,7 @@
 #include "commscore/services/CoreService.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchPage.h"
 #include "models/search/SearchPagesModel.h"
@@ -54,6 +55,13 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
     : SearchManager(simpleMode ? EmbeddedSearchMode : FullSearchMode, parent)
 {
     m_owner = owner;
+    if (!simpleMode && context) {
+        m_recentSearches = new RecentSearchesModel(context->userSettings(), this);
+        CHECKED_CONNECT(this, &SearchManager::clearRecentSearches, m_recentSearches, &RecentSearchesModel::clear);
+        m_recentSearchTimer.setSingleShot(true);
+        m_recentSearchTimer.setInterval(RecentSearchDelayMs);
+        CHECKED_CONNECT(&m_recentSearchTimer, &QTimer::timeout, this, &SearchManager::keepRecentSearch);
+    }
     if (context && context->coreService()) {
         const CoreServiceRef service = context->coreServiceRef();
         auto *contacts = new SearchResultsProxy(context->coreService()->contactList(),
@@ -89,6 +97,8 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
         else
             LOG(4) << "The main search made no default group";
     }
+    for (SearchPage *page : qAsConst(m_pages))
+        m_pagesModel->addPage(page);
     if (!m_pages.isEmpty())
         m_pageIndex = m_pages.first()->pageKind();
     if (m_defaultGroup && context) {
@@ -144,6 +154,10 @@ SearchGroup *SearchManager::groupOfKind(int kind) const
 
 SearchManager::~SearchManager()
 {
+    // Views of the pages model let go of the pages before they go.
+    m_pagesModel->clear();
+    qDeleteAll(m_pages);
+    m_pages.clear();
     // The grouped results go before the lists they show.
     delete m_resultGroups;
     if (m_defaultGroup) {
@@ -184,6 +198,17 @@ QObject *SearchManager::resultGroupsObject() const
     return m_resultGroups;
 }
 
+QObject *SearchManager::recentSearchesObject() const
+{
+    return m_recentSearches;
+}
+
+void SearchManager::keepRecentSearch()
+{
+    if (m_recentSearches && !m_searchText.isEmpty())
+        m_recentSearches->addSearch(m_searchText);
+}
+
 void SearchManager::setActive(bool active)
 {
     if (active == m_active)
@@ -212,6 +237,8 @@ void SearchManager::setSearchText(const QString &text)
         return;
     m_searchText = text;
     emit searchTextChanged(text);
+    if (m_recentSearches)
+        m_recentSearchTimer.start();
     if (m_active)
         runSearch();
 }

@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -37,6 +38,7 @@ class CoreAccount;
 class CoreSearchResultGroups;
 class CoreSearchSource;
 class QAbstractItemModel;
+class RecentSearchesModel;
 class SearchGroup;
 class SearchPage;
 class SearchPagesModel;
@@ -51,6 +53,9 @@ class SearchManager : public QObject
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QObject *pagesModel READ pagesModel CONSTANT)
     Q_PROPERTY(QObject *resultGroups READ resultGroupsObject CONSTANT)
+    // The last searches of the main window's search, newest first; null in
+    // an embedded search or without an account.
+    Q_PROPERTY(QObject *recentSearches READ recentSearchesObject CONSTANT)
 
 public:
     // The main window's search with several pages and recent searches.
@@ -124,6 +129,11 @@ public:
     QList<SearchGroup *> groups() const { return m_groups; }
     SearchGroup *groupOfKind(int kind) const;
 
+    RecentSearchesModel *recentSearches() const { return m_recentSearches; }
+    // A search text is kept among the recent searches once it has rested
+    // this long, so that the texts typed on the way to it are not.
+    static constexpr int RecentSearchDelayMs = 1000;
+
 public slots:
     // The core's state, or its service object (the account's contacts),
     // changed: the default group hears of it.
@@ -141,10 +151,14 @@ signals:
     void modelChanged();
     void resultsChanged();
     void searchRun(const QString &text);
+    // Empties the recent searches (the "Clear recent searches" link).
+    void clearRecentSearches();
 
 private:
     void runSearch();
     QObject *resultGroupsObject() const;
+    QObject *recentSearchesObject() const;
+    void keepRecentSearch();
     void setShowingResults(bool showing);
 
     const int m_searchMode;
@@ -160,4 +174,7 @@ private:
     int m_requestedKind = -1;
     CoreSearchResultGroups *m_resultGroups = nullptr;
     QList<SearchGroup *> m_groups;
+    RecentSearchesModel *m_recentSearches = nullptr;
+    // Not a child: it runs only while the manager lives.
+    QTimer m_recentSearchTimer;
 };

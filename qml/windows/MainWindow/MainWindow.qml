@@ -245,6 +245,8 @@ Window {
                     Layout.fillWidth: true
                     implicitHeight: searchField.implicitHeight + 12
                     color: page.styleColor("ContentBackground")
+                    // Above the lists, for the recent searches that open below.
+                    z: 1
 
                     SearchField {
                         id: searchField

@@ -35,6 +35,109 @@ FocusScope {
     implicitHeight: 32
     implicitWidth: 200
 
+    // The last searches, offered while the field is empty and has the
+    // keyboard; a click searches again.
+    Rectangle {
+        id: recentList
+
+        readonly property var recentModel: field.searchManager ? field.searchManager.recentSearches : null
+
+        objectName: "recentSearches"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.bottom
+        anchors.topMargin: Metrics.spacingSmall
+        z: 1
+        visible: input.activeFocus && input.length === 0 && recentModel !== null && recentRepeater.count > 0
+        height: recentColumn.implicitHeight + 2 * Metrics.spacingSmall
+        radius: 8
+        color: field.frame.styleColor("ContentBackground")
+        border.width: Metrics.borderWidth
+        border.color: field.frame.styleColor("Separators")
+
+        Column {
+            id: recentColumn
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Metrics.spacingSmall
+
+            RowLayout {
+                width: parent.width
+
+                Text {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Metrics.spacingMedium
+                    textFormat: Text.PlainText
+                    text: qsTr("Recent searches") + field.frame.lc
+                    elide: Text.ElideRight
+                    font.family: field.frame.fontFamily
+                    font.pixelSize: Metrics.fontPixelSize
+                    font.weight: Font.Medium
+                    color: field.frame.styleColor("DimmedText")
+                }
+                AbstractButton {
+                    id: clearRecent
+
+                    objectName: "clearRecentSearches"
+                    focusPolicy: Qt.NoFocus
+                    hoverEnabled: true
+                    Accessible.role: Accessible.Link
+                    Accessible.name: clearRecentText.text
+                    onClicked: field.searchManager.clearRecentSearches()
+                    contentItem: Text {
+                        id: clearRecentText
+
+                        textFormat: Text.PlainText
+                        text: qsTr("Clear recent searches") + field.frame.lc
+                        font.family: field.frame.fontFamily
+                        font.pixelSize: Metrics.fontPixelSize
+                        font.underline: clearRecent.hovered
+                        color: field.frame.styleColor("AccentText")
+                    }
+                    background: Item {}
+                }
+            }
+
+            Repeater {
+                id: recentRepeater
+
+                model: recentList.recentModel
+                delegate: AbstractButton {
+                    id: recentEntry
+
+                    objectName: "recentSearch"
+                    text: modelItem ? modelItem.text : ""
+                    width: recentColumn.width
+                    implicitHeight: 28
+                    focusPolicy: Qt.NoFocus
+                    hoverEnabled: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: field.appendTyped(text)
+
+                    contentItem: Text {
+                        id: recentText
+
+                        leftPadding: Metrics.spacingMedium
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        text: recentEntry.text
+                        elide: Text.ElideRight
+                        font.family: field.frame.fontFamily
+                        font.pixelSize: Metrics.fontPixelSize
+                        color: field.frame.styleColor("PrimaryText")
+                    }
+                    background: Rectangle {
+                        radius: 4
+                        color: recentEntry.hovered ? field.frame.styleColor("ListHoverBackground") : "transparent"
+                    }
+                }
+            }
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: 8

@@ -24,6 +24,9 @@
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/search/CoreSearchConsumer.h"
+#include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPagesModel.h"
@@ -141,6 +144,8 @@ private slots:
     void searchFieldFeedsTheSearchManager();
     void searchShowsMessagesBesideContacts();
     void searchGroupHeaderShowsMoreAndLess();
+    void emptySearchFieldOffersRecentSearches();
+    void everySearchGroupReachesTheCore();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
     void endedCallsShowInTheHistory_data();
@@ -735,6 +740,68 @@ void tst_MainWindowPage::searchGroupHeaderShowsMoreAndLess()
     click(link());
     QTRY_COMPARE(contacts->groupModel()->rowCount(), SearchManager::CollapsedPeopleRows);
     QTRY_COMPARE(link()->property("text").toString(), QStringLiteral("More"));
+}
+
+void tst_MainWindowPage::emptySearchFieldOffersRecentSearches()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search && search->recentSearches());
+    search->recentSearches()->clear();
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    QQuickItem *input = window()->activeFocusItem();
+    QVERIFY(!visibleItem(page(), QStringLiteral("recentSearches")));
+
+    // Each text is kept once the typing rests on it.
+    for (const QString &text : {QStringLiteral("ann"), QStringLiteral("lumeris")}) {
+        typeText(text);
+        QTRY_COMPARE_WITH_TIMEOUT(search->recentSearches()->texts().value(0), text,
+                                  3 * SearchManager::RecentSearchDelayMs);
+        press(Qt::Key_Escape);
+        QTRY_COMPARE(input->property("text").toString(), QString());
+    }
+    QQuickItem *recent = nullptr;
+    QTRY_VERIFY((recent = visibleItem(page(), QStringLiteral("recentSearches"))));
+    const QList<QQuickItem *> entries = visibleItems(recent, QStringLiteral("recentSearch"));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.first()->property("text").toString(), QStringLiteral("lumeris"));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-recent-searches.png")));
+
+    // A click searches again; typing hides the list.
+    click(entries.at(1));
+    QTRY_COMPARE(input->property("text").toString(), QStringLiteral("ann"));
+    QTRY_COMPARE(search->searchText(), QStringLiteral("ann"));
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("recentSearches")));
+
+    press(Qt::Key_Escape);
+    QTRY_VERIFY((recent = visibleItem(page(), QStringLiteral("recentSearches"))));
+    click(visibleItem(recent, QStringLiteral("clearRecentSearches")));
+    QTRY_COMPARE(search->recentSearches()->rowCount(), 0);
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("recentSearches")));
+}
+
+void tst_MainWindowPage::everySearchGroupReachesTheCore()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    int queries = search->defaultGroup() && search->defaultGroup()->coreQuery() ? 1 : 0;
+    for (SearchGroup *group : search->groups())
+        queries += group->coreQuery() ? 1 : 0;
+    QVERIFY(queries > 1);
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("lumeris"));
+
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(account && account->searchConsumer());
+    account->searchConsumer()->clear();
+    // Any change of the account's values hands every group's query on.
+    account->contextHandle()->setValue(9999, account->contextHandle()->value(9999).toInt() + 1);
+    QCOMPARE(account->searchConsumer()->consumed().size(), queries);
 }
 
 void tst_MainWindowPage::historyShowsCallsAndVoicemails()

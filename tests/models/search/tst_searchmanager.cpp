@@ -11,6 +11,7 @@
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPage.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QStandardItemModel>
@@ -47,6 +49,9 @@ private slots:
     void historyFindsNumbers_data();
     void historyFindsNumbers();
     void typedKeysChangeTheResultsAtOnce();
+    void keepsTheTextThatRested();
+    void pagesListInKindOrder();
+    void pagesLeaveTheModelBeforeTheyGo();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, bool simple = false);
@@ -344,6 +349,90 @@ void TestSearchManager::typedKeysChangeTheResultsAtOnce()
         QVERIFY2(inserted.count() + removed.count() + layout.count() + reset.count() - changesBefore <= 1,
                  qPrintable(key.first));
     }
+}
+
+void TestSearchManager::keepsTheTextThatRested()
+{
+    // An embedded search keeps no recent searches.
+    QVERIFY(!makeSearch(false, true)->recentSearches());
+
+    const auto search = makeSearch();
+    RecentSearchesModel *recent = search->recentSearches();
+    QVERIFY(recent);
+    QCOMPARE(search->property("recentSearches").value<QObject *>(), recent);
+    recent->clear();
+    search->setActive(true);
+    // Only the text the user stopped at is kept, not the ones on the way.
+    for (const char *text : {"a", "an", "ann"})
+        search->setSearchText(QString::fromLatin1(text));
+    QTest::qWait(SearchManager::RecentSearchDelayMs / 2);
+    QCOMPARE(recent->rowCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recent->texts(), QStringList{QStringLiteral("ann")},
+                              2 * SearchManager::RecentSearchDelayMs);
+    // A field cleared before the delay keeps nothing.
+    search->setSearchText(QStringLiteral("bo"));
+    search->setSearchText(QString());
+    QTest::qWait(SearchManager::RecentSearchDelayMs + 200);
+    QCOMPARE(recent->texts(), QStringList{QStringLiteral("ann")});
+
+    QVERIFY(QMetaObject::invokeMethod(search.get(), "clearRecentSearches"));
+    QCOMPARE(recent->rowCount(), 0);
+}
+
+void TestSearchManager::pagesListInKindOrder()
+{
+    SearchPagesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto makePage = [this](int kind) {
+        return new SearchPage(kind, SearchManager::HistoryResultKind,
+                              new SearchResultsProxy(&m_history, CoreTimelineModel::AddressRole),
+                              [](QAbstractItemModel *results, QItemSelectionModel *selection, QObject *page) {
+                                  return new ListSelectionHandler(results, selection, page);
+                              });
+    };
+    std::vector<std::unique_ptr<SearchPage>> pages;
+    for (int kind : {SearchPagesModel::Files, SearchPagesModel::Contacts, SearchPagesModel::History})
+        pages.emplace_back(makePage(kind));
+    for (const auto &page : pages)
+        model.addPage(page.get());
+
+    QCOMPARE(model.rowCount(), 3);
+    QList<int> kinds;
+    for (int row = 0; row < model.rowCount(); ++row)
+        kinds.append(qobject_cast<SearchPage *>(model.index(row).data(SearchPagesModel::PageRole).value<QObject *>())
+                         ->pageKind());
+    QCOMPARE(kinds, (QList<int>{SearchPagesModel::Contacts, SearchPagesModel::History, SearchPagesModel::Files}));
+    QCOMPARE(model.index(2).data(SearchPagesModel::ImageBaseRole).toString(), QStringLiteral("search/files"));
+    QVERIFY(!model.index(0).data(Qt::DisplayRole).isValid());
+    QCOMPARE(model.pageAt(1), pages.at(2).get());
+    QVERIFY(!model.pageAt(3));
+    QVERIFY(!model.pageAt(-1));
+    QCOMPARE(model.pageOfKind(SearchPagesModel::Files), pages.at(0).get());
+    QVERIFY(!model.pageOfKind(SearchPagesModel::Messages));
+    QCOMPARE(model.indexOfKind(SearchPagesModel::History, 0), 1);
+    QCOMPARE(model.indexOfKind(SearchPagesModel::Messages, 0), 0);
+    model.clear();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestSearchManager::pagesLeaveTheModelBeforeTheyGo()
+{
+    auto search = makeSearch();
+    auto *model = qobject_cast<SearchPagesModel *>(search->pagesModel());
+    QVERIFY(model);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->pageAt(0), search->pageOfKind(SearchPagesModel::Contacts));
+    QCOMPARE(model->pageAt(1), search->pageOfKind(SearchPagesModel::History));
+
+    // A view of the model hears that it is empty while its pages still live.
+    QPointer<SearchPage> page = model->pageAt(0);
+    bool emptiedWhilePagesLived = false;
+    connect(model, &QAbstractItemModel::modelReset, this,
+            [&] { emptiedWhilePagesLived = model->rowCount() == 0 && page; });
+    search.reset();
+    QVERIFY(emptiedWhilePagesLived);
+    QVERIFY(!page);
 }
 
 QTEST_MAIN(TestSearchManager)

@@ -336,9 +336,11 @@ void MainWindowController::forwardSearchSelectionToCore()
     CoreSearchConsumer *consumer = m_coreContext ? m_coreContext->searchConsumer() : nullptr;
     if (!consumer || !m_mainWindowSearchManager)
         return;
-    // The result pages keep no groups of their own: the default group is
-    // the search's one group.
-    if (SearchGroup *group = m_mainWindowSearchManager->defaultGroup()) {
+    // The default group first, then every group of the grouped results.
+    QList<SearchGroup *> groups = m_mainWindowSearchManager->groups();
+    if (SearchGroup *group = m_mainWindowSearchManager->defaultGroup())
+        groups.prepend(group);
+    for (SearchGroup *group : qAsConst(groups)) {
         if (CoreSearchQuery *query = group->coreQuery())
             consumer->consume(query->data(searchDataFlags));
     }
