@@ -1694,7 +1694,17 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+73" />
+        <source>Recent searches</source>
+        <translation>Letzte Suchen</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Clear recent searches</source>
+        <translation>Letzte Suchen löschen</translation>
+    </message>
+    <message>
+        <location line="+84" />
         <location line="+44" />
         <source>Search</source>
         <translation>Suchen</translation>
