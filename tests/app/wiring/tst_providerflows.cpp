@@ -37,6 +37,7 @@ class tst_ProviderFlows : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void scriptRunsAfterSignIn();
     void incomingCallIsAnsweredAndEnded();
     void chatArrivesInTheTimeline();
@@ -105,6 +106,14 @@ void tst_ProviderFlows::cleanupTestCase()
         CoreControl::endCall(id);
     closeMessageBoxes();
     m_client.stop();
+}
+
+// A chat message opens a session of its own: each test starts without any.
+void tst_ProviderFlows::cleanup()
+{
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
 }
 
 void tst_ProviderFlows::scriptRunsAfterSignIn()

@@ -302,9 +302,11 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(invitations.count(), 1);
     QCOMPARE(invitations.at(0).at(0).value<QObject *>(), account()->contextHandle()->findContact("c-1"));
 
-    // The contact takes the message back, then leaves its chat; both only once.
+    // The contact takes its two messages back, newest first, then leaves
+    // its chat; each only once.
     QCOMPARE(ProviderCommands::run("chat-withdraw", {"c-2"}), QString());
     QVERIFY(conversation->lastMessage()->withdrawn);
+    QCOMPARE(ProviderCommands::run("chat-withdraw", {"c-2"}), QString());
     QCOMPARE(ProviderCommands::run("chat-withdraw", {"c-2"}), QStringLiteral("the contact has no message to take back"));
     QSignalSpy removed(conversation, &ChatConversation::memberRemoved);
     QCOMPARE(ProviderCommands::run("chat-leave", {"c-2"}), QString());
