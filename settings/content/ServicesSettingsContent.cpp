@@ -129,11 +129,11 @@ QString ServicesSettingsContent::description(SettingsItem *item, bool retranslat
     case AgentMembershipJoined:
         return QString();
     case HubSwitch:
-        return tr("Show the hub (%1)").arg(trChoice(true));
+        return tr("Show %1 in the main window").arg(trChoice(true));
     case LinkHubDesc:
-        return tr("The hub gathers your calls, messages and meetings in one view (%1).").arg(trChoice(true));
+        return tr("%1 gathers your calls, messages and meetings in one view.").arg(trChoice(true));
     case LinkHub:
-        return tr("Open the hub (%1)").arg(trChoice(true));
+        return tr("Open %1").arg(trChoice(true));
     case BusyLampFieldWindow:
         return tr("Show the busy lamp field window");
     case BusyLampFieldAlert:

@@ -78,9 +78,8 @@ QString SettingsSection::headerFor(int type)
     case DefaultCallApplication:
         return tr("Default call application");
     case HubAccess:
-        // The shared answer for a switch that is on, as the hub's own
-        // switch reads.
-        return QCoreApplication::translate("SharedTexts", "Yes", "Answer for a switch that is on");
+        // The hub's shared name.
+        return QCoreApplication::translate("SharedTexts", "Hub", "Name of the view that gathers calls, messages and meetings");
     case BusyLampField:
         return tr("Busy lamp field");
     case PresenceForwarding:

@@ -440,7 +440,7 @@ void TestSettingsFrame::headingsFollowTheLanguage()
 {
     SettingsSection section(SettingsSectionType::Diagnostics, nullptr);
     SettingsSection hub(SettingsSectionType::HubAccess, nullptr);
-    QCOMPARE(hub.header(), QStringLiteral("Yes"));
+    QCOMPARE(hub.header(), QStringLiteral("Hub"));
     QSignalSpy headers(&section, &SettingsSection::headerChanged);
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));

@@ -10,8 +10,8 @@
 QString trChoice(bool value)
 {
     if (value)
-        return QCoreApplication::translate("SharedTexts", "Yes", "Answer for a switch that is on");
-    return QCoreApplication::translate("SharedTexts", "No", "Answer for a switch that is off");
+        return QCoreApplication::translate("SharedTexts", "Hub", "Name of the view that gathers calls, messages and meetings");
+    return QCoreApplication::translate("SharedTexts", "Home", "Name of the start view");
 }
 
 QString trFixedTextA()

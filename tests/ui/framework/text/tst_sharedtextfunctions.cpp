@@ -148,8 +148,8 @@ void tst_SharedTextFunctions::countAndCodeTexts()
 
 void tst_SharedTextFunctions::fixedTexts()
 {
-    QCOMPARE(trChoice(true), QStringLiteral("Yes"));
-    QCOMPARE(trChoice(false), QStringLiteral("No"));
+    QCOMPARE(trChoice(true), QStringLiteral("Hub"));
+    QCOMPARE(trChoice(false), QStringLiteral("Home"));
     QVERIFY(!trFixedTextA().isEmpty());
     QVERIFY(!trFixedTextB().isEmpty());
     QVERIFY(!trFixedTextC().isEmpty());
@@ -204,11 +204,11 @@ void tst_SharedTextFunctions::textsAreTranslatedWhenCalled()
 {
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    QCOMPARE(trChoice(true), QStringLiteral("<Yes>"));
+    QCOMPARE(trChoice(true), QStringLiteral("<Hub>"));
     QCOMPARE(formatFileSize(2048), QStringLiteral("<2.0 KB>"));
     QCOMPARE(trErrorMessage(0), QString());
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(trChoice(true), QStringLiteral("Yes"));
+    QCOMPARE(trChoice(true), QStringLiteral("Hub"));
 }
 
 void tst_SharedTextFunctions::countsTakeTheLanguagesPluralForms_data()
