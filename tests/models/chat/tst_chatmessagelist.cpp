@@ -190,7 +190,17 @@ void TestChatMessageList::olderHistoryKeepsTheView()
 {
     QQuickItem *list = load(400);
     QVERIFY(list);
-    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+    // The chat opens on its newest messages and stays there while they
+    // come in.
+    QTRY_VERIFY(list->property("atYEnd").toBool());
+    QVERIFY(!list->property("atYBeginning").toBool());
+    QVERIFY(m_chat->receiveMessage(sam, QStringLiteral("One more thing")));
+    QTRY_VERIFY(list->property("atYEnd").toBool());
+    QTest::qWait(50);
+    QVERIFY(list->property("atYEnd").toBool());
+
+    // Scrolled to the top, the view asks for older history by itself and
+    // keeps the row it showed at the top where it was.
     const QString firstId = m_proxy->index(0, 0).data(ChatMessageModel::MessageIdRole).toString();
     const auto rowOf = [&](const QString &id) -> QQuickItem * {
         const int row = m_proxy->getIndexOfMessage(id);
@@ -198,17 +208,16 @@ void TestChatMessageList::olderHistoryKeepsTheView()
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, found), Q_ARG(int, row));
         return found;
     };
-    QTRY_VERIFY(rowOf(firstId));
-    const qreal before = rowOf(firstId)->mapToItem(list, QPointF()).y();
-
     const int rows = m_proxy->rowCount();
-    QVERIFY(QMetaObject::invokeMethod(list, "askForOlderHistory"));
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
     QTRY_COMPARE(m_proxy->rowCount(), rows + 6);
     // Once the view has settled, the row is where it was.
+    const qreal before = list->property("pagingAnchorOffset").toReal();
     QTRY_VERIFY(rowOf(firstId));
     QTRY_COMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
     QTest::qWait(50);
     QCOMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
+    QVERIFY(!list->property("atYEnd").toBool());
 }
 
 void TestChatMessageList::scrollBarToTheTopAsksForOlderHistory()

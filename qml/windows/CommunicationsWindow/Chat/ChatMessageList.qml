@@ -149,6 +149,27 @@ ListView {
             contentY = item.y - pagingAnchorOffset
     }
 
+    // A chat opens on its newest messages, and the view stays at the end
+    // while it is there when more come in; scrolled up, it stays put.
+    property bool followsEnd: true
+    function showEnd() {
+        if (followsEnd && pagingAnchorId === "")
+            positionViewAtEnd()
+    }
+    onMessageModelChanged: {
+        followsEnd = true
+        Qt.callLater(list.showEnd)
+    }
+    onCountChanged: {
+        if (followsEnd)
+            Qt.callLater(list.showEnd)
+    }
+    onContentYChanged: {
+        if (moving || (ScrollBar.vertical && ScrollBar.vertical.pressed))
+            followsEnd = atYEnd
+    }
+    onMovementEnded: followsEnd = atYEnd
+
     model: messageModel
     clip: true
     spacing: 0
@@ -162,8 +183,14 @@ ListView {
     // the scroll bar's handle (which moves the view without "moving" it).
     // A list that fits its view has nothing to scroll and asks nothing.
     onAtYBeginningChanged: {
-        if (atYBeginning && contentHeight > height)
-            askForOlderHistory()
+        if (atYBeginning && contentHeight > height) {
+            followsEnd = false
+            // Once the rows at the top are laid out.
+            Qt.callLater(list.askAtTheTop)
+        }
+    }
+    function askAtTheTop() {
+        askForOlderHistory()
     }
 
     section.property: "date"
