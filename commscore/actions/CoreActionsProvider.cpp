@@ -205,6 +205,23 @@ void CoreActionsProvider::execute(QObject *target, const CoreActionValue &action
     actionExecutions().append({target, target != nullptr, action.id()});
 }
 
+void CoreActionsProvider::perform(QObject *target, const CoreActionValue &action)
+{
+    execute(target, action);
+    const int id = action.id();
+    if (startsCall(id)) {
+        const QString number = action.value().toString();
+        auto *contact = qobject_cast<Contact *>(target);
+        CoreSessionControl *control = CoreSessionControl::signedIn();
+        if (contact && control && !number.trimmed().isEmpty())
+            control->startCall(contact, number, false, id == CoreAction::VideoCall);
+        else
+            startCallFor(target, id == CoreAction::VideoCall);
+    } else if (id == CoreAction::Chat) {
+        startChatFor(target);
+    }
+}
+
 QList<CoreActionsProvider::Execution> CoreActionsProvider::executions()
 {
     return actionExecutions();
@@ -251,12 +268,7 @@ void CoreActionsProvider::triggerAction(int actionId)
         LOG_CAT(2, "core") << "Action" << actionId << "is not offered or may not run now";
         return;
     }
-    QObject *target = currentTarget();
-    execute(target, CoreActionValue(actionId, 0, QVariant()));
-    if (startsCall(actionId))
-        startCallFor(target, actionId == CoreAction::VideoCall);
-    else if (actionId == CoreAction::Chat)
-        startChatFor(target);
+    perform(currentTarget(), CoreActionValue(actionId, 0, QVariant()));
     emit actionRun(QString::number(actionId));
 }
 

@@ -62,6 +62,10 @@ public:
     static int kindOf(const QObject *target);
     // Carries the action out on the target (null: the target went away).
     static void execute(QObject *target, const CoreActionValue &action);
+    // Carries out an action the user chose: as execute does, and a call or
+    // chat action starts its call (to the number of the action's value,
+    // when it names one) or chat.
+    static void perform(QObject *target, const CoreActionValue &action);
 
     // Control API.
     static void setChoiceFlag(bool on);

@@ -87,6 +87,6 @@ void CoreMenuRow::run(QObject *action)
         value = m_targets.at(position).value();
     }
     LOG_CAT(1, "core") << "Menu row" << m_actionType << "runs on target" << position;
-    CoreActionsProvider::execute(m_coreObject, CoreActionValue(m_actionType, position, value));
+    CoreActionsProvider::perform(m_coreObject, CoreActionValue(m_actionType, position, value));
     emit ran(m_actionType, position);
 }

@@ -7,6 +7,9 @@
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuNodeController.h"
@@ -212,6 +215,18 @@ void TestContextMenuHandler::selectedContactGetsTheCoreActions()
     QCOMPARE(CoreActionsProvider::executions().size(), 1);
     QCOMPARE(CoreActionsProvider::executions().first().actionId, 4);
     QCOMPARE(CoreActionsProvider::executions().first().target.data(), contact);
+    // The number entry calls the contact, and the chat entry opens the chat.
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+    CommunicationSession *call = CoreSessionControl::signedIn()->session(CoreControl::communicationSessionIds().first());
+    QVERIFY(call->call());
+    QCOMPARE(call->contact(), contact);
+    shown->actions().at(2)->trigger();
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 2);
+    CommunicationSession *chat = CoreSessionControl::signedIn()->session(CoreControl::communicationSessionIds().last());
+    QVERIFY(chat->chat());
+    QCOMPARE(chat->contact(), contact);
+    for (const int id : CoreControl::communicationSessionIds())
+        CoreControl::endCommunicationSession(id);
     removeAction->trigger();
     QCOMPARE(remove.count(), 1);
 
