@@ -2572,8 +2572,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+196"/>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
+        <location filename="../settings/content/PhoneNumberInput.cpp" line="+26"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</translation>
     </message>
@@ -4694,7 +4693,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="-64"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+131"/>
         <source>Show %1 in the main window</source>
         <translation>Show %1 in the main window</translation>
     </message>
@@ -4794,7 +4793,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Forward to voice mail</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
         <source>The agent state could not be changed. Try again later.</source>
         <comment>services page error</comment>
         <translation>The agent state could not be changed. Try again later.</translation>
@@ -5802,7 +5801,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>VoiceMailSettingsContent</name>
     <message>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+269"/>
         <source>Voice mail</source>
         <translation>Voice mail</translation>
     </message>

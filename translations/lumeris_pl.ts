@@ -2573,8 +2573,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+196"/>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
+        <location filename="../settings/content/PhoneNumberInput.cpp" line="+26"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Wpisz numer telefonu złożony z cyfr i spacji, z + tylko na początku: co najmniej %1 cyfry, najwyżej %2 znaki.</translation>
     </message>
@@ -4698,7 +4697,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="-64"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+131"/>
         <source>Show %1 in the main window</source>
         <translation>Pokaż %1 w oknie głównym</translation>
     </message>
@@ -4798,7 +4797,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Przekieruj do poczty głosowej</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
         <source>The agent state could not be changed. Try again later.</source>
         <comment>services page error</comment>
         <translation>Nie udało się zmienić stanu agenta. Spróbuj ponownie później.</translation>
@@ -5810,7 +5809,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>VoiceMailSettingsContent</name>
     <message>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+269"/>
         <source>Voice mail</source>
         <translation>Poczta głosowa</translation>
     </message>

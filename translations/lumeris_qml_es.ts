@@ -651,17 +651,17 @@
         <translation>Leído</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+103"/>
         <source>Messages</source>
         <translation>Mensajes</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-102"/>
         <source>Not sent</source>
         <translation>No enviado</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+258"/>
         <source>New messages</source>
         <translation>Mensajes nuevos</translation>
     </message>

@@ -651,17 +651,17 @@
         <translation>Lu</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+103"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-102"/>
         <source>Not sent</source>
         <translation>Non envoyé</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+258"/>
         <source>New messages</source>
         <translation>Nouveaux messages</translation>
     </message>

@@ -653,17 +653,17 @@
         <translation>Przeczytano</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+103"/>
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-102"/>
         <source>Not sent</source>
         <translation>Nie wysłano</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+258"/>
         <source>New messages</source>
         <translation>Nowe wiadomości</translation>
     </message>

@@ -35,6 +35,17 @@ QList<CoreActionsProvider::Execution> &actionExecutions()
 // The dial-data item that holds the number or address to call.
 constexpr int dialTargetItem = 20;
 
+// The objects an action's target stands for: a selection's or a list's
+// objects, or the target itself.
+QList<QObject *> objectsOf(QObject *target)
+{
+    if (auto *selection = qobject_cast<CoreSelection *>(target))
+        return selection->objects();
+    if (auto *list = qobject_cast<CoreObjectList *>(target))
+        return list->objects();
+    return {target};
+}
+
 bool startsCall(int actionId)
 {
     return actionId == CoreAction::Call || actionId == CoreAction::OcpCall || actionId == CoreAction::VideoCall;
@@ -49,11 +60,7 @@ void startCallFor(QObject *target, bool video)
     CoreSessionControl *control = CoreSessionControl::signedIn();
     if (!control || !target)
         return;
-    QList<QObject *> candidates{target};
-    if (auto *selection = qobject_cast<CoreSelection *>(target))
-        candidates = selection->objects();
-    else if (auto *list = qobject_cast<CoreObjectList *>(target))
-        candidates = list->objects();
+    const QList<QObject *> candidates = objectsOf(target);
     auto *account = qobject_cast<CoreAccount *>(control->parent());
     for (QObject *candidate : qAsConst(candidates)) {
         if (auto *contact = qobject_cast<Contact *>(candidate)) {
@@ -86,11 +93,7 @@ void startChatFor(QObject *target)
     CoreSessionControl *control = CoreSessionControl::signedIn();
     if (!control || !target)
         return;
-    QList<QObject *> candidates{target};
-    if (auto *selection = qobject_cast<CoreSelection *>(target))
-        candidates = selection->objects();
-    else if (auto *list = qobject_cast<CoreObjectList *>(target))
-        candidates = list->objects();
+    const QList<QObject *> candidates = objectsOf(target);
     auto *account = qobject_cast<CoreAccount *>(control->parent());
     for (QObject *candidate : qAsConst(candidates)) {
         Contact *contact = qobject_cast<Contact *>(candidate);

@@ -1,5 +1,7 @@
 #include "settings/content/PhoneNumberInput.h"
 
+#include <QCoreApplication>
+
 bool PhoneNumberInput::isAcceptable(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^\\+?[0-9][0-9 ]*$"));
@@ -17,4 +19,13 @@ bool PhoneNumberInput::isAcceptable(const QString &text)
 QRegularExpression PhoneNumberInput::typingPattern()
 {
     return QRegularExpression(QStringLiteral("^ *\\+?[0-9 ]{0,%1}$").arg(MaximumLength));
+}
+
+QString PhoneNumberInput::invalidNumberText()
+{
+    return QCoreApplication::translate("IncomingCallsSettingsContent",
+                                       "Enter a phone number of digits and spaces, with + only at the start: at "
+                                       "least %1 digits, at most %2 characters.")
+        .arg(MinimumDigits)
+        .arg(MaximumLength);
 }

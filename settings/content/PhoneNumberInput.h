@@ -17,4 +17,7 @@ public:
     static bool isAcceptable(const QString &text);
     // What a number field lets the user type (a number on its way).
     static QRegularExpression typingPattern();
+    // What the pages say of a number that is not acceptable: the Incoming
+    // Calls page's words.
+    static QString invalidNumberText();
 };

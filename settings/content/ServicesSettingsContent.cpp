@@ -12,7 +12,6 @@
 #include "settings/model/SettingsSectionType.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -192,12 +191,7 @@ QString ServicesSettingsContent::errorText(SettingsItem *item, bool retranslate)
     case NoError:
         return QString();
     case InvalidPhoneNumber:
-        // The same words as on the Incoming Calls page.
-        return QCoreApplication::translate("IncomingCallsSettingsContent",
-                                           "Enter a phone number of digits and spaces, with + only at the start: at "
-                                           "least %1 digits, at most %2 characters.")
-            .arg(PhoneNumberInput::MinimumDigits)
-            .arg(PhoneNumberInput::MaximumLength);
+        return PhoneNumberInput::invalidNumberText();
     case AgentStateApplyFailed:
         return tr("The agent state could not be changed. Try again later.", "services page error");
     case CallControlBusy:

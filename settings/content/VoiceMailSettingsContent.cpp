@@ -16,7 +16,6 @@
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -329,12 +328,7 @@ QString VoiceMailSettingsContent::errorText(SettingsItem *item, bool retranslate
         return trErrorMessage(code);
     }
     case InvalidPhoneNumber:
-        // The same words as on the Incoming Calls page.
-        return QCoreApplication::translate("IncomingCallsSettingsContent",
-                                           "Enter a phone number of digits and spaces, with + only at the start: at "
-                                           "least %1 digits, at most %2 characters.")
-            .arg(PhoneNumberInput::MinimumDigits)
-            .arg(PhoneNumberInput::MaximumLength);
+        return PhoneNumberInput::invalidNumberText();
     default:
         if (!retranslate)
             checkItemConnection(false, QStringLiteral("No error text on the Voice mail page:"), item->errorTextId());
