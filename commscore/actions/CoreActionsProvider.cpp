@@ -230,6 +230,16 @@ QList<CoreActionsProvider::Execution> CoreActionsProvider::executions()
     return actionExecutions();
 }
 
+int CoreActionsProvider::executionCount(int actionId)
+{
+    int count = 0;
+    for (const Execution &execution : qAsConst(actionExecutions())) {
+        if (execution.actionId == actionId)
+            ++count;
+    }
+    return count;
+}
+
 void CoreActionsProvider::clearExecutions()
 {
     actionExecutions().clear();

@@ -76,6 +76,8 @@ public:
         int actionId;
     };
     static QList<Execution> executions();
+    // How many of the executions so far carried that action.
+    static int executionCount(int actionId);
     static void clearExecutions();
     void trigger(const CoreActionValue &action, QObject *target);
 

@@ -30,16 +30,6 @@ private:
     QList<int> m_ids;
 };
 
-int executionsOf(int coreActionId)
-{
-    int count = 0;
-    for (const CoreActionsProvider::Execution &execution : CoreActionsProvider::executions()) {
-        if (execution.actionId == coreActionId)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 class TestCoreCommandBinding : public QObject
@@ -125,7 +115,7 @@ void TestCoreCommandBinding::enableAndTriggerRules()
     // Only an enabled command runs, and it runs once.
     QSignalSpy triggered(command, &CoreCommand::triggered);
     QCOMPARE(command->trigger(), enabled);
-    QCOMPARE(executionsOf(26), enabled ? 1 : 0);
+    QCOMPARE(CoreActionsProvider::executionCount(26), enabled ? 1 : 0);
     QCOMPARE(triggered.count(), enabled ? 1 : 0);
 
     // Withdrawing or re-offering the action later reaches the live binding.
@@ -153,19 +143,19 @@ void TestCoreCommandBinding::pairedActionsRunOnceAndFollowTheirCommand()
     // Before the account is wired the core's action may not run.
     QVERIFY(!coreRuns.isEnabled());
     coreRuns.trigger();
-    QCOMPARE(executionsOf(26), 0);
+    QCOMPARE(CoreActionsProvider::executionCount(26), 0);
 
     source.setSourceActive(true);
     QVERIFY(coreRuns.isEnabled());
     coreRuns.trigger();
-    QCOMPARE(executionsOf(26), 1);
+    QCOMPARE(CoreActionsProvider::executionCount(26), 1);
 
     // The client's handler runs its actions; the core never runs them too.
     clientRuns.trigger();
     unregistered.trigger();
     QCOMPARE(clientHandlerRuns, 1);
-    QCOMPARE(executionsOf(30), 0);
-    QCOMPARE(executionsOf(37), 0);
+    QCOMPARE(CoreActionsProvider::executionCount(30), 0);
+    QCOMPARE(CoreActionsProvider::executionCount(37), 0);
 
     // The client decides the state of its own actions.
     clientRuns.setEnabled(false);
@@ -179,8 +169,8 @@ void TestCoreCommandBinding::pairedActionsRunOnceAndFollowTheirCommand()
     QVERIFY(binding->pairAction(&coreRuns, 30, CoreCommandBinding::CoreRuns));
     QCOMPARE(binding->pairedAction(26), nullptr);
     coreRuns.trigger();
-    QCOMPARE(executionsOf(26), 1);
-    QCOMPARE(executionsOf(30), 1);
+    QCOMPARE(CoreActionsProvider::executionCount(26), 1);
+    QCOMPARE(CoreActionsProvider::executionCount(30), 1);
 }
 
 void TestCoreCommandBinding::commandsActOnEveryTarget()

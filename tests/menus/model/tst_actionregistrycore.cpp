@@ -23,16 +23,6 @@ namespace {
 // all of them off.
 const QList<int> registryConfiguration{96, 102, 109, 117, 118, 124, 384, 412, 476, 499};
 
-int executionsOf(int coreActionId)
-{
-    int count = 0;
-    for (const CoreActionsProvider::Execution &execution : CoreActionsProvider::executions()) {
-        if (execution.actionId == coreActionId)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 // The action registry over a signed-in account: its entries follow the
@@ -182,8 +172,8 @@ void TestActionRegistryCore::eachActionRunsOnce()
         connect(action, &QAction::triggered, m_owner, [&clientRuns] { ++clientRuns; });
 
     action->trigger();
-    QCOMPARE(executionsOf(coreAction) + clientRuns, 1);
-    QCOMPARE(executionsOf(coreAction), coreRuns ? 1 : 0);
+    QCOMPARE(CoreActionsProvider::executionCount(coreAction) + clientRuns, 1);
+    QCOMPARE(CoreActionsProvider::executionCount(coreAction), coreRuns ? 1 : 0);
     if (coreRuns)
         QCOMPARE(CoreActionsProvider::executions().constFirst().target.data(),
                  static_cast<QObject *>(m_core.account()));
@@ -201,7 +191,7 @@ void TestActionRegistryCore::coreEntriesRunOnlyWhileSignedIn()
     m_registry->setSourceActive(false);
     QVERIFY(!call->isEnabled());
     call->trigger();
-    QCOMPARE(executionsOf(26), 0);
+    QCOMPARE(CoreActionsProvider::executionCount(26), 0);
     // A configuration change after sign-out no longer reaches the entries.
     CoreControl::setConfigurationValue(118, false);
     QVERIFY(call->isVisible());
@@ -210,7 +200,7 @@ void TestActionRegistryCore::coreEntriesRunOnlyWhileSignedIn()
     attach();
     QVERIFY(call->isEnabled());
     call->trigger();
-    QCOMPARE(executionsOf(26), 1);
+    QCOMPARE(CoreActionsProvider::executionCount(26), 1);
 }
 
 void TestActionRegistryCore::bindingAgainReplacesTheBinding()
@@ -227,13 +217,13 @@ void TestActionRegistryCore::bindingAgainReplacesTheBinding()
 
     // The old binding's pairs went with it: one trigger, one run.
     m_registry->action(10006)->trigger();
-    QCOMPARE(executionsOf(20), 1);
+    QCOMPARE(CoreActionsProvider::executionCount(20), 1);
 
     // Without a UI controller nothing is bound.
     m_registry->bindCoreCommands(nullptr);
     QCOMPARE(m_registry->commandBinding(), nullptr);
     m_registry->action(10006)->trigger();
-    QCOMPARE(executionsOf(20), 1);
+    QCOMPARE(CoreActionsProvider::executionCount(20), 1);
 }
 
 void TestActionRegistryCore::callShortcutGoesToTheVisibleFirstEntry_data()
