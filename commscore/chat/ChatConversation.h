@@ -73,6 +73,13 @@ public:
     // A member offers a file; the transfer, owned by transfers(), or null.
     FileTransfer *offerFile(const QString &senderId, const QString &fileName, qint64 size);
 
+    // Control API: the core refuses files the user sent (their kind may not
+    // be shared), reports a result of the chat with its code, or raises the
+    // chat's notice.
+    void refuseAttachments() { emit attachmentsRefused(); }
+    void reportResult(const QString &text, int code) { emit resultReported(text, code); }
+    void raiseNotice() { emit noticeRaised(); }
+
     // What the other side answers to each message of the user, in turn;
     // empty: it does not answer.
     void setSimulatedReplies(const QStringList &replies) { m_replies = replies; }
@@ -89,6 +96,9 @@ signals:
     void typingChanged(const QStringList &participantIds);
     void participantNameChanged(int contactKey, const QString &name);
     void linkShared(const QString &participantId, const QString &address);
+    void attachmentsRefused();
+    void resultReported(const QString &text, int code);
+    void noticeRaised();
 
 private:
     QString nextMessageId();

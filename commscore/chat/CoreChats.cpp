@@ -18,6 +18,13 @@ ChatConversation *CoreChats::conversation(const QString &contactId) const
     return m_byContact.value(contactId);
 }
 
+CoreFileTransferList *CoreChats::conversationEntry(const QString &conversationId) const
+{
+    // A conversation's id is its contact's.
+    const ChatConversation *found = conversation(conversationId);
+    return found ? found->transfers() : nullptr;
+}
+
 ChatConversation *CoreChats::ensureConversation(const QString &contactId)
 {
     if (ChatConversation *existing = conversation(contactId))

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class ChatConversation;
+class CoreFileTransferList;
 
 class CoreChats : public QObject
 {
@@ -25,6 +26,9 @@ public:
     // The conversation with this contact, made when there is none.
     ChatConversation *ensureConversation(const QString &contactId);
     QVector<ChatConversation *> conversations() const { return m_conversations; }
+    // The conversation store's entry of a conversation, by its id: the
+    // file transfers that go with its messages; null for an unknown id.
+    CoreFileTransferList *conversationEntry(const QString &conversationId) const;
 
     // Adds the provider's threads (times already made).
     void load(const QVector<ProviderChatThreads::Thread> &threads);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+class CommunicationSession;
+
 class ParticipantKeySource : public QObject
 {
     Q_OBJECT
@@ -16,4 +18,14 @@ public:
     ~ParticipantKeySource() override;
 
     virtual QString participantKey(const QString &participantId) const = 0;
+
+    // The session's own source: its party's address names the party's
+    // contact, other ids are addresses as given. Made when first asked
+    // for, a child of the session; null without a session.
+    static ParticipantKeySource *ofSession(CommunicationSession *session);
+
+    // The core's switch that lets a session name the participants of its
+    // chat message model; on unless the control API turns it off.
+    static bool sessionNamesParticipants();
+    static void setSessionNamesParticipants(bool on);
 };

@@ -14,6 +14,7 @@
 #include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/chat/CoreMessagingConnection.h"
+#include "commscore/chat/ParticipantKeySource.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/control/CoreCallControl.h"
@@ -214,6 +215,7 @@ void CoreControl::reset()
     s->commandRewrites.clear();
     CoreColorState::instance().reset();
     s->globalMode = false;
+    ParticipantKeySource::setSessionNamesParticipants(true);
     s->globalFeature = false;
     setPasswordChangesAccepted(false);
     s->secondFeature = false;

@@ -26,6 +26,9 @@
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
+#include "commscore/session/CoreFormRecord.h"
+#include "commscore/session/CoreRequestItem.h"
+#include "commscore/session/CoreSessionRegistry.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
@@ -64,8 +67,16 @@ enum class Kind {
     ForwardingTarget, // "off", "voicemail" or a phone number
     AgentState,       // one of the agent's fixed states, by name
     AgentQueue,       // a call queue the agent is a member of, by id
-    CallControlMode   // "none", "computer" or "phone"
+    CallControlMode,  // "none", "computer" or "phone"
+    PickItem,         // "none", "final" or "other": the item a contact pick request carries
+    ContactIds,       // contacts of the account, by id, separated by commas
+    ResultCode,       // a result code, a whole number
+    RequestNotice     // "a" or "b": one of the two notices of the account's requests
 };
+
+// The separators of the list arguments.
+const QChar contactIdSeparator = QLatin1Char(',');
+const QChar textListSeparator = QLatin1Char(';');
 
 struct Entry
 {
@@ -143,6 +154,18 @@ const QVector<Entry> &table()
          "a headset is plugged in (on) or removed (off): the call audio goes to it or to the speakers"},
         {"password-changes", {{"state", Kind::OnOff}},
          "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
+        {"pick-request", {{"key", Kind::Name}, {"item", Kind::PickItem}},
+         "the core asks you to pick contacts for a request (item: none, final or other)"},
+        {"pick-data", {{"key", Kind::Name}, {"contacts", Kind::ContactIds}},
+         "the core offers contacts (ids separated by commas) to the open pick of a request"},
+        {"short-list", {{"text", Kind::Text}, {"data", Kind::Text}},
+         "the core asks you to confirm a step chosen from a short list"},
+        {"request-result", {{"code", Kind::ResultCode}, {"text", Kind::Text}},
+         "the core reports a result with its code (1 and 2 ask for a password, 3 and 4 tell why not)"},
+        {"request-notice", {{"notice", Kind::RequestNotice}},
+         "the core raises the first (a) or the second (b) notice of its requests"},
+        {"registry-list", {{"texts", Kind::Text}},
+         "the session registry lists texts for you (separated by semicolons)"},
     };
     return entries;
 }
@@ -273,6 +296,21 @@ QString checkForm(Kind kind, const QString &value, const char *name)
         if (callControlMode(value) < 0)
             return QStringLiteral("the %1 is none of none, computer and phone").arg(argument);
         break;
+    case Kind::PickItem:
+        if (value != QLatin1String("none") && value != QLatin1String("final") && value != QLatin1String("other"))
+            return QStringLiteral("the %1 is none of none, final and other").arg(argument);
+        break;
+    case Kind::ResultCode: {
+        bool isInt = false;
+        value.toInt(&isInt);
+        if (!isInt)
+            return QStringLiteral("the %1 is no whole number").arg(argument);
+        break;
+    }
+    case Kind::RequestNotice:
+        if (value != QLatin1String("a") && value != QLatin1String("b"))
+            return QStringLiteral("the %1 is neither \"a\" nor \"b\"").arg(argument);
+        break;
     default:
         break;
     }
@@ -307,6 +345,14 @@ QString checkTarget(Kind kind, const QString &value, const char *name, CoreAccou
         if (!CoreSessionControl::signedIn()->session(value.toInt()))
             return QStringLiteral("the %1 is no running session").arg(argument);
         break;
+    case Kind::ContactIds: {
+        const QStringList ids = value.split(contactIdSeparator);
+        for (const QString &id : ids) {
+            if (!account->contextHandle()->findContact(id.trimmed()))
+                return QStringLiteral("the %1 name one that is no contact of the account").arg(argument);
+        }
+        break;
+    }
     case Kind::AgentQueue: {
         const QList<AgentStateService::Membership> queues =
             AgentStateService::forAccount(account)->providerMemberships();
@@ -533,6 +579,40 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = contact != nullptr;
         if (contact)
             account->userRequests()->inviteToRoom(contact);
+    } else if (name == QLatin1String("pick-request")) {
+        // A form with a name to fill in and the first option chosen.
+        CoreFormRecord form;
+        form.entries = {{QLatin1String(CoreFormRecord::OptionEntry), true},
+                        {QLatin1String(CoreFormRecord::LimitEntry), 0},
+                        {QLatin1String(CoreFormRecord::NameEntry), QString()}};
+        const int itemKind = second == QLatin1String("final") ? CoreRequestItem::FinalKind
+            : second == QLatin1String("other")                ? CoreRequestItem::FinalKind + 1
+                                                               : -1;
+        account->userRequests()->requestContactPick(first, form, itemKind);
+        done = true;
+    } else if (name == QLatin1String("pick-data")) {
+        QStringList ids;
+        for (const QString &id : second.split(contactIdSeparator))
+            ids.append(id.trimmed());
+        account->userRequests()->sendPickData(first, ids);
+        done = true;
+    } else if (name == QLatin1String("short-list")) {
+        account->userRequests()->requestSmallList(first, second);
+        done = true;
+    } else if (name == QLatin1String("request-result")) {
+        account->userRequests()->requestResult(second, first.toInt());
+        done = true;
+    } else if (name == QLatin1String("request-notice")) {
+        account->userRequests()->raiseNotice(first == QLatin1String("b"));
+        done = true;
+    } else if (name == QLatin1String("registry-list")) {
+        QStringList texts;
+        for (const QString &text : first.split(textListSeparator)) {
+            if (!text.trimmed().isEmpty())
+                texts.append(text.trimmed());
+        }
+        account->sessionRegistry()->raiseListNotice(texts);
+        done = true;
     } else if (name == QLatin1String("sounds")) {
         // What the user would hear: the stand-in plays nothing aloud.
         const CoreMediaService *media = CoreMediaService::instance();

@@ -36,7 +36,9 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
+#include "commscore/session/CoreRequestItem.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/session/CoreSessionRegistry.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -81,6 +83,7 @@ private slots:
     void targetsMustExist_data();
     void targetsMustExist();
     void commandsReachTheAccount();
+    void requestsReachTheUserRequests();
     void scriptedEvents();
     void scriptsStopWithTheAccount();
     void scriptsCanBeTurnedOff();
@@ -210,6 +213,13 @@ void TestProviderCommands::check_data()
     QTest::newRow("agent queue maybe") << "agent-queue" << QStringList{"q-sales", "maybe"} << "neither";
     QTest::newRow("agent service maybe") << "agent-service" << QStringList{"maybe"} << "neither";
     QTest::newRow("agent answers off") << "agent-answers" << QStringList{"off"} << "";
+    QTest::newRow("pick with a final item") << "pick-request" << QStringList{"pick-1", "final"} << "";
+    QTest::newRow("pick with no known item") << "pick-request" << QStringList{"pick-1", "some"} << "none of none";
+    QTest::newRow("result code") << "request-result" << QStringList{"3", "room@example.org"} << "";
+    QTest::newRow("result code in words") << "request-result" << QStringList{"three", "x"} << "no whole number";
+    QTest::newRow("notice b") << "request-notice" << QStringList{"b"} << "";
+    QTest::newRow("notice c") << "request-notice" << QStringList{"c"} << "neither";
+    QTest::newRow("empty short list") << "short-list" << QStringList{"step", " "} << "the data is empty";
 }
 
 void TestProviderCommands::check()
@@ -259,6 +269,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
+    QTest::newRow("pick data of an unknown contact") << "pick-data" << QStringList{"pick-1", "c-1,c-9"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -549,6 +560,49 @@ void TestProviderCommands::commandsReachTheAccount()
         QVERIFY(answer.wait());
         QCOMPARE(answer.at(0).at(0).toBool(), accepted);
     }
+}
+
+void TestProviderCommands::requestsReachTheUserRequests()
+{
+    QVERIFY(signIn("[]"));
+    CoreUserRequests *requests = account()->userRequests();
+    qRegisterMetaType<CoreRequestItem *>();
+    QSignalSpy picks(requests, &CoreUserRequests::contactPickRequested);
+    QCOMPARE(ProviderCommands::run("pick-request", {"pick-1", "none"}), QString());
+    QCOMPARE(ProviderCommands::run("pick-request", {"pick-2", "final"}), QString());
+    QCOMPARE(picks.count(), 2);
+    QCOMPARE(picks.at(0).at(0).toString(), QStringLiteral("pick-1"));
+    QVERIFY(!picks.at(0).at(2).value<CoreRequestItem *>());
+    const auto *item = picks.at(1).at(2).value<CoreRequestItem *>();
+    QVERIFY(item);
+    QCOMPARE(item->kind(), CoreRequestItem::FinalKind);
+
+    QSignalSpy data(requests, &CoreUserRequests::pickDataArrived);
+    QCOMPARE(ProviderCommands::run("pick-data", {"pick-1", "c-1, c-2"}), QString());
+    QCOMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(1).toStringList(), (QStringList{"c-1", "c-2"}));
+
+    QSignalSpy steps(requests, &CoreUserRequests::smallListRequested);
+    QCOMPARE(ProviderCommands::run("short-list", {"step-1", "the transfer"}), QString());
+    QCOMPARE(steps.count(), 1);
+    QCOMPARE(steps.at(0), (QVariantList{"step-1", "the transfer"}));
+
+    QSignalSpy results(requests, &CoreUserRequests::resultRequested);
+    QCOMPARE(ProviderCommands::run("request-result", {"2", "room@example.org"}), QString());
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.at(0), (QVariantList{"room@example.org", 2}));
+
+    QSignalSpy first(requests, &CoreUserRequests::firstNoticeRaised);
+    QSignalSpy second(requests, &CoreUserRequests::secondNoticeRaised);
+    QCOMPARE(ProviderCommands::run("request-notice", {"b"}), QString());
+    QCOMPARE(first.count(), 0);
+    QCOMPARE(second.count(), 1);
+
+    // Empty entries of the list are left out.
+    QSignalSpy lists(account()->sessionRegistry(), &CoreSessionRegistry::listNotice);
+    QCOMPARE(ProviderCommands::run("registry-list", {"Weekly call; ;Review"}), QString());
+    QCOMPARE(lists.count(), 1);
+    QCOMPARE(lists.at(0).at(0).toStringList(), (QStringList{"Weekly call", "Review"}));
 }
 
 void TestProviderCommands::scriptedEvents()

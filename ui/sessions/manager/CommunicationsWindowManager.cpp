@@ -56,7 +56,6 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
     , m_coreInterface(coreInterface)
     , m_sessionController(new CommsSessionController(this))
 {
-    Q_UNUSED(startupState)
     qRegisterMetaType<CommsSessionUiData *>("CommsSessionUiData*");
     qRegisterMetaType<CommunicationSession *>("CommunicationSession*");
     qRegisterMetaType<CoreKey>();
@@ -64,6 +63,16 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
     m_notificationController = new CommsNotificationController(notificationTracker, this);
     CHECKED_CONNECT(m_notificationController, &CommsNotificationController::showSessionRequested, this,
                     &CommunicationsWindowManager::showSession);
+    // The session controller goes on with its own start-up once the core
+    // library reports its start-up state.
+    if (!startupState) {
+        LOG(2) << "No start-up state object: the session controller does not wait for it";
+    } else if (m_sessionController->metaObject()->indexOfSlot("onStartupStateChanged(bool)") < 0) {
+        LOG(2) << "The session controller does not follow the start-up state";
+    } else {
+        CHECKED_CONNECT(startupState, SIGNAL(changed(bool)), m_sessionController,
+                        SLOT(onStartupStateChanged(bool)));
+    }
     CHECKED_CONNECT(m_tabsModel, &TabbedCommunicationsModel::commsTabAttached, this,
                     &CommunicationsWindowManager::onCommsTabAttached);
     if (coreNotifier) {
@@ -412,8 +421,7 @@ void CommunicationsWindowManager::onAttentionRequested(CommsSessionUiData *uiDat
         return;
     markTabForAttention(uiData);
     if (!isInFront(uiData))
-        LOG(1) << "Session tab" << uiData->id()
-               << "asks for attention; the notification controller's attention signal is not built yet";
+        m_notificationController->signalAttention();
 }
 
 // --- content changes and guests ----------------------------------------------------

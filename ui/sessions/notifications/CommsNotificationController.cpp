@@ -4,10 +4,13 @@
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChats.h"
+#include "commscore/chat/ParticipantKeySource.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CorePickFilter.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -29,10 +32,21 @@
 
 namespace {
 
-// The texts of client configuration 6 that silence notifications: the
-// user presents, or does not want to be disturbed.
+// The texts of client configurations 6 and 7 that silence notifications
+// and alerts: the user presents, or does not want to be disturbed.
 const char quietModeText[] = "dnd";
 const char presentingModeText[] = "presenting";
+
+// Whether the account's configuration holds one of the quiet mode texts
+// under that id.
+bool isQuietMode(const CoreAccount *context, int configurationId)
+{
+    const CoreConfiguration *configuration = context ? context->configuration() : nullptr;
+    if (!configuration)
+        return false;
+    const QString mode = configuration->stringValue(configurationId);
+    return mode == QLatin1String(quietModeText) || mode == QLatin1String(presentingModeText);
+}
 
 } // namespace
 
@@ -123,31 +137,49 @@ void CommsNotificationController::connectUserRequests()
 
 bool CommsNotificationController::attachChatMessageModel(CommsSessionUiData *uiData)
 {
-    if (!uiData || !uiData->session()) {
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    if (!session) {
         LOG(4) << "No core session: no chat message model is attached";
         return false;
     }
-    CommunicationSession *session = uiData->session();
     ChatConversation *chat = session->chat();
     if (!chat) {
-        LOG(1) << "Session" << session->sessionId() << "has no chat yet";
+        LOG(4) << "Session" << session->sessionId() << "has no chat: no chat message model is attached";
         return false;
     }
     if (ChatMessageModel *current = uiData->chatMessageStore()) {
         if (current->conversation() == chat)
             return true;
     }
-    CoreAccount *account = uiData->coreContext();
-    auto *model = new ChatMessageModel(chat->chatModel(), chat->transfers(), nullptr,
+    // Before binding (a window host of its own) the session's account serves.
+    CoreAccount *account = m_coreContext ? m_coreContext.data() : uiData->coreContext();
+    // An urgent chat goes without the store's entry (its transfers).
+    CoreChats *store = account ? account->chats() : nullptr;
+    CoreFileTransferList *entry =
+        store && !session->chatNotificationPriority() ? store->conversationEntry(chat->conversationId()) : nullptr;
+    ParticipantKeySource *nameSource =
+        ParticipantKeySource::sessionNamesParticipants() ? ParticipantKeySource::ofSession(session) : nullptr;
+    auto *model = new ChatMessageModel(chat->chatModel(), entry, nameSource,
                                        account ? account->contextHandle() : nullptr, uiData);
     model->setConversation(chat);
     model->connectChatSignals(chat);
+    model->loadRecentMessages();
     uiData->refreshMessageModels(model);
-    // The rest of the chat's set-up (the session's own signals, the
-    // history's reading state, the notification's rows) waits for the full
-    // notification controller.
-    LOG(2) << "The chat message model of session" << session->sessionId()
-           << "is attached; its session signals wait for the notification controller";
+
+    // The typing participants reach the model through its conversation.
+    CHECKED_CONNECT(chat, &ChatConversation::attachmentsRefused, model, &ChatMessageModel::addInfoMessageA);
+    // With the model as context: a model that is replaced takes its links
+    // along, so a chat shown again never answers twice.
+    const QPointer<CommsNotificationController> self(this);
+    CHECKED_CONNECT(chat, &ChatConversation::resultReported, model, [self](const QString &text, int code) {
+        if (self)
+            self->showResult(text, code);
+    });
+    CHECKED_CONNECT(chat, &ChatConversation::noticeRaised, model, [self] {
+        if (self)
+            self->showChatNotice();
+    });
+    LOG(2) << "The chat message model of session" << session->sessionId() << "is attached";
     return true;
 }
 
@@ -261,12 +293,13 @@ void CommsNotificationController::showSmallListDialog(const QString &text, const
             LOG(4) << "No user-request object to answer the step";
         return;
     }
+    if (!requests) {
+        // A question whose answer would reach no one is not asked.
+        LOG(4) << "No user-request object: the step is not confirmed";
+        return;
+    }
     auto *dialog = new ProceedConfirmDialog(text, data, context);
-    if (requests)
-        CHECKED_CONNECT(dialog, &ProceedConfirmDialog::proceedRequested, requests,
-                        &CoreUserRequests::answerSmallList);
-    else
-        LOG(4) << "No user-request object: the step's confirmation reaches no one";
+    CHECKED_CONNECT(dialog, &ProceedConfirmDialog::proceedRequested, requests, &CoreUserRequests::answerSmallList);
     m_requestDialogs.append(dialog);
     dialog->show();
 }
@@ -389,8 +422,11 @@ int CommsNotificationController::notificationTypeFor(CommsSessionUiData *uiData)
 {
     if (!uiData)
         return CommsNotification::ChatNotification;
-    // A file on offer in the chat (the chat message model's current
-    // transfer) waits for the chat message model to be attached.
+    // A file on its way in the chat, newer than its newest message.
+    if (const ChatMessageModel *model = uiData->chatMessageStore()) {
+        if (model->canAppendToLastMessage())
+            return CommsNotification::FiletransferNotification;
+    }
     const CommunicationSession *session = uiData->session();
     if (!session)
         return CommsNotification::ChatNotification;
@@ -413,12 +449,22 @@ bool CommsNotificationController::isPlainChatNotification(CommsSessionUiData *ui
 
 bool CommsNotificationController::notificationsSuppressed() const
 {
-    const CoreAccount *context = m_coreContext;
-    const CoreConfiguration *configuration = context ? context->configuration() : nullptr;
-    if (!configuration)
-        return false;
-    const QString mode = configuration->stringValue(NotificationModeConfiguration);
-    return mode == QLatin1String(quietModeText) || mode == QLatin1String(presentingModeText);
+    return isQuietMode(m_coreContext, NotificationModeConfiguration);
+}
+
+void CommsNotificationController::signalAttention()
+{
+    CoreAccount *context = m_coreContext;
+    const CoreAttentionState *state = context ? context->attentionState() : nullptr;
+    if (state && state->holdsAlerts()) {
+        LOG(1) << "The account holds alerts back: new content is not signalled";
+        return;
+    }
+    if (isQuietMode(context, AlertModeConfiguration)) {
+        LOG(1) << "The account's alert mode is quiet: new content is not signalled";
+        return;
+    }
+    playAlertSound();
 }
 
 void CommsNotificationController::playAlertSound()

@@ -41,6 +41,8 @@ public:
     static constexpr int PickLimitConfiguration = 99;
     // The client configuration whose mode texts silence notifications.
     static constexpr int NotificationModeConfiguration = 6;
+    // The client configuration whose mode texts silence new-content alerts.
+    static constexpr int AlertModeConfiguration = 7;
 
     CommsNotificationController(NotificationWindowTracker *tracker, QObject *parent);
     ~CommsNotificationController() override;
@@ -51,8 +53,10 @@ public:
     // user-request object.
     void setCoreObject(const CoreHandle &coreHandle, CoreAccount *coreContext, CommsWindowHost *uiController);
 
-    // Builds and attaches the session's chat message model; false while
-    // chat message models are not built.
+    // Builds the session's chat message model over its chat (with the
+    // conversation's transfers, the session naming the participants) and
+    // attaches it to the UI data; the chat's results and notice come to
+    // this controller. False without a session or a chat.
     bool attachChatMessageModel(CommsSessionUiData *uiData);
 
     // Announces a new session that asks for the user's attention (an
@@ -67,6 +71,10 @@ public:
     // notifications and their sound.
     bool notificationsSuppressed() const;
     void playAlertSound();
+    // Tells the user of new content (the alert sound), unless the account
+    // holds alerts back now or its alert mode (client configuration 7) is
+    // a quiet one.
+    void signalAttention();
     // The chat side's notification window of a session (chat, file, share,
     // room invitation); with the main window on the current screen only
     // the sound (when alertWhenOnScreen) and no window.

@@ -3,20 +3,27 @@
 // their dialogs and boxes, and the user's answers back to the account: one
 // pick dialog per request key, refused and withdrawn keys, the step
 // confirmation under account setting 33, the password prompt and the result
-// codes without a dialog, and the notices that close with the controller.
+// codes without a dialog, and the notices that close with the controller;
+// the chat message model each chat session gets, and the attention signal.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/account/CoreUserRequests.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreChats.h"
+#include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/contacts/CorePickFilter.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreFormRecord.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "models/chat/ChatMessageModel.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/dialogs/ContactPickDialog.h"
 #include "ui/framework/dialogs/ContactPickListModel.h"
@@ -26,20 +33,29 @@
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/notifications/CommsNotificationController.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
+#include "ui/sessions/notifications/CommsNotification.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CoreResourceHandle.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 namespace {
+
+const QString adaId = QStringLiteral("c-ada");
 
 CoreFormRecord pickForm(const QString &name)
 {
@@ -122,6 +138,13 @@ private slots:
     void noticesCloseWithTheController();
     void requestDialogsGoWithTheControllerAnsweringNothing();
     void acceptedNotificationShowsTheSession();
+    void shortListNeedsTheUserRequestObject();
+    void chatMessageModel_data();
+    void chatMessageModel();
+    void chatSignalsReachTheControllerAndTheModel();
+    void fileOnItsWayGivesAFileNotification();
+    void attentionPlaysTheAlertUnlessHeld_data();
+    void attentionPlaysTheAlertUnlessHeld();
 
 private:
     CoreAccount *account() const { return m_session->account(); }
@@ -136,7 +159,11 @@ private:
 void tst_CommsNotificationController::initTestCase()
 {
     qRegisterMetaType<CommunicationSession *>();
-    QVERIFY(m_core.start());
+    const QJsonArray contacts{
+        QJsonObject{{"id", adaId}, {"address", "ada@lumeris.test"}, {"displayName", "Ada Quill"}}};
+    QVERIFY(m_core.start([this, contacts](QObject *) {
+        return m_core.provider()->changeAccount({{"contacts", contacts}});
+    }));
     m_session = m_core.session();
 }
 
@@ -447,7 +474,8 @@ void tst_CommsNotificationController::noticesCloseWithTheController_data()
 void tst_CommsNotificationController::noticesCloseWithTheController()
 {
     QFETCH(int, which);
-    const QStringList sessions{QStringLiteral("Ada Berg"), QStringLiteral("Bo Chen")};
+    // Texts from outside show as they are, markup included.
+    const QStringList sessions{QStringLiteral("Ada Berg"), QStringLiteral("<b>Bo</b> Chen")};
     if (which == 2)
         QCOMPARE(CoreControl::raiseSessionListNotice(sessions), 1);
     else
@@ -457,8 +485,9 @@ void tst_CommsNotificationController::noticesCloseWithTheController()
     QTRY_VERIFY(box->isVisible());
     if (which == 2) {
         const QString text = box->textLabel()->text();
-        QVERIFY(text.contains(QStringLiteral("Ada Berg\nBo Chen")));
+        QVERIFY(text.contains(QStringLiteral("Ada Berg\n<b>Bo</b> Chen")));
     }
+    QCOMPARE(box->textLabel()->textFormat(), Qt::PlainText);
 
     m_manager.reset();
     QTRY_VERIFY(!box);
@@ -510,6 +539,148 @@ void tst_CommsNotificationController::acceptedNotificationShowsTheSession()
     emit controller()->showSessionRequested(session, false);
     QVERIFY(uiData->uiShown());
     CoreControl::endCommunicationSession(id);
+}
+
+void tst_CommsNotificationController::shortListNeedsTheUserRequestObject()
+{
+    // Not bound to an account: a confirmation would reach no one.
+    CommsNotificationController bare(&m_tracker, nullptr);
+    bare.showSmallListDialog(QStringLiteral("step-1"), QStringLiteral("the transfer"));
+    QVERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+}
+
+void tst_CommsNotificationController::chatMessageModel_data()
+{
+    QTest::addColumn<bool>("chat");
+    QTest::addColumn<bool>("urgent");
+    QTest::addColumn<bool>("withTransfers");
+    QTest::newRow("call without a chat") << false << false << false;
+    QTest::newRow("chat") << true << false << true;
+    // An urgent chat goes without the conversation store's entry.
+    QTest::newRow("urgent chat") << true << true << false;
+}
+
+void tst_CommsNotificationController::chatMessageModel()
+{
+    QFETCH(bool, chat);
+    QFETCH(bool, urgent);
+    QFETCH(bool, withTransfers);
+    QVERIFY(!controller()->attachChatMessageModel(nullptr));
+    Contact *ada = account()->contextHandle()->findContact(adaId);
+    QVERIFY(ada);
+    const int id = chat ? account()->sessionControl()->startChat(ada)
+                        : CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    CommunicationSession *session = account()->sessionControl()->session(id);
+    QVERIFY(session);
+    if (urgent)
+        session->setChatNotification(QStringLiteral("Now, please"), true, false);
+    CommsSessionUiData uiData(session, nullptr);
+    QCOMPARE(controller()->attachChatMessageModel(&uiData), chat);
+    ChatMessageModel *model = uiData.chatMessageStore();
+    QCOMPARE(model != nullptr, chat);
+    if (model) {
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ChatConversation *conversation = session->chat();
+        QCOMPARE(model->conversation(), conversation);
+        // The chat's messages and, with the store's entry, its files.
+        const int rows = model->rowCount();
+        QVERIFY(conversation->receiveMessage(adaId, QStringLiteral("Are you free at 3?")));
+        QCOMPARE(model->rowCount(), rows + 1);
+        QCOMPARE(model->index(model->rowCount() - 1, 0).data(ChatMessageModel::MessageTextRole).toString(),
+                 QStringLiteral("Are you free at 3?"));
+        QVERIFY(conversation->offerFile(adaId, QStringLiteral("plan.pdf"), 1000));
+        QCOMPARE(model->rowCount(), rows + 1 + (withTransfers ? 1 : 0));
+        // Attached again for the same chat: the model stays.
+        QVERIFY(controller()->attachChatMessageModel(&uiData));
+        QCOMPARE(uiData.chatMessageStore(), model);
+        conversation->chatModel()->clear();
+        conversation->transfers()->clear();
+    }
+    QVERIFY(CoreControl::endCommunicationSession(id));
+}
+
+void tst_CommsNotificationController::chatSignalsReachTheControllerAndTheModel()
+{
+    Contact *ada = account()->contextHandle()->findContact(adaId);
+    const int id = account()->sessionControl()->startChat(ada);
+    CommunicationSession *session = account()->sessionControl()->session(id);
+    QVERIFY(session && session->chat());
+    // The manager attached the model as it made the session's UI data.
+    CommsSessionUiData *uiData = m_manager->findSessionUiData(session);
+    QVERIFY(uiData);
+    ChatMessageModel *model = uiData->chatMessageStore();
+    QVERIFY(model);
+    ChatConversation *conversation = session->chat();
+
+    const int rows = model->rowCount();
+    conversation->refuseAttachments();
+    QCOMPARE(model->rowCount(), rows + 1);
+
+    // A result of the chat is shown by its code, once.
+    conversation->reportResult(QStringLiteral("room@lumeris.test"), 1);
+    QCOMPARE(windowsOf<ResultDialog>().size(), 1);
+    conversation->reportResult(QStringLiteral("room@lumeris.test"), 0);
+    QCOMPARE(windowsOf<ResultDialog>().size(), 1);
+    QVERIFY(windowsOf<MessageBoxDialog>().isEmpty());
+    conversation->raiseNotice();
+    QCOMPARE(windowsOf<MessageBoxDialog>().size(), 1);
+    QVERIFY(CoreControl::endCommunicationSession(id));
+    conversation->chatModel()->clear();
+}
+
+void tst_CommsNotificationController::fileOnItsWayGivesAFileNotification()
+{
+    Contact *ada = account()->contextHandle()->findContact(adaId);
+    const int id = account()->sessionControl()->startChat(ada);
+    CommunicationSession *session = account()->sessionControl()->session(id);
+    QVERIFY(session && session->chat());
+    CommsSessionUiData *uiData = m_manager->findSessionUiData(session);
+    QVERIFY(uiData && uiData->chatMessageStore());
+    QCOMPARE(CommsNotificationController::notificationTypeFor(uiData), int(CommsNotification::ChatNotification));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("plan.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("plan") == 4);
+    file.close();
+    // Long enough a step for the upload to be seen on its way.
+    session->chat()->setStepDelayMs(500);
+    QVERIFY(session->chat()->sendFile(file.fileName()));
+    QTRY_COMPARE(CommsNotificationController::notificationTypeFor(uiData),
+                 int(CommsNotification::FiletransferNotification));
+    QVERIFY(CoreControl::endCommunicationSession(id));
+    ChatConversation *conversation = account()->chats()->conversation(adaId);
+    conversation->setStepDelayMs(ChatConversation::DefaultStepDelayMs);
+    conversation->transfers()->clear();
+}
+
+void tst_CommsNotificationController::attentionPlaysTheAlertUnlessHeld_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("alertMode");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("free") << false << QString() << true;
+    QTest::newRow("alerts held back") << true << QString() << false;
+    QTest::newRow("do not disturb") << false << QStringLiteral("dnd") << false;
+    QTest::newRow("presenting") << false << QStringLiteral("presenting") << false;
+    QTest::newRow("other mode") << false << QStringLiteral("available") << true;
+}
+
+void tst_CommsNotificationController::attentionPlaysTheAlertUnlessHeld()
+{
+    QFETCH(bool, held);
+    QFETCH(QString, alertMode);
+    QFETCH(bool, plays);
+    CoreResourceHandleAlert *alert = controller()->alertSound();
+    QVERIFY(alert);
+    alert->stop();
+    account()->attentionState()->setHoldsAlerts(held);
+    if (!alertMode.isEmpty())
+        CoreControl::setConfigurationValue(CommsNotificationController::AlertModeConfiguration, alertMode);
+    controller()->signalAttention();
+    QCOMPARE(alert->isPlaying(), plays);
+    alert->stop();
+    account()->attentionState()->setHoldsAlerts(false);
+    CoreControl::setConfigurationValue(CommsNotificationController::AlertModeConfiguration, QVariant());
 }
 
 QTEST_MAIN(tst_CommsNotificationController)
