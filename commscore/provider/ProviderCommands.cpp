@@ -591,10 +591,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         account->userRequests()->requestContactPick(first, form, itemKind);
         done = true;
     } else if (name == QLatin1String("pick-data")) {
-        QStringList ids;
+        // The core names the contacts it offers by their addresses.
+        QStringList addresses;
         for (const QString &id : second.split(contactIdSeparator))
-            ids.append(id.trimmed());
-        account->userRequests()->sendPickData(first, ids);
+            addresses.append(account->contextHandle()->findContact(id.trimmed())->address());
+        account->userRequests()->sendPickData(first, addresses);
         done = true;
     } else if (name == QLatin1String("short-list")) {
         account->userRequests()->requestSmallList(first, second);

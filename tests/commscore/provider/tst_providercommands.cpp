@@ -580,7 +580,10 @@ void TestProviderCommands::requestsReachTheUserRequests()
     QSignalSpy data(requests, &CoreUserRequests::pickDataArrived);
     QCOMPARE(ProviderCommands::run("pick-data", {"pick-1", "c-1, c-2"}), QString());
     QCOMPARE(data.count(), 1);
-    QCOMPARE(data.at(0).at(1).toStringList(), (QStringList{"c-1", "c-2"}));
+    // ... named by their addresses, as the core names contacts.
+    const AccountContext *contacts = account()->contextHandle();
+    QCOMPARE(data.at(0).at(1).toStringList(),
+             (QStringList{contacts->findContact("c-1")->address(), contacts->findContact("c-2")->address()}));
 
     QSignalSpy steps(requests, &CoreUserRequests::smallListRequested);
     QCOMPARE(ProviderCommands::run("short-list", {"step-1", "the transfer"}), QString());
