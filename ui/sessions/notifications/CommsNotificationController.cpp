@@ -153,10 +153,13 @@ bool CommsNotificationController::attachChatMessageModel(CommsSessionUiData *uiD
     }
     // Before binding (a window host of its own) the session's account serves.
     CoreAccount *account = m_coreContext ? m_coreContext.data() : uiData->coreContext();
-    // An urgent chat goes without the store's entry (its transfers).
+    // An urgent chat is not looked up in the conversation store, but its
+    // files must still show: its own transfer list serves then.
     CoreChats *store = account ? account->chats() : nullptr;
     CoreFileTransferList *entry =
         store && !session->chatNotificationPriority() ? store->conversationEntry(chat->conversationId()) : nullptr;
+    if (!entry)
+        entry = chat->transfers();
     ParticipantKeySource *nameSource =
         ParticipantKeySource::sessionNamesParticipants() ? ParticipantKeySource::ofSession(session) : nullptr;
     auto *model = new ChatMessageModel(chat->chatModel(), entry, nameSource,

@@ -556,8 +556,8 @@ void tst_CommsNotificationController::chatMessageModel_data()
     QTest::addColumn<bool>("withTransfers");
     QTest::newRow("call without a chat") << false << false << false;
     QTest::newRow("chat") << true << false << true;
-    // An urgent chat goes without the conversation store's entry.
-    QTest::newRow("urgent chat") << true << true << false;
+    // An urgent chat is not looked up in the store, yet its files show.
+    QTest::newRow("urgent chat") << true << true << true;
 }
 
 void tst_CommsNotificationController::chatMessageModel()
@@ -582,7 +582,7 @@ void tst_CommsNotificationController::chatMessageModel()
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         ChatConversation *conversation = session->chat();
         QCOMPARE(model->conversation(), conversation);
-        // The chat's messages and, with the store's entry, its files.
+        // The chat's messages and its files, urgent or not.
         const int rows = model->rowCount();
         QVERIFY(conversation->receiveMessage(adaId, QStringLiteral("Are you free at 3?")));
         QCOMPARE(model->rowCount(), rows + 1);
