@@ -67,6 +67,7 @@ private slots:
     void triggersReachTheCore();
     void endHangsUpAndEndsTheChat();
     void overlayActionsOpenTheirOverlay();
+    void languageChangeTakesTheTextsFromTheState();
     void webPopOpensOnlyWebPages_data();
     void webPopOpensOnlyWebPages();
 
@@ -370,6 +371,29 @@ void tst_CallMenuActions::overlayActionsOpenTheirOverlay()
     QSignalSpy hidden(m_uiData.get(), &CommsSessionUiData::hideWindowRequested);
     action(Actions::ActionHideWindow)->trigger();
     QCOMPARE(hidden.count(), 1);
+}
+
+void tst_CallMenuActions::languageChangeTakesTheTextsFromTheState()
+{
+    CommunicationSession *session = startCall();
+    QVERIFY(session);
+    QVERIFY(control()->answerCall(session->sessionId()));
+    session->call()->mute();
+    session->call()->toggleHold();
+    QAction *mute = action(Actions::ActionMute);
+    QAction *hold = action(Actions::ActionHold);
+    mute->setText(QString());
+    hold->setText(QString());
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    QCOMPARE(mute->text(), QStringLiteral("Unmute"));
+    QCOMPARE(hold->text(), QStringLiteral("Resume"));
+    QCOMPARE(action(Actions::ActionShowWindow)->text(), QStringLiteral("Show Tab"));
+    // A window of its own changes the window commands' words.
+    m_uiData->setType(1);
+    QCOMPARE(action(Actions::ActionShowWindow)->text(), QStringLiteral("Show Window"));
+    QCOMPARE(action(Actions::ActionCloseUi)->text(), QStringLiteral("Close Window"));
 }
 
 void tst_CallMenuActions::webPopOpensOnlyWebPages_data()
