@@ -124,6 +124,7 @@ public slots:
     void endCommunication();
     void updateTabTexts();
 
+public:
     // --- Transfer and conference sub-menus (built in their own source) ---
     // (declarations of the sub-menu operations go in this block)
     // --- end of the sub-menu block ---
