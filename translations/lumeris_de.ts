@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -999,7 +999,7 @@
         <translation>Diese Kommunikation wurde beendet</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+168"/>
         <source>End call</source>
         <translation>Anruf beenden</translation>
     </message>
@@ -1113,7 +1113,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+132"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+463"/>
         <source>Leave Meeting</source>
         <translation>Besprechung verlassen</translation>
     </message>
@@ -1124,6 +1124,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Invite to My Room</source>
+        <translation>In meinen Raum einladen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Resume</source>
         <comment>call menu</comment>
         <translation>Fortsetzen</translation>
@@ -1136,8 +1151,101 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Transfer</source>
+        <translation>Übergeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Someone Else…</source>
+        <comment>call menu: a party that is in no other call</comment>
+        <translation>Jemand anderes…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Participants</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Park</source>
+        <comment>call menu</comment>
+        <translation>Parken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Pause Recording</source>
+        <comment>call recording</comment>
+        <translation>Aufnahme anhalten</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Resume Recording</source>
+        <comment>call recording</comment>
+        <translation>Aufnahme fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start Recording</source>
+        <comment>call recording</comment>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Recording</source>
+        <comment>call recording</comment>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Chat History</source>
+        <comment>call menu</comment>
+        <translation>Chatverlauf löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Chat</source>
+        <translation>Gruppenchat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Window</source>
+        <translation>Fenster anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show Tab</source>
+        <translation>Tab anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close Tab</source>
+        <translation>Tab schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide Window</source>
+        <translation>Fenster ausblenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Always on Top</source>
         <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Caller Information</source>
+        <translation>Anruferinformationen</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
     </message>
@@ -999,7 +999,7 @@
         <translation>Esta comunicación ha finalizado</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+168"/>
         <source>End call</source>
         <translation>Finalizar llamada</translation>
     </message>
@@ -1113,7 +1113,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+132"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+463"/>
         <source>Leave Meeting</source>
         <translation>Salir de la reunión</translation>
     </message>
@@ -1124,6 +1124,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Invite to My Room</source>
+        <translation>Invitar a mi sala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmute</source>
+        <translation>Activar micrófono</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Resume</source>
         <comment>call menu</comment>
         <translation>Reanudar</translation>
@@ -1136,8 +1151,101 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Transfer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Someone Else…</source>
+        <comment>call menu: a party that is in no other call</comment>
+        <translation>Otra persona…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Participants</source>
+        <translation>Añadir participantes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Park</source>
+        <comment>call menu</comment>
+        <translation>Aparcar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Pause Recording</source>
+        <comment>call recording</comment>
+        <translation>Pausar grabación</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Resume Recording</source>
+        <comment>call recording</comment>
+        <translation>Reanudar grabación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start Recording</source>
+        <comment>call recording</comment>
+        <translation>Iniciar grabación</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Recording</source>
+        <comment>call recording</comment>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Chat History</source>
+        <comment>call menu</comment>
+        <translation>Borrar historial de chat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Chat</source>
+        <translation>Chat de grupo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Window</source>
+        <translation>Mostrar ventana</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show Tab</source>
+        <translation>Mostrar pestaña</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close Tab</source>
+        <translation>Cerrar pestaña</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide Window</source>
+        <translation>Ocultar ventana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Always on Top</source>
         <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Caller Information</source>
+        <translation>Información del llamante</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -999,7 +999,7 @@
         <translation>Cette communication est terminée</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+168"/>
         <source>End call</source>
         <translation>Terminer l’appel</translation>
     </message>
@@ -1113,7 +1113,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+132"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+463"/>
         <source>Leave Meeting</source>
         <translation>Quitter la réunion</translation>
     </message>
@@ -1124,6 +1124,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Invite to My Room</source>
+        <translation>Inviter dans ma salle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmute</source>
+        <translation>Réactiver le micro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Resume</source>
         <comment>call menu</comment>
         <translation>Reprendre</translation>
@@ -1136,8 +1151,101 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Transfer</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Someone Else…</source>
+        <comment>call menu: a party that is in no other call</comment>
+        <translation>Quelqu&apos;un d&apos;autre…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Participants</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Park</source>
+        <comment>call menu</comment>
+        <translation>Parquer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Pause Recording</source>
+        <comment>call recording</comment>
+        <translation>Suspendre l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Resume Recording</source>
+        <comment>call recording</comment>
+        <translation>Reprendre l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start Recording</source>
+        <comment>call recording</comment>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Recording</source>
+        <comment>call recording</comment>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Chat History</source>
+        <comment>call menu</comment>
+        <translation>Effacer l&apos;historique de discussion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Chat</source>
+        <translation>Discussion de groupe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Window</source>
+        <translation>Afficher la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show Tab</source>
+        <translation>Afficher l&apos;onglet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close Tab</source>
+        <translation>Fermer l&apos;onglet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide Window</source>
+        <translation>Masquer la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Always on Top</source>
         <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Caller Information</source>
+        <translation>Informations sur l&apos;appelant</translation>
     </message>
 </context>
 <context>

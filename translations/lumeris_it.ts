@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -999,7 +999,7 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+168"/>
         <source>End call</source>
         <translation>Termina chiamata</translation>
     </message>
@@ -1113,7 +1113,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+132"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+463"/>
         <source>Leave Meeting</source>
         <translation>Abbandona la riunione</translation>
     </message>
@@ -1124,6 +1124,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Invite to My Room</source>
+        <translation>Invita nella mia stanza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmute</source>
+        <translation>Riattiva microfono</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Disattiva microfono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Resume</source>
         <comment>call menu</comment>
         <translation>Riprendi</translation>
@@ -1136,8 +1151,101 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Transfer</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Someone Else…</source>
+        <comment>call menu: a party that is in no other call</comment>
+        <translation>Qualcun altro…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Participants</source>
+        <translation>Aggiungi partecipanti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Park</source>
+        <comment>call menu</comment>
+        <translation>Parcheggia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Pause Recording</source>
+        <comment>call recording</comment>
+        <translation>Sospendi registrazione</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Resume Recording</source>
+        <comment>call recording</comment>
+        <translation>Riprendi registrazione</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start Recording</source>
+        <comment>call recording</comment>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Recording</source>
+        <comment>call recording</comment>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Chat History</source>
+        <comment>call menu</comment>
+        <translation>Cancella cronologia chat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Chat</source>
+        <translation>Chat di gruppo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Window</source>
+        <translation>Mostra finestra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show Tab</source>
+        <translation>Mostra scheda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close Window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close Tab</source>
+        <translation>Chiudi scheda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide Window</source>
+        <translation>Nascondi finestra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Always on Top</source>
         <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Caller Information</source>
+        <translation>Informazioni sul chiamante</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+232"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -999,7 +999,7 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+168"/>
         <source>End call</source>
         <translation>Zakończ połączenie</translation>
     </message>
@@ -1113,7 +1113,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+132"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+463"/>
         <source>Leave Meeting</source>
         <translation>Opuść spotkanie</translation>
     </message>
@@ -1124,6 +1124,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Invite to My Room</source>
+        <translation>Zaproś do mojego pokoju</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unmute</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Resume</source>
         <comment>call menu</comment>
         <translation>Wznów</translation>
@@ -1136,8 +1151,101 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Transfer</source>
+        <translation>Przekaż</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Someone Else…</source>
+        <comment>call menu: a party that is in no other call</comment>
+        <translation>Ktoś inny…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Participants</source>
+        <translation>Dodaj uczestników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Park</source>
+        <comment>call menu</comment>
+        <translation>Zaparkuj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Pause Recording</source>
+        <comment>call recording</comment>
+        <translation>Wstrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Resume Recording</source>
+        <comment>call recording</comment>
+        <translation>Wznów nagrywanie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start Recording</source>
+        <comment>call recording</comment>
+        <translation>Rozpocznij nagrywanie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Recording</source>
+        <comment>call recording</comment>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear Chat History</source>
+        <comment>call menu</comment>
+        <translation>Wyczyść historię czatu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Chat</source>
+        <translation>Czat grupowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Window</source>
+        <translation>Pokaż okno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show Tab</source>
+        <translation>Pokaż kartę</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close Window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close Tab</source>
+        <translation>Zamknij kartę</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide Window</source>
+        <translation>Ukryj okno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Always on Top</source>
         <translation>Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Caller Information</source>
+        <translation>Informacje o dzwoniącym</translation>
     </message>
 </context>
 <context>

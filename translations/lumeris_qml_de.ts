@@ -292,7 +292,7 @@
         <translation>Lehnt den eingehenden Anruf ab und schließt dieses Fenster</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Unmute</source>
         <translation>Stummschaltung aufheben</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Halten</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Beenden</translation>
     </message>

@@ -292,7 +292,7 @@
         <translation>Declines the incoming call and closes this window</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Unmute</source>
         <translation>Unmute</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Hold</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>End</translation>
     </message>

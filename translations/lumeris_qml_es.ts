@@ -292,7 +292,7 @@
         <translation>Rechaza la llamada entrante y cierra esta ventana</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Unmute</source>
         <translation>Reactivar audio</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Poner en espera</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Finalizar</translation>
     </message>

@@ -292,7 +292,7 @@
         <translation>Refuse l’appel entrant et ferme cette fenêtre</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Unmute</source>
         <translation>Réactiver le micro</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Mettre en attente</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Terminer</translation>
     </message>

@@ -292,7 +292,7 @@
         <translation>Rifiuta la chiamata in arrivo e chiude questa finestra</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Unmute</source>
         <translation>Riattiva audio</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Metti in attesa</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Termina</translation>
     </message>

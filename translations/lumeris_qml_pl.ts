@@ -294,7 +294,7 @@
         <translation>Odrzuca połączenie przychodzące i zamyka to okno</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Unmute</source>
         <translation>Wyłącz wyciszenie</translation>
     </message>
@@ -314,7 +314,7 @@
         <translation>Zawieś</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Zakończ</translation>
     </message>

@@ -222,3 +222,13 @@ FileTransfer *ChatConversation::offerFile(const QString &senderId, const QString
     LOG_CAT(2, "core") << "File offered as" << LogPrivacy::kindAndLength("a file name", fileName);
     return m_transfers->addTransfer(transfer, true) ? transfer : nullptr;
 }
+
+void ChatConversation::requestGroupChat()
+{
+    if (m_kind != OneToOne) {
+        LOG_CAT(2, "core") << "The chat is a group chat already";
+        return;
+    }
+    ++m_groupChatRequests;
+    LOG_CAT(2, "core") << "A group chat is asked for from a one-to-one chat with" << m_members.size() << "members";
+}

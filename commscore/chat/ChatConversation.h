@@ -87,6 +87,18 @@ public:
     void setStepDelayMs(int delay) { m_stepDelayMs = qMax(0, delay); }
     static constexpr int DefaultStepDelayMs = 700;
 
+    // A space: a standing room of the provider's messaging service rather
+    // than a conversation. Control API: the setter.
+    bool isSpace() const { return m_space; }
+    void setSpace(bool on) { m_space = on; }
+    // Whether the chat can still be written to: someone besides the user
+    // is in it.
+    bool isEnabled() const { return !m_members.isEmpty(); }
+    // The user asks to turn a one-to-one chat into a group chat; the core
+    // takes it from there (counted for the control API).
+    void requestGroupChat();
+    int groupChatRequests() const { return m_groupChatRequests; }
+
 signals:
     void membersChanged();
     void memberAdded(const QString &participantId);
@@ -117,4 +129,6 @@ private:
     int m_nextReply = 0;
     int m_stepDelayMs = DefaultStepDelayMs;
     quint64 m_nextNumber = 1;
+    bool m_space = false;
+    int m_groupChatRequests = 0;
 };

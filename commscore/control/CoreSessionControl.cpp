@@ -8,6 +8,7 @@
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/session/Call.h"
+#include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreSession.h"
@@ -137,6 +138,10 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
             call->setCallType(videoCallType);
         started->setContact(contact);
         started->setRemoteParty(contact ? contact->displayName() : remoteParty);
+        call->remotePartyInfo()->setDisplayText(started->remoteParty());
+        // The provider lets the user start and stop recording the call
+        // (where the client configuration offers recording at all).
+        started->setRecordingMode(5);
         started->setCall(call);
         CallNote note;
         note.started = QDateTime::currentDateTime();

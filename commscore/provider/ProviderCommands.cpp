@@ -24,6 +24,7 @@
 #include "commscore/services/PresenceRuleStore.h"
 #include "commscore/services/VoiceMailService.h"
 #include "commscore/session/Call.h"
+#include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreFormRecord.h"
@@ -96,6 +97,10 @@ const QVector<Entry> &table()
         {"chat-leave", {{"contact", Kind::Contact}}, "a contact leaves its chat"},
         {"recording", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the other side starts (on) or stops (off) recording a call"},
+        {"remote-hold", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the other side holds (on) or resumes (off) a connected call"},
+        {"caller-info", {{"session", Kind::Session}, {"address", Kind::Text}},
+         "the provider sends the address of a web page about a call's other party"},
         {"presence", {{"contact", Kind::Contact}, {"state", Kind::Presence}}, "a contact's presence changes"},
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
@@ -522,6 +527,20 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!call)
             return QStringLiteral("the session has no call");
         call->setRecordingState(second == QLatin1String("on") ? Call::Recording : Call::NotRecording);
+        done = true;
+    } else if (name == QLatin1String("remote-hold")) {
+        Call *call = CoreSessionControl::signedIn()->session(first.toInt())->call();
+        if (!call)
+            return QStringLiteral("the session has no call");
+        if (!call->setRemoteHold(second == QLatin1String("on")))
+            return second == QLatin1String("on") ? QStringLiteral("the call is not connected")
+                                                 : QStringLiteral("the other side does not hold the call");
+        done = true;
+    } else if (name == QLatin1String("caller-info")) {
+        Call *call = CoreSessionControl::signedIn()->session(first.toInt())->call();
+        if (!call)
+            return QStringLiteral("the session has no call");
+        call->remotePartyInfo()->setInfoAddress(second.trimmed());
         done = true;
     } else if (name == QLatin1String("presence")) {
         done = CoreControl::setContactPresence(first, presenceValue(second)) > 0;

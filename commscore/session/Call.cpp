@@ -1,7 +1,13 @@
 #include "commscore/session/Call.h"
 
+#include "commscore/session/CallRemoteParty.h"
+#include "platform/Log.h"
+
+#include <QHash>
+
 Call::Call(QObject *parent)
     : QObject(parent)
+    , m_remotePartyInfo(new CallRemoteParty(this))
 {
 }
 
@@ -35,4 +41,57 @@ void Call::setRecordingState(RecordingState recordingState)
         return;
     m_recordingState = recordingState;
     emit recordingStateChanged(recordingState);
+}
+
+void Call::mute()
+{
+    if (m_muted || isFinished())
+        return;
+    m_muted = true;
+    emit mutedChanged(true);
+}
+
+void Call::unmute(int reason)
+{
+    if (!m_muted)
+        return;
+    LOG_CAT(1, "core") << "Call" << m_callId << "unmuted, reason" << reason;
+    m_muted = false;
+    emit mutedChanged(false);
+}
+
+void Call::toggleHold()
+{
+    switch (m_state) {
+    case Active:
+        setState(OnHold);
+        break;
+    case OnHold:
+        setState(Active);
+        break;
+    default:
+        LOG_CAT(2, "core") << "Call" << m_callId << "cannot be held or resumed in state" << m_state;
+        break;
+    }
+}
+
+void Call::hangUp(int reason)
+{
+    if (isFinished())
+        return;
+    ++m_hangUpCount;
+    LOG_CAT(2, "core") << "Call" << m_callId << "hung up, reason" << reason;
+    emit hangUpRequested(reason);
+}
+
+bool Call::setRemoteHold(bool held)
+{
+    // The far end's hold adds to the user's own: both must resume.
+    static const QHash<int, int> onHold{{Active, RemoteHold}, {OnHold, BothHold}};
+    static const QHash<int, int> resumed{{RemoteHold, Active}, {BothHold, OnHold}};
+    const QHash<int, int> &moves = held ? onHold : resumed;
+    if (!moves.contains(m_state))
+        return false;
+    setState(static_cast<State>(moves.value(m_state)));
+    return true;
 }

@@ -11,6 +11,8 @@
 
 #include <QObject>
 
+class CallRemoteParty;
+
 class Call : public QObject
 {
     Q_OBJECT
@@ -79,6 +81,25 @@ public:
     // Whether setPickupLine came before setRemoteParty.
     bool isPickupPrepared() const { return m_pickupPrepared; }
 
+    // --- What the user does to the call (the call menus) ----------------
+    // A call that ended can no longer be acted on.
+    bool isFinished() const { return m_state == Ended; }
+    // Mutes or unmutes the own microphone (unmute's reason: 0 the user);
+    // mutedChanged follows a change.
+    void mute();
+    void unmute(int reason = 0);
+    // Holds a connected call or resumes the user's hold; nothing in another
+    // state. A call the far end holds stays held by the far end.
+    void toggleHold();
+    // The user hangs up (reason 0); the session ends the call on the next
+    // event-loop turn (hangUpRequested). Nothing once the call is finished.
+    void hangUp(int reason = 0);
+    int hangUpCount() const { return m_hangUpCount; }
+    // Control API: the far end holds (true) or resumes (false) the call.
+    bool setRemoteHold(bool held);
+    // The other party as the provider describes it (never null; owned).
+    CallRemoteParty *remotePartyInfo() const { return m_remotePartyInfo; }
+
     // Counted handles (CountedRef) to the call, such as the call debug
     // window's. The core keeps the first reference; the session still ends
     // the call, so holders watch its destroyed signal.
@@ -89,6 +110,7 @@ signals:
     void mutedChanged(bool muted);
     void recordingStateChanged(int recordingState);
     void remotePartyChanged(const QString &previousParty, const QString &newParty);
+    void hangUpRequested(int reason);
 
 private:
     State m_state = Idle;
@@ -100,6 +122,9 @@ private:
     QString m_pickupLine;
     QString m_remoteParty;
     bool m_pickupPrepared = false;
+
+    int m_hangUpCount = 0;
+    CallRemoteParty *m_remotePartyInfo = nullptr;
 
     RefCounter m_refCounter{1, false, "Call"};
 };

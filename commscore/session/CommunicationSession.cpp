@@ -80,10 +80,16 @@ void CommunicationSession::setCall(Call *call)
     const int old = contentFlags();
     Call *previous = m_call.data();
     if (previous)
-        disconnect(previous, &Call::stateChanged, this, &CommunicationSession::callStateChanged);
+        disconnect(previous, nullptr, this, nullptr);
     m_call = call;
-    if (call)
+    if (call) {
+        connect(call, &Call::stateChanged, this, &CommunicationSession::followCallHold);
         connect(call, &Call::stateChanged, this, &CommunicationSession::callStateChanged);
+        connect(call, &Call::mutedChanged, this, &CommunicationSession::callMutedChanged);
+        // Deferred: the user hangs up from a page of this session's window,
+        // which the session's end takes down.
+        connect(call, &Call::hangUpRequested, this, &CommunicationSession::endCall, Qt::QueuedConnection);
+    }
     reportContent(old, false, false);
     emit callChanged();
     if (previous && !call)
@@ -445,4 +451,87 @@ void CommunicationSession::answerGuestRequestNumber(int requestNumber, bool admi
             return;
         }
     }
+}
+
+bool CommunicationSession::isCallActive() const
+{
+    return m_call && !m_call->isFinished() && m_call->state() != Call::Idle;
+}
+
+void CommunicationSession::endShare()
+{
+    setShare(nullptr);
+}
+
+void CommunicationSession::setTransferBlocked(bool on)
+{
+    if (on == m_transferBlocked)
+        return;
+    m_transferBlocked = on;
+    emit transferCapabilityChanged();
+}
+
+void CommunicationSession::setTransferCapable(bool on)
+{
+    if (on == m_transferCapable)
+        return;
+    m_transferCapable = on;
+    emit transferCapabilityChanged();
+}
+
+void CommunicationSession::setConferenceCapable(bool on)
+{
+    if (on == m_conferenceCapable)
+        return;
+    m_conferenceCapable = on;
+    emit transferCapabilityChanged();
+}
+
+void CommunicationSession::startRecording()
+{
+    if (!m_call || m_call->state() != Call::Active) {
+        LOG_CAT(2, "core") << "Session" << m_sessionId << ": no connected call to record";
+        return;
+    }
+    m_call->setRecordingState(m_call->recordingState() == Call::Recording ? Call::RecordingPaused : Call::Recording);
+}
+
+void CommunicationSession::stopRecording()
+{
+    if (!m_call)
+        return;
+    if (m_call->recordingState() == Call::Recording || m_call->recordingState() == Call::RecordingPaused)
+        m_call->setRecordingState(Call::NotRecording);
+}
+
+void CommunicationSession::endCall()
+{
+    Call *call = m_call.data();
+    if (!call || call->isFinished())
+        return;
+    call->setState(Call::Ended);
+    // A chat of the session goes on without the call.
+    if (m_chatActive) {
+        setCall(nullptr);
+        call->deleteLater();
+        setState(Idle);
+        return;
+    }
+    close();
+}
+
+void CommunicationSession::followCallHold(int callState)
+{
+    // A connected call that either side holds or resumes.
+    if (m_state != Connected && m_state != Held)
+        return;
+    if (callState == Call::Active)
+        setState(Connected);
+    else if (callState == Call::OnHold || callState == Call::RemoteHold || callState == Call::BothHold)
+        setState(Held);
+}
+
+bool CommunicationSession::isShareActive() const
+{
+    return !m_share.isNull();
 }

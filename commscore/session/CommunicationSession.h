@@ -272,6 +272,39 @@ public:
     int notificationsDismissed() const { return m_notificationsDismissed; }
     int notificationsAccepted() const { return m_notificationsAccepted; }
 
+    // --- The call menu's view of the session ---------------------------
+    // Whether the session's call is set up or runs (not finished), and
+    // whether a share runs in it.
+    bool isCallActive() const;
+    bool isShareActive() const;
+    // Ends the session's share (the call, if any, goes on).
+    void endShare();
+    // Whether the provider blocks transfers of the session's call, whether
+    // the call can be transferred or joined to a conference, and whether
+    // the provider keeps the chat history out of the client's hands.
+    bool isTransferBlocked() const { return m_transferBlocked; }
+    bool isTransferCapable() const { return m_transferCapable; }
+    bool isConferenceCapable() const { return m_conferenceCapable; }
+    bool withholdsHistory() const { return m_withholdsHistory; }
+    // How the provider lets the user record the call: 3 pause and resume a
+    // recording that runs by itself, 4 start (one entry), 5 start and stop;
+    // any other value offers no recording.
+    int recordingMode() const { return m_recordingMode; }
+    // Control API; transferCapabilityChanged follows the first three.
+    void setTransferBlocked(bool on);
+    void setTransferCapable(bool on);
+    void setConferenceCapable(bool on);
+    void setWithholdsHistory(bool on) { m_withholdsHistory = on; }
+    void setRecordingMode(int mode) { m_recordingMode = mode; }
+
+public slots:
+    // The first recording operation starts a recording, pauses a running
+    // one and resumes a paused one; the second stops it. Only a connected
+    // call is recorded.
+    void startRecording();
+    void stopRecording();
+
+public:
     // Control API: the session does not own it.
     LiveMeetingSession *liveMeetingSession() const;
     void setLiveMeetingSession(LiveMeetingSession *meeting);
@@ -295,6 +328,8 @@ signals:
     void callChanged();
     void callStateChanged();
     void callGone();
+    // The session's call of the moment was muted or unmuted.
+    void callMutedChanged();
     void transferCapabilityChanged();
     void guestRequested(CommunicationSession *session, const CoreKey &key, bool flag);
     void guestRequestClosed(CommunicationSession *session, const CoreKey &key);
@@ -303,6 +338,11 @@ signals:
 
 private:
     friend class CoreSessionControl;
+    // The user hung the session's call up: the call ends, and the session
+    // with it unless its chat goes on.
+    void endCall();
+    // The session is held while its connected call is held by either side.
+    void followCallHold(int callState);
     void answerGuestRequestNumber(int requestNumber, bool admit);
     void setState(State state);
     void reportContent(int oldFlags, bool alert, bool passive);
@@ -350,6 +390,11 @@ private:
     int m_endChatCount = 0;
     QStringList m_transfers;
     int m_stateFlags = 0;
+    bool m_transferBlocked = false;
+    bool m_transferCapable = true;
+    bool m_conferenceCapable = true;
+    bool m_withholdsHistory = false;
+    int m_recordingMode = 0;
     // Media.
     QPointer<CoreVideoRenderer> m_localRenderer;
     QPointer<CoreVideoRenderer> m_remoteRenderer;

@@ -7,8 +7,8 @@ import Quorvane.Styles 2.0
 // call rings (uiData.canAnswer), otherwise mute, hold, and end, or leave
 // for a meeting's guest. Decline and end go through the session's UI data
 // (uiData.declineCall, endSession), whose session's end closes its tab or
-// window; leave is the window's (leaveRequested); hold goes to the core
-// through uiData.setCallHeld.
+// window; leave is the window's (leaveRequested); mute and hold are the
+// session's call-menu actions, enabled as the call allows.
 Rectangle {
     id: controls
 
@@ -79,8 +79,9 @@ Rectangle {
             uiData: controls.uiData
             sessionOver: controls.sessionOver
             actionId: controls.muteActionId
-            iconName: checked ? "microphone_muted" : "microphone"
-            text: (checked ? qsTr("Unmute") : qsTr("Mute")) + controls.frame.lc
+            active: checked || (controls.uiData !== null && controls.uiData.callMuted)
+            iconName: active ? "microphone_muted" : "microphone"
+            text: (active ? qsTr("Unmute") : qsTr("Mute")) + controls.frame.lc
         }
 
         CallControl {
@@ -89,11 +90,10 @@ Rectangle {
             frame: controls.frame
             uiData: controls.uiData
             sessionOver: controls.sessionOver
-            enabled: controls.uiData !== null && controls.uiData.canHold && !controls.sessionOver
+            actionId: controls.holdActionId
             active: controls.uiData !== null && controls.uiData.callHeld
             iconName: "hold"
             text: (active ? qsTr("Resume") : qsTr("Hold")) + controls.frame.lc
-            onClicked: controls.uiData.setCallHeld(!active)
         }
 
         CallControl {

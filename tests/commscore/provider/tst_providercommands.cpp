@@ -33,6 +33,7 @@
 #include "commscore/services/PresenceRuleStore.h"
 #include "commscore/services/VoiceMailService.h"
 #include "commscore/session/Call.h"
+#include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
@@ -201,6 +202,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("call service maybe") << "service-set" << QStringList{"remote-office", "maybe"} << "neither";
     QTest::newRow("answers off") << "service-answers" << QStringList{"off"} << "";
     QTest::newRow("recording maybe") << "recording" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("remote hold maybe") << "remote-hold" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("caller info without address") << "caller-info" << QStringList{"1", " "} << "the address is empty";
     QTest::newRow("withdraw nothing named") << "chat-withdraw" << QStringList{" "} << "the contact is empty";
     QTest::newRow("answers maybe") << "service-answers" << QStringList{"maybe"} << "neither";
     QTest::newRow("forward busy to voice mail") << "forwarding-rule" << QStringList{"busy", "voicemail"} << "";
@@ -267,6 +270,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
+    QTest::newRow("remote hold no session") << "remote-hold" << QStringList{"41", "on"};
+    QTest::newRow("caller info no session") << "caller-info" << QStringList{"41", "https://crm.example.test/"};
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
     QTest::newRow("pick data of an unknown contact") << "pick-data" << QStringList{"pick-1", "c-1,c-9"};
@@ -365,6 +370,17 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(session->call()->recordingState(), Call::Recording);
     QCOMPARE(ProviderCommands::run("recording", {QString::number(id), "off"}), QString());
     QCOMPARE(session->call()->recordingState(), Call::NotRecording);
+    // The other side holds and resumes; a resume without its hold is refused.
+    QCOMPARE(ProviderCommands::run("remote-hold", {QString::number(id), "off"}),
+             QStringLiteral("the other side does not hold the call"));
+    QCOMPARE(ProviderCommands::run("remote-hold", {QString::number(id), "on"}), QString());
+    QCOMPARE(session->call()->state(), Call::RemoteHold);
+    QCOMPARE(session->state(), int(CommunicationSession::Held));
+    QCOMPARE(ProviderCommands::run("remote-hold", {QString::number(id), "off"}), QString());
+    QCOMPARE(session->call()->state(), Call::Active);
+    QCOMPARE(session->state(), int(CommunicationSession::Connected));
+    QCOMPARE(ProviderCommands::run("caller-info", {QString::number(id), " https://crm.example.test/c-1 "}), QString());
+    QCOMPARE(session->call()->remotePartyInfo()->infoAddress(), QStringLiteral("https://crm.example.test/c-1"));
     QCOMPARE(ProviderCommands::run("share-start", {QString::number(id)}), QString());
     QVERIFY(session->share());
     QVERIFY(!session->share()->contentSize().isEmpty());

@@ -6,20 +6,27 @@
 // bar of the session's window. Pages name them by id
 // (CommunicationsWindowMenuActions.ActionTransferCallNew).
 //
-// Which actions exist follows the session. bindOwner() makes the ones the
-// session's UI data can carry out: End (enabled while there is something to
-// end) and Hold (enabled while the call can be held or resumed; its text
-// says Resume while the call is held). Hold exists only when the account's
-// client configuration offers calls (124, 131 or 412) and the core does not
-// withhold hold for the session; without it no menu shows a Hold entry. attachToWindow() adds Always on Top
-// for the window that shows the session, removeWindowAction() takes it
-// away again. The texts follow a language change.
+// Which actions exist follows the session and the provider's client
+// configuration, once, when bindOwner() builds them; what they may do now
+// follows the session, its call and its chat: updateCallActions() and
+// updateChatActions() run on the session's and the call's changes. Call
+// actions are disabled until a call is connected (state 3) or held (7);
+// the window commands (show, close, hide) are always enabled. The texts
+// follow the state (Mute/Unmute, Hold/Resume, the recording entry) and the
+// application's language.
+//
+// A space session (its chat is a space) has no call actions at all, but a
+// Members entry. attachToWindow() adds Always on Top for the window that
+// shows the session, removeWindowAction() takes it away again.
 
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 class CommsSessionUiData;
+class CommunicationSession;
+class CoreActionsProvider;
 class QAction;
 class QmlWindow;
 
@@ -68,12 +75,19 @@ public:
     void setAction(int id, QAction *action);
     // The dynamic property of an action that names its icon for the pages.
     static const char *iconSourceProperty() { return "lumerisIconSource"; }
+    // A log text for an action id: its enumeration key, or the number.
+    static QString actionIdText(int id);
 
-    // Makes the session's own actions and keeps them in step with the
-    // session; called once by the owner as it is made. A second call, or a
-    // null owner, is logged and ignored.
+    // Makes the session's actions and keeps them in step with the session;
+    // called once by the owner as it is made. A second call, or a null
+    // owner, is logged and ignored.
     void bindOwner(CommsSessionUiData *owner);
     CommsSessionUiData *owner() const;
+
+    // Follows the call of the moment, the session's further changes and the
+    // session control's pending operation; the owner runs it each time the
+    // session is set up again. Repeated calls add no connection twice.
+    void connectCallSignals();
 
     // Always on Top for the window that shows the session: checked while the
     // window is on top, and choosing it puts the window on top or takes it
@@ -83,19 +97,63 @@ public:
     // Removes and deletes the window's action (the window is closing).
     void removeWindowAction();
 
+    // Makes the six mirrors of the core's actions for the session's contact
+    // anew from the provider (bound to the contact), replacing the earlier
+    // ones; a core action the provider does not offer leaves its id empty.
+    void rebuildContactActions(CoreActionsProvider *provider);
+
+    // The address the web entry opens for a caller's information address:
+    // only an http or https address with a host, with whatever is not
+    // allowed in an address percent-encoded; an empty URL for anything else.
+    static QUrl webPopUrl(const QString &address);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
-    // Enables the actions by the session's state and refreshes the texts
+    void onSessionChanged();
+    void updateChatActions();
+    // Enables the call actions by the call's state and refreshes the texts
     // that depend on it.
     void updateCallActions();
+    void updateContactActions();
+    void updateEndAction();
     void retranslate();
     void toggleHold();
+    void toggleMute();
+    // Hangs the call up, then ends the chat and the share that run.
     void endCommunication();
+    void updateTabTexts();
+
+public:
+    // --- Transfer and conference sub-menus (built in their own source) ---
+    // (declarations of the sub-menu operations go in this block)
+    // --- end of the sub-menu block ---
 
 private:
     QAction *makeAction(int id);
+    // Makes the action and connects its trigger to the receiver's slot; a
+    // missing receiver is logged and leaves the action unconnected.
+    template <typename Receiver, typename Slot>
+    QAction *makeAction(int id, Receiver *receiver, Slot slot);
+    void buildActions();
+    void buildRecordingActions(CommunicationSession *session);
+    bool configurationOn(int id) const;
+    bool configurationPermits(int coreActionId) const;
+    bool isSpaceSession() const;
+    bool hasPendingOperation() const;
+    void openWebPop();
+    void clearChatHistory();
+    QString textOf(int id) const;
 
     QMap<int, QPointer<QAction>> m_actions;
     QPointer<CommsSessionUiData> m_owner;
+    QPointer<CommunicationSession> m_session;
+    // The connections of connectCallSignals, kept so that they are made once
+    // for each sender.
+    QPointer<QObject> m_connectedCall;
+    QPointer<QObject> m_connectedControl;
+    bool m_sessionSignalsConnected = false;
+    // The core actions the contact mirrors stand for, by action id.
+    QMap<int, int> m_contactCoreActions;
+    QPointer<CoreActionsProvider> m_contactProvider;
 };

@@ -163,7 +163,7 @@ void CommsSessionUiData::disconnectHostWindow()
 bool CommsSessionUiData::initialiseMenuActions()
 {
     LOG_SCOPE();
-    m_menuActions->updateCallActions();
+    m_menuActions->connectCallSignals();
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -30,6 +32,7 @@
 #include "ui/windows/ShareSelectorWindow.h"
 #include "ui/windows/SmileySelectorWindow.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -71,6 +74,12 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     // Helpers the page's text fields use.
     m_textSelectionHelper = new TextSelectionHelper(this);
     m_textFieldActions = new TextFieldActionsHandler(this);
+    // The core's actions on the session that the call menu offers.
+    if (session) {
+        m_actionsProvider =
+            new CoreActionsProvider(this, true, QVariantList{int(CoreAction::CallPark), int(CoreAction::WebPop)});
+        m_actionsProvider->bindItem(session);
+    }
     // The session's call-menu actions, then the bindings to the session.
     m_menuActions = new CommunicationsWindowMenuActions(this);
     m_menuActions->bindOwner(this);
@@ -203,6 +212,7 @@ void CommsSessionUiData::connectSessionState()
     CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this,
                     &CommsSessionUiData::sessionStateChanged);
     CHECKED_CONNECT(session, &QObject::destroyed, this, &CommsSessionUiData::sessionStateChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::callMutedChanged, this, &CommsSessionUiData::sessionStateChanged);
 }
 
 void CommsSessionUiData::setSessionControl(CoreSessionControl *control)
@@ -278,6 +288,11 @@ bool CommsSessionUiData::canHold() const
 bool CommsSessionUiData::isCallHeld() const
 {
     return m_session && m_session->call() && m_session->call()->state() == Call::OnHold;
+}
+
+bool CommsSessionUiData::isCallMuted() const
+{
+    return m_session && m_session->call() && m_session->call()->isMuted();
 }
 
 bool CommsSessionUiData::answerCall()

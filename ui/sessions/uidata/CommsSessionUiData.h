@@ -17,6 +17,7 @@ class QMenu;
 class CommunicationSession;
 class ShareBase;
 class CommunicationsWindowMenuActions;
+class CoreActionsProvider;
 class MessageBoxDialog;
 class QWindow;
 class TextFieldActionsHandler;
@@ -51,6 +52,7 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool canAnswer READ canAnswer NOTIFY sessionStateChanged)
     Q_PROPERTY(bool canHold READ canHold NOTIFY sessionStateChanged)
     Q_PROPERTY(bool callHeld READ isCallHeld NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool callMuted READ isCallMuted NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
     Q_PROPERTY(QObject *commsSessionUiHelper READ commsSessionUiHelperObject CONSTANT)
     // The loader of the session's hub page; null unless the provider turns
@@ -138,6 +140,8 @@ public:
     // and whether it is held now.
     bool canHold() const;
     bool isCallHeld() const;
+    // Whether the own microphone of the session's call is muted.
+    bool isCallMuted() const;
 
     // The user's commands on the session's call. Ending and declining reach
     // the core on the next event-loop turn or by the session's own close,
@@ -172,6 +176,9 @@ public:
 
     // The session's call-menu actions (never null; owned).
     CommunicationsWindowMenuActions *menuActions() const { return m_menuActions; }
+    // The core's actions on the session that its call menu mirrors (park,
+    // the caller's web page); owned, null without a session.
+    CoreActionsProvider *actionsProvider() const { return m_actionsProvider; }
 
     // The account the session belongs to, and the menu model of the main
     // window's room invitations; either may be null.
@@ -406,6 +413,7 @@ private:
     QPointer<QObject> m_invitationMenuModel;
     QPointer<CommsWindowHost> m_uiController;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
+    CoreActionsProvider *m_actionsProvider = nullptr;
     TextSelectionHelper *m_textSelectionHelper = nullptr;
     QString m_ussErrorText;
     QString m_myExtension;
