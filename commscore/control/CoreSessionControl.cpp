@@ -137,6 +137,7 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
             call->setCallType(videoCallType);
         started->setContact(contact);
         started->setRemoteParty(contact ? contact->displayName() : remoteParty);
+        call->setIdentity(contact && !contact->callAddress().isEmpty() ? contact->callAddress() : remoteParty);
         started->setCall(call);
         CallNote note;
         note.started = QDateTime::currentDateTime();

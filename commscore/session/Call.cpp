@@ -1,5 +1,7 @@
 #include "commscore/session/Call.h"
 
+#include <QRegularExpression>
+
 Call::Call(QObject *parent)
     : QObject(parent)
 {
@@ -35,4 +37,25 @@ void Call::setRecordingState(RecordingState recordingState)
         return;
     m_recordingState = recordingState;
     emit recordingStateChanged(recordingState);
+}
+
+bool Call::hasNumberIdentity() const
+{
+    static const QRegularExpression number(QStringLiteral("^\\+?[0-9][0-9 ()*#./-]*$"));
+    return number.match(m_identity.trimmed()).hasMatch();
+}
+
+void Call::setDisplayText(const QString &text)
+{
+    if (text == m_displayText)
+        return;
+    m_displayText = text;
+    emit displayTextChanged();
+}
+
+void Call::clearDerivedValues()
+{
+    m_alertInfo.clear();
+    setDisplayText(QString());
+    m_resetCondition = false;
 }
