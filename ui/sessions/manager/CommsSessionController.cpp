@@ -812,12 +812,23 @@ void CommsSessionController::updateCallerIdentity(CommunicationSession *session)
         return;
     if (call->isIdentityWithheld()) {
         LOG(1) << "The caller of session" << session->sessionId() << "withholds its identity";
-        call->setDisplayText(tr("Unknown caller"));
+        setCallerText(session, call, tr("Unknown caller"));
         return;
     }
     // A call from the account itself (another of its devices) keeps its text.
     const QString reference = m_coreContext ? m_coreContext->userName() : QString();
     if (!reference.isEmpty() && call->identity().contains(reference))
         return;
-    call->setDisplayText(callerDisplayText(session, call));
+    setCallerText(session, call, callerDisplayText(session, call));
+}
+
+void CommsSessionController::setCallerText(CommunicationSession *session, Call *call, const QString &text)
+{
+    if (call->displayText() == text)
+        return;
+    call->setDisplayText(text);
+    // The session's tab and window name the caller too.
+    CommsSessionUiData *uiData = m_manager ? m_manager->findSessionUiData(session) : nullptr;
+    if (uiData)
+        uiData->refreshTitleFromHelper();
 }

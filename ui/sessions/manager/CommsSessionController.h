@@ -170,6 +170,7 @@ private:
     Contact *findCallerContact(Call *call) const;
     void activateMainWindow();
     void disconnectRing();
+    void setCallerText(CommunicationSession *session, Call *call, const QString &text);
 
     QPointer<CommunicationsWindowManager> m_manager;
     QPointer<CoreAccount> m_coreContext;

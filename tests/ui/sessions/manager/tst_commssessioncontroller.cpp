@@ -350,6 +350,8 @@ void TestCommsSessionController::callerNamedFromTheDirectory()
     CommsNotification *window = m_tracker->findWindow(session, CommsNotification::CallNotification);
     QVERIFY(window);
     QCOMPARE(window->partyName(), name);
+    // The call's tab and window are named alike.
+    QCOMPARE(m_manager->findSessionUiData(session)->title(), name);
 }
 
 // --- ringing --------------------------------------------------------------------------
