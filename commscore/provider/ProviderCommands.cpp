@@ -29,6 +29,7 @@
 #include "commscore/session/CoreSessionEventPart.h"
 #include "commscore/session/CoreSessionEvents.h"
 #include "commscore/session/CoreSessionRegistry.h"
+#include "commscore/session/CoreSessionRequest.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
@@ -618,7 +619,10 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             return QStringLiteral("the client did not take the call");
         if (running)
             running->setAsksCallQuestion(true);
-        account->sessionEvents()->requestSession(requested, running);
+        CoreSessionRequest *request = account->sessionEvents()->requestSession(requested, running);
+        // Taking the new call up holds the running one.
+        if (request)
+            request->setHeldOnAccept(running);
         done = true;
         if (outcome)
             *outcome = QStringLiteral("session %1").arg(sessionId);

@@ -56,6 +56,8 @@ void CoreSessionRequest::accept()
         return;
     }
     ++m_acceptCount;
+    if (m_heldOnAccept && m_heldOnAccept->call() && m_heldOnAccept->call()->state() == Call::Active)
+        m_heldOnAccept->call()->setState(Call::OnHold);
     if (m_session && m_session->call())
         m_session->call()->setState(Call::Active);
     end();

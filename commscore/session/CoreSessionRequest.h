@@ -31,6 +31,10 @@ public:
     int acceptCount() const { return m_acceptCount; }
     int rejectCount() const { return m_rejectCount; }
 
+    // Control API: the session whose call goes on hold when the request is
+    // accepted (the request is about a second call), or null.
+    void setHeldOnAccept(CommunicationSession *session) { m_heldOnAccept = session; }
+
     // Control API: the provider gives up at once (as when its wait runs out),
     // or after `ms` milliseconds of waiting; the caller then hangs up.
     void timeOut();
@@ -50,6 +54,7 @@ private:
     void end();
 
     QPointer<CommunicationSession> m_session;
+    QPointer<CommunicationSession> m_heldOnAccept;
     QTimer *m_timeout;
     bool m_ended = false;
     int m_acceptCount = 0;

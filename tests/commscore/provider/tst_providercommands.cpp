@@ -318,6 +318,12 @@ void TestProviderCommands::sessionEventCommandsReachTheAccount()
     QVERIFY(CoreControl::endCall(asked->sessionId()));
     QVERIFY(request->isEnded());
     QCOMPARE(request->acceptCount() + request->rejectCount(), 0);
+    // Taking a request up answers its call and holds the running one.
+    QCOMPARE(ProviderCommands::run("session-request", {"+1 555 0125"}, &outcome), QString());
+    auto *taken = requests.at(1).at(0).value<CoreSessionRequest *>();
+    taken->accept();
+    QCOMPARE(CoreSessionControl::signedIn()->session(outcome.mid(8).toInt())->call()->state(), Call::Active);
+    QCOMPARE(CoreSessionControl::signedIn()->session(running)->call()->state(), Call::OnHold);
 
     // The alert info comes with the call.
     QSignalSpy added(CoreSessionControl::signedIn(), &CoreSessionControl::sessionAdded);
