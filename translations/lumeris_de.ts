@@ -952,6 +952,130 @@
     </message>
 </context>
 <context>
+    <name>CommsSessionController</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+502"/>
+        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
+        <translation>Ein weiterer Anruf geht ein. Möchten Sie ihn annehmen? Ihr aktueller Anruf wird gehalten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another session is waiting for you. Do you want to take it up now?</source>
+        <translation>Eine weitere Sitzung wartet auf Sie. Möchten Sie sie jetzt übernehmen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming request</source>
+        <translation>Eingehende Anfrage</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Service maintenance</source>
+        <translation>Wartung des Dienstes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider is carrying out maintenance. Some features may be unavailable for a short time.</source>
+        <translation>Ihr Anbieter führt Wartungsarbeiten durch. Einige Funktionen sind möglicherweise kurzzeitig nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service notice</source>
+        <translation>Hinweis zum Dienst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider restarted the call service. Calls in progress were not affected.</source>
+        <translation>Ihr Anbieter hat den Anrufdienst neu gestartet. Laufende Anrufe waren nicht betroffen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A session could not be restored after the connection was reset.</source>
+        <translation>Eine Sitzung konnte nach dem Zurücksetzen der Verbindung nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Someone</source>
+        <translation>Jemand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 has left the session.</source>
+        <translation>%1 hat die Sitzung verlassen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not permitted</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your provider did not permit this: %1</source>
+        <translation>Ihr Anbieter hat dies nicht erlaubt: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Call limit reached</source>
+        <translation>Anruflimit erreicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many calls as your account allows. End a call before you start or take another.</source>
+        <translation>Sie haben so viele Anrufe, wie Ihr Konto erlaubt. Beenden Sie einen Anruf, bevor Sie einen weiteren beginnen oder annehmen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Participant limit reached</source>
+        <translation>Teilnehmerlimit erreicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The conversation has as many participants as it can take. Nobody else can join.</source>
+        <translation>Die Unterhaltung hat so viele Teilnehmer, wie sie aufnehmen kann. Niemand sonst kann beitreten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Session limit reached</source>
+        <translation>Sitzungslimit erreicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many open sessions as your account allows. Close one before you open another.</source>
+        <translation>Sie haben so viele offene Sitzungen, wie Ihr Konto erlaubt. Schließen Sie eine, bevor Sie eine weitere öffnen.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Call quality</source>
+        <translation>Anrufqualität</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The connection of this call is poor. The other side may hear you badly.</source>
+        <translation>Die Verbindung dieses Anrufs ist schlecht. Die Gegenseite hört Sie möglicherweise schlecht.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+14"/>
+        <source>Unknown caller</source>
+        <translation>Unbekannter Anrufer</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiData</name>
     <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
@@ -1042,12 +1166,12 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+79"/>
         <source>Group conversation</source>
         <translation>Gruppenunterhaltung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Conversation</source>
         <translation>Unterhaltung</translation>
     </message>
@@ -1669,7 +1793,7 @@
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+524"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>

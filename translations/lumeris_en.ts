@@ -952,6 +952,130 @@
     </message>
 </context>
 <context>
+    <name>CommsSessionController</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+502"/>
+        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
+        <translation>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another session is waiting for you. Do you want to take it up now?</source>
+        <translation>Another session is waiting for you. Do you want to take it up now?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming request</source>
+        <translation>Incoming request</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Service maintenance</source>
+        <translation>Service maintenance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider is carrying out maintenance. Some features may be unavailable for a short time.</source>
+        <translation>Your provider is carrying out maintenance. Some features may be unavailable for a short time.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service notice</source>
+        <translation>Service notice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider restarted the call service. Calls in progress were not affected.</source>
+        <translation>Your provider restarted the call service. Calls in progress were not affected.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A session could not be restored after the connection was reset.</source>
+        <translation>A session could not be restored after the connection was reset.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Someone</source>
+        <translation>Someone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 has left the session.</source>
+        <translation>%1 has left the session.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not permitted</source>
+        <translation>Not permitted</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your provider did not permit this: %1</source>
+        <translation>Your provider did not permit this: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Call limit reached</source>
+        <translation>Call limit reached</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many calls as your account allows. End a call before you start or take another.</source>
+        <translation>You have as many calls as your account allows. End a call before you start or take another.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Participant limit reached</source>
+        <translation>Participant limit reached</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The conversation has as many participants as it can take. Nobody else can join.</source>
+        <translation>The conversation has as many participants as it can take. Nobody else can join.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Session limit reached</source>
+        <translation>Session limit reached</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many open sessions as your account allows. Close one before you open another.</source>
+        <translation>You have as many open sessions as your account allows. Close one before you open another.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Call quality</source>
+        <translation>Call quality</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The connection of this call is poor. The other side may hear you badly.</source>
+        <translation>The connection of this call is poor. The other side may hear you badly.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+14"/>
+        <source>Unknown caller</source>
+        <translation>Unknown caller</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiData</name>
     <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
@@ -1042,12 +1166,12 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+79"/>
         <source>Group conversation</source>
         <translation>Group conversation</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Conversation</source>
         <translation>Conversation</translation>
     </message>
@@ -1669,7 +1793,7 @@
         <translation>Sign in before you change your password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+524"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>The new password must not be empty.</translation>

@@ -952,6 +952,130 @@
     </message>
 </context>
 <context>
+    <name>CommsSessionController</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+502"/>
+        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
+        <translation>Un autre appel arrive. Voulez-vous y répondre ? Votre appel en cours sera mis en attente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another session is waiting for you. Do you want to take it up now?</source>
+        <translation>Une autre session vous attend. Voulez-vous la prendre maintenant ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming request</source>
+        <translation>Demande entrante</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Service maintenance</source>
+        <translation>Maintenance du service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider is carrying out maintenance. Some features may be unavailable for a short time.</source>
+        <translation>Votre fournisseur effectue une maintenance. Certaines fonctions peuvent être indisponibles pendant un court moment.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service notice</source>
+        <translation>Avis du service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider restarted the call service. Calls in progress were not affected.</source>
+        <translation>Votre fournisseur a redémarré le service d'appels. Les appels en cours n'ont pas été affectés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A session could not be restored after the connection was reset.</source>
+        <translation>Une session n'a pas pu être rétablie après la réinitialisation de la connexion.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Someone</source>
+        <translation>Quelqu'un</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 has left the session.</source>
+        <translation>%1 a quitté la session.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not permitted</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your provider did not permit this: %1</source>
+        <translation>Votre fournisseur ne l'a pas autorisé : %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Call limit reached</source>
+        <translation>Limite d'appels atteinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many calls as your account allows. End a call before you start or take another.</source>
+        <translation>Vous avez autant d'appels que votre compte le permet. Terminez un appel avant d'en passer ou d'en prendre un autre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Participant limit reached</source>
+        <translation>Limite de participants atteinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The conversation has as many participants as it can take. Nobody else can join.</source>
+        <translation>La conversation compte autant de participants qu'elle peut en accueillir. Personne d'autre ne peut la rejoindre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Session limit reached</source>
+        <translation>Limite de sessions atteinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many open sessions as your account allows. Close one before you open another.</source>
+        <translation>Vous avez autant de sessions ouvertes que votre compte le permet. Fermez-en une avant d'en ouvrir une autre.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Call quality</source>
+        <translation>Qualité de l'appel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The connection of this call is poor. The other side may hear you badly.</source>
+        <translation>La connexion de cet appel est mauvaise. Votre interlocuteur risque de mal vous entendre.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+14"/>
+        <source>Unknown caller</source>
+        <translation>Appelant inconnu</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiData</name>
     <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
@@ -1042,12 +1166,12 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+79"/>
         <source>Group conversation</source>
         <translation>Conversation de groupe</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Conversation</source>
         <translation>Conversation</translation>
     </message>
@@ -1669,7 +1793,7 @@
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+524"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>

@@ -952,6 +952,130 @@
     </message>
 </context>
 <context>
+    <name>CommsSessionController</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+502"/>
+        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
+        <translation>È in arrivo un'altra chiamata. Vuoi rispondere? La chiamata in corso verrà messa in attesa.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another session is waiting for you. Do you want to take it up now?</source>
+        <translation>Un'altra sessione ti sta aspettando. Vuoi accettarla ora?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming request</source>
+        <translation>Richiesta in arrivo</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Service maintenance</source>
+        <translation>Manutenzione del servizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider is carrying out maintenance. Some features may be unavailable for a short time.</source>
+        <translation>Il tuo fornitore sta effettuando una manutenzione. Alcune funzioni potrebbero non essere disponibili per breve tempo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service notice</source>
+        <translation>Avviso del servizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider restarted the call service. Calls in progress were not affected.</source>
+        <translation>Il tuo fornitore ha riavviato il servizio di chiamata. Le chiamate in corso non sono state interessate.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sessions</source>
+        <translation>Sessioni</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A session could not be restored after the connection was reset.</source>
+        <translation>Non è stato possibile ripristinare una sessione dopo il ripristino della connessione.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Someone</source>
+        <translation>Qualcuno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session</source>
+        <translation>Sessione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 has left the session.</source>
+        <translation>%1 ha lasciato la sessione.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not permitted</source>
+        <translation>Non consentito</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your provider did not permit this: %1</source>
+        <translation>Il tuo fornitore non lo ha consentito: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Call limit reached</source>
+        <translation>Limite di chiamate raggiunto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many calls as your account allows. End a call before you start or take another.</source>
+        <translation>Hai tante chiamate quante ne consente il tuo account. Termina una chiamata prima di avviarne o accettarne un'altra.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Participant limit reached</source>
+        <translation>Limite di partecipanti raggiunto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The conversation has as many participants as it can take. Nobody else can join.</source>
+        <translation>La conversazione ha tutti i partecipanti che può accogliere. Nessun altro può partecipare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Session limit reached</source>
+        <translation>Limite di sessioni raggiunto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many open sessions as your account allows. Close one before you open another.</source>
+        <translation>Hai tante sessioni aperte quante ne consente il tuo account. Chiudine una prima di aprirne un'altra.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Call quality</source>
+        <translation>Qualità della chiamata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The connection of this call is poor. The other side may hear you badly.</source>
+        <translation>La connessione di questa chiamata è scarsa. L'altra parte potrebbe sentirti male.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+14"/>
+        <source>Unknown caller</source>
+        <translation>Chiamante sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiData</name>
     <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
@@ -1042,12 +1166,12 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+79"/>
         <source>Group conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Conversation</source>
         <translation>Conversazione</translation>
     </message>
@@ -1669,7 +1793,7 @@
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+524"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>

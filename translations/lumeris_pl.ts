@@ -952,6 +952,130 @@
     </message>
 </context>
 <context>
+    <name>CommsSessionController</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+502"/>
+        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
+        <translation>Przychodzi kolejne połączenie. Czy chcesz je odebrać? Bieżące połączenie zostanie zawieszone.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another session is waiting for you. Do you want to take it up now?</source>
+        <translation>Czeka na Ciebie kolejna sesja. Czy chcesz ją teraz przyjąć?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming request</source>
+        <translation>Przychodzące żądanie</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Service maintenance</source>
+        <translation>Konserwacja usługi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider is carrying out maintenance. Some features may be unavailable for a short time.</source>
+        <translation>Twój dostawca przeprowadza prace konserwacyjne. Niektóre funkcje mogą być przez krótki czas niedostępne.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Service notice</source>
+        <translation>Komunikat usługi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider restarted the call service. Calls in progress were not affected.</source>
+        <translation>Twój dostawca ponownie uruchomił usługę połączeń. Trwające połączenia nie zostały naruszone.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sessions</source>
+        <translation>Sesje</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A session could not be restored after the connection was reset.</source>
+        <translation>Nie udało się przywrócić sesji po zresetowaniu połączenia.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Someone</source>
+        <translation>Ktoś</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session</source>
+        <translation>Sesja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 has left the session.</source>
+        <translation>%1 opuścił(a) sesję.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not permitted</source>
+        <translation>Niedozwolone</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your provider did not permit this: %1</source>
+        <translation>Twój dostawca na to nie zezwolił: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Call limit reached</source>
+        <translation>Osiągnięto limit połączeń</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many calls as your account allows. End a call before you start or take another.</source>
+        <translation>Masz tyle połączeń, na ile pozwala Twoje konto. Zakończ połączenie, zanim rozpoczniesz lub odbierzesz kolejne.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Participant limit reached</source>
+        <translation>Osiągnięto limit uczestników</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The conversation has as many participants as it can take. Nobody else can join.</source>
+        <translation>Rozmowa ma tylu uczestników, ilu może pomieścić. Nikt więcej nie może dołączyć.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Session limit reached</source>
+        <translation>Osiągnięto limit sesji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You have as many open sessions as your account allows. Close one before you open another.</source>
+        <translation>Masz tyle otwartych sesji, na ile pozwala Twoje konto. Zamknij jedną, zanim otworzysz kolejną.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Call quality</source>
+        <translation>Jakość połączenia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The connection of this call is poor. The other side may hear you badly.</source>
+        <translation>Połączenie tej rozmowy jest słabe. Druga strona może Cię źle słyszeć.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+14"/>
+        <source>Unknown caller</source>
+        <translation>Nieznany rozmówca</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiData</name>
     <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+242"/>
@@ -1042,12 +1166,12 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+79"/>
         <source>Group conversation</source>
         <translation>Konwersacja grupowa</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Conversation</source>
         <translation>Konwersacja</translation>
     </message>
@@ -1670,7 +1794,7 @@
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+524"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>

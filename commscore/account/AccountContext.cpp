@@ -1,5 +1,6 @@
 #include "commscore/account/AccountContext.h"
 
+#include "commscore/account/CoreNumberContext.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/CoreAddressFormat.h"
@@ -60,6 +61,28 @@ Contact *AccountContext::findContact(const QString &key) const
     // Both match: the contact added first answers, as a walk through the
     // directory would find it.
     return m_contactKeys.value(byId).order <= m_contactKeys.value(byAddress).order ? byId : byAddress;
+}
+
+Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) const
+{
+    if (normalisedNumber.isEmpty())
+        return nullptr;
+    Contact *found = nullptr;
+    int foundOrder = 0;
+    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it) {
+        Contact *contact = const_cast<Contact *>(it.key());
+        if (found && it->order >= foundOrder)
+            continue;
+        const QList<QPair<int, QString>> numbers = contact->phoneNumbers();
+        for (const auto &number : numbers) {
+            if (CoreNumberContext::normalizePhoneNumber(number.second, QString(), QString()) == normalisedNumber) {
+                found = contact;
+                foundOrder = it->order;
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 void AccountContext::indexContact(Contact *contact)

@@ -46,6 +46,9 @@ public:
     // The contact store: the directory's contact with this core key (keys
     // are given from 1 up as contacts are added), or null.
     Contact *contactByKey(int key) const;
+    // The contact store: the directory's first contact (in the order added)
+    // with a phone number that normalises to `normalisedNumber`, or null.
+    Contact *findContactByNumber(const QString &normalisedNumber) const;
 
     // Translates the context's own texts again (after a language change);
     // retranslateCount tells how often that was asked.

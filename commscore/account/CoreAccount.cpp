@@ -57,6 +57,7 @@
 #include "commscore/session/CoreRoom.h"
 #include "commscore/session/CoreRoomDataFetcher.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/session/CoreSessionEvents.h"
 #include "commscore/session/CoreSessionRegistry.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreLiveSwitch.h"
@@ -490,6 +491,20 @@ AgentStateService *CoreAccount::agentStateService() const
     if (!m_agentStateService)
         m_agentStateService = new AgentStateService(const_cast<CoreAccount *>(this));
     return m_agentStateService;
+}
+
+CoreSessionEvents *CoreAccount::sessionEvents() const
+{
+    if (!m_sessionEvents)
+        m_sessionEvents = new CoreSessionEvents(true, const_cast<CoreAccount *>(this));
+    return m_sessionEvents;
+}
+
+CoreSessionEvents *CoreAccount::secondSessionEvents() const
+{
+    if (!m_secondSessionEvents)
+        m_secondSessionEvents = new CoreSessionEvents(false, const_cast<CoreAccount *>(this));
+    return m_secondSessionEvents;
 }
 
 CoreModeService *CoreAccount::modeService() const

@@ -56,6 +56,7 @@ class CoreService;
 class CoreServiceRef;
 class CoreServiceSettings;
 class CoreSessionRegistry;
+class CoreSessionEvents;
 class CoreStatePart;
 class CoreTimelineData;
 class CoreChats;
@@ -294,6 +295,11 @@ public:
     // The parts the UI controller follows; owned by the account, never null.
     CoreServiceSettings *serviceSettings() const { return m_serviceSettings; }
     CoreSessionRegistry *sessionRegistry() const { return m_sessionRegistry; }
+    // The reports about sessions that need the user (made on first use,
+    // owned by the account, never null): the main one, with its two parts,
+    // and the second one.
+    CoreSessionEvents *sessionEvents() const;
+    CoreSessionEvents *secondSessionEvents() const;
     CoreChoiceService *choiceService() const { return m_choiceService; }
     // The object the account's media currently runs for (a call), or null.
     QObject *currentMediaObject() const { return m_currentMediaObject; }
@@ -471,6 +477,8 @@ private:
 
     QString m_userName;
     mutable CoreModeService *m_modeService = nullptr;
+    mutable CoreSessionEvents *m_sessionEvents = nullptr;
+    mutable CoreSessionEvents *m_secondSessionEvents = nullptr;
     int m_state = 0;
     QString m_displayName;
     CoreConfiguration *m_configuration;

@@ -142,6 +142,7 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
         // The provider lets the user start and stop recording the call
         // (where the client configuration offers recording at all).
         started->setRecordingMode(5);
+        call->setIdentity(contact && !contact->callAddress().isEmpty() ? contact->callAddress() : remoteParty);
         started->setCall(call);
         CallNote note;
         note.started = QDateTime::currentDateTime();

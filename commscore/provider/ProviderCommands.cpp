@@ -30,6 +30,9 @@
 #include "commscore/session/CoreFormRecord.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/session/CoreSessionRegistry.h"
+#include "commscore/session/CoreSessionEventPart.h"
+#include "commscore/session/CoreSessionEvents.h"
+#include "commscore/session/CoreSessionRequest.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
@@ -72,7 +75,10 @@ enum class Kind {
     PickItem,         // "none", "final" or "other": the item a contact pick request carries
     ContactIds,       // contacts of the account, by id, separated by commas
     ResultCode,       // a result code, a whole number
-    RequestNotice     // "a" or "b": one of the two notices of the account's requests
+    RequestNotice,    // "a" or "b": one of the two notices of the account's requests
+    Code,             // a whole number from 0 to 999999
+    NoticeKind,       // "maintenance", "service" or "registry"
+    LimitKind         // "0", "1" or "2"
 };
 
 // The separators of the list arguments.
@@ -157,6 +163,20 @@ const QVector<Entry> &table()
          "the provider answers agent-state requests (on) or lets them time out (off)"},
         {"headset", {{"state", Kind::OnOff}},
          "a headset is plugged in (on) or removed (off): the call audio goes to it or to the speakers"},
+        {"session-request", {{"party", Kind::Party}},
+         "a call from a contact or a number asks to be taken up; the client asks first when that is set"},
+        {"incoming-call-alert", {{"party", Kind::Party}, {"alert", Kind::Name}},
+         "a call rings with an alert info: internal, external, priority, group or no-ring"},
+        {"notice", {{"kind", Kind::NoticeKind}},
+         "the provider reports maintenance, a restarted service or a session it could not restore"},
+        {"left", {{"contact", Kind::Contact}}, "a contact leaves a session"},
+        {"core-error", {{"code", Kind::Code}, {"text", Kind::Text}},
+         "the provider reports an error with a text; 403 (not permitted) shows it"},
+        {"error-notice", {{"code", Kind::Code}}, "the provider reports an error code that the client explains"},
+        {"limit-notice", {{"kind", Kind::LimitKind}}, "a limit is reached: 0 calls, 1 participants, 2 sessions"},
+        {"debug-text", {{"text", Kind::Text}}, "the core reports a diagnostic text (shown when diagnostic texts are on)"},
+        {"ring-alternative", {{"state", Kind::OnOff}},
+         "the provider switches calls to its alternative ring (on) or back to the user's (off)"},
         {"password-changes", {{"state", Kind::OnOff}},
          "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
         {"pick-request", {{"key", Kind::Name}, {"item", Kind::PickItem}},
@@ -315,6 +335,18 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::RequestNotice:
         if (value != QLatin1String("a") && value != QLatin1String("b"))
             return QStringLiteral("the %1 is neither \"a\" nor \"b\"").arg(argument);
+        break;
+    case Kind::Code: {
+        const int code = value.toInt(&isInt);
+        if (!isInt || code < 0 || code > 999999)
+            return QStringLiteral("the %1 is not a number from 0 to 999999").arg(argument);
+    case Kind::NoticeKind:
+        if (value != QLatin1String("maintenance") && value != QLatin1String("service")
+            && value != QLatin1String("registry"))
+            return QStringLiteral("the %1 is none of maintenance, service and registry").arg(argument);
+    case Kind::LimitKind:
+        if (value != QLatin1String("0") && value != QLatin1String("1") && value != QLatin1String("2"))
+            return QStringLiteral("the %1 is none of 0, 1 and 2").arg(argument);
         break;
     default:
         break;
@@ -666,6 +698,69 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (device)
             device->setHeadset(first == QLatin1String("on"));
         done = device != nullptr;
+    } else if (name == QLatin1String("session-request")) {
+        // The request names the session with a running call, if any: the
+        // question is then about putting that call on hold.
+        CommunicationSession *running = nullptr;
+        for (CommunicationSession *session : CoreSessionControl::signedIn()->sessions()) {
+            if (session->call() && session->call()->state() == Call::Active) {
+                running = session;
+                break;
+            }
+        }
+        const int sessionId = CoreControl::startAlert(first);
+        CommunicationSession *requested = CoreSessionControl::signedIn()->session(sessionId);
+        if (!requested)
+            return QStringLiteral("the client did not take the call");
+        if (running)
+            running->setAsksCallQuestion(true);
+        CoreSessionRequest *request = account->sessionEvents()->requestSession(requested, running);
+        // Taking the new call up holds the running one.
+        if (request)
+            request->setHeldOnAccept(running);
+        done = true;
+        if (outcome)
+            *outcome = QStringLiteral("session %1").arg(sessionId);
+    } else if (name == QLatin1String("incoming-call-alert")) {
+        // The alert info comes with the call, before anyone hears of it.
+        CoreSessionControl *control = CoreSessionControl::signedIn();
+        const QString alert = second;
+        const QMetaObject::Connection withAlert =
+            QObject::connect(control, &CoreSessionControl::sessionStarted, control, [alert](CommunicationSession *session) {
+                if (session->call())
+                    session->call()->setAlertInfo(alert);
+            });
+        const int sessionId = CoreControl::startAlert(first);
+        QObject::disconnect(withAlert);
+        done = sessionId != 0;
+        if (done && outcome)
+            *outcome = QStringLiteral("session %1").arg(sessionId);
+    } else if (name == QLatin1String("notice")) {
+        if (first == QLatin1String("maintenance"))
+            account->sessionEvents()->raiseServiceNotice();
+        else if (first == QLatin1String("service"))
+            account->sessionEvents()->firstPart()->raiseServiceNotice();
+        else
+            account->sessionRegistry()->raiseNotice();
+        done = true;
+    } else if (name == QLatin1String("left")) {
+        account->sessionRegistry()->raisePartyLeft(account->contextHandle()->findContact(first));
+        done = true;
+    } else if (name == QLatin1String("core-error")) {
+        account->sessionEvents()->raiseCoreError(first.toInt(), second);
+        done = true;
+    } else if (name == QLatin1String("error-notice")) {
+        account->secondSessionEvents()->raiseErrorCode(first.toInt());
+        done = true;
+    } else if (name == QLatin1String("limit-notice")) {
+        account->sessionEvents()->raiseLimitNotice(first.toInt());
+        done = true;
+    } else if (name == QLatin1String("debug-text")) {
+        account->sessionEvents()->firstPart()->raiseDebugText(first);
+        done = true;
+    } else if (name == QLatin1String("ring-alternative")) {
+        account->sessionEvents()->switchAlternativeRing(first == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("password-changes")) {
         CoreControl::setPasswordChangesAccepted(first == QLatin1String("on"));
         done = true;

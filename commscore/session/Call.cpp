@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 Call::Call(QObject *parent)
     : QObject(parent)
@@ -94,4 +95,19 @@ bool Call::setRemoteHold(bool held)
         return false;
     setState(static_cast<State>(moves.value(m_state)));
     return true;
+}
+
+bool Call::hasNumberIdentity() const
+    static const QRegularExpression number(QStringLiteral("^\\+?[0-9][0-9 ()*#./-]*$"));
+    return number.match(m_identity.trimmed()).hasMatch();
+
+void Call::setDisplayText(const QString &text)
+    if (text == m_displayText)
+    m_displayText = text;
+    emit displayTextChanged();
+
+void Call::clearDerivedValues()
+    m_alertInfo.clear();
+    setDisplayText(QString());
+    m_resetCondition = false;
 }

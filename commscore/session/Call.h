@@ -10,6 +10,7 @@
 #include "commscore/RefCounter.h"
 
 #include <QObject>
+#include <QStringList>
 
 class CallRemoteParty;
 
@@ -99,6 +100,31 @@ public:
     bool setRemoteHold(bool held);
     // The other party as the provider describes it (never null; owned).
     CallRemoteParty *remotePartyInfo() const { return m_remotePartyInfo; }
+    // Who calls, as the provider reports it: the caller's identity (a number
+    // or an address; empty when unknown), other numbers of the caller,
+    // whether the caller withholds its identity, and the alert-info text
+    // that asks for a distinctive ring (empty: the usual ring). Control API:
+    // the setters.
+    QString identity() const { return m_identity; }
+    void setIdentity(const QString &identity) { m_identity = identity; }
+    QStringList alternativeNumbers() const { return m_alternativeNumbers; }
+    void setAlternativeNumbers(const QStringList &numbers) { m_alternativeNumbers = numbers; }
+    bool isIdentityWithheld() const { return m_identityWithheld; }
+    void setIdentityWithheld(bool on) { m_identityWithheld = on; }
+    // Whether the identity is a phone number rather than an address.
+    bool hasNumberIdentity() const;
+    QString alertInfo() const { return m_alertInfo; }
+    void setAlertInfo(const QString &alertInfo) { m_alertInfo = alertInfo; }
+    // The name the client found for the caller; displayTextChanged follows
+    // a change.
+    QString displayText() const { return m_displayText; }
+    void setDisplayText(const QString &text);
+    // Set by the core after a reset of the call's signalling: the client
+    // clears what it derived (the display text and the alert info) and
+    // brings the session forward. Control API: the setter.
+    bool hasResetCondition() const { return m_resetCondition; }
+    void setResetCondition(bool on) { m_resetCondition = on; }
+    void clearDerivedValues();
 
     // Counted handles (CountedRef) to the call, such as the call debug
     // window's. The core keeps the first reference; the session still ends
@@ -111,6 +137,7 @@ signals:
     void recordingStateChanged(int recordingState);
     void remotePartyChanged(const QString &previousParty, const QString &newParty);
     void hangUpRequested(int reason);
+    void displayTextChanged();
 
 private:
     State m_state = Idle;
@@ -122,6 +149,12 @@ private:
     QString m_pickupLine;
     QString m_remoteParty;
     bool m_pickupPrepared = false;
+    QString m_identity;
+    QStringList m_alternativeNumbers;
+    bool m_identityWithheld = false;
+    QString m_alertInfo;
+    QString m_displayText;
+    bool m_resetCondition = false;
 
     int m_hangUpCount = 0;
     CallRemoteParty *m_remotePartyInfo = nullptr;

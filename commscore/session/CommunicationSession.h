@@ -305,6 +305,27 @@ public slots:
     void stopRecording();
 
 public:
+    // How the client brings the session forward: hidden by default (shown
+    // only when the client configuration says so) unless it must always
+    // show; whether a request about it asks the call question; whether the
+    // client leaves its caller's name alone. Control API: the setters.
+    bool isHiddenByDefault() const { return m_hiddenByDefault; }
+    void setHiddenByDefault(bool on) { m_hiddenByDefault = on; }
+    bool alwaysShows() const { return m_alwaysShows; }
+    void setAlwaysShows(bool on) { m_alwaysShows = on; }
+    bool asksCallQuestion() const { return m_asksCallQuestion; }
+    void setAsksCallQuestion(bool on) { m_asksCallQuestion = on; }
+    bool skipsCallerUpdate() const { return m_skipsCallerUpdate; }
+    void setSkipsCallerUpdate(bool on) { m_skipsCallerUpdate = on; }
+    // Control API: the core asks for the item's user interface
+    // (itemUiRequested), reports a call item's state (callItemState: 1 and
+    // 11 a waiting call rings, 5 it stopped), a flag (flagReported) and a
+    // notice about an item (itemNotice; the notice ends with the item).
+    void requestItemUi(QObject *item) { emit itemUiRequested(item); }
+    void reportCallItemState(QObject *item, int state) { emit callItemState(item, state); }
+    void reportFlag(int flag) { emit flagReported(flag); }
+    void reportItemNotice(QObject *item, int kind) { emit itemNotice(item, kind); }
+
     // Control API: the session does not own it.
     LiveMeetingSession *liveMeetingSession() const;
     void setLiveMeetingSession(LiveMeetingSession *meeting);
@@ -335,6 +356,10 @@ signals:
     void guestRequestClosed(CommunicationSession *session, const CoreKey &key);
     void chatNotificationChanged();
     void chatNotificationWithdrawn();
+    void itemUiRequested(QObject *item);
+    void callItemState(QObject *item, int state);
+    void flagReported(int flag);
+    void itemNotice(QObject *item, int kind);
 
 private:
     friend class CoreSessionControl;
@@ -363,6 +388,10 @@ private:
     int m_notificationsAccepted = 0;
     QDateTime m_chatTime;
     bool m_announcesFirst = true;
+    bool m_hiddenByDefault = false;
+    bool m_alwaysShows = false;
+    bool m_asksCallQuestion = false;
+    bool m_skipsCallerUpdate = false;
     bool m_pending = false;
     bool m_conference = false;
     bool m_group = false;

@@ -3,7 +3,10 @@
 // The account's registry of communication sessions: maps a core object (a
 // call, a media stream) to the session it belongs to, and raises the count
 // notice the client shows (countNotice: a count and a flag) and a list of
-// texts for the user (listNotice).
+// texts for the user (listNotice). It also tells the user about its own
+// work: sessions it could not restore (notice), a session whose call was
+// reset (sessionReset) and a party that left (partyLeft: an object with a
+// displayName).
 
 #include <QHash>
 #include <QObject>
@@ -28,10 +31,16 @@ public:
     void raiseCountNotice(int count, bool flag);
     // The registry lists texts for the user (sessions it could not keep).
     void raiseListNotice(const QStringList &texts);
+    void raiseNotice() { emit notice(); }
+    void raiseSessionReset(CommunicationSession *session) { emit sessionReset(session); }
+    void raisePartyLeft(QObject *party) { emit partyLeft(party); }
 
 signals:
     void countNotice(int count, bool flag);
     void listNotice(const QStringList &texts);
+    void notice();
+    void sessionReset(CommunicationSession *session);
+    void partyLeft(QObject *party);
 
 private:
     QHash<const QObject *, QPointer<CommunicationSession>> m_sessions;

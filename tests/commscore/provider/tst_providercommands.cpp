@@ -40,6 +40,9 @@
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/CoreSessionRegistry.h"
+#include "commscore/session/CoreSessionEventPart.h"
+#include "commscore/session/CoreSessionEvents.h"
+#include "commscore/session/CoreSessionRequest.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -85,6 +88,7 @@ private slots:
     void targetsMustExist();
     void commandsReachTheAccount();
     void requestsReachTheUserRequests();
+    void sessionEventCommandsReachTheAccount();
     void scriptedEvents();
     void scriptsStopWithTheAccount();
     void scriptsCanBeTurnedOff();
@@ -223,6 +227,21 @@ void TestProviderCommands::check_data()
     QTest::newRow("notice b") << "request-notice" << QStringList{"b"} << "";
     QTest::newRow("notice c") << "request-notice" << QStringList{"c"} << "neither";
     QTest::newRow("empty short list") << "short-list" << QStringList{"step", " "} << "the data is empty";
+    QTest::newRow("session request") << "session-request" << QStringList{"+1 555 0123"} << "";
+    QTest::newRow("alert info") << "incoming-call-alert" << QStringList{"c-1", "priority"} << "";
+    QTest::newRow("alert info empty") << "incoming-call-alert" << QStringList{"c-1", " "} << "the alert is empty";
+    QTest::newRow("maintenance notice") << "notice" << QStringList{"maintenance"} << "";
+    QTest::newRow("unknown notice") << "notice" << QStringList{"weather"} << "none of maintenance";
+    QTest::newRow("left") << "left" << QStringList{"c-1"} << "";
+    QTest::newRow("core error") << "core-error" << QStringList{"403", "Calls abroad are barred"} << "";
+    QTest::newRow("core error code text") << "core-error" << QStringList{"forbidden", "x"} << "not a number";
+    QTest::newRow("core error code too big") << "core-error" << QStringList{"1000000", "x"} << "not a number";
+    QTest::newRow("error notice") << "error-notice" << QStringList{"8"} << "";
+    QTest::newRow("error notice negative") << "error-notice" << QStringList{"-1"} << "not a number";
+    QTest::newRow("limit 2") << "limit-notice" << QStringList{"2"} << "";
+    QTest::newRow("limit 3") << "limit-notice" << QStringList{"3"} << "none of 0, 1 and 2";
+    QTest::newRow("debug text") << "debug-text" << QStringList{"SIP 486 from edge"} << "";
+    QTest::newRow("alternative ring maybe") << "ring-alternative" << QStringList{"maybe"} << "neither";
 }
 
 void TestProviderCommands::check()
@@ -275,6 +294,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
     QTest::newRow("pick data of an unknown contact") << "pick-data" << QStringList{"pick-1", "c-1,c-9"};
+    QTest::newRow("request from nobody") << "session-request" << QStringList{"nobody"};
+    QTest::newRow("unknown contact leaves") << "left" << QStringList{"c-9"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -286,6 +307,74 @@ void TestProviderCommands::targetsMustExist()
     QVERIFY(!ProviderCommands::run(name, arguments).isEmpty());
     QVERIFY(CoreControl::communicationSessionIds().isEmpty());
     QCOMPARE(chatCount(), chats);
+}
+
+void TestProviderCommands::sessionEventCommandsReachTheAccount()
+{
+    QVERIFY(signIn("[]"));
+    CoreSessionEvents *events = account()->sessionEvents();
+    CoreSessionRegistry *registry = account()->sessionRegistry();
+
+    // A request during a call names the running call's session.
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("incoming-call", {"c-1"}, &outcome), QString());
+    const int running = outcome.mid(8).toInt();
+    QVERIFY(CoreSessionControl::signedIn()->answerCall(running));
+    QSignalSpy requests(events, &CoreSessionEvents::sessionRequested);
+    QCOMPARE(ProviderCommands::run("session-request", {"+1 555 0123"}, &outcome), QString());
+    QCOMPARE(requests.count(), 1);
+    auto *request = requests.at(0).at(0).value<CoreSessionRequest *>();
+    QVERIFY(request && !request->isEnded());
+    CommunicationSession *asked = CoreSessionControl::signedIn()->session(outcome.mid(8).toInt());
+    QCOMPARE(registry->sessionFor(request), asked);
+    QCOMPARE(registry->sessionFor(requests.at(0).at(1).value<QObject *>())->sessionId(), running);
+    QVERIFY(registry->sessionFor(requests.at(0).at(1).value<QObject *>())->asksCallQuestion());
+    // The caller giving up ends the request unanswered.
+    QVERIFY(CoreControl::endCall(asked->sessionId()));
+    QVERIFY(request->isEnded());
+    QCOMPARE(request->acceptCount() + request->rejectCount(), 0);
+    // Taking a request up answers its call and holds the running one.
+    QCOMPARE(ProviderCommands::run("session-request", {"+1 555 0125"}, &outcome), QString());
+    auto *taken = requests.at(1).at(0).value<CoreSessionRequest *>();
+    taken->accept();
+    QCOMPARE(CoreSessionControl::signedIn()->session(outcome.mid(8).toInt())->call()->state(), Call::Active);
+    QCOMPARE(CoreSessionControl::signedIn()->session(running)->call()->state(), Call::OnHold);
+
+    // The alert info comes with the call.
+    QSignalSpy added(CoreSessionControl::signedIn(), &CoreSessionControl::sessionAdded);
+    QCOMPARE(ProviderCommands::run("incoming-call-alert", {"+1 555 0124", "internal"}), QString());
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.at(0).at(0).value<CommunicationSession *>()->call()->alertInfo(), QStringLiteral("internal"));
+
+    QSignalSpy maintenance(events, &CoreSessionEvents::serviceNotice);
+    QSignalSpy service(events->firstPart(), &CoreSessionEventPart::serviceNotice);
+    QSignalSpy registryNotice(registry, &CoreSessionRegistry::notice);
+    QCOMPARE(ProviderCommands::run("notice", {"maintenance"}), QString());
+    QCOMPARE(ProviderCommands::run("notice", {"service"}), QString());
+    QCOMPARE(ProviderCommands::run("notice", {"registry"}), QString());
+    QCOMPARE(maintenance.count() + service.count() + registryNotice.count(), 3);
+    QCOMPARE(maintenance.count() * service.count() * registryNotice.count(), 1);
+
+    QSignalSpy left(registry, &CoreSessionRegistry::partyLeft);
+    QCOMPARE(ProviderCommands::run("left", {"c-2"}), QString());
+    QCOMPARE(left.at(0).at(0).value<QObject *>(), account()->contextHandle()->findContact("c-2"));
+
+    QSignalSpy coreErrors(events, &CoreSessionEvents::coreError);
+    QCOMPARE(ProviderCommands::run("core-error", {"403", "Calls abroad are barred"}), QString());
+    QCOMPARE(coreErrors.at(0).at(0).toInt(), 403);
+    QCOMPARE(coreErrors.at(0).at(1).toString(), QStringLiteral("Calls abroad are barred"));
+    QSignalSpy codes(account()->secondSessionEvents(), &CoreSessionEvents::errorCode);
+    QCOMPARE(ProviderCommands::run("error-notice", {"8"}), QString());
+    QCOMPARE(codes.at(0).at(0).toInt(), 8);
+    QSignalSpy limits(events, &CoreSessionEvents::limitNotice);
+    QCOMPARE(ProviderCommands::run("limit-notice", {"1"}), QString());
+    QCOMPARE(limits.at(0).at(0).toInt(), 1);
+    QSignalSpy texts(events->firstPart(), &CoreSessionEventPart::debugText);
+    QCOMPARE(ProviderCommands::run("debug-text", {"SIP 486"}), QString());
+    QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral("SIP 486"));
+    QSignalSpy ring(events, &CoreSessionEvents::alternativeRingSwitched);
+    QCOMPARE(ProviderCommands::run("ring-alternative", {"on"}), QString());
+    QCOMPARE(ring.at(0).at(0).toBool(), true);
 }
 
 void TestProviderCommands::commandsReachTheAccount()

@@ -109,7 +109,7 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
     checkCoreContext();
     // The account's requests to the user.
     m_notificationController->setCoreObject(m_coreInterface, coreContext, uiController);
-    m_sessionController->initialize(coreContext, m_notificationTracker, m_notificationController);
+    m_sessionController->initialize(coreContext, uiController, m_notificationTracker);
     CHECKED_CONNECT(coreContext->sessionRegistry(), &CoreSessionRegistry::listNotice, m_notificationController,
                     &CommsNotificationController::showRegistryListNotice, Qt::UniqueConnection);
     CoreSessionControl *control = coreContext->sessionControl();
@@ -239,6 +239,8 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
                     &CommunicationsWindowManager::onGuestRequestClosed, Qt::UniqueConnection);
     CHECKED_CONNECT(session, &CommunicationSession::chatNotificationChanged, this,
                     &CommunicationsWindowManager::onChatNotificationChanged, Qt::UniqueConnection);
+    // The account's events about the session (its caller, its notices).
+    m_sessionController->connectSession(session);
     CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
     CHECKED_CONNECT(uiData, &CommsSessionUiData::showAndActivateWindow, this,
                     &CommunicationsWindowManager::onShowRequested);
@@ -609,6 +611,7 @@ void CommunicationsWindowManager::showSession(CommunicationSession *session, boo
     }
     uiData->setUiShown(true);
     uiData->initialiseMenuActions();
+    m_sessionController->prepareSessionUi(uiData);
     emit uiData->showRequested(activate);
 }
 

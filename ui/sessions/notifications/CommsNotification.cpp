@@ -1,6 +1,7 @@
 #include "ui/sessions/notifications/CommsNotification.h"
 
 #include "commscore/contacts/Contact.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
@@ -117,6 +118,11 @@ QString CommsNotification::partyName() const
         return QString();
     if (const Contact *contact = current->contact())
         return contact->displayName();
+    // The caller's name as the client found it in the directory.
+    if (const Call *call = current->call()) {
+        if (!call->displayText().isEmpty())
+            return call->displayText();
+    }
     return current->remoteParty();
 }
 

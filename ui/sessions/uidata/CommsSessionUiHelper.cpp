@@ -2,6 +2,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
@@ -78,6 +79,9 @@ QString CommsSessionUiHelper::sessionTitle(CommunicationSession *session) const
         title = tr("Group conversation");
     else if (const Contact *contact = session->contact())
         title = contact->displayName();
+    // The caller's name as the client found it in the directory.
+    if (title.isEmpty() && session->call())
+        title = session->call()->displayText();
     if (title.isEmpty())
         title = session->remoteParty();
     return title.isEmpty() ? tr("Conversation") : title;

@@ -1,0 +1,8 @@
+#include "commscore/session/CoreSessionEventPart.h"
+
+CoreSessionEventPart::CoreSessionEventPart(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreSessionEventPart::~CoreSessionEventPart() = default;
