@@ -999,7 +999,7 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+185"/>
         <source>End call</source>
         <translation>Termina chiamata</translation>
     </message>
@@ -1042,14 +1042,73 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+75"/>
+        <source>Ringing</source>
+        <comment>call state</comment>
+        <translation>Squilla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calling…</source>
+        <comment>call state</comment>
+        <translation>Chiamata in corso…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Connected</source>
+        <comment>call state</comment>
+        <translation>Connessa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>On hold</source>
+        <comment>call state</comment>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not connected</source>
+        <comment>call state</comment>
+        <translation>Non connessa</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>, </source>
+        <comment>between the names of a session&apos;s participants</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 and %2 more</source>
+        <comment>three participants&apos; names and how many others</comment>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Group conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <comment>a label and a session&apos;s title</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not transferable</source>
+        <translation>Non trasferibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Conversation</source>
         <translation>Conversazione</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1, %2 (%3)</source>
+        <comment>the first words of two sessions&apos; titles and how many more sessions there are</comment>
+        <translation>%1, %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1172,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+132"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+134"/>
         <source>Leave Meeting</source>
         <translation>Abbandona la riunione</translation>
     </message>
@@ -1138,6 +1197,32 @@
         <location line="+2"/>
         <source>Always on Top</source>
         <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+118"/>
+        <source>Transfer</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Participants</source>
+        <translation>Aggiungi partecipanti</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Someone Else…</source>
+        <comment>call sub-menu: a number or contact not in a call yet</comment>
+        <translation>Un&apos;altra persona…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Group Conversation</source>
+        <translation>Conversazione di gruppo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Communication %1</source>
+        <translation>Comunicazione %1</translation>
     </message>
 </context>
 <context>

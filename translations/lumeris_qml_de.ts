@@ -312,7 +312,17 @@
         <translation>Halten</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Transfer</source>
+        <translation>Übergeben</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Add participants</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>End</source>
         <translation>Beenden</translation>
     </message>
@@ -549,6 +559,14 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Fehler: keiner</translation>
+    </message>
+</context>
+<context>
+    <name>CallSubMenuControl</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52"/>
+        <source>No other calls</source>
+        <translation>Keine anderen Anrufe</translation>
     </message>
 </context>
 <context>

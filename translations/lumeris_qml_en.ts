@@ -312,7 +312,17 @@
         <translation>Hold</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Add participants</source>
+        <translation>Add participants</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>End</source>
         <translation>End</translation>
     </message>
@@ -549,6 +559,14 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Error: None</translation>
+    </message>
+</context>
+<context>
+    <name>CallSubMenuControl</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52"/>
+        <source>No other calls</source>
+        <translation>No other calls</translation>
     </message>
 </context>
 <context>

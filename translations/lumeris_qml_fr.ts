@@ -312,7 +312,17 @@
         <translation>Mettre en attente</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Transfer</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Add participants</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>End</source>
         <translation>Terminer</translation>
     </message>
@@ -549,6 +559,14 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Erreur : aucune</translation>
+    </message>
+</context>
+<context>
+    <name>CallSubMenuControl</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52"/>
+        <source>No other calls</source>
+        <translation>Aucun autre appel</translation>
     </message>
 </context>
 <context>

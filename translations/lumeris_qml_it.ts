@@ -312,7 +312,17 @@
         <translation>Metti in attesa</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Transfer</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Add participants</source>
+        <translation>Aggiungi partecipanti</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>End</source>
         <translation>Termina</translation>
     </message>
@@ -549,6 +559,14 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Errore: nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>CallSubMenuControl</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52"/>
+        <source>No other calls</source>
+        <translation>Nessun&apos;altra chiamata</translation>
     </message>
 </context>
 <context>

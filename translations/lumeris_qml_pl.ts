@@ -314,7 +314,17 @@
         <translation>Zawieś</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Transfer</source>
+        <translation>Przekaż</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Add participants</source>
+        <translation>Dodaj uczestników</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>End</source>
         <translation>Zakończ</translation>
     </message>
@@ -551,6 +561,14 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Błąd: brak</translation>
+    </message>
+</context>
+<context>
+    <name>CallSubMenuControl</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52"/>
+        <source>No other calls</source>
+        <translation>Brak innych połączeń</translation>
     </message>
 </context>
 <context>

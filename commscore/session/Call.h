@@ -79,6 +79,16 @@ public:
     // Whether setPickupLine came before setRemoteParty.
     bool isPickupPrepared() const { return m_pickupPrepared; }
 
+    // --- Transfer and conference --------------------------------------
+    // An executive's call that the user handles as assistant (its transfer
+    // goes to the executive's assistants), and a call that takes no other
+    // call into a conference. Control API: the setters.
+    bool isExecutiveCall() const { return m_executiveCall; }
+    void setExecutiveCall(bool on) { m_executiveCall = on; }
+    bool isSingleCall() const { return m_singleCall; }
+    void setSingleCall(bool on) { m_singleCall = on; }
+    // --- end of transfer and conference -------------------------------
+
     // Counted handles (CountedRef) to the call, such as the call debug
     // window's. The core keeps the first reference; the session still ends
     // the call, so holders watch its destroyed signal.
@@ -100,6 +110,8 @@ private:
     QString m_pickupLine;
     QString m_remoteParty;
     bool m_pickupPrepared = false;
+    bool m_executiveCall = false;
+    bool m_singleCall = false;
 
     RefCounter m_refCounter{1, false, "Call"};
 };

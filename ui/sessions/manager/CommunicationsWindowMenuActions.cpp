@@ -77,6 +77,7 @@ void CommunicationsWindowMenuActions::bindOwner(CommsSessionUiData *owner)
     if (session && !session->withholdsHold() && providerOffersHold(owner))
         CHECKED_CONNECT(makeAction(ActionHold), &QAction::triggered, this,
                         &CommunicationsWindowMenuActions::toggleHold);
+    makeSubMenuActions();
     // The UI data announces every change of the session and of its call.
     CHECKED_CONNECT(owner, &CommsSessionUiData::sessionStateChanged, this,
                     &CommunicationsWindowMenuActions::updateCallActions);
@@ -121,6 +122,7 @@ void CommunicationsWindowMenuActions::updateCallActions()
         end->setEnabled(owner->canEndSession());
     if (QAction *hold = action(ActionHold))
         hold->setEnabled(owner->canHold());
+    updateSubMenuActions();
     retranslate();
 }
 
@@ -135,6 +137,7 @@ void CommunicationsWindowMenuActions::retranslate()
         hold->setText(owner && owner->isCallHeld() ? tr("Resume", "call menu") : tr("Hold", "call menu"));
     if (QAction *onTop = action(ActionAlwaysOnTop))
         onTop->setText(tr("Always on Top"));
+    retranslateSubMenuActions();
 }
 
 void CommunicationsWindowMenuActions::toggleHold()

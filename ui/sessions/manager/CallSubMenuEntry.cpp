@@ -1,0 +1,25 @@
+#include "ui/sessions/manager/CallSubMenuEntry.h"
+
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommunicationSession.h"
+
+namespace {
+
+// The entry answers to the id of the sub-menu it belongs in.
+constexpr int TransferMenuId = 4;
+constexpr int ConferenceMenuId = 6;
+
+} // namespace
+
+CallSubMenuEntry::CallSubMenuEntry(const QString &text, int iconKind, CommunicationSession *session,
+                                   CommunicationSession *target, QObject *parent)
+    : RegistryAction(iconKind == ConferenceIcon ? ConferenceMenuId : TransferMenuId, parent)
+    , m_iconKind(iconKind)
+    , m_session(session)
+    , m_target(target)
+{
+    setText(text);
+    CoreSessionControl::describeSessionAction(this, session, target, iconKind);
+}
+
+CallSubMenuEntry::~CallSubMenuEntry() = default;
