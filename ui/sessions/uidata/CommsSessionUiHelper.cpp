@@ -152,13 +152,17 @@ QString CommsSessionUiHelper::conferenceTitle(const CommunicationSession *sessio
         const QString name = contactName(party);
         names.append(name.isEmpty() ? party : name);
     };
-    if (const Contact *contact = session->contact())
-        names.append(contact->displayName());
-    else
-        addParty(session->remoteParty());
-    const QStringList parties = session->conferenceParties();
-    for (const QString &party : parties)
-        addParty(party);
+    // A conference of calls is named by its parties: the session's own and
+    // those merged into it. A group chat by its members alone.
+    if (session->isConference()) {
+        if (const Contact *contact = session->contact())
+            names.append(contact->displayName());
+        else
+            addParty(session->remoteParty());
+        const QStringList parties = session->conferenceParties();
+        for (const QString &party : parties)
+            addParty(party);
+    }
     if (const ChatConversation *chat = session->chat()) {
         const QStringList members = chat->members();
         for (const QString &member : members) {

@@ -4,6 +4,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/ChatConversation.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
@@ -32,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void titles_data();
     void titles();
+    void groupChatTitles();
     void callStateTexts_data();
     void callStateTexts();
     void participantList();
@@ -100,6 +102,20 @@ void TestCommsSessionUiHelper::titles()
         session.joinConferenceParty(parties.at(i));
     QCOMPARE(m_helper->sessionTitle(&session), title);
     QCOMPARE(m_helper->getFormCommunicationTitle(&session), title);
+}
+
+void TestCommsSessionUiHelper::groupChatTitles()
+{
+    // A group chat is named by its members, not by the session's party.
+    CommunicationSession session(44, CommunicationSession::Connected);
+    session.setRemoteParty(QStringLiteral("Zed"));
+    session.setGroup(true);
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Group conversation"));
+    ChatConversation chat(QStringLiteral("g-1"), ChatConversation::Group,
+                          {QStringLiteral("c-h-2"), QStringLiteral("dana@lumeris.test"), QStringLiteral("unknown")});
+    session.setChat(&chat);
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Carl, Dana"));
+    session.setChat(nullptr);
 }
 
 void TestCommsSessionUiHelper::callStateTexts_data()
