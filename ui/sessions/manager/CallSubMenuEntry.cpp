@@ -2,6 +2,7 @@
 
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommunicationSession.h"
+#include "platform/CheckedConnect.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ CallSubMenuEntry::CallSubMenuEntry(const QString &text, int iconKind, Communicat
 {
     setText(text);
     CoreSessionControl::describeSessionAction(this, session, target, iconKind);
+    // An open menu shows an entry whose call ended as one that can no
+    // longer be chosen (the core would refuse it anyway).
+    for (CommunicationSession *party : {session, target}) {
+        if (!party)
+            continue;
+        CHECKED_CONNECT(party, &CommunicationSession::stateChanged, this, [this](int state) {
+            if (state == CommunicationSession::Ended)
+                setEnabled(false);
+        });
+        CHECKED_CONNECT(party, &QObject::destroyed, this, [this] { setEnabled(false); });
+    }
 }
 
 CallSubMenuEntry::~CallSubMenuEntry() = default;

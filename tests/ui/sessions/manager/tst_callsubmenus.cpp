@@ -246,6 +246,10 @@ void TestCallSubMenus::entryActsOnlyWhileBothCallsRun()
     } else if (ending == 3) {
         QVERIFY(CoreControl::endCall(ownId));
     }
+    // The open menu shows the entry as one that can no longer be chosen.
+    QCOMPARE(entry->isEnabled(), ending == 0);
+    // Chosen all the same (a menu that did not follow), it does nothing.
+    entry->setEnabled(true);
     entry->trigger();
 
     if (ending != 0) {
