@@ -43,6 +43,8 @@ private slots:
     void subMenuLists();
     void entryActsOnlyWhileBothCallsRun_data();
     void entryActsOnlyWhileBothCallsRun();
+    void blindTransfer_data();
+    void blindTransfer();
     void nativeMenus_data();
     void nativeMenus();
     void subMenuGoesWithItsAction();
@@ -280,6 +282,37 @@ void TestCallSubMenus::entryActsOnlyWhileBothCallsRun()
         // Its title names both parties now.
         QTRY_COMPARE(uiData->title(), QStringLiteral("+1 555 0100, +1 555 0101"));
     }
+}
+
+void TestCallSubMenus::blindTransfer_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<bool>("done");
+
+    QTest::newRow("connected call") << QStringLiteral(" +1 555 0199 ") << true << false << true;
+    QTest::newRow("no number") << QStringLiteral("  ") << true << false << false;
+    QTest::newRow("still ringing") << QStringLiteral("+1 555 0199") << false << false << false;
+    QTest::newRow("blocked") << QStringLiteral("+1 555 0199") << true << true << false;
+}
+
+void TestCallSubMenus::blindTransfer()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, answered);
+    QFETCH(bool, blocked);
+    QFETCH(bool, done);
+
+    CommunicationSession *session = answered ? connectedCall(QStringLiteral("+1 555 0100"))
+                                             : m_core.startCall(QStringLiteral("+1 555 0100"), true);
+    QVERIFY(session);
+    session->setTransferBlocked(blocked);
+    const int id = session->sessionId();
+    QCOMPARE(CoreSessionControl::signedIn()->transferToNumber(id, number), done);
+    QCOMPARE(session->transfers(), done ? QStringList{number.trimmed()} : QStringList());
+    // The user is out of a call handed on; any other goes on.
+    QTRY_COMPARE(CoreControl::communicationSessionIds().contains(id), !done);
 }
 
 void TestCallSubMenus::nativeMenus_data()
