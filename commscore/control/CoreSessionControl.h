@@ -88,6 +88,32 @@ public:
     bool isPendingOperationMember(const CommunicationSession *session) const;
     void setPendingOperation(const QList<CommunicationSession *> &members);
 
+    // --- Transfer and conference over two sessions -----------------------
+    // The entries of the client's transfer and conference sub-menus carry
+    // what they stand for as the core describes it here: the session whose
+    // menu holds the entry, the target session and the icon kind (33 a
+    // conference entry, 42 a member of the pending operation, which joins
+    // too; any other kind transfers). runSessionAction, connected to the
+    // entry's triggered signal, reads it back from the sender.
+    static void describeSessionAction(QObject *action, const CommunicationSession *session,
+                                      const CommunicationSession *target, int iconKind);
+    // The session's call goes to the target's party, and the user drops out
+    // of both: both sessions end on the next event-loop turn. False, with
+    // nothing changed, unless both still run and the session may transfer
+    // to the target (CommunicationSession::canTransferTo).
+    bool transferToSession(int sessionId, int targetId);
+    // Blind transfer: the session's connected or held call goes to the
+    // number, and the session ends on the next event-loop turn. False for
+    // an empty number or a session without such a call.
+    bool transferToNumber(int sessionId, const QString &number);
+    // The target's call joins the session's: the session becomes a
+    // conference with the target's party (a held call resumes) and the
+    // target session ends on the next event-loop turn; a pending operation
+    // is over. False, with nothing changed, unless both still run and can
+    // be joined (CommunicationSession::conferenceWith).
+    bool mergeSessions(int sessionId, int targetId);
+    // --- end of transfer and conference ----------------------------------
+
 signals:
     void sessionStarted(CommunicationSession *session);
     // Follows sessionStarted: alert is true for a session that asks for the
@@ -121,6 +147,10 @@ public slots:
     void executeCommand(const QString &action, const QString &target, const QString &detail);
     void addinRequestB(const QString &addinId, const QString &target, const QString &operation,
                        const QString &argument, int first, int second, bool flag);
+    // The sub-menu slot: runs the transfer or merge that the sending entry
+    // describes (describeSessionAction). An entry whose session or target
+    // has ended since the menu was made does nothing (logged).
+    void runSessionAction();
 
 private:
     friend class CoreCommunicationControl;

@@ -125,6 +125,15 @@ public:
     bool hasResetCondition() const { return m_resetCondition; }
     void setResetCondition(bool on) { m_resetCondition = on; }
     void clearDerivedValues();
+    // --- Transfer and conference --------------------------------------
+    // An executive's call that the user handles as assistant (its transfer
+    // goes to the executive's assistants), and a call that takes no other
+    // call into a conference. Control API: the setters.
+    bool isExecutiveCall() const { return m_executiveCall; }
+    void setExecutiveCall(bool on) { m_executiveCall = on; }
+    bool isSingleCall() const { return m_singleCall; }
+    void setSingleCall(bool on) { m_singleCall = on; }
+    // --- end of transfer and conference -------------------------------
 
     // Counted handles (CountedRef) to the call, such as the call debug
     // window's. The core keeps the first reference; the session still ends
@@ -158,6 +167,8 @@ private:
 
     int m_hangUpCount = 0;
     CallRemoteParty *m_remotePartyInfo = nullptr;
+    bool m_executiveCall = false;
+    bool m_singleCall = false;
 
     RefCounter m_refCounter{1, false, "Call"};
 };

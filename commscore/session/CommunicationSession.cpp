@@ -463,12 +463,58 @@ void CommunicationSession::endShare()
     setShare(nullptr);
 }
 
+// --- Transfer and conference with another session ----------------------------------
+
+namespace {
+
+// A call that another can be joined with, or handed to: connected, or held
+// on either side.
+bool joinableCall(const CommunicationSession *session)
+{
+    const Call *call = session ? session->call() : nullptr;
+    if (!call)
+        return false;
+    switch (call->state()) {
+    case Call::Active:
+    case Call::OnHold:
+    case Call::RemoteHold:
+    case Call::BothHold:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool CommunicationSession::canTransferTo(const CommunicationSession *other) const
+{
+    if (!other || other == this || m_transferBlocked || other->isTransferBlocked())
+        return false;
+    return joinableCall(this) && joinableCall(other);
+}
+
+int CommunicationSession::conferenceWith(const CommunicationSession *other, const QString &ownIdentity) const
+{
+    if (!other || other == this || liveMeetingSession() || other->liveMeetingSession())
+        return 0;
+    if (!joinableCall(this) || !joinableCall(other))
+        return 0;
+    // A session with the user's own contact (a call to one's own line) is
+    // no party to join.
+    const Contact *party = other->contact();
+    if (party && !ownIdentity.isEmpty() && party->value(Contact::IdentifierValue).toString() == ownIdentity)
+        return 0;
+    return 1;
+}
+
 void CommunicationSession::setTransferBlocked(bool on)
 {
     if (on == m_transferBlocked)
         return;
     m_transferBlocked = on;
     emit transferCapabilityChanged();
+    emit titleSourceChanged();
 }
 
 void CommunicationSession::setTransferCapable(bool on)
@@ -534,4 +580,12 @@ void CommunicationSession::followCallHold(int callState)
 bool CommunicationSession::isShareActive() const
 {
     return !m_share.isNull();
+}
+
+void CommunicationSession::joinConferenceParty(const QString &party)
+{
+    m_conferenceParties.append(party);
+    ++m_mergeCount;
+    m_conference = true;
+    emit titleSourceChanged();
 }

@@ -330,6 +330,30 @@ public:
     LiveMeetingSession *liveMeetingSession() const;
     void setLiveMeetingSession(LiveMeetingSession *meeting);
 
+    // --- Transfer and conference with another session ------------------
+    // What the transfer and conference sub-menus ask of a pair of sessions.
+    // Both need a call that is connected or held; a session never pairs
+    // with itself, and a blocked session transfers nowhere.
+    bool canTransferTo(const CommunicationSession *other) const;
+    // Non-zero when the other session's call can join this one's
+    // (ownIdentity: the signed-in user's contact id, whose own session does
+    // not join).
+    int conferenceWith(const CommunicationSession *other, const QString &ownIdentity) const;
+    // Whether the core marked the session for the pending operation, and
+    // whether it blocks transfers of its call. Control API: the setters.
+    bool isMarked() const { return m_marked; }
+    void setMarked(bool on) { m_marked = on; }
+    bool isTransferBlocked() const { return m_transferBlocked; }
+    void setTransferBlocked(bool on);
+    // The parties (contact ids, or numbers) that merges joined to the
+    // session's call, oldest first.
+    QStringList conferenceParties() const { return m_conferenceParties; }
+    // The core joins the call of a merged session's party (the session
+    // control's merge): the session becomes a conference and asks for a
+    // new title.
+    void joinConferenceParty(const QString &party);
+    // --- end of transfer and conference ---------------------------------
+
 signals:
     void stateChanged(int state);
     // The session's requests to its window (see requestActivation and close).
@@ -431,4 +455,8 @@ private:
     bool m_videoTestPattern = true;
     // The live meeting of setLiveMeetingSession.
     QPointer<LiveMeetingSession> m_liveMeetingSession;
+    // Transfer and conference.
+    bool m_marked = false;
+    bool m_transferBlocked = false;
+    QStringList m_conferenceParties;
 };

@@ -96,6 +96,30 @@ Rectangle {
             text: (active ? qsTr("Resume") : qsTr("Hold")) + controls.frame.lc
         }
 
+        // Transfer and Add participants open the session's sub-menus of the
+        // user's other calls (CommunicationsWindowMenuActions ids 4 and 6).
+        CallSubMenuControl {
+            objectName: "transferButton"
+            frame: controls.frame
+            uiData: controls.uiData
+            sessionOver: controls.sessionOver
+            menuId: 4
+            visible: !controls.incomingCall && holder !== null
+            iconName: "transfer"
+            text: qsTr("Transfer") + controls.frame.lc
+        }
+
+        CallSubMenuControl {
+            objectName: "addParticipantsButton"
+            frame: controls.frame
+            uiData: controls.uiData
+            sessionOver: controls.sessionOver
+            menuId: 6
+            visible: !controls.incomingCall && holder !== null
+            iconName: "add_participants"
+            text: qsTr("Add participants") + controls.frame.lc
+        }
+
         CallControl {
             id: endButton
 

@@ -19,6 +19,7 @@
 // Members entry. attachToWindow() adds Always on Top for the window that
 // shows the session, removeWindowAction() takes it away again.
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -27,8 +28,10 @@
 class CommsSessionUiData;
 class CommunicationSession;
 class CoreActionsProvider;
+class CoreSessionControl;
 class QAction;
 class QmlWindow;
+class QWidget;
 
 class CommunicationsWindowMenuActions : public QObject
 {
@@ -108,6 +111,28 @@ public:
     static QUrl webPopUrl(const QString &address);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- Transfer and conference sub-menus ------------------------------
+    // (CommunicationsWindowMenuActionsSubMenus.cpp)
+    // The entries of one sub-menu of the session, made with the parent:
+    // menu id 4 lists the sessions the call can be transferred to, 6 those
+    // it can be merged with, any other id every current session. Empty
+    // without a session manager or while the session has no active call.
+    QList<QAction *> subMenuEntries(CommunicationSession *session, int menuId, QObject *parent);
+    // Native menus of those entries for the context menus: menu id -1
+    // builds the transfer and the conference sub-menu (the transfer one
+    // only with client configuration 112); each menu, made with the parent
+    // widget, ends with its follow-up action (5 or 7) where offered. With
+    // asSubMenus each menu becomes the sub-menu of action 4 or 6 and that
+    // action is appended to out; otherwise the menu's actions are.
+    void buildNativeMenu(QList<QAction *> &out, QWidget *parentWidget, CommunicationSession *session, int menuId,
+                         bool asSubMenus);
+
+private:
+    CoreSessionControl *sessionManager() const;
+    // --- end of transfer and conference sub-menus -----------------------
+
+public:
 
 public slots:
     void onSessionChanged();

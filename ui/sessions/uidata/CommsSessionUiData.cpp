@@ -367,6 +367,28 @@ QObject *CommsSessionUiData::callAction(int id) const
     return m_session ? m_menuActions->action(id) : nullptr;
 }
 
+// --- the call menu through the session helper ---------------------------------------
+
+QObject *CommsSessionUiData::getCallMenuAction(int id) const
+{
+    const CommsSessionUiHelper *helper = m_commsSessionUiHelper ? m_commsSessionUiHelper.data() : m_titleSource.data();
+    return m_session && helper ? helper->callMenuAction(m_menuActions, id) : nullptr;
+}
+
+QList<QObject *> CommsSessionUiData::getCallSubMenu(int id) const
+{
+    const CommsSessionUiHelper *helper = m_commsSessionUiHelper ? m_commsSessionUiHelper.data() : m_titleSource.data();
+    if (!m_session || !helper)
+        return {};
+    return helper->callSubMenu(m_menuActions, m_session.data(), id);
+}
+
+QString CommsSessionUiData::getCallActionIcon(int id) const
+{
+    const CommsSessionUiHelper *helper = m_commsSessionUiHelper ? m_commsSessionUiHelper.data() : m_titleSource.data();
+    return m_session && helper ? helper->callActionIcon(m_menuActions, id) : QString();
+}
+
 
 void CommsSessionUiData::setTitleSource(CommsSessionUiHelper *helper)
 {

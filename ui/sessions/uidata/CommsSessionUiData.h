@@ -154,6 +154,15 @@ public:
     // The session's call-menu action of an id (CommunicationsWindowMenuActions),
     // or null once the session is gone or when it offers none.
     Q_INVOKABLE QObject *callAction(int id) const;
+    // --- The call menu through the session helper ------------------------
+    // The action of an id, the entries of its sub-menu (the other calls to
+    // transfer to or merge with, then Someone Else; start and stop of the
+    // record sub-menu) and its icon source; null or empty once the session
+    // is gone or without the session helper.
+    Q_INVOKABLE QObject *getCallMenuAction(int id) const;
+    Q_INVOKABLE QList<QObject *> getCallSubMenu(int id) const;
+    Q_INVOKABLE QString getCallActionIcon(int id) const;
+    // --- end of the call menu through the session helper ----------------
 
     // The tab's icon: the session's call as an audio or a video call; empty
     // without a call.

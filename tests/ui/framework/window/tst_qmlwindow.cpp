@@ -131,6 +131,7 @@ private slots:
     void shortcutsRunAfterThePageGotTheKey();
     void windowWithoutShortcutTableStillClosesOnCtrlW();
     void duplicateShortcutKeepsTheFirst();
+    void twoShortcutsRunTheirOwnCallbacks();
 
     void alwaysOnTop_data();
     void alwaysOnTop();
@@ -435,6 +436,25 @@ void TestQmlWindow::duplicateShortcutKeepsTheFirst()
     QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
     QTRY_COMPARE(first, 1);
     QCOMPARE(second, 0);
+}
+
+void TestQmlWindow::twoShortcutsRunTheirOwnCallbacks()
+{
+    QmlWindow window(false, false, false, nullptr);
+    int first = 0;
+    int second = 0;
+    window.addComponent(QKeySequence(Qt::CTRL | Qt::Key_J), new CallbackObject([&first]() { ++first; }, &window));
+    window.addComponent(QKeySequence(Qt::CTRL | Qt::Key_L), new CallbackObject([&second]() { ++second; }, &window));
+    QVERIFY(showExposed(&window));
+
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(second, 1);
+    QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
+    QTRY_COMPARE(first, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(first, 2);
+    QCOMPARE(second, 1);
 }
 
 void TestQmlWindow::alwaysOnTop_data()

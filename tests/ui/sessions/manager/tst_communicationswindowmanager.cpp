@@ -177,24 +177,24 @@ void TestCommunicationsWindowManager::callMenuLookups()
     CommunicationsWindowMenuActions actions;
     QAction hold(QStringLiteral("Hold"));
     hold.setProperty(CommunicationsWindowMenuActions::iconSourceProperty(), QStringLiteral("call/hold"));
-    QAction transfer(QStringLiteral("Transfer"));
+    QAction record(QStringLiteral("Record"));
     QMenu targets;
     QAction *first = targets.addAction(QStringLiteral("First"));
     QAction *second = targets.addAction(QStringLiteral("Second"));
-    transfer.setMenu(&targets);
+    record.setMenu(&targets);
     actions.setAction(CommunicationsWindowMenuActions::ActionHold, &hold);
-    actions.setAction(CommunicationsWindowMenuActions::ActionTransferCall, &transfer);
+    actions.setAction(CommunicationsWindowMenuActions::ActionCallRecordSubmenu, &record);
 
     QCOMPARE(helper.callMenuAction(&actions, CommunicationsWindowMenuActions::ActionHold), &hold);
     QCOMPARE(helper.callActionIcon(&actions, CommunicationsWindowMenuActions::ActionHold), QStringLiteral("call/hold"));
     QVERIFY(helper.callSubMenu(&actions, CommunicationsWindowMenuActions::ActionHold).isEmpty());
-    QCOMPARE(helper.callSubMenu(&actions, CommunicationsWindowMenuActions::ActionTransferCall),
+    QCOMPARE(helper.callSubMenu(&actions, CommunicationsWindowMenuActions::ActionCallRecordSubmenu),
              (QList<QObject *>{first, second}));
 
     // No actions, or an id the session has no action for.
     QVERIFY(!helper.callMenuAction(nullptr, CommunicationsWindowMenuActions::ActionHold));
     QVERIFY(helper.callActionIcon(nullptr, CommunicationsWindowMenuActions::ActionHold).isEmpty());
-    QVERIFY(helper.callSubMenu(nullptr, CommunicationsWindowMenuActions::ActionTransferCall).isEmpty());
+    QVERIFY(helper.callSubMenu(nullptr, CommunicationsWindowMenuActions::ActionCallRecordSubmenu).isEmpty());
     QVERIFY(!helper.callMenuAction(&actions, CommunicationsWindowMenuActions::ActionMute));
     QVERIFY(helper.callActionIcon(&actions, CommunicationsWindowMenuActions::ActionMute).isEmpty());
 }

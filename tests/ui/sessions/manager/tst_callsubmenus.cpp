@@ -1,0 +1,450 @@
+// The transfer and conference sub-menus of a session's call menu over the
+// stand-in core's running calls: which calls they list, what choosing an
+// entry does (and does not do once the other call is gone), their native
+// menus, and the window's Transfer and Add participants controls.
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/SignedInCore.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/manager/CallSubMenuEntry.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using Actions = CommunicationsWindowMenuActions;
+
+class TestCallSubMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void subMenuLists_data();
+    void subMenuLists();
+    void entryActsOnlyWhileBothCallsRun_data();
+    void entryActsOnlyWhileBothCallsRun();
+    void blindTransfer_data();
+    void blindTransfer();
+    void nativeMenus_data();
+    void nativeMenus();
+    void subMenuGoesWithItsAction();
+    void windowTransfersAndMerges_data();
+    void windowTransfersAndMerges();
+
+private:
+    // An incoming call from the party, answered.
+    CommunicationSession *connectedCall(const QString &party);
+    // The UI data of a session, as the manager makes it (with the UI
+    // controller and the account).
+    CommsSessionUiData *uiDataFor(CommunicationSession *session);
+    static QStringList texts(const QList<QAction *> &actions);
+
+    SignedInCore m_core{QStringLiteral("submenus@lumeris.test"), QStringLiteral("Ada Berg")};
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+    std::unique_ptr<UiController> m_uiController;
+    std::vector<std::unique_ptr<CommsSessionUiData>> m_uiData;
+    QPointer<CommunicationsWindow> m_window;
+};
+
+void TestCallSubMenus::initTestCase()
+{
+    QVERIFY(m_core.start());
+    QVERIFY(setUpPageEngine(m_core.owner()));
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+    CoreAccount *account = m_core.account();
+    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+    CoreControl::setConfigurationValue(112, true);
+}
+
+void TestCallSubMenus::cleanup()
+{
+    delete m_window.data();
+    m_uiData.clear();
+    CoreSessionControl::signedIn()->setPendingOperation({});
+    const QList<int> ids = CoreControl::communicationSessionIds();
+    for (int id : ids)
+        CoreControl::endCall(id);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    CoreControl::setConfigurationValue(112, true);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestCallSubMenus::cleanupTestCase()
+{
+    m_uiController.reset();
+    m_warnings.reset();
+    CoreControl::setConfigurationValue(112, QVariant());
+}
+
+CommunicationSession *TestCallSubMenus::connectedCall(const QString &party)
+{
+    CommunicationSession *session = m_core.startCall(party, true);
+    if (!session || !CoreSessionControl::signedIn()->answerCall(session->sessionId()))
+        return nullptr;
+    return session;
+}
+
+CommsSessionUiData *TestCallSubMenus::uiDataFor(CommunicationSession *session)
+{
+    m_uiData.push_back(
+        std::make_unique<CommsSessionUiData>(session, m_uiController.get(), m_core.account(), nullptr));
+    return m_uiData.back().get();
+}
+
+QStringList TestCallSubMenus::texts(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (const QAction *action : actions)
+        result.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    return result;
+}
+
+void TestCallSubMenus::subMenuLists_data()
+{
+    QTest::addColumn<QStringList>("others");
+    // Indexes into others: a call that still rings, and the members of a
+    // pending operation (the menu's own call joins it too).
+    QTest::addColumn<int>("ringing");
+    QTest::addColumn<QList<int>>("pendingMembers");
+    QTest::addColumn<QStringList>("transfer");
+    QTest::addColumn<QStringList>("conference");
+    QTest::addColumn<QList<int>>("conferenceIcons");
+
+    const QString first = QStringLiteral("+1 555 0101");
+    const QString second = QStringLiteral("+1 555 0102");
+    const QString third = QStringLiteral("+1 555 0103");
+    const QString some = QStringLiteral("Someone Else…");
+    QTest::newRow("no other call") << QStringList() << -1 << QList<int>() << QStringList() << QStringList()
+                                   << QList<int>();
+    QTest::newRow("one") << QStringList{first} << -1 << QList<int>() << QStringList{first, some}
+                         << QStringList{first, some} << QList<int>{33};
+    QTest::newRow("several, in the core's order")
+        << QStringList{second, first, third} << -1 << QList<int>() << QStringList{second, first, third, some}
+        << QStringList{second, first, third, some} << QList<int>{33, 33, 33};
+    // A call that still rings is no call to hand over or join.
+    QTest::newRow("one still ringing") << QStringList{first, second} << 0 << QList<int>() << QStringList{second, some}
+                                       << QStringList{second, some} << QList<int>{33};
+    // While an operation is pending nothing is transferred, and its member
+    // is marked; Someone Else stays disabled until the operation ends.
+    QTest::newRow("one pending") << QStringList{first, second} << -1 << QList<int>{1} << QStringList()
+                                 << QStringList{first, second, some} << QList<int>{33, 42};
+}
+
+void TestCallSubMenus::subMenuLists()
+{
+    QFETCH(QStringList, others);
+    QFETCH(int, ringing);
+    QFETCH(QList<int>, pendingMembers);
+    QFETCH(QStringList, transfer);
+    QFETCH(QStringList, conference);
+    QFETCH(QList<int>, conferenceIcons);
+
+    CommunicationSession *own = connectedCall(QStringLiteral("+1 555 0100"));
+    QVERIFY(own);
+    QList<CommunicationSession *> sessions;
+    for (int i = 0; i < others.size(); ++i) {
+        CommunicationSession *other = i == ringing ? m_core.startCall(others.at(i), true) : connectedCall(others.at(i));
+        QVERIFY(other);
+        sessions.append(other);
+    }
+    QList<CommunicationSession *> members{own};
+    for (int index : qAsConst(pendingMembers)) {
+        sessions.at(index)->setMarked(true);
+        members.append(sessions.at(index));
+    }
+    if (!pendingMembers.isEmpty())
+        CoreSessionControl::signedIn()->setPendingOperation(members);
+
+    CommsSessionUiData *uiData = uiDataFor(own);
+    CommsSessionUiHelper *helper = m_uiController->commsSessionUiHelper();
+    const auto listed = [&](int id) {
+        QStringList result;
+        const QList<QObject *> entries = helper->callSubMenu(uiData->menuActions(), own, id);
+        for (const QObject *entry : entries)
+            result.append(qobject_cast<const QAction *>(entry)->text());
+        return result;
+    };
+    QCOMPARE(listed(Actions::ActionTransferCall), transfer);
+    QCOMPARE(listed(Actions::ActionAddParticipants), conference);
+    // The page's own way there lists the same.
+    const QList<QObject *> fromPage = uiData->getCallSubMenu(Actions::ActionAddParticipants);
+    QCOMPARE(fromPage.size(), conference.size());
+
+    QObject parent;
+    const QList<QAction *> entries = uiData->menuActions()->subMenuEntries(own, Actions::ActionAddParticipants, &parent);
+    QList<int> icons;
+    for (QAction *entry : entries) {
+        auto *sessionEntry = qobject_cast<CallSubMenuEntry *>(entry);
+        QVERIFY(sessionEntry);
+        QCOMPARE(sessionEntry->session(), own);
+        QCOMPARE(entry->parent(), &parent);
+        icons.append(sessionEntry->iconKind());
+    }
+    QCOMPARE(icons, conferenceIcons);
+    // Every other id lists every current session, the own one too.
+    QCOMPARE(uiData->menuActions()->subMenuEntries(own, -1, &parent).size(), others.size() + 1);
+}
+
+void TestCallSubMenus::entryActsOnlyWhileBothCallsRun_data()
+{
+    QTest::addColumn<int>("menuId");
+    // 0 both calls run, 1 the other call ended, 2 it is gone altogether,
+    // 3 the menu's own call ended.
+    QTest::addColumn<int>("ending");
+
+    for (int id : {int(Actions::ActionTransferCall), int(Actions::ActionAddParticipants)}) {
+        const QByteArray name = id == Actions::ActionTransferCall ? "transfer" : "merge";
+        QTest::newRow(name + ", both run") << id << 0;
+        QTest::newRow(name + ", the other call ended") << id << 1;
+        QTest::newRow(name + ", the other call gone") << id << 2;
+        QTest::newRow(name + ", the own call ended") << id << 3;
+    }
+}
+
+void TestCallSubMenus::entryActsOnlyWhileBothCallsRun()
+{
+    QFETCH(int, menuId);
+    QFETCH(int, ending);
+
+    QPointer<CommunicationSession> own = connectedCall(QStringLiteral("+1 555 0100"));
+    QPointer<CommunicationSession> other = connectedCall(QStringLiteral("+1 555 0101"));
+    QVERIFY(own && other);
+    const int ownId = own->sessionId();
+    const int otherId = other->sessionId();
+    // The other call is held, as it is while the user talks on this one.
+    QVERIFY(CoreSessionControl::signedIn()->holdCall(otherId, true));
+    CommsSessionUiData *uiData = uiDataFor(own);
+
+    QObject parent;
+    const QList<QAction *> entries = uiData->menuActions()->subMenuEntries(own, menuId, &parent);
+    QCOMPARE(entries.size(), 1);
+    QPointer<QAction> entry = entries.first();
+
+    if (ending == 1 || ending == 2) {
+        // The far end hangs up while the menu is open.
+        QVERIFY(CoreControl::endCall(otherId));
+        if (ending == 2)
+            QTRY_VERIFY(other.isNull());
+    } else if (ending == 3) {
+        QVERIFY(CoreControl::endCall(ownId));
+    }
+    // The open menu shows the entry as one that can no longer be chosen.
+    QCOMPARE(entry->isEnabled(), ending == 0);
+    // Chosen all the same (a menu that did not follow), it does nothing.
+    entry->setEnabled(true);
+    entry->trigger();
+
+    if (ending != 0) {
+        // Nothing was handed over or joined, and what still runs goes on.
+        if (own) {
+            QVERIFY(own->transfers().isEmpty());
+            QVERIFY(own->conferenceParties().isEmpty());
+            QVERIFY(!own->isConference());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(CoreControl::communicationSessionIds().contains(ownId), ending != 3);
+        QCOMPARE(CoreControl::communicationSessionIds().contains(otherId), ending == 3);
+        return;
+    }
+    if (menuId == Actions::ActionTransferCall) {
+        // The two parties talk to each other; the user is out of both calls.
+        QCOMPARE(own->transfers(), QStringList{QString()});
+        QCOMPARE(own->transferPartner(), other.data());
+        QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(ownId));
+        QVERIFY(!CoreControl::communicationSessionIds().contains(otherId));
+    } else {
+        // The held call joins the own one as a conference; its own session ends.
+        QCOMPARE(own->conferenceParties(), QStringList{QStringLiteral("+1 555 0101")});
+        QVERIFY(own->isConference());
+        QCOMPARE(own->call()->state(), Call::Active);
+        QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(otherId));
+        QVERIFY(CoreControl::communicationSessionIds().contains(ownId));
+        // Its title names both parties now.
+        QTRY_COMPARE(uiData->title(), QStringLiteral("+1 555 0100, +1 555 0101"));
+    }
+}
+
+void TestCallSubMenus::blindTransfer_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<bool>("done");
+
+    QTest::newRow("connected call") << QStringLiteral(" +1 555 0199 ") << true << false << true;
+    QTest::newRow("no number") << QStringLiteral("  ") << true << false << false;
+    QTest::newRow("still ringing") << QStringLiteral("+1 555 0199") << false << false << false;
+    QTest::newRow("blocked") << QStringLiteral("+1 555 0199") << true << true << false;
+}
+
+void TestCallSubMenus::blindTransfer()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, answered);
+    QFETCH(bool, blocked);
+    QFETCH(bool, done);
+
+    CommunicationSession *session = answered ? connectedCall(QStringLiteral("+1 555 0100"))
+                                             : m_core.startCall(QStringLiteral("+1 555 0100"), true);
+    QVERIFY(session);
+    session->setTransferBlocked(blocked);
+    const int id = session->sessionId();
+    QCOMPARE(CoreSessionControl::signedIn()->transferToNumber(id, number), done);
+    QCOMPARE(session->transfers(), done ? QStringList{number.trimmed()} : QStringList());
+    // The user is out of a call handed on; any other goes on.
+    QTRY_COMPARE(CoreControl::communicationSessionIds().contains(id), !done);
+}
+
+void TestCallSubMenus::nativeMenus_data()
+{
+    QTest::addColumn<bool>("transferOffered");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("member");
+    // The actions appended as sub-menu holders, and each one's menu.
+    QTest::addColumn<QList<int>>("holders");
+    QTest::addColumn<QList<QStringList>>("menus");
+
+    const QString other = QStringLiteral("+1 555 0101");
+    const QString some = QStringLiteral("Someone Else…");
+    QTest::newRow("both") << true << false << false
+                          << QList<int>{Actions::ActionTransferCall, Actions::ActionAddParticipants}
+                          << QList<QStringList>{{other, some}, {other, some}};
+    QTest::newRow("no call transfer") << false << false << false << QList<int>{Actions::ActionAddParticipants}
+                                      << QList<QStringList>{{other, some}};
+    // Only the conference of a session that takes part in the operation.
+    QTest::newRow("pending, a member") << true << true << true << QList<int>{Actions::ActionAddParticipants}
+                                       << QList<QStringList>{{other}};
+    QTest::newRow("pending, no member") << true << true << false << QList<int>() << QList<QStringList>();
+}
+
+void TestCallSubMenus::nativeMenus()
+{
+    QFETCH(bool, transferOffered);
+    QFETCH(bool, pending);
+    QFETCH(bool, member);
+    QFETCH(QList<int>, holders);
+    QFETCH(QList<QStringList>, menus);
+
+    CoreControl::setConfigurationValue(112, transferOffered);
+    CommunicationSession *own = connectedCall(QStringLiteral("+1 555 0100"));
+    CommunicationSession *other = connectedCall(QStringLiteral("+1 555 0101"));
+    QVERIFY(own && other);
+    if (pending) {
+        QList<CommunicationSession *> members{other};
+        if (member)
+            members.append(own);
+        CoreSessionControl::signedIn()->setPendingOperation(members);
+    }
+    CommsSessionUiData *uiData = uiDataFor(own);
+    // Transfer actions exist only where transfer is offered.
+    QCOMPARE(uiData->menuActions()->action(Actions::ActionTransferCall) != nullptr, transferOffered);
+
+    QWidget parentWidget;
+    QList<QAction *> out;
+    uiData->menuActions()->buildNativeMenu(out, &parentWidget, own, -1, true);
+    QList<int> ids;
+    QList<QStringList> shown;
+    for (QAction *holder : qAsConst(out)) {
+        ids.append(qobject_cast<RegistryAction *>(holder)->id());
+        QVERIFY(holder->menu());
+        shown.append(texts(holder->menu()->actions()));
+    }
+    QCOMPARE(ids, holders);
+    QCOMPARE(shown, menus);
+
+    // Without sub-menus the entries themselves are appended.
+    if (!pending && transferOffered) {
+        QList<QAction *> flat;
+        uiData->menuActions()->buildNativeMenu(flat, &parentWidget, own, Actions::ActionTransferCall, false);
+        QCOMPARE(texts(flat), (QStringList{QStringLiteral("+1 555 0101"), QStringLiteral("Someone Else…")}));
+    }
+}
+
+void TestCallSubMenus::subMenuGoesWithItsAction()
+{
+    CommunicationSession *own = connectedCall(QStringLiteral("+1 555 0100"));
+    QVERIFY(connectedCall(QStringLiteral("+1 555 0101")));
+    CommsSessionUiData *uiData = uiDataFor(own);
+    QList<QAction *> out;
+    // No parent widget: the action is the menu's only owner.
+    uiData->menuActions()->buildNativeMenu(out, nullptr, own, Actions::ActionAddParticipants, true);
+    QCOMPARE(out.size(), 1);
+    QPointer<QMenu> menu = out.first()->menu();
+    QVERIFY(menu);
+    QPointer<QAction> entry = menu->actions().first();
+    m_uiData.clear();
+    QTRY_VERIFY(menu.isNull());
+    QVERIFY(entry.isNull());
+}
+
+void TestCallSubMenus::windowTransfersAndMerges_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("transfer") << QStringLiteral("transferButton");
+    QTest::newRow("add participants") << QStringLiteral("addParticipantsButton");
+}
+
+void TestCallSubMenus::windowTransfersAndMerges()
+{
+    QFETCH(QString, control);
+    const bool transfer = control == QLatin1String("transferButton");
+
+    CommunicationSession *own = connectedCall(QStringLiteral("+1 555 0100"));
+    QVERIFY(own);
+    const int ownId = own->sessionId();
+    CommsSessionUiData *uiData = uiDataFor(own);
+    m_window = new CommunicationsWindow(m_core.account(), uiData, nullptr, m_uiController.get(), false,
+                                        m_uiController->commsSessionUiHelper(), nullptr);
+    QVERIFY(m_window->loadPage());
+    m_window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QQuickItem *button = QuickItems::findItem(m_window->contentItem(), control);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible() && button->isEnabled());
+
+    // Alone, the menu says there is no other call.
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    QTRY_VERIFY(QuickItems::findItem(m_window->contentItem(), QStringLiteral("callSubMenuEmpty")));
+    QQuickItem *empty = QuickItems::findItem(m_window->contentItem(), QStringLiteral("callSubMenuEmpty"));
+    QTRY_VERIFY(empty->isVisible());
+
+    // A second call arrives and is answered; this one is held meanwhile.
+    CommunicationSession *other = connectedCall(QStringLiteral("+1 555 0101"));
+    QVERIFY(other);
+    const int otherId = other->sessionId();
+    QVERIFY(CoreSessionControl::signedIn()->holdCall(ownId, true));
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = QuickItems::findItem(m_window->contentItem(), QStringLiteral("callSubMenuEntry"))));
+    QTRY_VERIFY(!empty->isVisible());
+    QCOMPARE(entry->property("text").toString(), QStringLiteral("+1 555 0101"));
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+
+    QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(otherId));
+    QCOMPARE(CoreControl::communicationSessionIds().contains(ownId), !transfer);
+    if (!transfer)
+        QCOMPARE(own->conferenceParties(), QStringList{QStringLiteral("+1 555 0101")});
+}
+
+QTEST_MAIN(TestCallSubMenus)
+#include "tst_callsubmenus.moc"
