@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+115"/>
+        <location filename="../menus/model/ActionRegistry.cpp" line="+123"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>About %1</translation>
@@ -87,12 +87,13 @@
     <message>
         <location line="+9"/>
         <location line="+104"/>
+        <location line="+355"/>
         <source>Call</source>
         <comment>calls</comment>
         <translation>Call</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-457"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Call with %1</translation>
@@ -268,6 +269,13 @@
         <source>Call Voice Mail</source>
         <comment>calls</comment>
         <translation>Call Voice Mail</translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <location line="+102"/>
+        <source>Options</source>
+        <comment>contact list options</comment>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -560,7 +568,7 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+67"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+72"/>
         <source>Call from This Computer</source>
         <translation>Call from This Computer</translation>
     </message>
@@ -570,13 +578,13 @@
         <translation>Call from My Desk Phone</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+89"/>
         <location line="+57"/>
         <source>Call From</source>
         <translation>Call From</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-148"/>
         <source>Call Me Back First</source>
         <translation>Call Me Back First</translation>
     </message>
@@ -1227,7 +1235,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+104"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -1561,7 +1569,7 @@
         <translation>Sign in before you change your password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+521"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>The new password must not be empty.</translation>
@@ -3357,7 +3365,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;End Meeting</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Stop Call &amp;Feature</translation>
     </message>
@@ -3463,7 +3471,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NativeMenuBuilder</name>
     <message>
-        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234"/>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237"/>
         <source>number</source>
         <extracomment>Fills a number&apos;s label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
         <translation>number</translation>
@@ -3516,7 +3524,55 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>: </translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+122"/>
+        <source>Copy to %1</source>
+        <comment>contact group</comment>
+        <translation>Copy to %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy to Group</source>
+        <comment>contact group</comment>
+        <translation>Copy to Group</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to %1</source>
+        <comment>contact group</comment>
+        <translation>Move to %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move to Group</source>
+        <comment>contact group</comment>
+        <translation>Move to Group</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move Group to Top</source>
+        <comment>contact group</comment>
+        <translation>Move Group to Top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group Up</source>
+        <comment>contact group</comment>
+        <translation>Move Group Up</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move Group Down</source>
+        <comment>contact group</comment>
+        <translation>Move Group Down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group to Bottom</source>
+        <comment>contact group</comment>
+        <translation>Move Group to Bottom</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Send Message</source>
         <translation>Send Message</translation>
     </message>

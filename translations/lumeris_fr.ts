@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+115"/>
+        <location filename="../menus/model/ActionRegistry.cpp" line="+123"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>À propos de %1</translation>
@@ -87,12 +87,13 @@
     <message>
         <location line="+9"/>
         <location line="+104"/>
+        <location line="+355"/>
         <source>Call</source>
         <comment>calls</comment>
         <translation>Appeler</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-457"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Appeler avec %1</translation>
@@ -268,6 +269,13 @@
         <source>Call Voice Mail</source>
         <comment>calls</comment>
         <translation>Appeler la messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <location line="+102"/>
+        <source>Options</source>
+        <comment>contact list options</comment>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -560,7 +568,7 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+67"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+72"/>
         <source>Call from This Computer</source>
         <translation>Appeler depuis cet ordinateur</translation>
     </message>
@@ -570,13 +578,13 @@
         <translation>Appeler depuis mon téléphone de bureau</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+89"/>
         <location line="+57"/>
         <source>Call From</source>
         <translation>Appeler depuis</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-148"/>
         <source>Call Me Back First</source>
         <translation>Me rappeler d&apos;abord</translation>
     </message>
@@ -1227,7 +1235,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+104"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -1561,7 +1569,7 @@
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+521"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
@@ -3357,7 +3365,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Terminer la réunion</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Arrêter la &amp;fonction d’appel</translation>
     </message>
@@ -3463,7 +3471,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NativeMenuBuilder</name>
     <message>
-        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234"/>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237"/>
         <source>number</source>
         <extracomment>Fills a number&apos;s label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
         <translation>numéro</translation>
@@ -3516,7 +3524,55 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation> : </translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+122"/>
+        <source>Copy to %1</source>
+        <comment>contact group</comment>
+        <translation>Copier dans %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy to Group</source>
+        <comment>contact group</comment>
+        <translation>Copier dans le groupe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to %1</source>
+        <comment>contact group</comment>
+        <translation>Déplacer dans %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move to Group</source>
+        <comment>contact group</comment>
+        <translation>Déplacer dans le groupe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move Group to Top</source>
+        <comment>contact group</comment>
+        <translation>Placer le groupe en tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group Up</source>
+        <comment>contact group</comment>
+        <translation>Monter le groupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move Group Down</source>
+        <comment>contact group</comment>
+        <translation>Descendre le groupe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group to Bottom</source>
+        <comment>contact group</comment>
+        <translation>Placer le groupe en dernier</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Send Message</source>
         <translation>Envoyer un message</translation>
     </message>

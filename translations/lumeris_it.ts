@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+115"/>
+        <location filename="../menus/model/ActionRegistry.cpp" line="+123"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>Informazioni su %1</translation>
@@ -87,12 +87,13 @@
     <message>
         <location line="+9"/>
         <location line="+104"/>
+        <location line="+355"/>
         <source>Call</source>
         <comment>calls</comment>
         <translation>Chiama</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-457"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Chiama con %1</translation>
@@ -268,6 +269,13 @@
         <source>Call Voice Mail</source>
         <comment>calls</comment>
         <translation>Chiama la segreteria telefonica</translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <location line="+102"/>
+        <source>Options</source>
+        <comment>contact list options</comment>
+        <translation>Opzioni</translation>
     </message>
 </context>
 <context>
@@ -560,7 +568,7 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+67"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+72"/>
         <source>Call from This Computer</source>
         <translation>Chiama da questo computer</translation>
     </message>
@@ -570,13 +578,13 @@
         <translation>Chiama dal mio telefono fisso</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+89"/>
         <location line="+57"/>
         <source>Call From</source>
         <translation>Chiama da</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-148"/>
         <source>Call Me Back First</source>
         <translation>Richiamami prima</translation>
     </message>
@@ -1227,7 +1235,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+104"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -1561,7 +1569,7 @@
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+521"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>
@@ -3357,7 +3365,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Termina riunione</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Interrompi &amp;funzione di chiamata</translation>
     </message>
@@ -3463,7 +3471,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NativeMenuBuilder</name>
     <message>
-        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234"/>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237"/>
         <source>number</source>
         <extracomment>Fills a number&apos;s label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
         <translation>numero</translation>
@@ -3516,7 +3524,55 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>: </translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+122"/>
+        <source>Copy to %1</source>
+        <comment>contact group</comment>
+        <translation>Copia in %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy to Group</source>
+        <comment>contact group</comment>
+        <translation>Copia nel gruppo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to %1</source>
+        <comment>contact group</comment>
+        <translation>Sposta in %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move to Group</source>
+        <comment>contact group</comment>
+        <translation>Sposta nel gruppo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move Group to Top</source>
+        <comment>contact group</comment>
+        <translation>Sposta il gruppo in cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group Up</source>
+        <comment>contact group</comment>
+        <translation>Sposta il gruppo su</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move Group Down</source>
+        <comment>contact group</comment>
+        <translation>Sposta il gruppo giù</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group to Bottom</source>
+        <comment>contact group</comment>
+        <translation>Sposta il gruppo in fondo</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Send Message</source>
         <translation>Invia messaggio</translation>
     </message>

@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+115"/>
+        <location filename="../menus/model/ActionRegistry.cpp" line="+123"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>O programie %1</translation>
@@ -87,12 +87,13 @@
     <message>
         <location line="+9"/>
         <location line="+104"/>
+        <location line="+355"/>
         <source>Call</source>
         <comment>calls</comment>
         <translation>Zadzwoń</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-457"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Zadzwoń przez %1</translation>
@@ -268,6 +269,13 @@
         <source>Call Voice Mail</source>
         <comment>calls</comment>
         <translation>Zadzwoń na pocztę głosową</translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <location line="+102"/>
+        <source>Options</source>
+        <comment>contact list options</comment>
+        <translation>Opcje</translation>
     </message>
 </context>
 <context>
@@ -560,7 +568,7 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+67"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+72"/>
         <source>Call from This Computer</source>
         <translation>Dzwoń z tego komputera</translation>
     </message>
@@ -570,13 +578,13 @@
         <translation>Dzwoń z mojego telefonu biurkowego</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+89"/>
         <location line="+57"/>
         <source>Call From</source>
         <translation>Dzwoń z</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-148"/>
         <source>Call Me Back First</source>
         <translation>Najpierw oddzwoń do mnie</translation>
     </message>
@@ -1228,7 +1236,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+104"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -1562,7 +1570,7 @@
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+509"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+521"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>
@@ -3359,7 +3367,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Zakończ spotkanie</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>
@@ -3465,7 +3473,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NativeMenuBuilder</name>
     <message>
-        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234"/>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237"/>
         <source>number</source>
         <extracomment>Fills a number&apos;s label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
         <translation>numer</translation>
@@ -3518,7 +3526,55 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>: </translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+122"/>
+        <source>Copy to %1</source>
+        <comment>contact group</comment>
+        <translation>Kopiuj do %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy to Group</source>
+        <comment>contact group</comment>
+        <translation>Kopiuj do grupy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to %1</source>
+        <comment>contact group</comment>
+        <translation>Przenieś do %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move to Group</source>
+        <comment>contact group</comment>
+        <translation>Przenieś do grupy</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move Group to Top</source>
+        <comment>contact group</comment>
+        <translation>Przenieś grupę na górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group Up</source>
+        <comment>contact group</comment>
+        <translation>Przenieś grupę wyżej</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move Group Down</source>
+        <comment>contact group</comment>
+        <translation>Przenieś grupę niżej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Group to Bottom</source>
+        <comment>contact group</comment>
+        <translation>Przenieś grupę na dół</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Send Message</source>
         <translation>Wyślij wiadomość</translation>
     </message>
