@@ -9,6 +9,7 @@
 #include "app/start/StartupStateObject.h"
 #include "app/tray/TrayIconController.h"
 #include "app/update/UpdateRequestController.h"
+#include "app/wiring/AccountListener.h"
 #include "app/wiring/AddinHost.h"
 #include "app/wiring/AppCoreSession.h"
 #include "app/wiring/CommandAction.h"
@@ -16,6 +17,7 @@
 #include "app/wiring/CorePromptAdapter.h"
 #include "app/wiring/CoreSignalRelay.h"
 #include "app/wiring/RequestedWindows.h"
+#include "commscore/presence/CoreLocationPublisher.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreActivationPart.h"
@@ -282,10 +284,15 @@ void Application::setActionRegistryAccountState(bool signedIn)
 
 void Application::createAccountListener(CoreAccount *account)
 {
-    // The core library's account listener needs the account's add-in parent,
-    // which the simulated provider does not offer.
-    if (!account->addinParent())
-        LOG(1) << "No add-in parent: no account listener";
+    QObject *addinParent = account->addinParent();
+    if (!addinParent) {
+        LOG(4) << "No add-in part: no account listener";
+        return;
+    }
+    // The part owns its listener; an account wired again keeps the one it has.
+    if (addinParent->findChild<AccountListener *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new AccountListener(addinParent);
 }
 
 void Application::connectAddinHost(CoreAccount *account)
@@ -390,6 +397,13 @@ void Application::connectPresence(CoreAccount *account)
         else
             LOG(4) << "The presence menu has no native mirror for the tray";
     }
+    // The user's location goes through the account's location publisher;
+    // without one nothing below is linked.
+    auto *publisher = qobject_cast<CoreLocationPublisher *>(account->locationPublisherSource());
+    if (!publisher) {
+        LOG(1) << "No location publisher: the presence reports stay unlinked";
+        return;
+    }
     // The provider's reports of the user's location and advanced presence.
     if (CoreOwnPresence *own = account->ownPresence()) {
         CHECKED_CONNECT(own, &CoreOwnPresence::locationChanged, helper,
@@ -397,6 +411,19 @@ void Application::connectPresence(CoreAccount *account)
         CHECKED_CONNECT(own, &CoreOwnPresence::advancedPresenceChanged, helper,
                         &PresenceHelper::onAdvancedPresenceChanged, Qt::UniqueConnection);
     }
+    // A location the core found is the user's location; a location the user
+    // published reaches the own contact.
+    if (publisher->canPublish())
+        CHECKED_CONNECT(publisher, &CoreLocationPublisher::publishRequested, helper,
+                        &PresenceHelper::publishLocation, Qt::UniqueConnection);
+    CHECKED_CONNECT(helper, &PresenceHelper::locationPublished, publisher, &CoreLocationPublisher::publish,
+                    Qt::UniqueConnection);
+    // The add-ins' links to the own contact wait for the contact's add-in
+    // extension, which the simulated provider does not offer.
+    AccountContext *context = account->contextHandle();
+    Contact *own = context ? context->ownContact() : nullptr;
+    if (m_addinHost && own && !own->extension())
+        LOG(1) << "The own contact has no add-in extension: the add-ins' contact links stay off";
 }
 
 CommunicationsWindowManager *Application::createCommunicationsWindowManager()

@@ -3,8 +3,10 @@
 #include "commscore/account/CoreErrorStatus.h"
 
 #include "commscore/account/AccountContext.h"
+#include "commscore/presence/CoreLocationPublisher.h"
 #include "commscore/account/CoreAccountSelectionParts.h"
 #include "commscore/account/CoreAccountSources.h"
+#include "commscore/account/CoreAddinParent.h"
 #include "commscore/account/CoreActivationPart.h"
 #include "commscore/account/CoreLineState.h"
 #include "commscore/account/CoreLinkHandlingPart.h"
@@ -269,6 +271,16 @@ void CoreAccount::onAddinSignal(const QVariant &value)
 }
 
 // The command parts are children of the account; asking for one makes it.
+QObject *CoreAccount::addinParent() const
+{
+    return CoreAddinParent::forAccount(const_cast<CoreAccount *>(this));
+}
+
+QObject *CoreAccount::locationPublisherSource() const
+{
+    return CoreLocationPublisher::forAccount(const_cast<CoreAccount *>(this));
+}
+
 CoreStatusSource *CoreAccount::statusSource() const
 {
     return CoreStatusSource::forAccount(const_cast<CoreAccount *>(this));

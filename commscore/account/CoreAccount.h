@@ -230,7 +230,10 @@ public:
     // yet; callers skip their step when a part is null.
     QObject *notificationPart() const { return nullptr; }
     QObject *uiServices() const { return nullptr; }
-    QObject *addinParent() const { return nullptr; }
+    // The add-in part (a CoreAddinParent) and the location publisher (a
+    // CoreLocationPublisher), made on first use and owned by the account.
+    QObject *addinParent() const;
+    QObject *locationPublisherSource() const;
 
     // The parts the main window follows, made on first use and owned by the
     // account: the communications under way and which one alerts, history

@@ -20,3 +20,8 @@ bool CoreCallModes::offers(const CoreAccount *account, int actionId)
         return false;
     }
 }
+
+bool CoreCallModes::isCallMode(int actionId)
+{
+    return actionId == CoreAction::Call || actionId == CoreAction::OcpCall || actionId == CoreAction::VideoCall;
+}

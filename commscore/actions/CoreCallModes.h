@@ -13,6 +13,9 @@ namespace CoreCallModes {
 // The user key that holds the chosen call mode.
 constexpr int StoredChoiceKey = 32;
 
+// Whether the core action is one of the three ways of calling.
+bool isCallMode(int actionId);
+
 // Whether the account offers the call action; false without an account and
 // for any other action.
 bool offers(const CoreAccount *account, int actionId);

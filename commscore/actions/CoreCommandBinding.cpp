@@ -1,7 +1,10 @@
 #include "commscore/actions/CoreCommandBinding.h"
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreActionsSource.h"
+#include "commscore/actions/CoreCallModes.h"
 #include "commscore/actions/CoreCommand.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
 
 #include <QSet>
@@ -69,8 +72,22 @@ CoreActionsSource *CoreCommandBinding::actionsSource() const
 
 void CoreCommandBinding::setCommandTarget(QObject *target)
 {
+    if (m_targetConfiguration)
+        disconnect(m_targetConfiguration, nullptr, this, nullptr);
     m_target = target;
+    // The ways of calling an account offers follow its configuration.
+    auto *account = qobject_cast<CoreAccount *>(target);
+    m_targetConfiguration = account ? account->configuration() : nullptr;
+    if (m_targetConfiguration)
+        connect(m_targetConfiguration, &CoreConfiguration::changed, this, &CoreCommandBinding::refresh);
     refresh();
+}
+
+bool CoreCommandBinding::targetOffers(int coreActionId) const
+{
+    if (!CoreCallModes::isCallMode(coreActionId))
+        return true;
+    return CoreCallModes::offers(qobject_cast<const CoreAccount *>(m_target.data()), coreActionId);
 }
 
 CoreCommand *CoreCommandBinding::command(int coreActionId) const
@@ -149,7 +166,7 @@ void CoreCommandBinding::refresh()
     if (m_source) {
         const QList<int> offered = m_source->coreActions();
         for (int id : qAsConst(m_registered)) {
-            if (offered.contains(id))
+            if (offered.contains(id) && targetOffers(id))
                 rows.append(id);
         }
     }

@@ -7,7 +7,8 @@
 // A command is enabled while the binding has a source, the source is active
 // (its account is wired), the source offers the action, the owner registered
 // it and the core has not withdrawn it (setCoreActionAvailable). Its targets
-// are the binding's command target.
+// are the binding's command target. The ways of calling (core actions 4, 5
+// and 6) are rows only while the target account offers them.
 //
 // A paired action is told apart by who runs it. CoreRuns: triggering the
 // action runs the command, and the action is enabled only while the command
@@ -25,6 +26,7 @@
 
 class CoreActionsSource;
 class CoreCommand;
+class CoreConfiguration;
 
 class CoreCommandBinding : public QAbstractListModel
 {
@@ -87,6 +89,9 @@ private:
     };
 
     CoreCommand *commandFor(int coreActionId);
+    // Whether the command target offers the action (the ways of calling
+    // depend on the account; every other action does not).
+    bool targetOffers(int coreActionId) const;
     void applyPairState(int coreActionId);
 
     const int m_mode;
@@ -95,6 +100,7 @@ private:
     QList<int> m_rows;
     QPointer<CoreActionsSource> m_source;
     QPointer<QObject> m_target;
+    QPointer<CoreConfiguration> m_targetConfiguration;
     QHash<int, CoreCommand *> m_commands;
     QHash<int, Pair> m_pairs;
 };

@@ -2,9 +2,11 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreCallModes.h"
+#include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/model/RegistryAction.h"
+#include "menus/model/NativeQMenu.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
@@ -17,7 +19,7 @@ constexpr int choiceCount = 3;
 } // namespace
 
 CallModeMenu::CallModeMenu(QObject *owner)
-    : QObject(owner)
+    : CoreActionsSource(owner)
     , m_coreActionIds{CallFromComputer, CallFromDeskPhone, CallThroughCallback}
 {
     for (int index = 0; index < choiceCount; ++index)
@@ -26,6 +28,9 @@ CallModeMenu::CallModeMenu(QObject *owner)
 
 CallModeMenu::~CallModeMenu()
 {
+    // The binding goes first: it must not see the choices go.
+    delete m_commandBinding;
+    m_commandBinding = nullptr;
     delete m_menu.data();
 }
 
@@ -87,12 +92,25 @@ void CallModeMenu::attach(QObject *uiController)
     if (!coreContext)
         LOG(4) << "The call-mode menu has no account to ask for its call modes";
 
+    delete m_commandBinding;
+    m_commandBinding = nullptr;
+    if (auto *controller = qobject_cast<CoreUiControllerBase *>(uiController)) {
+        m_commandBinding = controller->createCommandBinding(this, 1, 0);
+        m_commandBinding->registerActionIds(m_coreActionIds);
+        m_commandBinding->setActionsSource(this);
+        setSourceActive(coreContext != nullptr);
+    } else {
+        LOG(4) << "No UI controller: the call-mode menu cannot ask the core for its call modes";
+    }
+
     // The core decides which ways of calling exist; the others go for good.
     QList<int> available;
     for (int index = 0; index < choiceCount; ++index) {
         const int coreId = coreIdOfIndex(index);
         QAction *action = m_choices.value(index);
-        if (action && CoreCallModes::offers(coreContext, coreId)) {
+        if (action && m_commandBinding && m_commandBinding->command(coreId)) {
+            // The client keeps the choice; the core runs nothing for it.
+            m_commandBinding->pairAction(action, coreId, CoreCommandBinding::ClientRuns);
             available.append(coreId);
         } else if (action) {
             m_choices.remove(index);
@@ -143,7 +161,7 @@ QMenu *CallModeMenu::menu()
 {
     if (m_menu)
         return m_menu;
-    auto *menu = new QMenu;
+    auto *menu = new NativeQMenu;
     menu->setTitle(tr("Call From"));
     for (QAction *action : qAsConst(m_choices))
         menu->addAction(action);

@@ -7,17 +7,24 @@
 // account's user key 32, so it comes back after a restart. The application
 // makes one when the core hands over the signed-in account and deletes it
 // through this base.
+//
+// The menu is an actions source of the core: the UI controller's command
+// binding says which ways of calling the account offers, and the choices are
+// paired with their core actions (the core only learns the choice; picking a
+// choice places no call).
+
+#include "commscore/actions/CoreActionsSource.h"
 
 #include <QList>
 #include <QMap>
-#include <QObject>
 #include <QPointer>
 
 class CoreAccount;
+class CoreCommandBinding;
 class QAction;
 class QMenu;
 
-class CallModeMenu : public QObject
+class CallModeMenu : public CoreActionsSource
 {
     Q_OBJECT
 
@@ -37,6 +44,14 @@ public:
     QObject *uiController() const { return m_uiController; }
     // The core action ids the menu asks the core about, in id order.
     QList<int> coreActionIds() const { return m_coreActionIds; }
+    // The binding made at attach (null before).
+    CoreCommandBinding *commandBinding() const { return m_commandBinding; }
+
+    // How the core tells the call-mode menu from other actions sources.
+    static constexpr int CallModeSourceKind = 11;
+    // CoreActionsSource
+    QList<int> coreActions() const override { return m_coreActionIds; }
+    int sourceKind() const override { return CallModeSourceKind; }
 
     // The current choice's core action id; 0 while none is offered.
     int currentChoice() const { return m_currentChoice; }
@@ -79,6 +94,7 @@ private:
     CoreAccount *account() const;
 
     QPointer<QObject> m_uiController;
+    CoreCommandBinding *m_commandBinding = nullptr;
     QPointer<QMenu> m_menu;
     QMap<int, QAction *> m_choices;
     QList<int> m_coreActionIds;

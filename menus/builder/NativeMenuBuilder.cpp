@@ -1,5 +1,7 @@
 #include "menus/builder/NativeMenuBuilder.h"
 
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreMemberGroup.h"
@@ -11,6 +13,7 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "menus/model/RegistryAction.h"
+#include "menus/model/NativeQMenu.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/SharedTextFunctions.h"
@@ -214,7 +217,7 @@ void NativeMenuBuilder::attachTargetsSubmenu(QAction *action, CoreMenuRow *row, 
     const QList<CoreMenuTarget> targets = row->targets();
     if (targets.isEmpty())
         return;
-    auto *submenu = new QMenu;
+    auto *submenu = new NativeQMenu;
     // The submenu has no parent: it goes with its action.
     if (!CHECKED_CONNECT(action, &QObject::destroyed, submenu, &QObject::deleteLater))
         LOG(4) << "A target submenu would outlive its entry";
@@ -269,7 +272,7 @@ QString NativeMenuBuilder::targetText(const CoreMenuTarget &target, bool flag)
 QMenu *NativeMenuBuilder::buildPopupMenu(CoreMenuModel *model, QAction *extraAction, int popupType, bool force,
                                          int *count)
 {
-    auto *menu = new QMenu;
+    auto *menu = new NativeQMenu;
     if (!model) {
         LOG(4) << "No core menu to build a popup menu from";
         return menu;
@@ -330,13 +333,88 @@ QMenu *NativeMenuBuilder::buildPopupMenu(CoreMenuModel *model, QAction *extraAct
 
 QMenu *NativeMenuBuilder::buildActionList(CoreMenuModel *model, int popupType)
 {
-    auto *menu = new QMenu;
+    auto *menu = new NativeQMenu;
     const int rows = model ? model->rowCount() : 0;
     for (int index = 0; index < rows; ++index) {
         if (QAction *action = createItemAction(model->rowAt(index), model, menu, popupType, false))
             menu->addAction(action);
     }
     return menu;
+}
+
+QMenu *NativeMenuBuilder::buildModelMenu(CoreMenuModel *model)
+{
+    auto *menu = new NativeQMenu;
+    if (!model) {
+        LOG(4) << "No core menu to build a model menu from";
+        return menu;
+    }
+    const int rows = model->rowCount();
+    for (int index = 0; index < rows; ++index) {
+        if (QAction *action = createItemAction(model->rowAt(index), model, menu, ContactPopup, false))
+            menu->addAction(action);
+    }
+    auto *group = qobject_cast<CoreGroupEntry *>(model->contextObject());
+    CoreGroupList *groups = CoreGroupList::forContext(m_offerSource.data());
+    if (!group || (groups && groups->isBlocked()))
+        return menu;
+    QList<QAction *> groupActions;
+    buildGroupActions(groupActions, group, menu, true);
+    // A separator parts them from the rows, if any; a menu does not open
+    // with one.
+    if (!groupActions.isEmpty() && !menu->actions().isEmpty())
+        menu->addSeparator();
+    menu->addActions(groupActions);
+    return menu;
+}
+
+void NativeMenuBuilder::buildGroupActions(QList<QAction *> &actions, CoreGroupEntry *group, QObject *parent,
+                                          bool withName)
+{
+    if (!group) {
+        LOG(4) << "No contact group to build its actions";
+        return;
+    }
+    const int id = group->id();
+    if (id == CoreGroupEntry::AllContactsGroupId)
+        return;
+
+    auto receiverAction = [&](const QString &text, const char *slot) {
+        auto *action = new RegistryAction(id, parent);
+        action->setText(text);
+        action->setData(id);
+        // The receiver is known only as an object: its slots go by name.
+        if (!m_groupReceiver || !connect(action, SIGNAL(triggered(bool)), m_groupReceiver.data(), slot))
+            LOG(4) << "A group action of group" << id << "reaches no receiver";
+        actions.append(action);
+    };
+    const QString name = group->name();
+    receiverAction(withName ? tr("Copy to %1", "contact group").arg(name) : tr("Copy to Group", "contact group"),
+                   SLOT(onItemValueAction()));
+    receiverAction(withName ? tr("Move to %1", "contact group").arg(name) : tr("Move to Group", "contact group"),
+                   SLOT(onItemFlagAction()));
+    auto *separator = new RegistryAction(id, parent);
+    separator->setSeparator(true);
+    actions.append(separator);
+
+    if (id == CoreGroupEntry::FavouritesGroupId)
+        return;
+    auto groupCommand = [&](const QString &text, void (CoreGroupEntry::*command)()) {
+        auto *action = new RegistryAction(id, parent);
+        action->setText(text);
+        if (!CHECKED_CONNECT(action, &QAction::triggered, group, command))
+            LOG(4) << "A group command of group" << id << "is not connected";
+        actions.append(action);
+    };
+    CoreGroupList *groups = CoreGroupList::forContext(m_offerSource.data());
+    if (!groups || !groups->refusesMovingUp(group->key())) {
+        groupCommand(tr("Move Group to Top", "contact group"), &CoreGroupEntry::moveToTop);
+        groupCommand(tr("Move Group Up", "contact group"), &CoreGroupEntry::moveUp);
+    }
+    if (!groups || !groups->refusesMovingDown(group->key())) {
+        groupCommand(tr("Move Group Down", "contact group"), &CoreGroupEntry::moveDown);
+        groupCommand(tr("Move Group to Bottom", "contact group"), &CoreGroupEntry::moveToBottom);
+    }
 }
 
 QAction *NativeMenuBuilder::createActionForCoreId(int actionType, CoreMenuModel *model, QObject *parent, bool flag)

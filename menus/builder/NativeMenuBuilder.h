@@ -20,6 +20,7 @@
 
 class AccountContext;
 class CoreCommunicationsManager;
+class CoreGroupEntry;
 class CoreMenuModel;
 class CoreMenuRow;
 class CoreMenuTarget;
@@ -63,6 +64,19 @@ public:
     // A new parentless menu with every row action in row order, no
     // separators.
     QMenu *buildActionList(CoreMenuModel *model, int popupType);
+    // A new parentless menu of the model's rows (as in a contact menu) and,
+    // when the model is a contact group's and the account's groups take
+    // commands now, the group's actions (after a separator when there are
+    // rows).
+    QMenu *buildModelMenu(CoreMenuModel *model);
+    // Appends a group's actions to the list: adding the selected entries to
+    // the group and moving them there (to the group receiver, the group's id
+    // as the actions' data) and a separator, unless the group is the list of
+    // all contacts; then the commands moving the group up and down the
+    // list, except for the core's own groups and where the group already
+    // stands first or last. withName: the texts name the group.
+    void buildGroupActions(QList<QAction *> &actions, CoreGroupEntry *group, QObject *parent, bool withName);
+
     // The action of the model's row of a core action, or null when the
     // model has no such row.
     QAction *createActionForCoreId(int actionType, CoreMenuModel *model, QObject *parent, bool flag);

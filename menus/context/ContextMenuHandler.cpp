@@ -9,6 +9,7 @@
 #include "commscore/actions/CoreAction.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/NativeQMenu.h"
 #include "platform/Log.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 
@@ -67,7 +68,7 @@ void ContextMenuHandler::openSearchFieldMenu(QMenu *menu)
 QMenu *ContextMenuHandler::startMenu()
 {
     emit menuStarting();
-    auto *menu = new QMenu;
+    auto *menu = new NativeQMenu;
     connect(menu, &QMenu::aboutToHide, this, &ContextMenuHandler::menuFinished);
     return menu;
 }
@@ -130,7 +131,7 @@ void ContextMenuHandler::openContactMenu(const QPoint &position)
         menu = builder.buildPopupMenu(model, remove, NativeMenuBuilder::ContactPopup, false, nullptr);
         model->setParent(menu);
     } else {
-        menu = new QMenu;
+        menu = new NativeQMenu;
         menu->addAction(remove);
     }
     remove->setParent(menu);

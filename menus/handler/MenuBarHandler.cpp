@@ -20,6 +20,8 @@
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
+#include "menus/model/NativeQMenu.h"
+#include "menus/model/RegistryAction.h"
 #include "menus/model/StateVoteSource.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -281,6 +283,14 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
                 appendCallDevicesList(model);
                 break;
             }
+            if (node.id == DynamicListId::ECallWithList) {
+                appendCallEntriesList(model);
+                break;
+            }
+            if (node.id == DynamicListId::EContactGroupsList) {
+                appendOptionsList(model);
+                break;
+            }
             LOG(2) << "Menu list" << node.id << "waits for its list provider";
             break;
         case Kind::IncludedSet:
@@ -311,6 +321,73 @@ void MenuBarHandler::appendCallDevicesList(MenuModel *model)
         return;
     }
     controller->appendItemsTo(model);
+}
+
+void MenuBarHandler::appendLinkedItem(MenuModel *model, QAction *action, int row)
+{
+    MenuBarItem *item = model->createItem(action->text());
+    if (auto *registryAction = qobject_cast<RegistryAction *>(action))
+        item->setUserData(registryAction->id());
+    new ActionItemLink(item, action);
+    model->insertItem(item, row);
+}
+
+void MenuBarHandler::appendCallEntriesList(MenuModel *model)
+{
+    if (!m_registry) {
+        LOG(4) << "No action registry for the call entries of the menu bar";
+        return;
+    }
+    // The native menus only arrange the registry's entries; they live as
+    // long as the list.
+    auto *menu = new NativeQMenu;
+    if (!CHECKED_CONNECT(model, &QObject::destroyed, menu, &QObject::deleteLater))
+        LOG(4) << "The call entries' menu would outlive its list";
+    auto *submenu = new NativeQMenu(menu);
+    m_registry->fillCallSubmenu(menu, submenu);
+
+    QList<QAction *> actions = menu->actions();
+    MenuBarItem *callWith = items().value(MenuBarMenuId::ECallWith);
+    const bool callWithHere = callWith && callWith->parent() == model;
+    // Dial a Number stands right before the call submenu.
+    if (QAction *third = m_registry->action(ActionRegistry::ActionCallThird)) {
+        if (!actions.removeOne(third))
+            LOG(4) << "The call entries lack Dial a Number";
+        appendLinkedItem(model, third, callWithHere ? model->indexOf(callWith) : -1);
+    }
+    if (submenu->actions().isEmpty()) {
+        if (callWith)
+            callWith->stateBinder()->setSecondKindVote(false, this);
+    } else {
+        if (!actions.removeOne(submenu->menuAction()))
+            LOG(4) << "The call submenu is not in the call entries";
+        if (callWith) {
+            callWith->setMenuModel(MenuModel::fromActions(submenu, callWith));
+            callWith->stateBinder()->setSecondKindVote(true, this);
+        } else {
+            LOG(4) << "No call submenu in the menu bar for the call entries";
+        }
+    }
+    // The call menu shows no separator at its end.
+    if (!actions.isEmpty() && actions.last()->isSeparator())
+        actions.removeLast();
+    for (QAction *action : qAsConst(actions))
+        appendLinkedItem(model, action, -1);
+}
+
+void MenuBarHandler::appendOptionsList(MenuModel *model)
+{
+    if (!m_registry) {
+        LOG(4) << "No action registry for the options of the menu bar";
+        return;
+    }
+    auto *menu = new NativeQMenu;
+    if (!CHECKED_CONNECT(model, &QObject::destroyed, menu, &QObject::deleteLater))
+        LOG(4) << "The options menu would outlive its list";
+    m_registry->buildOptionsMenu(menu, nullptr);
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions)
+        appendLinkedItem(model, action, -1);
 }
 
 void MenuBarHandler::addCallModeMenu(MenuModel *model)

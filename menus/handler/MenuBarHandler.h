@@ -174,6 +174,12 @@ private:
     // The call-devices list of the main window: the entries of its
     // call-settings menu (the audio-device submenu).
     void appendCallDevicesList(MenuModel *model);
+    // The registry's call entries (dial a number, then the call submenu in
+    // its own submenu 95 when it has both entries) and its contact-list
+    // options, as lists of the bar.
+    void appendCallEntriesList(MenuModel *model);
+    void appendOptionsList(MenuModel *model);
+    void appendLinkedItem(MenuModel *model, QAction *action, int row);
     // The window's session action of the id (its invokable callAction(int)),
     // or null.
     QAction *sessionAction(int id) const;

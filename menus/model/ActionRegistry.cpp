@@ -5,18 +5,22 @@
 #include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/actions/CoreCompanion.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactListOrder.h"
 #include "commscore/contacts/OwnContactValues.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/services/CallServiceManager.h"
 #include "commscore/session/CoreRoom.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "menus/model/EnumText.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/NativeQMenu.h"
 #include "menus/model/RegistryAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QMenu>
 #include <QMetaEnum>
 
@@ -47,6 +51,10 @@ constexpr int copyGuestInvitationCoreAction = 37;
 constexpr int emailGuestInvitationCoreAction = 38;
 constexpr int resetGuestLinkCoreAction = 39;
 constexpr int serviceSettingsCoreAction = 40;
+
+// The account's user keys of the contact-list options.
+constexpr int showOfflineContactsKey = 0;
+constexpr int showProfilePicturesKey = 1;
 
 } // namespace
 
@@ -237,7 +245,8 @@ void ActionRegistry::fillCallSubmenu(QMenu *menu, QMenu *submenu)
                 menu->addMenu(submenu);
                 target = submenu;
             } else {
-                target = menu->addMenu(tr("Call", "calls"));
+                target = new NativeQMenu(tr("Call", "calls"), menu);
+                menu->addMenu(target);
             }
         }
         // A visible first entry takes the call shortcut; the second gives it up.
@@ -487,7 +496,138 @@ void ActionRegistry::onServiceAvailabilityChanged()
     setServiceActionVisible(m_serviceObject && m_serviceObject->isReady());
 }
 
+QMenu *ActionRegistry::buildOptionsMenu(QMenu *menu, QWidget *parent)
+{
+    if (!menu) {
+        menu = new NativeQMenu(tr("Options", "contact list options"), parent);
+        if (!parent && !CHECKED_CONNECT(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater))
+            LOG(4) << "The options menu would outlive its use";
+    }
+    const CoreSettingsScope scope = CoreSettingsStore::open(
+        CoreSettingsStore::ContextScope, m_coreContext ? m_coreContext->userSettings() : nullptr);
+    const QString order = scope.read(scope.makeKey(ContactListOrder::StoredOrderKey), QVariant()).toString();
+
+    // The options are connected once, however often a menu is built.
+    if (QAction *first = action(ActionOptionFirstValue)) {
+        menu->addAction(first);
+        first->setCheckable(true);
+        first->setChecked(order == QLatin1String(ContactListOrder::ByName));
+        connect(first, &QAction::triggered, this, &ActionRegistry::selectFirstOption, Qt::UniqueConnection);
+    }
+    if (QAction *second = action(ActionOptionSecondValue)) {
+        menu->addAction(second);
+        second->setCheckable(true);
+        second->setChecked(order != QLatin1String(ContactListOrder::ByName));
+        connect(second, &QAction::triggered, this, &ActionRegistry::selectSecondOption, Qt::UniqueConnection);
+    }
+    menu->addSeparator();
+    if (QAction *offline = action(ActionShowOfflineContacts)) {
+        menu->addAction(offline);
+        offline->setCheckable(true);
+        offline->setChecked(scope.read(scope.makeKey(showOfflineContactsKey), true).toBool());
+    }
+    if (QAction *pictures = action(ActionShowProfilePictures)) {
+        menu->addAction(pictures);
+        pictures->setCheckable(true);
+        // The pictures show until the user turns them off.
+        pictures->setChecked(scope.read(scope.makeKey(showProfilePicturesKey), true).toBool());
+    }
+    return menu;
+}
+
+void ActionRegistry::selectFirstOption()
+{
+    setOptionValue(0);
+}
+
+void ActionRegistry::selectSecondOption()
+{
+    setOptionValue(1);
+}
+
+void ActionRegistry::setOptionValue(int value)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(
+        CoreSettingsStore::ContextScope, m_coreContext ? m_coreContext->userSettings() : nullptr);
+    const QString order =
+        QLatin1String(value == 0 ? ContactListOrder::ByName : ContactListOrder::ByAvailability);
+    if (!scope.write(scope.makeKey(ContactListOrder::StoredOrderKey), order))
+        LOG(3) << "The contact list's order could not be stored";
+    if (QAction *first = action(ActionOptionFirstValue))
+        first->setChecked(value == 0);
+    if (QAction *second = action(ActionOptionSecondValue))
+        second->setChecked(value == 1);
+}
+
+AppActionRegistry::AppActionRegistry(QObject *parent)
+    : ActionRegistry(parent)
+{
+}
+
+AppActionRegistry::~AppActionRegistry() = default;
+
+namespace {
+
+bool hasActions(const QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    return std::any_of(actions.cbegin(), actions.cend(), [](const QAction *each) { return !each->isSeparator(); });
+}
+
+} // namespace
+
+void AppActionRegistry::addCommonEntries(QMenu *menu)
+{
+    auto add = [this, menu](int id) {
+        if (QAction *entry = action(id))
+            menu->addAction(entry);
+    };
+    for (int id : {ActionIncomingCallSettings, ActionOutgoingCallSettings, ActionSettings, ActionServiceSettings,
+                   ActionWebPortal})
+        add(id);
+    if (action(ActionAlwaysOnTop)) {
+        menu->addSeparator();
+        add(ActionAlwaysOnTop);
+    }
+    menu->addSeparator();
+    add(ActionAbout);
+    add(ActionHelp);
+    menu->addSeparator();
+    add(ActionSignOut);
+    add(ActionExit);
+}
+
+QMenu *AppActionRegistry::buildApplicationMenu()
+{
+    auto *menu = new NativeQMenu;
+    auto *calls = new NativeQMenu(ActionRegistry::tr("Call", "calls"), menu);
+    auto *options = new NativeQMenu(ActionRegistry::tr("Options", "contact list options"), menu);
+    fillCallSubmenu(menu, calls);
+    buildOptionsMenu(options, menu);
+    if (hasActions(options))
+        menu->addMenu(options);
+    addCommonEntries(menu);
+    if (!CHECKED_CONNECT(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater))
+        LOG(4) << "The application menu would outlive its use";
+    return menu;
+}
+
+QMenu *AppActionRegistry::buildApplicationMenuAlt()
+{
+    auto *menu = new NativeQMenu;
+    fillCallSubmenu(menu);
+    QMenu *options = buildOptionsMenu(nullptr, menu);
+    if (hasActions(options)) {
+        menu->addMenu(options);
+        menu->addSeparator();
+    }
+    if (QAction *voiceMail = action(ActionCheckVoiceMail))
+        menu->addAction(voiceMail);
+    addCommonEntries(menu);
+    return menu;
+}
+
 ActionRegistry *createAppActionRegistry(QObject *owner)
 {
-    return new ActionRegistry(owner);
+    return new AppActionRegistry(owner);
 }

@@ -15,6 +15,7 @@ class CoreRoom;
 class CoreUiControllerBase;
 class QAction;
 class QMenu;
+class QWidget;
 class RegistryAction;
 
 // The one process-wide collection of the client's native application
@@ -111,6 +112,17 @@ public:
     // call shortcut.
     void fillCallSubmenu(QMenu *menu, QMenu *submenu = nullptr);
 
+    // The contact-list options (order, offline contacts, profile pictures),
+    // checked as the account's user keys 2, 0 and 1 say. Fills the given
+    // menu, else a new one (a child of parent; without a parent it deletes
+    // itself once hidden). Options that do not exist are left out.
+    QMenu *buildOptionsMenu(QMenu *menu, QWidget *parent);
+
+    // The whole application in one menu: calls, options, settings, help and
+    // leaving. The caller owns it; the registry's base makes none.
+    virtual QMenu *buildApplicationMenu() { return nullptr; }
+    virtual QMenu *buildApplicationMenuAlt() { return nullptr; }
+
     // After sign-in: follows the account's configuration (attachToCore,
     // onConfigurationChanged) and binds the core commands through the UI
     // controller's binding factory; binding again replaces the old binding.
@@ -137,6 +149,9 @@ public slots:
     void refreshInvitationEnabled();
     void setRoomActionsEnabled(bool on);
     void setServiceActionVisible(bool visible);
+    // The contact list's order: by name (first) or by availability (second).
+    void selectFirstOption();
+    void selectSecondOption();
 
 private:
     void insertAction(int id, RegistryAction *action);
@@ -148,6 +163,7 @@ private:
     void applyConfiguration();
     void onConfigurationValueChanged();
     void forgetCoreContext();
+    void setOptionValue(int value);
 
     QMap<int, QPointer<RegistryAction>> m_actions;
     const QList<int> m_coreActionIds;
@@ -156,6 +172,26 @@ private:
     QPointer<CoreAccount> m_coreContext;
     QPointer<CallServiceManager> m_serviceObject;
     QPointer<CoreRoom> m_personalRoom;
+};
+
+// The application's registry: adds the two whole-application menus.
+class AppActionRegistry : public ActionRegistry
+{
+    Q_OBJECT
+
+public:
+    explicit AppActionRegistry(QObject *parent);
+    ~AppActionRegistry() override;
+
+    // A new parentless menu with a call and an options submenu; it deletes
+    // itself once hidden.
+    QMenu *buildApplicationMenu() override;
+    // The same entries with the call entries and options inline and the
+    // voice-mail call first; the caller deletes it.
+    QMenu *buildApplicationMenuAlt() override;
+
+private:
+    void addCommonEntries(QMenu *menu);
 };
 
 // Makes the application's action registry with all of its actions; owner

@@ -8,6 +8,7 @@
 #include "app/login/LoginWindowController.h"
 #include "app/start/StandardApplication.h"
 #include "app/start/StartupStateObject.h"
+#include "app/wiring/AccountListener.h"
 #include "app/wiring/AddinHost.h"
 #include "app/wiring/AppCoreSession.h"
 #include "app/wiring/ContextListFlagWatcher.h"
@@ -15,6 +16,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreActivationPart.h"
+#include "commscore/account/CoreAddinParent.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreCommandBinding.h"
@@ -26,6 +28,8 @@
 #include "commscore/CoreHandlerState.h"
 #include "commscore/CoreNotices.h"
 #include "commscore/media/CoreAppearance.h"
+#include "commscore/presence/CoreLocationPublisher.h"
+#include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/services/CoreServiceSettings.h"
 #include "commscore/session/CommunicationSession.h"
@@ -39,6 +43,7 @@
 #include "ui/framework/style/UiStyle.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
@@ -150,6 +155,7 @@ private slots:
     void uiControllerHandsOutLiveHelpers_data();
     void uiControllerHandsOutLiveHelpers();
     void actionRegistryFollowsTheSignedInAccount();
+    void accountListenerAndLocationPublisherAreWired();
 
 private:
     SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
@@ -572,6 +578,38 @@ void tst_CentralWiring::actionRegistryFollowsTheSignedInAccount()
     if (own)
         own->setValue(OwnContactValues::MeetingPlatform, QVariant());
     CoreControl::setConfigurationValue(499, QVariant());
+}
+
+void tst_CentralWiring::accountListenerAndLocationPublisherAreWired()
+{
+    // The account shows presence, so the UI controller has a presence helper.
+    CoreControl::setConfigurationValue(12, true);
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+
+    // One listener of the account, a child of its add-in part, hears its events.
+    auto *addins = qobject_cast<CoreAddinParent *>(account->addinParent());
+    QVERIFY(addins);
+    const QList<AccountListener *> listeners = addins->findChildren<AccountListener *>();
+    QCOMPARE(listeners.size(), 1);
+    addins->notifyListeners(3);
+    QCOMPARE(listeners.constFirst()->eventCount(), 1);
+
+    // A location the user publishes reaches the own contact.
+    auto *publisher = qobject_cast<CoreLocationPublisher *>(account->locationPublisherSource());
+    QVERIFY(publisher);
+    PresenceHelper *helper = m_client.application()->uiController()->presenceHelper();
+    QVERIFY(helper);
+    AdvancedPresenceRecord location;
+    location.setText(3, QStringLiteral("Harbour office"));
+    account->ownPresence()->publishLocation(location);
+    emit helper->locationPublished();
+    QCOMPARE(publisher->publishedCount(), 1);
+    Contact *own = account->contextHandle()->ownContact();
+    QCOMPARE(own->value(OwnContactValues::LocationText).toString(), QStringLiteral("Harbour office"));
+    // A location the core finds goes to the helper, once.
+    QCOMPARE(receiverCount(publisher, SIGNAL(publishRequested(AdvancedPresenceRecord))), 1);
+    own->setValue(OwnContactValues::LocationText, QVariant());
 }
 
 QTEST_APPLESS_MAIN(tst_CentralWiring)

@@ -1,18 +1,23 @@
 // The call-mode menu over a signed-in account: which ways of calling it
-// offers, the choice it reads, stores and announces, and the choice coming
-// back in a later run.
+// offers (as the core's command binding says), the choice it reads, stores
+// and announces, and the choice coming back in a later run.
 
+#include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreCallModes.h"
+#include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "menus/actions/CallModeMenu.h"
+#include "menus/model/NativeQMenu.h"
 #include "tests/support/SignedInCore.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -33,6 +38,7 @@ private slots:
     void choicesFollowTheAccount();
     void pickingStoresAndAnnounces();
     void choiceComesBackInTheNextRun();
+    void bindingFollowsTheAccount();
 
 private:
     void offer(const QList<int> &modes);
@@ -123,8 +129,21 @@ void TestCallModeMenu::choicesFollowTheAccount()
     // still the user's choice then.
     QCOMPARE(storedChoice(), stored);
 
+    // The core's binding offers exactly the account's ways of calling, each
+    // paired with its choice.
+    CoreCommandBinding *binding = menu->commandBinding();
+    QVERIFY(binding);
+    QCOMPARE(menu->sourceKind(), 11);
+    QList<int> rows = binding->offeredActionIds();
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, offered);
+    for (int id : offered)
+        QCOMPARE(binding->pairedAction(id), menu->choiceAction(CallModeMenu::indexOfCoreId(id)));
+
     QMenu *native = menu->menu();
     QCOMPARE(native != nullptr, !entries.isEmpty());
+    if (native)
+        QVERIFY(qobject_cast<NativeQMenu *>(native));
     QList<int> shown;
     if (native) {
         const QList<QAction *> actions = native->actions();
@@ -170,6 +189,9 @@ void TestCallModeMenu::pickingStoresAndAnnounces()
     QCOMPARE(announced.count(), 1);
     QCOMPARE(storedChoice().toInt(), 5);
 
+    // A choice only tells the core; it places no call.
+    QCOMPARE(CoreActionsProvider::executionCount(5), 0);
+
     // A mode that is no choice changes nothing.
     offer({4, 6});
     std::unique_ptr<CallModeMenu> reduced = attachedMenu();
@@ -195,6 +217,25 @@ void TestCallModeMenu::choiceComesBackInTheNextRun()
     QVERIFY(menu->menu());
     QVERIFY(menu->choiceAction(1)->isChecked());
     QVERIFY(menu->isCurrentChoiceChecked());
+}
+
+void TestCallModeMenu::bindingFollowsTheAccount()
+{
+    offer({4, 5});
+    std::unique_ptr<CallModeMenu> menu = attachedMenu();
+    CoreCommandBinding *binding = menu->commandBinding();
+    QVERIFY(binding && binding->command(5));
+    // The provider takes the desk phone away, and gives callbacks.
+    offer({4, 6});
+    QVERIFY(!binding->command(5));
+    QVERIFY(binding->command(6));
+    // Choices the account did not offer at attach stay gone; a new attach
+    // reads the account again, with a new binding.
+    QVERIFY(!menu->choiceAction(1));
+    const QPointer<CoreCommandBinding> old = binding;
+    menu->attach(m_controller.get());
+    QVERIFY(!old);
+    QVERIFY(menu->commandBinding()->command(6));
 }
 
 QTEST_MAIN(TestCallModeMenu)

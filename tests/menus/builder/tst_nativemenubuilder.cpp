@@ -1,13 +1,17 @@
 // The native menu builder over core menu models: which rows a popup shows
 // and where its separators go, target submenus, the texts it shares with
-// the call-mode menu, and a model that changes while its menu is open.
+// the call-mode menu, a model that changes while its menu is open, and the
+// menu of a contact group with its group actions.
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreMemberGroup.h"
 #include "commscore/actions/CoreMenuModel.h"
 #include "commscore/actions/CoreMenuRow.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/CoreProcessGuard.h"
 #include "menus/actions/CallModeMenu.h"
 #include "menus/builder/NativeMenuBuilder.h"
@@ -45,6 +49,36 @@ QString layout(const QMenu *menu, const QAction *extra)
     return parts.join(QLatin1Char(','));
 }
 
+// A menu as its entries' texts, "|" for a separator.
+QString texts(const QMenu *menu)
+{
+    QStringList parts;
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions)
+        parts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return parts.join(QLatin1Char(','));
+}
+
+// The receiver of the group actions, as the UI controller offers them.
+class GroupReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QPair<QString, int>> calls;
+
+public slots:
+    void onItemValueAction() { note(QStringLiteral("value")); }
+    void onItemFlagAction() { note(QStringLiteral("flag")); }
+
+private:
+    void note(const QString &slot)
+    {
+        auto *action = qobject_cast<QAction *>(sender());
+        calls.append({slot, action ? action->data().toInt() : -1});
+    }
+};
+
 } // namespace
 
 class TestNativeMenuBuilder : public QObject
@@ -63,6 +97,9 @@ private slots:
     void targetsSubmenu();
     void modelChangesWhileTheMenuIsOpen();
     void callTextsMatchTheCallModeMenu();
+    void groupMenu_data();
+    void groupMenu();
+    void groupActionsReachTheirReceivers();
 
 private:
     CoreMenuModel *model(QObject *context, const Rows &rows);
@@ -306,6 +343,102 @@ void TestNativeMenuBuilder::callTextsMatchTheCallModeMenu()
     QCOMPARE(NativeMenuBuilder::nativeMenuItemText(3, menuModel, false),
              NativeMenuBuilder::nativeMenuItemText(36, menuModel, false));
     QVERIFY(!NativeMenuBuilder::nativeMenuItemText(13, menuModel, false).isEmpty());
+}
+
+void TestNativeMenuBuilder::groupMenu_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("key");  // of the three groups a, b and c
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<bool>("withRow");
+    QTest::addColumn<QString>("expected");
+
+    const QString receivers = QStringLiteral("Copy to Team,Move to Team,|");
+    QTest::newRow("group in the middle")
+        << 5 << "b" << false << false
+        << receivers + ",Move Group to Top,Move Group Up,Move Group Down,Move Group to Bottom";
+    QTest::newRow("first group cannot move up")
+        << 5 << "a" << false << false << receivers + ",Move Group Down,Move Group to Bottom";
+    QTest::newRow("last group cannot move down")
+        << 5 << "c" << false << false << receivers + ",Move Group to Top,Move Group Up";
+    QTest::newRow("all contacts take no group action") << 16777204 << "b" << false << false << "";
+    QTest::newRow("favourites take only the selection's entries") << 16777203 << "b" << false << false << receivers;
+    QTest::newRow("no group actions while the list is busy") << 5 << "b" << true << false << "";
+    QTest::newRow("rows first, then the group actions")
+        << 5 << "c" << false << true << "row,|," + receivers + ",Move Group to Top,Move Group Up";
+}
+
+void TestNativeMenuBuilder::groupMenu()
+{
+    QFETCH(int, id);
+    QFETCH(QString, key);
+    QFETCH(bool, blocked);
+    QFETCH(bool, withRow);
+    QFETCH(QString, expected);
+
+    AccountContext context(QStringLiteral("groups@lumeris.test"), {}, m_owner.get());
+    CoreGroupList *groups = CoreGroupList::forContext(&context);
+    QCOMPARE(CoreGroupList::forContext(&context), groups);
+    for (const QString &each : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        groups->addGroup(each == key ? id : 100, each == key ? QStringLiteral("Team") : QStringLiteral("Other"), each);
+    groups->setBlocked(blocked);
+    CoreGroupEntry *group = groups->groups().at(groups->indexOfKey(key));
+    CoreMenuModel *menuModel = model(group, withRow ? Rows{3} : Rows{});
+
+    GroupReceiver receiver;
+    NativeMenuBuilder builder(&context, &receiver);
+    std::unique_ptr<QMenu> menu(builder.buildModelMenu(menuModel));
+    QVERIFY(menu && !menu->parent());
+    QString shown = texts(menu.get());
+    if (withRow)
+        shown.replace(NativeMenuBuilder::nativeMenuItemText(3, menuModel, false), QStringLiteral("row"));
+    QCOMPARE(shown, expected);
+
+    // Without names, for lists that stand under the group already.
+    QList<QAction *> plain;
+    builder.buildGroupActions(plain, group, nullptr, false);
+    if (!plain.isEmpty())
+        QCOMPARE(plain.constFirst()->text(), QStringLiteral("Copy to Group"));
+    qDeleteAll(plain);
+}
+
+void TestNativeMenuBuilder::groupActionsReachTheirReceivers()
+{
+    AccountContext context(QStringLiteral("groups@lumeris.test"), {}, m_owner.get());
+    CoreGroupList *groups = CoreGroupList::forContext(&context);
+    groups->addGroup(7, QStringLiteral("Team"), QStringLiteral("a"));
+    CoreGroupEntry *other = groups->addGroup(8, QStringLiteral("Other"), QStringLiteral("b"));
+    GroupReceiver receiver;
+    NativeMenuBuilder builder(&context, &receiver);
+
+    QList<QAction *> actions;
+    builder.buildGroupActions(actions, other, m_owner.get(), true);
+    QCOMPARE(actions.size(), 5);
+    actions.at(0)->trigger();
+    actions.at(1)->trigger();
+    QCOMPARE(receiver.calls, (QList<QPair<QString, int>>{{QStringLiteral("value"), 8}, {QStringLiteral("flag"), 8}}));
+
+    // Moving the last group up makes it the first.
+    QSignalSpy reordered(groups, &CoreGroupList::orderChanged);
+    actions.at(4)->trigger();
+    QCOMPARE(reordered.count(), 1);
+    QCOMPARE(groups->indexOfKey(QStringLiteral("b")), 0);
+    // An action built before the move still moves the group, within the list.
+    actions.at(4)->trigger();
+    QCOMPARE(groups->indexOfKey(QStringLiteral("b")), 0);
+    QCOMPARE(reordered.count(), 1);
+
+    // A group that went takes its commands with it; the receiver actions
+    // still reach the receiver.
+    groups->removeGroup(QStringLiteral("b"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    actions.at(3)->trigger();
+    QCOMPARE(groups->groups().size(), 1);
+    // Without a receiver, the actions are made and reach no one.
+    NativeMenuBuilder lonely(&context, nullptr);
+    QList<QAction *> unreached;
+    lonely.buildGroupActions(unreached, groups->groups().constFirst(), m_owner.get(), true);
+    QCOMPARE(unreached.size(), 3);
 }
 
 QTEST_MAIN(TestNativeMenuBuilder)

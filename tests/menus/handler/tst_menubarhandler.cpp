@@ -13,6 +13,7 @@
 #include "commscore/actions/CoreCallLevel.h"
 #include "commscore/actions/CoreCallModes.h"
 #include "commscore/control/CoreCallControl.h"
+#include "commscore/control/CoreControl.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -201,6 +202,9 @@ private slots:
     void elideMenuText_data();
     void elideMenuText();
     void callModeSubmenuMirrorsTheApplicationsMenu();
+    void callEntriesListFollowsTheRegistry_data();
+    void callEntriesListFollowsTheRegistry();
+    void optionsListLinksTheRegistryOptions();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -754,6 +758,139 @@ void TestMenuBarHandler::callModeSubmenuMirrorsTheApplicationsMenu()
     entries->itemAt(2)->trigger();
     QVERIFY(entries->itemAt(2)->isChecked());
     QCOMPARE(callModes.currentChoice(), int(CallModeMenu::CallFromDeskPhone));
+    delete handler;
+}
+
+namespace {
+
+// The visible entries of a model as registry ids (by their texts), 0 for a
+// separator and -1 for anything else.
+QList<int> shownIds(const MenuModel *model, const ActionRegistry *registry)
+{
+    QList<int> ids;
+    for (const MenuBarItem *item : model->itemList()) {
+        if (!item->isVisible())
+            continue;
+        int id = item->isSeparator() ? 0 : -1;
+        for (int each = ActionRegistry::FirstActionId; id == -1 && each <= ActionRegistry::LastActionId; ++each) {
+            if (registry->action(each) && registry->action(each)->text() == item->text())
+                id = each;
+        }
+        ids << id;
+    }
+    return ids;
+}
+
+} // namespace
+
+void TestMenuBarHandler::callEntriesListFollowsTheRegistry_data()
+{
+    QTest::addColumn<QList<int>>("switchedOn");
+    QTest::addColumn<QList<int>>("callWith");  // the entries of submenu 95; none: it is hidden
+    QTest::addColumn<QList<int>>("direct");    // entries of the list in the Call menu itself
+
+    QTest::newRow("both call entries and dial a number")
+        << QList<int>{117, 118, 124, 412} << QList<int>{10007, 10008} << QList<int>{10009};
+    QTest::newRow("one call entry") << QList<int>{117, 118, 124} << QList<int>() << QList<int>{10009, 10007};
+    QTest::newRow("nothing to call with") << QList<int>() << QList<int>() << QList<int>();
+}
+
+void TestMenuBarHandler::callEntriesListFollowsTheRegistry()
+{
+    QFETCH(QList<int>, switchedOn);
+    QFETCH(QList<int>, callWith);
+    QFETCH(QList<int>, direct);
+
+    CoreAccount account(QStringLiteral("calls@lumeris.test"), QStringLiteral("Cal Lee"), {}, {});
+    for (int id : {109, 117, 118, 124, 412})
+        CoreControl::setConfigurationValue(id, switchedOn.contains(id));
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    registry->attachToCore(&account);
+
+    SessionWindow window;
+    MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    CoreConfiguration values(configurationWith(true));
+    MenuDefinitionFilter(&values, &definitions, false).filterAll();
+    auto *handler = new MenuBarHandler(definitions, registry, nullptr, &window);
+    handler->initialise();
+
+    MenuBarItem *callMenu = entry(*handler, MenuBarMenuId::ECall);
+    MenuBarItem *submenu = entry(*handler, MenuBarMenuId::ECallWith);
+    QVERIFY(callMenu && submenu);
+    MenuModel *entries = callMenu->menuModel();
+    QCOMPARE(submenu->isVisible(), !callWith.isEmpty());
+    if (!callWith.isEmpty())
+        QCOMPARE(shownIds(submenu->menuModel(), registry), callWith);
+
+    // Dial a Number stands right before the submenu; the list's entries
+    // follow it, without a separator of their own at the end.
+    const int submenuRow = entries->indexOf(submenu);
+    MenuBarItem *before = entries->itemAt(submenuRow - 1);
+    QCOMPARE(before->userData().toInt(), int(ActionRegistry::ActionCallThird));
+    QCOMPARE(before->isVisible(), direct.contains(10009));
+    QList<int> listed;
+    for (int row = submenuRow + 1; row < entries->count(); ++row) {
+        const MenuBarItem *item = entries->itemAt(row);
+        if (item->userData().toInt() < ActionRegistry::FirstActionId)
+            break;
+        if (item->isVisible())
+            listed << item->userData().toInt();
+    }
+    QCOMPARE(before->isVisible() ? QList<int>{10009} + listed : listed, direct);
+
+    // The provider changes the calls while the menu is open: the entries follow.
+    if (switchedOn.contains(412)) {
+        CoreControl::setConfigurationValue(412, false);
+        QCOMPARE(shownIds(submenu->menuModel(), registry), QList<int>{10007});
+        CoreControl::setConfigurationValue(412, true);
+        QCOMPARE(shownIds(submenu->menuModel(), registry), callWith);
+        // Choosing the entry in the bar runs the registry's action.
+        QSignalSpy triggered(registry->action(ActionRegistry::ActionCallSecond), &QAction::triggered);
+        submenu->menuModel()->itemAt(1)->trigger();
+        QTRY_COMPARE(triggered.count(), 1);
+    }
+    delete handler;
+    for (int id : {109, 117, 118, 124, 412})
+        CoreControl::setConfigurationValue(id, QVariant());
+}
+
+void TestMenuBarHandler::optionsListLinksTheRegistryOptions()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    CoreConfiguration values(configurationWith(true));
+    MenuDefinitionFilter(&values, &definitions, false).filterAll();
+    auto *handler = new MenuBarHandler(definitions, registry, nullptr, &window);
+    handler->initialise();
+
+    MenuBarItem *contacts = entry(*handler, MenuBarMenuId::EContacts);
+    QVERIFY(contacts);
+    MenuModel *entries = contacts->menuModel();
+    QList<MenuBarItem *> options;
+    for (MenuBarItem *item : entries->itemList()) {
+        const int id = item->userData().toInt();
+        if (id >= ActionRegistry::ActionOptionFirstValue && id <= ActionRegistry::ActionShowProfilePictures)
+            options << item;
+    }
+    QCOMPARE(options.size(), 4);
+    // The order entries sit together, a separator before the other two.
+    QCOMPARE(entries->indexOf(options.at(1)), entries->indexOf(options.at(0)) + 1);
+    QVERIFY(entries->itemAt(entries->indexOf(options.at(1)) + 1)->isSeparator());
+    for (MenuBarItem *item : qAsConst(options))
+        QVERIFY(item->isCheckable());
+
+    // Choosing an order in the bar checks it alone.
+    options.at(0)->trigger();
+    QTRY_VERIFY(registry->action(ActionRegistry::ActionOptionFirstValue)->isChecked());
+    QVERIFY(!registry->action(ActionRegistry::ActionOptionSecondValue)->isChecked());
+    QTRY_VERIFY(options.at(0)->isChecked());
+    QVERIFY(!options.at(1)->isChecked());
+    // Hidden by the registry, hidden in the bar.
+    registry->setActionVisible(ActionRegistry::ActionShowOfflineContacts, false);
+    QVERIFY(!options.at(2)->isVisible());
     delete handler;
 }
 

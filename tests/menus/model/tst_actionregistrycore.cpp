@@ -3,12 +3,16 @@
 #include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/actions/CoreCompanion.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactListOrder.h"
 #include "commscore/contacts/OwnContactValues.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/services/CallServiceManager.h"
 #include "commscore/session/CoreRoom.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/NativeQMenu.h"
+#include "menus/model/RegistryAction.h"
 #include "tests/support/SignedInCore.h"
 
 #include <QAction>
@@ -47,9 +51,16 @@ private slots:
     void callShortcutGoesToTheVisibleFirstEntry();
     void roomEntriesFollowTheOwnContactAndTheRoom();
     void serviceEntryFollowsTheCallServices();
+    void optionsMenuShowsTheStoredOptions_data();
+    void optionsMenuShowsTheStoredOptions();
+    void pickingAnOrderStoresIt();
+    void applicationMenus_data();
+    void applicationMenus();
 
 private:
     void attach();
+    void storeUserKey(int key, const QVariant &value);
+    QVariant userKey(int key) const;
 
     SignedInCore m_core;
     QObject *m_owner = nullptr;
@@ -87,7 +98,44 @@ void TestActionRegistryCore::cleanup()
     }
     m_core.account()->myRoom()->setActive(true);
     CoreActionsProvider::clearExecutions();
+    for (int key : {0, 1, ContactListOrder::StoredOrderKey})
+        storeUserKey(key, QVariant());
 }
+
+void TestActionRegistryCore::storeUserKey(int key, const QVariant &value)
+{
+    CoreSettingsScope scope =
+        CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_core.account()->userSettings());
+    const StoredSettingKey stored = scope.makeKey(key);
+    QVERIFY(value.isValid() ? scope.write(stored, value) : scope.remove(stored));
+}
+
+QVariant TestActionRegistryCore::userKey(int key) const
+{
+    const CoreSettingsScope scope =
+        CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_core.account()->userSettings());
+    return scope.read(scope.makeKey(key), QVariant());
+}
+
+namespace {
+
+// A menu's entries by registry id, 0 for a separator and -1 for a submenu.
+QList<int> entryIds(const QMenu *menu)
+{
+    QList<int> ids;
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            ids << 0;
+        else if (action->menu())
+            ids << -1;
+        else if (const auto *entry = qobject_cast<const RegistryAction *>(action))
+            ids << entry->id();
+    }
+    return ids;
+}
+
+} // namespace
 
 // As the application does after sign-in.
 void TestActionRegistryCore::attach()
@@ -340,6 +388,141 @@ void TestActionRegistryCore::serviceEntryFollowsTheCallServices()
     if (!services->isReady()) {
         services->load(ProviderCallServices());
         QVERIFY(m_registry->action(10002)->isVisible());
+    }
+}
+
+void TestActionRegistryCore::optionsMenuShowsTheStoredOptions_data()
+{
+    QTest::addColumn<QVariant>("order");
+    QTest::addColumn<QVariant>("offline");
+    QTest::addColumn<QVariant>("pictures");
+    QTest::addColumn<QList<bool>>("checked");  // 10010 to 10013
+
+    QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QList<bool>{false, true, true, true};
+    QTest::newRow("by name") << QVariant(QLatin1String(ContactListOrder::ByName)) << QVariant(false)
+                             << QVariant(false) << QList<bool>{true, false, false, false};
+    QTest::newRow("by availability") << QVariant(QLatin1String(ContactListOrder::ByAvailability))
+                                     << QVariant(true) << QVariant(true) << QList<bool>{false, true, true, true};
+    // An order that is neither counts as the second.
+    QTest::newRow("unknown order") << QVariant(QStringLiteral("by colour")) << QVariant() << QVariant()
+                                   << QList<bool>{false, true, true, true};
+}
+
+void TestActionRegistryCore::optionsMenuShowsTheStoredOptions()
+{
+    QFETCH(QVariant, order);
+    QFETCH(QVariant, offline);
+    QFETCH(QVariant, pictures);
+    QFETCH(QList<bool>, checked);
+    storeUserKey(ContactListOrder::StoredOrderKey, order);
+    storeUserKey(0, offline);
+    storeUserKey(1, pictures);
+    attach();
+
+    QMenu *menu = m_registry->buildOptionsMenu(nullptr, nullptr);
+    QVERIFY(qobject_cast<NativeQMenu *>(menu));
+    QCOMPARE(entryIds(menu), (QList<int>{10010, 10011, 0, 10012, 10013}));
+    for (int index = 0; index < 4; ++index) {
+        QAction *option = m_registry->action(10010 + index);
+        QVERIFY(option->isCheckable());
+        QVERIFY2(option->isChecked() == checked.at(index), qPrintable(QString::number(10010 + index)));
+    }
+
+    // A menu without a parent goes once it was hidden; a given menu is the
+    // caller's.
+    const QPointer<QMenu> guard = menu;
+    menu->show();
+    menu->hide();
+    QTRY_VERIFY(!guard);
+    QMenu own;
+    QCOMPARE(m_registry->buildOptionsMenu(&own, nullptr), &own);
+    QCOMPARE(own.actions().size(), 5);
+}
+
+void TestActionRegistryCore::pickingAnOrderStoresIt()
+{
+    attach();
+    QAction *byName = m_registry->action(10010);
+    QAction *byAvailability = m_registry->action(10011);
+    // Built twice, the options are connected once: a second connection
+    // would run after this handler, made in between, and store the order
+    // again behind its back.
+    QMenu first;
+    m_registry->buildOptionsMenu(&first, nullptr);
+    bool storedBefore = false;
+    connect(byName, &QAction::triggered, m_owner, [this, &storedBefore] {
+        storedBefore = userKey(ContactListOrder::StoredOrderKey).toString()
+            == QLatin1String(ContactListOrder::ByName);
+        storeUserKey(ContactListOrder::StoredOrderKey, QVariant());
+    });
+    QMenu second;
+    m_registry->buildOptionsMenu(&second, nullptr);
+    byName->trigger();
+    QVERIFY(storedBefore);
+    QVERIFY(!userKey(ContactListOrder::StoredOrderKey).isValid());
+    QVERIFY(byName->isChecked());
+    QVERIFY(!byAvailability->isChecked());
+
+    byAvailability->trigger();
+    QCOMPARE(userKey(ContactListOrder::StoredOrderKey).toString(), QLatin1String(ContactListOrder::ByAvailability));
+    QVERIFY(!byName->isChecked());
+    QVERIFY(byAvailability->isChecked());
+    // Picking the checked order keeps it checked.
+    byAvailability->trigger();
+    QVERIFY(byAvailability->isChecked());
+}
+
+void TestActionRegistryCore::applicationMenus_data()
+{
+    QTest::addColumn<bool>("alternative");
+    QTest::addColumn<bool>("withOptions");
+    QTest::addColumn<QList<int>>("entries");
+
+    // The call entries (both shown) and the options are submenus (-1).
+    const QList<int> common{10003, 10004, 10001, 10002, 10017, 0, 10018, 0, 10000, 10016, 0, 10014, 10015};
+    QTest::newRow("application menu") << false << true << (QList<int>{10009, -1, 0, -1} + common);
+    QTest::newRow("application menu without options") << false << false << (QList<int>{10009, -1, 0} + common);
+    QTest::newRow("second form") << true << true << (QList<int>{10009, -1, 0, -1, 0, 10037} + common);
+    QTest::newRow("second form without options") << true << false << (QList<int>{10009, -1, 0, 10037} + common);
+}
+
+void TestActionRegistryCore::applicationMenus()
+{
+    QFETCH(bool, alternative);
+    QFETCH(bool, withOptions);
+    QFETCH(QList<int>, entries);
+    for (int id : {117, 118, 124, 412, 109})
+        CoreControl::setConfigurationValue(id, true);
+    attach();
+    if (!withOptions) {
+        for (int id = 10010; id <= 10013; ++id)
+            delete m_registry->action(id);
+    }
+
+    // The registry's base offers neither menu.
+    ActionRegistry base(nullptr);
+    QVERIFY(!base.buildApplicationMenu());
+    QVERIFY(!base.buildApplicationMenuAlt());
+
+    QPointer<QMenu> menu = alternative ? m_registry->buildApplicationMenuAlt() : m_registry->buildApplicationMenu();
+    QVERIFY(qobject_cast<NativeQMenu *>(menu.data()));
+    QVERIFY(!menu->parent());
+    QCOMPARE(entryIds(menu), entries);
+    const QList<QAction *> actions = menu->actions();
+    QMenu *calls = actions.at(1)->menu();
+    QCOMPARE(entryIds(calls), (QList<int>{10007, 10008}));
+    if (withOptions)
+        QCOMPARE(entryIds(actions.at(3)->menu()), (QList<int>{10010, 10011, 0, 10012, 10013}));
+
+    // The first form goes once hidden; the second is the caller's.
+    menu->show();
+    menu->hide();
+    if (alternative) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menu);
+        delete menu.data();
+    } else {
+        QTRY_VERIFY(!menu);
     }
 }
 

@@ -481,10 +481,15 @@ void MainWindowController::openAccountMenu(const QPoint &position)
         LOG(3) << "No action registry: the account menu has no entries";
         return;
     }
-    auto *menu = new QMenu();
-    for (const int id : {ActionRegistry::ActionSignOut, ActionRegistry::ActionExit}) {
-        if (QAction *action = m_actionRegistry->action(id))
-            menu->addAction(action);
+    // The whole application in one menu: calls, options, settings, help and
+    // leaving.
+    QMenu *menu = m_actionRegistry->buildApplicationMenu();
+    if (!menu) {
+        menu = new QMenu();
+        for (const int id : {ActionRegistry::ActionSignOut, ActionRegistry::ActionExit}) {
+            if (QAction *action = m_actionRegistry->action(id))
+                menu->addAction(action);
+        }
     }
     openContextMenu(menu, position, true, nullptr);
 }

@@ -355,9 +355,15 @@ void TestMainWindowController::accountMenuHoldsSignOutAndExit()
     QVERIFY(!tooltipShown.read().toBool());
     MenuModel *model = controller->menuModel();
     QVERIFY(model);
-    QCOMPARE(model->count(), 2);
-    QCOMPARE(model->itemAt(0)->property("text").toString(), QStringLiteral("Sign Out"));
-    QCOMPARE(model->itemAt(1)->property("text").toString(), QStringLiteral("Exit"));
+    // The whole application's menu, which ends with leaving.
+    const int count = model->count();
+    QVERIFY(count > 2);
+    QCOMPARE(model->itemAt(count - 2)->property("text").toString(), QStringLiteral("Sign Out"));
+    QCOMPARE(model->itemAt(count - 1)->property("text").toString(), QStringLiteral("Exit"));
+    QStringList texts;
+    for (int row = 0; row < count; ++row)
+        texts << model->itemAt(row)->property("text").toString();
+    QVERIFY2(texts.contains(QStringLiteral("Options")), qPrintable(texts.join(QLatin1Char(','))));
     const QString folder = qEnvironmentVariable("LUMERIS_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         QTest::qWait(300);

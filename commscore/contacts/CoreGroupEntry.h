@@ -1,0 +1,50 @@
+#pragma once
+
+// One contact group of the signed-in user as the core keeps it: an id, a
+// name and an ordering key, and four commands that move the group within
+// the account's group list (CoreGroupList): to the top, up, down and to the
+// bottom. Owned by its list.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CoreGroupList;
+
+class CoreGroupEntry : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Ids of the core's own groups: the list of all contacts takes no group
+    // action, the favourites take only the entries of the selection.
+    static constexpr int AllContactsGroupId = 16777204;
+    static constexpr int FavouritesGroupId = 16777203;
+
+    CoreGroupEntry(int id, const QString &name, const QString &key, CoreGroupList *list);
+    ~CoreGroupEntry() override;
+
+    int id() const { return m_id; }
+    QString name() const { return m_name; }
+    QString key() const { return m_key; }
+
+    // Control API.
+    void setName(const QString &name);
+
+public slots:
+    void moveToTop();
+    void moveUp();
+    void moveDown();
+    void moveToBottom();
+
+signals:
+    void nameChanged();
+
+private:
+    void moveTo(int offset, bool toEnd);
+
+    const int m_id;
+    QString m_name;
+    const QString m_key;
+    QPointer<CoreGroupList> m_list;
+};

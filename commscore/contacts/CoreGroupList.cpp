@@ -1,0 +1,87 @@
+#include "commscore/contacts/CoreGroupList.h"
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "platform/Log.h"
+
+CoreGroupList *CoreGroupList::forContext(AccountContext *context)
+{
+    if (!context)
+        return nullptr;
+    if (auto *list = context->findChild<CoreGroupList *>(QString(), Qt::FindDirectChildrenOnly))
+        return list;
+    return new CoreGroupList(context);
+}
+
+CoreGroupList::CoreGroupList(AccountContext *context)
+    : QObject(context)
+{
+}
+
+CoreGroupList::~CoreGroupList() = default;
+
+int CoreGroupList::indexOfKey(const QString &key) const
+{
+    for (int index = 0; index < m_groups.size(); ++index) {
+        if (m_groups.at(index)->key() == key)
+            return index;
+    }
+    return -1;
+}
+
+bool CoreGroupList::refusesMovingUp(const QString &key) const
+{
+    return indexOfKey(key) <= 0;
+}
+
+bool CoreGroupList::refusesMovingDown(const QString &key) const
+{
+    const int index = indexOfKey(key);
+    return index < 0 || index == m_groups.size() - 1;
+}
+
+void CoreGroupList::moveGroup(const QString &key, int position)
+{
+    const int from = indexOfKey(key);
+    if (from < 0) {
+        LOG_CAT(3, "core") << "No group to move";
+        return;
+    }
+    if (m_blocked) {
+        LOG_CAT(1, "core") << "The group list is busy: group" << m_groups.at(from)->id() << "stays";
+        return;
+    }
+    const int to = qBound(0, position, m_groups.size() - 1);
+    if (to == from)
+        return;
+    m_groups.move(from, to);
+    LOG_CAT(1, "core") << "Group" << m_groups.at(to)->id() << "moved from" << from << "to" << to;
+    emit orderChanged();
+}
+
+CoreGroupEntry *CoreGroupList::addGroup(int id, const QString &name, const QString &key)
+{
+    if (indexOfKey(key) >= 0) {
+        LOG_CAT(3, "core") << "A group with that key exists already";
+        return nullptr;
+    }
+    auto *group = new CoreGroupEntry(id, name, key, this);
+    m_groups.append(group);
+    emit groupAdded(group);
+    return group;
+}
+
+void CoreGroupList::removeGroup(const QString &key)
+{
+    const int index = indexOfKey(key);
+    if (index < 0)
+        return;
+    CoreGroupEntry *group = m_groups.takeAt(index);
+    emit groupRemoved(group);
+    group->deleteLater();
+}
+
+void CoreGroupList::setBlocked(bool blocked)
+{
+    m_blocked = blocked;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The contact groups of the signed-in user, in the user's order
+// (CoreGroupEntry). The list answers the menus' questions about a group:
+// whether group commands are blocked for now (the list is being loaded or
+// saved), and whether a group stands first or last, where the commands that
+// would move it further cannot run. Made on first use and owned by the
+// account's context (forContext). GUI thread.
+
+#include <QList>
+#include <QObject>
+
+class AccountContext;
+class CoreGroupEntry;
+
+class CoreGroupList : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CoreGroupList *forContext(AccountContext *context);
+    ~CoreGroupList() override;
+
+    QList<CoreGroupEntry *> groups() const { return m_groups; }
+    int indexOfKey(const QString &key) const;
+
+    bool isBlocked() const { return m_blocked; }
+    // Whether moving the group of the key up (first) or down (last) is
+    // refused: it stands first or last, or no group has the key.
+    bool refusesMovingUp(const QString &key) const;
+    bool refusesMovingDown(const QString &key) const;
+
+    // Moves the group of the key to a position (clamped to the list).
+    void moveGroup(const QString &key, int position);
+
+    // Control API.
+    CoreGroupEntry *addGroup(int id, const QString &name, const QString &key);
+    void removeGroup(const QString &key);
+    void setBlocked(bool blocked);
+
+signals:
+    void orderChanged();
+    void groupAdded(CoreGroupEntry *group);
+    void groupRemoved(CoreGroupEntry *group);
+
+private:
+    explicit CoreGroupList(AccountContext *context);
+
+    QList<CoreGroupEntry *> m_groups;
+    bool m_blocked = false;
+};
