@@ -736,6 +736,15 @@ void tst_MainWindowPage::searchPagesAndAChatWithAnAddress()
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-pages.png")));
 
+    // A name is no address: no chat row.
+    window()->clearSearchField();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("new person"));
+    QTRY_COMPARE(search->searchText(), QStringLiteral("new person"));
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("searchList")));
+    QVERIFY(!visibleItem(page(), QStringLiteral("searchChatRow")));
+
     // The address shows as typed, as plain text; the row opens the chat.
     window()->clearSearchField();
     window()->startSearchFromMenu();
@@ -756,13 +765,6 @@ void tst_MainWindowPage::searchPagesAndAChatWithAnAddress()
         CoreSessionControl::signedIn()->session(CoreControl::communicationSessionIds().last());
     QVERIFY(session && session->chat());
     QCOMPARE(session->remoteParty(), address);
-    // A name is no address: no such row.
-    window()->clearSearchField();
-    window()->startSearchFromMenu();
-    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
-    typeText(QStringLiteral("new person"));
-    QTRY_VERIFY(visibleItem(page(), QStringLiteral("searchList")));
-    QVERIFY(!visibleItem(page(), QStringLiteral("searchChatRow")));
 }
 
 void tst_MainWindowPage::searchGroupHeaderShowsMoreAndLess()
@@ -864,25 +866,26 @@ void tst_MainWindowPage::everySearchGroupReachesTheCore()
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("lumeris"));
 
+    // The search runs once the typing rests.
+    QTRY_COMPARE(search->searchText(), QStringLiteral("lumeris"));
+    QTRY_VERIFY(search->isShowingResults() && !search->isSearching());
+
     CoreAccount *account = m_client.application()->primaryCoreObject();
     QVERIFY(account && account->searchConsumer());
     account->searchConsumer()->clear();
-    // Any change of the account's values hands every group's query on.
+    // Any change of the account's values hands every group's query on;
+    // each group that searched hands on its kind and the text it searched
+    // for: the contacts (1), the directory (7) and the messages (12); the
+    // groups the provider does not offer searched nothing.
     account->contextHandle()->setValue(9999, account->contextHandle()->value(9999).toInt() + 1);
     QCOMPARE(account->searchConsumer()->consumed().size(), queries);
-    // Each group that searched hands on its kind and the text it searched
-    // for: the people list (2), the contacts (1), the directory (7) and the
-    // messages (12).
-    QTRY_VERIFY(!search->isSearching());
-    account->searchConsumer()->clear();
-    account->contextHandle()->setValue(9999, account->contextHandle()->value(9999).toInt() + 1);
     QSet<int> searched;
     for (const QVariant &data : account->searchConsumer()->consumed()) {
         const QVariantMap map = data.toMap();
-        if (map.value(QStringLiteral("text")).toString().startsWith(QLatin1String("lumeris")))
+        if (map.value(QStringLiteral("text")).toString() == QLatin1String("lumeris"))
             searched.insert(map.value(QStringLiteral("kind")).toInt());
     }
-    QCOMPARE(searched, (QSet<int>{2, 1, 7, 12}));
+    QCOMPARE(searched, (QSet<int>{1, 7, 12}));
 }
 
 void tst_MainWindowPage::historyShowsCallsAndVoicemails()
