@@ -454,7 +454,8 @@ ColumnLayout {
             visible: area.searchShown
             spacing: 0
 
-            RowLayout {
+            // The chips wrap onto a further line in a narrow window.
+            Flow {
                 Layout.fillWidth: true
                 Layout.leftMargin: Metrics.spacingLarge
                 Layout.rightMargin: Metrics.spacingLarge
@@ -487,8 +488,6 @@ ColumnLayout {
                         onLeaveDown: searchList.takeFocus()
                     }
                 }
-
-                Item { Layout.fillWidth: true }
             }
 
             SearchChatRow {
