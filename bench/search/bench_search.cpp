@@ -1,9 +1,9 @@
 // What one keystroke in the main window's search costs the GUI thread over
 // an account of 10,000 contacts and 10,000 chat messages: the search run of
-// each key (as if typing rested on every key) on the people page (the
-// account's contacts and the directory, each sorted) and on the messages
-// page, from the key to the last group's rows, against the 50 ms a
-// keystroke may take. The search source answers at once, so the time
+// each key (as if typing rested on every key) on the All page (every
+// group), the people page (the account's contacts and the directory, each
+// sorted) and the messages page, from the key to the last group's rows,
+// against the 50 ms a keystroke may take. The search source answers at once, so the time
 // measured is all work on the GUI thread.
 // Run by scripts/bench. Usage: lumeris_bench_search [runs (default 5)]
 
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     SearchManager search(account.get(), account->searchSource(), nullptr, SearchManager::FullSearchMode, nullptr);
     search.setActive(true);
 
-    const QList<int> pageKinds{SearchPagesModel::Contacts, SearchPagesModel::Messages};
+    const QList<int> pageKinds{SearchPagesModel::All, SearchPagesModel::Contacts, SearchPagesModel::Messages};
     for (const int pageKind : pageKinds) {
         SearchPage *page = search.pageOfKind(pageKind);
         if (!page) {
@@ -109,13 +109,15 @@ int main(int argc, char *argv[])
                 const double ms = timer.nsecsElapsed() / 1e6;
                 keys.append(ms);
                 slowest = qMax(slowest, ms);
-                results = page->groupsModel()->resultCount();
+                results = page->model()->property("resultCount").toInt();
             }
             search.setSearchText(QString());
             search.runSearch();
             QCoreApplication::processEvents();
         }
-        const QString name = pageKind == SearchPagesModel::Contacts ? QStringLiteral("people") : QStringLiteral("messages");
+        const QString name = pageKind == SearchPagesModel::All        ? QStringLiteral("all")
+                             : pageKind == SearchPagesModel::Contacts ? QStringLiteral("people")
+                                                                      : QStringLiteral("messages");
         BenchReport::line(QStringLiteral("search keystroke, %1 page, 10,000 contacts and messages").arg(name),
                           BenchReport::median(keys), QStringLiteral("ms"), QStringLiteral("budget"), 50,
                           QStringLiteral("median of %1 keys").arg(keys.size()));
