@@ -3029,7 +3029,7 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerCalls.cpp" line="+180"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerCalls.cpp" line="+194"/>
         <location line="+10"/>
         <location line="+45"/>
         <location line="+10"/>
@@ -4919,6 +4919,54 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <message>
         <location line="+2"/>
         <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>SearchManager</name>
+    <message>
+        <location filename="../models/search/SearchManager.cpp" line="+139"/>
+        <source>Recent searches</source>
+        <extracomment>The header of the list of the last searches</extracomment>
+        <translation>Recherches récentes</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPage</name>
+    <message>
+        <location filename="../models/search/SearchPage.cpp" line="+150"/>
+        <source>All</source>
+        <extracomment>A page of search results: everything found, in groups</extracomment>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Messages</source>
+        <extracomment>A page of search results: the chat messages found</extracomment>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spaces</source>
+        <extracomment>A page of search results: the spaces found</extracomment>
+        <translation>Espaces</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>People</source>
+        <extracomment>A page of search results: the people found</extracomment>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>History</source>
+        <extracomment>A page of search results: the call and chat history found</extracomment>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Files</source>
+        <extracomment>A page of search results: the files found</extracomment>
         <translation>Fichiers</translation>
     </message>
 </context>

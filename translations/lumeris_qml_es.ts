@@ -1021,19 +1021,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+94"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+96"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Mensaje de voz, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+312"/>
+        <location line="+311"/>
         <source>Voicemail</source>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-309"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
@@ -1064,7 +1064,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+160"/>
         <source>Call in progress</source>
         <translation>Llamada en curso</translation>
     </message>
@@ -1090,12 +1090,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+114"/>
         <source>Contacts</source>
         <translation>Contactos</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="+3"/>
         <source>No directory entries</source>
         <translation>No hay entradas en el directorio</translation>
     </message>
@@ -1136,17 +1135,12 @@
     </message>
     <message>
         <location line="+51"/>
-        <location line="+35"/>
+        <location line="+46"/>
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
     </message>
     <message>
-        <location line="-28"/>
-        <source>History</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location line="+2"/>
         <source>No matches</source>
         <translation>Sin coincidencias</translation>
     </message>
@@ -1692,6 +1686,15 @@
     </message>
 </context>
 <context>
+    <name>SearchChatRow</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/SearchChatRow.qml" line="+21"/>
+        <source>Chat with %1</source>
+        <extracomment>A row of the search results; %1 is the e-mail address typed</extracomment>
+        <translation>Chatear con %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <location filename="../qml/windows/MainWindow/SearchField.qml" line="+73"/>
@@ -1705,17 +1708,17 @@
     </message>
     <message>
         <location line="+84"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Search contacts and history</source>
         <translation>Buscar en contactos e historial</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
     </message>

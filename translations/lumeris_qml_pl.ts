@@ -1024,19 +1024,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+94"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+96"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+312"/>
+        <location line="+311"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-309"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -1067,7 +1067,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+160"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -1093,12 +1093,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+114"/>
         <source>Contacts</source>
         <translation>Kontakty</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="+3"/>
         <source>No directory entries</source>
         <translation>Brak wpisów w katalogu</translation>
     </message>
@@ -1139,17 +1138,12 @@
     </message>
     <message>
         <location line="+51"/>
-        <location line="+35"/>
+        <location line="+46"/>
         <source>Search results</source>
         <translation>Wyniki wyszukiwania</translation>
     </message>
     <message>
-        <location line="-28"/>
-        <source>History</source>
-        <translation>Historia</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location line="+2"/>
         <source>No matches</source>
         <translation>Brak wyników</translation>
     </message>
@@ -1697,6 +1691,15 @@
     </message>
 </context>
 <context>
+    <name>SearchChatRow</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/SearchChatRow.qml" line="+21"/>
+        <source>Chat with %1</source>
+        <extracomment>A row of the search results; %1 is the e-mail address typed</extracomment>
+        <translation>Czat z %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <location filename="../qml/windows/MainWindow/SearchField.qml" line="+73"/>
@@ -1710,17 +1713,17 @@
     </message>
     <message>
         <location line="+84"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Search contacts and history</source>
         <translation>Szukaj w kontaktach i historii</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
     </message>

@@ -1,9 +1,10 @@
 // What one keystroke in the main window's search costs the GUI thread over
-// an account of 10,000 contacts and 10,000 chat messages: every group of
-// the main window's search (the account's contacts and the directory, each
-// sorted, and the messages), from the key to the last group's rows, against
-// the 50 ms a keystroke may take. The search source answers at once, so the
-// time measured is all work on the GUI thread.
+// an account of 10,000 contacts and 10,000 chat messages: the search run of
+// each key (as if typing rested on every key) on the All page (every
+// group), the people page (the account's contacts and the directory, each
+// sorted) and the messages page, from the key to the last group's rows,
+// against the 50 ms a keystroke may take. The search source answers at once, so the time
+// measured is all work on the GUI thread.
 // Run by scripts/bench. Usage: lumeris_bench_search [runs (default 5)]
 
 #include "bench/probe/BenchReport.h"
@@ -14,6 +15,8 @@
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "models/search/SearchManager.h"
+#include "models/search/SearchPage.h"
+#include "models/search/SearchPagesModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,34 +81,49 @@ int main(int argc, char *argv[])
     fill(account.get());
     account->searchSource()->setResponseDelayMs(0);
 
-    SearchManager search(account.get(), account->searchSource(), nullptr, false, nullptr);
+    SearchManager search(account.get(), account->searchSource(), nullptr, SearchManager::FullSearchMode, nullptr);
     search.setActive(true);
-    CoreSearchResultGroups *groups = search.resultGroups();
 
-    // The word typed one key after the other; every key is one search.
-    QList<double> keys;
-    double slowest = 0;
-    int results = 0;
-    for (int run = 0; run < runs; ++run) {
-        const QString word = words.at(run % words.size());
-        for (int length = 1; length <= word.size(); ++length) {
-            QElapsedTimer timer;
-            timer.start();
-            search.setSearchText(word.left(length));
-            while (groups->isSearching())
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-            const double ms = timer.nsecsElapsed() / 1e6;
-            keys.append(ms);
-            slowest = qMax(slowest, ms);
-            results = groups->resultCount();
+    const QList<int> pageKinds{SearchPagesModel::All, SearchPagesModel::Contacts, SearchPagesModel::Messages};
+    for (const int pageKind : pageKinds) {
+        SearchPage *page = search.pageOfKind(pageKind);
+        if (!page) {
+            BenchReport::line(QStringLiteral("search page %1 missing").arg(pageKind), 0, QStringLiteral("ms"),
+                              QStringLiteral("budget"), 50, QString());
+            continue;
         }
-        search.setSearchText(QString());
-        QCoreApplication::processEvents();
+        search.setPageIndex(search.pages()->indexOfKind(pageKind, 0));
+        // The word typed one key after the other; every key is one search.
+        QList<double> keys;
+        double slowest = 0;
+        int results = 0;
+        for (int run = 0; run < runs; ++run) {
+            const QString word = words.at(run % words.size());
+            for (int length = 1; length <= word.size(); ++length) {
+                QElapsedTimer timer;
+                timer.start();
+                search.setSearchText(word.left(length));
+                search.runSearch();
+                while (page->isSearching())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents);
+                const double ms = timer.nsecsElapsed() / 1e6;
+                keys.append(ms);
+                slowest = qMax(slowest, ms);
+                results = page->model()->property("resultCount").toInt();
+            }
+            search.setSearchText(QString());
+            search.runSearch();
+            QCoreApplication::processEvents();
+        }
+        const QString name = pageKind == SearchPagesModel::All        ? QStringLiteral("all")
+                             : pageKind == SearchPagesModel::Contacts ? QStringLiteral("people")
+                                                                      : QStringLiteral("messages");
+        BenchReport::line(QStringLiteral("search keystroke, %1 page, 10,000 contacts and messages").arg(name),
+                          BenchReport::median(keys), QStringLiteral("ms"), QStringLiteral("budget"), 50,
+                          QStringLiteral("median of %1 keys").arg(keys.size()));
+        BenchReport::line(QStringLiteral("slowest search keystroke, %1 page").arg(name), slowest, QStringLiteral("ms"),
+                          QStringLiteral("budget"), 50,
+                          QStringLiteral("%1 rows for the last whole word").arg(results));
     }
-    BenchReport::line(QStringLiteral("search keystroke, 10,000 contacts and messages"), BenchReport::median(keys),
-                      QStringLiteral("ms"), QStringLiteral("budget"), 50, QStringLiteral("median of %1 keys").arg(keys.size()));
-    BenchReport::line(QStringLiteral("slowest search keystroke"), slowest, QStringLiteral("ms"),
-                      QStringLiteral("budget"), 50,
-                      QStringLiteral("%1 rows for the last whole word").arg(results));
     return 0;
 }

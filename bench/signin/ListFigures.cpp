@@ -216,6 +216,8 @@ void ListFigures::nextTypingKey()
     const int key = m_typed++;
     m_frameTimer.start();
     search->setSearchText(QString::fromLatin1(typedTexts[key]));
+    // Each key runs its search at once, as if typing rested on it.
+    search->runSearch();
     if (key == 0) {
         const QAbstractItemModel *results = search->model();
         printValue("typing-results", results ? results->rowCount() : 0);

@@ -34,6 +34,8 @@ QList<CoreActionsProvider::Execution> &actionExecutions()
 
 // The dial-data item that holds the number or address to call.
 constexpr int dialTargetItem = 20;
+// The dial data's e-mail address for a chat.
+constexpr int dialEmailItem = 79;
 
 // The objects an action's target stands for: a selection's or a list's
 // objects, or the target itself.
@@ -108,6 +110,14 @@ void startChatFor(QObject *target)
         }
         if (contact) {
             control->startChat(contact);
+            return;
+        }
+        // The e-mail address a dial data holds for a chat: the chat with
+        // the contact of that address, else with the address itself.
+        auto *dialData = qobject_cast<CoreDialData *>(candidate);
+        const QString address = dialData ? dialData->item(dialEmailItem).toString() : QString();
+        if (!address.isEmpty()) {
+            control->startChatWithAddress(address);
             return;
         }
     }

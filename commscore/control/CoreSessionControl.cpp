@@ -1,5 +1,6 @@
 #include "commscore/control/CoreSessionControl.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChats.h"
@@ -11,6 +12,7 @@
 #include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
+#include "commscore/services/CoreTextServices.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/TimelineEntry.h"
@@ -120,6 +122,34 @@ int CoreSessionControl::startChat(Contact *contact)
     });
     if (sessionId)
         LOG_CAT(2, "core") << "Chat in session" << sessionId << "with a contact";
+    return sessionId;
+}
+
+int CoreSessionControl::startChatWithAddress(const QString &address)
+{
+    auto *account = qobject_cast<CoreAccount *>(parent());
+    if (!account || !CommsCore::isValidEmail(address)) {
+        LOG_CAT(4, "core") << "A chat with an address needs an account and an e-mail address";
+        return 0;
+    }
+    if (Contact *contact = account->contextHandle()->findContact(address))
+        return startChat(contact);
+    ChatConversation *chat = account->chats()->ensureConversation(address);
+    for (CommunicationSession *running : qAsConst(m_sessions)) {
+        if (running->chat() == chat) {
+            requestActivation(running->sessionId());
+            return running->sessionId();
+        }
+    }
+    const int sessionId = startSession(CommunicationSession::Idle, [&](CommunicationSession *started) {
+        started->setAnnouncesFirst(false);
+        started->setRemoteParty(address);
+        started->setChat(chat);
+        started->setChatActive(true);
+    });
+    if (sessionId)
+        LOG_CAT(2, "core") << "Chat in session" << sessionId << "with an address of" << address.size()
+                           << "characters";
     return sessionId;
 }
 

@@ -48,6 +48,10 @@ public:
     // session, without a call, shows the account's conversation with the
     // contact. Answers the session's id; 0 without a contact or an account.
     int startChat(Contact *contact);
+    // A chat with an e-mail address: with the account's contact of that
+    // address as startChat, else a new session (or the running one) with
+    // the address as its party. 0 for a text that is no e-mail address.
+    int startChatWithAddress(const QString &address);
     // A chat message of the contact arrives: its chat session (started
     // when it has none, without a call) announces the message. The
     // session's id; 0 without a contact.

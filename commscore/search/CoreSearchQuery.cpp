@@ -255,9 +255,18 @@ void CoreSearchQuery::setSearching(bool searching)
     emit searchingChanged(searching);
 }
 
+void CoreSearchQuery::noteGroupSearch(int groupKind, const QString &text)
+{
+    m_groupKind = groupKind;
+    if (text != m_searchText) {
+        m_searchText = text;
+        emit searchTextChanged(text);
+    }
+}
+
 QVariant CoreSearchQuery::data(int flags) const
 {
-    return QVariantMap{{QStringLiteral("kind"), m_kind},
+    return QVariantMap{{QStringLiteral("kind"), m_groupKind >= 0 ? m_groupKind : m_kind},
                        {QStringLiteral("text"), m_searchText},
                        {QStringLiteral("flags"), flags}};
 }

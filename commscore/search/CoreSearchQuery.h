@@ -83,9 +83,13 @@ public:
     QString searchText() const { return m_searchText; }
     bool isSearching() const { return m_searching; }
     QVariant capability(int question) const;
-    // What the query stands for, for the core's own use: its kind and text
-    // (keys "kind" and "text") and the flags asked with.
+    // What the query stands for, for the core's own use: its kind (a
+    // group's query: the group kind it last searched) and text (keys "kind"
+    // and "text") and the flags asked with.
     QVariant data(int flags) const;
+    // A search group's query hears what its group searches: the group kind
+    // and the text.
+    void noteGroupSearch(int groupKind, const QString &text);
 
     // A new contact for a result, owned by the query but not held by it
     // until addContact; id -1: the core gives it no key yet.
@@ -148,6 +152,8 @@ private:
     QSet<const Contact *> m_unwatched;
     QVector<Contact *> m_unlisted;
     int m_rowHolds = 0;
+    // The group kind a group's query last searched for; -1 before.
+    int m_groupKind = -1;
     QString m_searchText;
     bool m_searching = false;
 };

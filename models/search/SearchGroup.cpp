@@ -379,6 +379,8 @@ void SearchGroup::search(const QString &text)
     if (!query.endsWith(QLatin1Char('*')))
         query.append(QLatin1Char('*'));
     LOG(1) << "Group kind" << kind() << "searches a text of" << text.size() << "characters";
+    if (m_query)
+        m_query->noteGroupSearch(kind(), text);
     runQuery(CoreSearchRequest(query, -1, -1));
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
-// The object behind a search field: it keeps the text the user types, which
-// page of results is shown and whether the search area is open, and hands
-// the result container its pages. The main window's universal search runs
-// in full mode (0); every other search field is embedded in a window or tab
-// and shows all its results on one page.
+// The object behind a search field: it keeps the text the user types and
+// runs one search once typing has rested for a second, shows which page of
+// results is shown and whether the search area is open, and hands the
+// result container the shown page's results and selection handler.
 //
-// The main window's search (made over the account and its search source)
-// has a contacts page and, with a history list, a history page. Typing runs
-// the search at once while the search area is open.
+// The main window's universal search runs in full mode (0): its pages are
+// the messages, spaces, people, history and files found, each page holding
+// the result groups of its kind, and it keeps the recent searches. Every
+// other search mode is embedded in a window or tab and shows all its groups
+// on one page (SearchPage::EmbeddedPageKind); the mode decides which core
+// search groups exist: 1 none, 2 the contacts and further contacts (1, 10),
+// any other the contacts, a contact source and the directory (1, 6, 7).
 //
 // Where the provider switches on the core's search groups (configuration
 // 223) and the people list of the left pane (187), the main window's search
@@ -17,13 +20,8 @@
 // shows that list, and its core query takes the text of every search run
 // (the core's directory list follows that query).
 //
-// With the core's search groups on, the main window's search also lists its
-// results in groups (resultGroups): the people the search source finds (the
-// account's contacts, a contact source, the directory) and its messages,
-// spaces and files. Each text runs a new search of every group; a group
-// drops the answer to any text but the last. Each group shows its first
-// rows (collapsedRowCount) until its header expands it, and collapses again
-// with the next text.
+// Each group shows its first rows (5 on the people and history pages, else
+// 10) until its header expands it, and collapses again with the next text.
 
 #include <QList>
 #include <QObject>
@@ -35,6 +33,7 @@
 #include <memory>
 
 class CoreAccount;
+class CoreSearchGroupEntry;
 class CoreSearchResultGroups;
 class CoreSearchSource;
 class QAbstractItemModel;
@@ -49,10 +48,17 @@ class SearchManager : public QObject
     Q_OBJECT
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool showingResults READ isShowingResults NOTIFY showingResultsChanged)
+    // Whether the text reads as an e-mail address (a chat can be started
+    // with it).
+    Q_PROPERTY(bool isValidEmailId READ isValidEmailId NOTIFY searchTextChanged)
+    Q_PROPERTY(bool searching READ isSearching NOTIFY searchingChanged)
     Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY pageIndexChanged)
+    // The page kind of the shown page (-1 when the index names no page).
+    Q_PROPERTY(int pageKind READ shownPageKind NOTIFY pageIndexChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QObject *pagesModel READ pagesModel CONSTANT)
-    Q_PROPERTY(QObject *resultGroups READ resultGroupsObject CONSTANT)
+    Q_PROPERTY(QObject *model READ modelObject NOTIFY modelChanged)
+    Q_PROPERTY(QObject *selectionHandler READ selectionHandlerObject NOTIFY selectionHandlerChanged)
     // The last searches of the main window's search, newest first; null in
     // an embedded search or without an account.
     Q_PROPERTY(QObject *recentSearches READ recentSearchesObject CONSTANT)
@@ -60,9 +66,12 @@ class SearchManager : public QObject
 public:
     // The main window's search with several pages and recent searches.
     static constexpr int FullSearchMode = 0;
-
-    // An embedded search.
+    // Embedded searches: without core search groups; with the contacts and
+    // further contacts; with the contacts, a contact source and the
+    // directory.
     static constexpr int EmbeddedSearchMode = 1;
+    static constexpr int ExecutivesSearchMode = 2;
+    static constexpr int ContactsSearchMode = 4;
 
     // The role that carries the row objects of a contacts page and of a
     // history page (the kinds pagesOfKind takes).
@@ -73,19 +82,31 @@ public:
     // own group (with the core's search groups on too).
     static constexpr int CoreSearchId = 223;
     static constexpr int DefaultGroupId = 187;
-    // Rows a group of the grouped results shows until its header's "More":
-    // people, and messages, spaces and files.
+    // Rows a group shows until its header's "More": on the people and
+    // history pages, and on the others.
     static constexpr int CollapsedPeopleRows = 5;
     static constexpr int CollapsedRows = 10;
-    static int collapsedRowCount(int groupKind);
+    static int collapsedRowCount(int pageKind);
+
+    // A search runs once the text has rested this long.
+    static constexpr int TypingDelayMs = 1000;
+
+    // The page kind that shows a group kind (CoreSearchSource::GroupKind),
+    // or SearchPage::EmbeddedPageKind for a kind no page shows.
+    static int pageKindOfGroup(int groupKind);
+    // The page kind that lists what a left-pane view lists, or
+    // SearchPage::EmbeddedPageKind.
+    static int pageKindOfView(int view);
+    // The core search group kinds of a search mode, in order.
+    static QList<int> groupKindsOfMode(int searchMode);
 
     explicit SearchManager(int searchMode, QObject *parent = nullptr);
     // The search of a window over an account (null: no pages, no group), the
-    // account's search source (null: no default group), the history list to
-    // search too (may be null), the embedded (simple) mode and the object
-    // the search belongs to (kept, may be null).
-    SearchManager(CoreAccount *context, CoreSearchSource *searchSource, QAbstractItemModel *historyModel,
-                  bool simpleMode, QObject *owner, QObject *parent = nullptr);
+    // account's search source (null: no core groups, no default group), the
+    // history list to search too (full mode only; may be null), the search
+    // mode and the selection a creation tab searches for (may be null).
+    SearchManager(CoreAccount *context, CoreSearchSource *searchSource, QAbstractItemModel *extraSource,
+                  int searchMode, QObject *creationContext, QObject *parent = nullptr);
     ~SearchManager() override;
 
     int searchMode() const { return m_searchMode; }
@@ -95,12 +116,16 @@ public:
     void setActive(bool active);
     // An embedded search always shows its one page of results.
     bool isShowingResults() const { return m_showingResults; }
+    bool isValidEmailId() const;
+    bool isSearching() const;
     int pageIndex() const { return m_pageIndex; }
     void setPageIndex(int index);
+    int shownPageKind() const;
     QString searchText() const { return m_searchText; }
+    // Keeps the text and runs the search once it has rested TypingDelayMs.
     void setSearchText(const QString &text);
     QObject *pagesModel() const;
-    QObject *owner() const { return m_owner.data(); }
+    SearchPagesModel *pages() const { return m_pagesModel.get(); }
 
     // The page of a SearchPagesModel::PageKind, or null.
     SearchPage *pageOfKind(int pageKind) const;
@@ -109,72 +134,89 @@ public:
     QList<SelectionHandlerBase *> pagesOfKind(int resultKind) const;
     // The shown page's selection handler while results show, else null.
     SelectionHandlerBase *selectionHandler() const;
-    // The shown page's results, or null.
-    Q_INVOKABLE QAbstractItemModel *model() const;
+    // While results show, the shown page's results; otherwise the default
+    // model (the recent searches; null in an embedded search).
+    QAbstractItemModel *model() const;
     // The manager's own group, or null.
     SearchGroup *defaultGroup() const { return m_defaultGroup; }
     // What the default group's query answers to the directory question, or
     // a null QVariant.
     QVariant defaultGroupCapability() const;
     // Keeps the left-pane view (a view id, 0 to 9) and, while the search is
-    // open, shows the page of the results that view lists; false when there
-    // is no such page.
+    // open, shows the page of the results that view lists (the first page
+    // when none does); false when no page lists them.
     Q_INVOKABLE bool selectPageForKind(int kind);
     int requestedKind() const { return m_requestedKind; }
 
-    // The grouped results of the main window's search; null for another.
-    CoreSearchResultGroups *resultGroups() const { return m_resultGroups; }
-    // The groups of the grouped results, in the order they list, and the
-    // first of a group kind (or null).
-    QList<SearchGroup *> groups() const { return m_groups; }
+    // The core search groups of every page, in page order.
+    QList<SearchGroup *> groups() const;
     SearchGroup *groupOfKind(int kind) const;
+    // The result groups of the people page (empty without one).
+    QList<SearchGroup *> resultGroupsOfPageKind2() const;
 
     RecentSearchesModel *recentSearches() const { return m_recentSearches; }
-    // A search text is kept among the recent searches once it has rested
-    // this long, so that the texts typed on the way to it are not.
-    static constexpr int RecentSearchDelayMs = 1000;
+    // The recent searches' header in the default model, or null.
+    Q_INVOKABLE QObject *getRecentSearchesGroup() const;
+
+    // How long typing rests before a search runs (tests shorten it).
+    void setTypingDelay(int ms) { m_typingTimer.setInterval(ms); }
 
 public slots:
+    // Runs the search of the text now (the typing delay's end).
+    void runSearch();
     // The core's state, or its service object (the account's contacts),
     // changed: the default group hears of it.
     void onCoreStateChanged();
     void onCoreServiceChanged();
+    // Empties every page and the text; the full search shows its recent
+    // searches again.
+    void resetSearches();
+    void clearSearches();
 
 signals:
     // Declaration order matters: windows connect the first and the eighth by
     // index.
     void activeChanged(bool active);
     void showingResultsChanged(bool showingResults);
+    void searchingChanged();
     void pageIndexChanged(int index);
     void searchTextChanged(const QString &text);
-    void selectionHandlerChanged();
     void modelChanged();
-    void resultsChanged();
-    void searchRun(const QString &text);
+    void selectionHandlerChanged();
+    // The text of every search run, first thing in the run.
+    void searchStarted(const QString &text);
     // Empties the recent searches (the "Clear recent searches" link).
     void clearRecentSearches();
 
 private:
-    void runSearch();
-    QObject *resultGroupsObject() const;
+    void buildPages(CoreAccount *context, CoreSearchSource *searchSource, QAbstractItemModel *extraSource,
+                    QObject *creationContext);
+    // The page of a kind (the single page in an embedded search), made with
+    // makePage when there is none yet; null for the embedded kind in full
+    // mode.
+    template <typename MakePage>
+    SearchPage *ensurePage(int pageKind, MakePage makePage);
+    SearchPage *shownPage() const;
+    QObject *modelObject() const;
+    QObject *selectionHandlerObject() const;
     QObject *recentSearchesObject() const;
-    void keepRecentSearch();
     void setShowingResults(bool showing);
+    void connectShownPage(SearchPage *page);
 
     const int m_searchMode;
+    int m_requestedKind = 9;
     bool m_active;
     bool m_showingResults;
-    int m_pageIndex = 0;
+    // Not a child: it runs only while the manager lives.
+    QTimer m_typingTimer;
     QString m_searchText;
+    SearchGroup *m_defaultGroup = nullptr;
+    int m_pageIndex = 0;
     // Owned by the manager for its whole life.
     std::unique_ptr<SearchPagesModel> m_pagesModel;
-    QPointer<QObject> m_owner;
     QList<SearchPage *> m_pages;
-    SearchGroup *m_defaultGroup = nullptr;
-    int m_requestedKind = -1;
-    CoreSearchResultGroups *m_resultGroups = nullptr;
-    QList<SearchGroup *> m_groups;
+    QPointer<CoreSearchGroupEntry> m_recentSearchesGroup;
     RecentSearchesModel *m_recentSearches = nullptr;
-    // Not a child: it runs only while the manager lives.
-    QTimer m_recentSearchTimer;
+    CoreSearchResultGroups *m_defaultModel = nullptr;
+    QPointer<SearchPage> m_connectedPage;
 };

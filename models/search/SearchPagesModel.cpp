@@ -99,6 +99,8 @@ int SearchPagesModel::indexOfKind(int pageKind, int fallback) const
 QString SearchPagesModel::imageBase(int pageKind)
 {
     switch (pageKind) {
+    case All:
+        return QStringLiteral("search/all");
     case Messages:
         return QStringLiteral("search/messages");
     case Spaces:

@@ -1,9 +1,9 @@
 #pragma once
 
 // The pages of results of one search manager, one per kind of result
-// (messages, spaces, contacts, history, files), in page-kind order so that
-// a page's row equals its kind in the main window's search. Pages compare
-// the shown page with SearchPagesModel.Files and so on.
+// (all of them, messages, spaces, contacts, history, files), in page-kind
+// order. Pages compare the shown page's kind with SearchPagesModel.Files
+// and so on.
 //
 // The search manager builds the pages for its search mode and lists them
 // here; the model does not own them. The manager empties the model before
@@ -20,7 +20,9 @@ class SearchPagesModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum PageKind { Messages = 0, Spaces = 1, Contacts = 2, History = 3, Files = 4 };
+    // All lists the groups of the messages, spaces, people and files pages
+    // together; it comes first.
+    enum PageKind { All = -1, Messages = 0, Spaces = 1, Contacts = 2, History = 3, Files = 4 };
     Q_ENUM(PageKind)
 
     // QML reads the roles by name ("page", "imageBase"); the numbers stay

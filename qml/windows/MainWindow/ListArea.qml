@@ -34,9 +34,11 @@ ColumnLayout {
     property bool searchShown: false
     property var searchResults: null
     // The results come in groups (contacts, directory, messages), each
-    // below its header.
-    readonly property bool searchGrouped: searchResults !== null && mainWindowSearchManager !== null
-                                          && searchResults === mainWindowSearchManager.resultGroups
+    // below its header: a page of the core's search groups.
+    readonly property bool searchGrouped: searchResults !== null && searchResults !== undefined
+                                          && searchResults.resultCount !== undefined
+    // The kind of the search page shown.
+    readonly property int searchPageKind: mainWindowSearchManager !== null ? mainWindowSearchManager.pageKind : -1
     property int voicemailCount: 0
     // A menu of the window is open: no hover card may cover it.
     property bool menusOpen: false
@@ -110,8 +112,7 @@ ColumnLayout {
             return
         rootWindow.hideContactMouseOver()
         var history = list === historyList
-                      || (list === searchList && mainWindowSearchManager
-                          && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History)
+                      || (list === searchList && area.searchPageKind === Lumeris.SearchPagesModel.History)
         if (history)
             menuHandler.openTimelineMenu(position)
         else if (area.activeView !== Lumeris.LeftPaneButtonsModel.ConferaHome || list === searchList)
@@ -453,7 +454,8 @@ ColumnLayout {
             visible: area.searchShown
             spacing: 0
 
-            RowLayout {
+            // The chips wrap onto a further line in a narrow window.
+            Flow {
                 Layout.fillWidth: true
                 Layout.leftMargin: Metrics.spacingLarge
                 Layout.rightMargin: Metrics.spacingLarge
@@ -466,16 +468,18 @@ ColumnLayout {
                 Repeater {
                     id: searchPages
 
-                    // The pages of the main search, by their kind.
-                    model: [{ kind: Lumeris.SearchPagesModel.Contacts, text: qsTr("Contacts") },
-                            { kind: Lumeris.SearchPagesModel.History, text: qsTr("History") }]
+                    // The pages of the main search, in the order of their
+                    // kinds; shown while there is more than one.
+                    model: mainWindowSearchManager !== null && mainWindowSearchManager.pagesModel.rowCount() > 1
+                           ? mainWindowSearchManager.pagesModel : null
 
                     delegate: FilterChip {
                         objectName: "searchPageChip"
                         frame: area.frame
-                        text: modelData.text + area.frame.lc
-                        current: mainWindowSearchManager !== null && mainWindowSearchManager.pageIndex === modelData.kind
-                        onChosen: mainWindowSearchManager.pageIndex = modelData.kind
+                        text: (model.page ? model.page.tooltip : "") + area.frame.lc
+                        ToolTip.text: text
+                        current: mainWindowSearchManager !== null && mainWindowSearchManager.pageIndex === index
+                        onChosen: mainWindowSearchManager.pageIndex = index
                         onNeighbourRequested: {
                             var chip = searchPages.itemAt(index + step)
                             if (chip)
@@ -484,8 +488,15 @@ ColumnLayout {
                         onLeaveDown: searchList.takeFocus()
                     }
                 }
+            }
 
-                Item { Layout.fillWidth: true }
+            SearchChatRow {
+                objectName: "searchChatRow"
+                Layout.fillWidth: true
+                frame: area.frame
+                visible: mainWindowSearchManager !== null && mainWindowSearchManager.isValidEmailId
+                address: visible ? mainWindowSearchManager.searchText : ""
+                onClicked: rootWindow.chatWithAddress(address)
             }
 
             MainList {
@@ -502,7 +513,7 @@ ColumnLayout {
                 empty: area.searchGrouped ? area.searchResults.resultCount === 0 && !area.searchResults.searching
                                           : count === 0
                 delegate: area.searchGrouped ? searchGroupsRow
-                        : mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
+                        : area.searchPageKind === Lumeris.SearchPagesModel.History ? historyRow : contactRow
                 onOpenRequested: {
                     // A found message opens its conversation; the rest
                     // take the selection's default action.

@@ -45,12 +45,7 @@ Window {
 
     function refreshSearchResults() {
         var manager = mainWindowSearchManager
-        // The people the search finds are listed in groups with the
-        // messages.
-        if (manager && manager.resultGroups && manager.pageIndex === Lumeris.SearchPagesModel.Contacts)
-            searchResults = manager.resultGroups
-        else
-            searchResults = manager ? manager.model() : null
+        searchResults = manager ? manager.model : null
     }
 
     function clearSearchField() {
@@ -176,7 +171,6 @@ Window {
         }
         function onPageIndexChanged() { page.refreshSearchResults() }
         function onModelChanged() { page.refreshSearchResults() }
-        function onResultsChanged() { page.refreshSearchResults() }
         function onShowingResultsChanged() { page.refreshSearchResults() }
     }
 

@@ -185,10 +185,11 @@ FocusScope {
                         field.searchManager.active = true
                     field.searchManager.searchText = text
                 }
-                // A cleared field also clears the manager's text.
+                // A cleared field clears the search at once, without
+                // waiting for the typing to rest.
                 onTextChanged: {
                     if (text.length === 0 && field.searchManager && field.searchManager.searchText.length > 0)
-                        field.searchManager.searchText = ""
+                        field.searchManager.clearSearches()
                 }
                 onActiveFocusChanged: {
                     if (field.editActions)

@@ -29,6 +29,7 @@
 #include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
+#include "models/search/SearchPage.h"
 #include "models/search/SearchPagesModel.h"
 #include "models/selection/SelectionHandlerBase.h"
 #include "tests/support/MessageBoxProbe.h"
@@ -48,6 +49,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCursor>
+#include <QSet>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPainter>
@@ -143,6 +145,7 @@ private slots:
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
     void searchShowsMessagesBesideContacts();
+    void searchPagesAndAChatWithAnAddress();
     void searchGroupHeaderShowsMoreAndLess();
     void emptySearchFieldOffersRecentSearches();
     void everySearchGroupReachesTheCore();
@@ -586,8 +589,8 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
 
     // The results take the view's place: first the contacts that match,
     // then, on its chip, the history with them.
-    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
-    QVERIFY(results);
+    QQuickItem *results = nullptr;
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     QVERIFY(!visibleItem(page(), QStringLiteral("peopleList")));
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 1);
     QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Sam Okafor")));
@@ -595,7 +598,7 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
         if (chip->property("text").toString() == QLatin1String("History"))
             click(chip);
     }
-    QTRY_COMPARE(search->pageIndex(), int(SearchPagesModel::History));
+    QTRY_COMPARE(search->shownPageKind(), int(SearchPagesModel::History));
     QTRY_VERIFY(results->property("count").toInt() > 0);
     QVERIFY(visibleItem(results, QStringLiteral("entryName")));
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search.png")));
@@ -622,8 +625,9 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(signIn());
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
-    QVERIFY(search->resultGroups());
-    QAbstractItemModelTester tester(search->resultGroups(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    SearchPage *all = search->pageOfKind(SearchPagesModel::All);
+    QVERIFY(all);
+    QAbstractItemModelTester tester(all->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     window()->showContactsView();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
@@ -631,8 +635,8 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     // Typed on quickly: the messages found are those of the whole word,
     // never those of a shorter text typed before.
     typeText(QStringLiteral("facilities"));
-    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
-    QVERIFY(results);
+    QQuickItem *results = nullptr;
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
     QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Messages")));
     // A shorter text's answer may show until the whole word's arrives.
@@ -667,11 +671,10 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("Berg"));
-    results = visibleItem(page(), QStringLiteral("searchList"));
-    QVERIFY(results);
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 1);
-    QObject *groups = search->property("resultGroups").value<QObject *>();
-    QVERIFY(groups);
+    QObject *groups = search->property("model").value<QObject *>();
+    QCOMPARE(groups, all->model());
     QTRY_COMPARE(groups->property("resultCount").toInt(), 1);
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
 
@@ -681,8 +684,7 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("lena"));
-    results = visibleItem(page(), QStringLiteral("searchList"));
-    QVERIFY(results);
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 2);
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 1);
     QTRY_COMPARE(groups->property("resultCount").toInt(), 3);
@@ -701,6 +703,70 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
 }
 
+// The page chips over the results, All first; an e-mail address typed in
+// the field offers a chat with it.
+void tst_MainWindowPage::searchPagesAndAChatWithAnAddress()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("facilities"));
+    QQuickItem *results = nullptr;
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
+    QCOMPARE(search->shownPageKind(), int(SearchPagesModel::All));
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
+
+    QStringList chips;
+    QQuickItem *messagesChip = nullptr;
+    for (QQuickItem *chip : visibleItems(page(), QStringLiteral("searchPageChip"))) {
+        chips.append(chip->property("text").toString());
+        if (chips.last() == QLatin1String("Messages"))
+            messagesChip = chip;
+        QCOMPARE(chip->property("current").toBool(), chips.size() == 1);
+    }
+    QCOMPARE(chips, (QStringList{"All", "Messages", "Spaces", "People", "History", "Files"}));
+    QVERIFY(messagesChip);
+    click(messagesChip);
+    QTRY_COMPARE(search->shownPageKind(), int(SearchPagesModel::Messages));
+    QTRY_VERIFY(messagesChip->property("current").toBool());
+    QTRY_VERIFY(visibleItems(results, QStringLiteral("searchContactRow")).isEmpty());
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-pages.png")));
+
+    // A name is no address: no chat row.
+    window()->clearSearchField();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("new person"));
+    QTRY_COMPARE(search->searchText(), QStringLiteral("new person"));
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("searchList")));
+    QVERIFY(!visibleItem(page(), QStringLiteral("searchChatRow")));
+
+    // The address shows as typed, as plain text; the row opens the chat.
+    window()->clearSearchField();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    const QString address = QStringLiteral("new.person@lumeris.test");
+    typeText(address);
+    QQuickItem *chatRow = nullptr;
+    QTRY_VERIFY((chatRow = visibleItem(page(), QStringLiteral("searchChatRow"))));
+    QQuickItem *chatText = visibleItem(chatRow, QStringLiteral("searchChatText"));
+    QVERIFY(chatText);
+    QCOMPARE(chatText->property("text").toString(), QStringLiteral("Chat with ") + address);
+    QCOMPARE(chatText->property("textFormat").toInt(), 0);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-chat-with.png")));
+    const QList<int> before = CoreControl::communicationSessionIds();
+    click(chatRow);
+    QTRY_COMPARE(CoreControl::communicationSessionIds().size(), before.size() + 1);
+    CommunicationSession *session =
+        CoreSessionControl::signedIn()->session(CoreControl::communicationSessionIds().last());
+    QVERIFY(session && session->chat());
+    QCOMPARE(session->remoteParty(), address);
+}
+
 void tst_MainWindowPage::searchGroupHeaderShowsMoreAndLess()
 {
     QVERIFY(signIn());
@@ -715,8 +781,8 @@ void tst_MainWindowPage::searchGroupHeaderShowsMoreAndLess()
     // Every contact's address is at lumeris.test: six found, the first five
     // shown, and the header offers the rest.
     typeText(QStringLiteral("lumeris"));
-    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
-    QVERIFY(results);
+    QQuickItem *results = nullptr;
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     const auto link = [&results]() -> QQuickItem * {
         for (QQuickItem *header : visibleItems(results, QStringLiteral("searchGroupHeader"))) {
             if (header->property("title").toString() == QLatin1String("Contacts"))
@@ -762,7 +828,7 @@ void tst_MainWindowPage::emptySearchFieldOffersRecentSearches()
     for (const QString &text : {QStringLiteral("ann"), QStringLiteral("lumeris")}) {
         typeText(text);
         QTRY_COMPARE_WITH_TIMEOUT(search->recentSearches()->texts().value(0), text,
-                                  3 * SearchManager::RecentSearchDelayMs);
+                                  3 * SearchManager::TypingDelayMs);
         press(Qt::Key_Escape);
         QTRY_COMPARE(input->property("text").toString(), QString());
     }
@@ -800,12 +866,26 @@ void tst_MainWindowPage::everySearchGroupReachesTheCore()
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("lumeris"));
 
+    // The search runs once the typing rests.
+    QTRY_COMPARE(search->searchText(), QStringLiteral("lumeris"));
+    QTRY_VERIFY(search->isShowingResults() && !search->isSearching());
+
     CoreAccount *account = m_client.application()->primaryCoreObject();
     QVERIFY(account && account->searchConsumer());
     account->searchConsumer()->clear();
-    // Any change of the account's values hands every group's query on.
+    // Any change of the account's values hands every group's query on;
+    // each group that searched hands on its kind and the text it searched
+    // for: the contacts (1), the directory (7) and the messages (12); the
+    // groups the provider does not offer searched nothing.
     account->contextHandle()->setValue(9999, account->contextHandle()->value(9999).toInt() + 1);
     QCOMPARE(account->searchConsumer()->consumed().size(), queries);
+    QSet<int> searched;
+    for (const QVariant &data : account->searchConsumer()->consumed()) {
+        const QVariantMap map = data.toMap();
+        if (map.value(QStringLiteral("text")).toString() == QLatin1String("lumeris"))
+            searched.insert(map.value(QStringLiteral("kind")).toInt());
+    }
+    QCOMPARE(searched, (QSet<int>{1, 7, 12}));
 }
 
 void tst_MainWindowPage::historyShowsCallsAndVoicemails()

@@ -20,6 +20,8 @@
 #include "models/search/SearchGroupItemsModel.h"
 #include "models/search/SearchGroupWatcher.h"
 #include "models/search/SearchManager.h"
+#include "models/search/SearchPage.h"
+#include "models/search/SearchPagesModel.h"
 #include "translations/LumerisTranslations.h"
 
 #include <QAbstractItemModelTester>
@@ -138,6 +140,10 @@ void TestSearchGroups::init()
 void TestSearchGroups::cleanup()
 {
     m_groups.reset();
+    // The kinds a test switched on are off again, as the provider has them.
+    for (int kind : {CoreSearchSource::SourceContactsKind, CoreSearchSource::SpaceMessagesKind,
+                     CoreSearchSource::SpacesKind, CoreSearchSource::FilesKind})
+        m_source->setKindEnabled(kind, false);
 }
 
 std::unique_ptr<SearchGroup> TestSearchGroups::makeGroup(int kind)
@@ -391,70 +397,102 @@ void TestSearchGroups::mainSearchListsMessagesWithContacts_data()
 {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("pageKind");
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("headers");
 
-    const QStringList floor{"Contacts", "Directory", "Messages", "Floor tiles ordered", "The floor plan is ready"};
-    const QStringList nils{"Contacts", "Bo Nilsson", "Directory", "Nils Dahl", "Messages"};
+    const int messages = SearchPagesModel::Messages;
+    const int people = SearchPagesModel::Contacts;
+    const QStringList floor{"Messages", "Floor tiles ordered", "The floor plan is ready"};
+    const QStringList nils{"Contacts", "Bo Nilsson", "Directory", "Nils Dahl"};
     // Each shorter text finds more (Flora Lund in the directory, Ann's
     // planning message) than the last one typed.
-    QTest::newRow("messages, answered at once") << QStringList{"f", "fl", "flo", "floor"} << 0 << floor;
-    QTest::newRow("messages, answered late") << QStringList{"f", "fl", "flo", "floor"} << 40 << floor;
-    QTest::newRow("people, answered at once") << QStringList{"n", "ni", "nil", "nils"} << 0 << nils;
-    QTest::newRow("people, answered late") << QStringList{"n", "ni", "nil", "nils"} << 40 << nils;
+    QTest::newRow("messages, answered at once") << QStringList{"f", "fl", "flo", "floor"} << 0 << messages << floor
+                                                << 1;
+    QTest::newRow("messages, answered late") << QStringList{"f", "fl", "flo", "floor"} << 40 << messages << floor
+                                             << 1;
+    QTest::newRow("people, answered at once") << QStringList{"n", "ni", "nil", "nils"} << 0 << people << nils << 2;
+    QTest::newRow("people, answered late") << QStringList{"n", "ni", "nil", "nils"} << 40 << people << nils << 2;
     QTest::newRow("shorter again") << QStringList{"nils", "nil", "ni", "n", "f", "fl", "flo", "floor"} << 40
-                                   << floor;
+                                   << messages << floor << 1;
 }
 
+// The people and the messages found each list on their page; the page runs
+// every text it is given, and only the last text's answers show.
 void TestSearchGroups::mainSearchListsMessagesWithContacts()
 {
     QFETCH(QStringList, typed);
     QFETCH(int, delayMs);
+    QFETCH(int, pageKind);
     QFETCH(QStringList, rows);
+    QFETCH(int, headers);
     m_source->setResponseDelayMs(delayMs);
-    SearchManager manager(m_account.get(), m_source, nullptr, false, nullptr);
-    QAbstractItemModel *groups = manager.resultGroups();
-    QVERIFY(groups);
+    SearchManager manager(m_account.get(), m_source, nullptr, SearchManager::FullSearchMode, nullptr);
+    SearchPage *page = manager.pageOfKind(pageKind);
+    QVERIFY(page);
+    CoreSearchResultGroups *groups = page->groupsModel();
     QAbstractItemModelTester tester(groups, QAbstractItemModelTester::FailureReportingMode::Fatal);
     manager.setActive(true);
+    manager.setPageIndex(manager.pages()->indexOfKind(pageKind, -1));
 
-    // Typed on quickly: only the last text's people and messages show.
-    for (const QString &text : qAsConst(typed))
+    // Each text searched while the last one's answer may still be on its
+    // way.
+    for (const QString &text : qAsConst(typed)) {
         manager.setSearchText(text);
+        manager.runSearch();
+    }
+    QCOMPARE(manager.model(), groups);
     QTRY_COMPARE(rowTexts(groups), rows);
-    QTRY_VERIFY(!manager.resultGroups()->isSearching());
+    QTRY_VERIFY(!groups->isSearching());
     // No older answer arrives late.
     QTest::qWait(3 * delayMs + 50);
     QCOMPARE(rowTexts(groups), rows);
-    QCOMPARE(manager.resultGroups()->resultCount(), rows.size() - 3);
+    QCOMPARE(groups->resultCount(), rows.size() - headers);
 
     manager.setSearchText(QString());
-    QCOMPARE(manager.resultGroups()->resultCount(), 0);
+    manager.runSearch();
+    QCOMPARE(groups->resultCount(), 0);
     QTest::qWait(3 * delayMs + 50);
-    QCOMPARE(manager.resultGroups()->resultCount(), 0);
+    QCOMPARE(groups->resultCount(), 0);
 }
 
 void TestSearchGroups::titlesFollowTheLanguage()
 {
-    SearchManager manager(m_account.get(), m_source, nullptr, false, nullptr);
+    SearchManager manager(m_account.get(), m_source, nullptr, SearchManager::FullSearchMode, nullptr);
     manager.setActive(true);
-    manager.setSearchText(QStringLiteral("floor"));
-    QAbstractItemModel *groups = manager.resultGroups();
-    const auto titles = [groups] {
+    SearchPage *people = manager.pageOfKind(SearchPagesModel::Contacts);
+    SearchPage *messages = manager.pageOfKind(SearchPagesModel::Messages);
+    QVERIFY(people && messages);
+    people->setSearchText(QStringLiteral("floor"));
+    messages->setSearchText(QStringLiteral("floor"));
+    const auto titles = [people, messages] {
         QStringList texts;
-        for (int row = 0; row < groups->rowCount(); ++row) {
-            const QModelIndex index = groups->index(row, 0);
-            if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Header)
-                texts.append(index.data().toString());
+        for (QAbstractItemModel *groups : {people->model(), messages->model()}) {
+            for (int row = 0; row < groups->rowCount(); ++row) {
+                const QModelIndex index = groups->index(row, 0);
+                if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Header)
+                    texts.append(index.data().toString());
+            }
         }
         return texts;
     };
+    const auto tooltips = [&manager] {
+        QStringList texts;
+        for (int row = 0; row < manager.pages()->rowCount(); ++row)
+            texts.append(manager.pages()->pageAt(row)->tooltip());
+        return texts;
+    };
     QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
+    QCOMPARE(tooltips(), (QStringList{"All", "Messages", "Spaces", "People", "Files"}));
 
     initialiseLumerisTranslations();
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/translations/lumeris_de.qm")));
+    QSignalSpy tooltipChanged(people, &SearchPage::tooltipChanged);
     QVERIFY(QCoreApplication::installTranslator(&german));
     QCOMPARE(titles(), (QStringList{"Kontakte", "Verzeichnis", "Nachrichten"}));
+    QCOMPARE(tooltips(), (QStringList{"Alle", "Nachrichten", "Spaces", "Personen", "Dateien"}));
+    QVERIFY(!tooltipChanged.isEmpty());
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
 }

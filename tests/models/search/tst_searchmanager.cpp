@@ -1,14 +1,18 @@
 // The main window's search over an account: its pages and their selection
-// handlers by result kind, the signals windows connect by index, a search
-// run with its results, the default group (the people list loaded once,
-// which the directory follows) and the configuration that switches it and
-// the grouped results on, and the page chosen for a left-pane view.
+// handlers by result kind, the pages and groups of each search mode, the
+// signals windows connect by index, the typing delay before a search run,
+// a search run with its results, the default group (the people list loaded
+// once, which the directory follows) and the configuration that switches
+// it and the grouped results on, the page chosen for a left-pane view and
+// the e-mail check of the text.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "models/search/RecentSearchesModel.h"
@@ -41,6 +45,12 @@ private slots:
     void pagesByKind();
     void withoutAccountOrHistory();
     void searchRunsWhileOpen();
+    void pagesOfEachMode_data();
+    void pagesOfEachMode();
+    void onlyTheShownPageSearches();
+    void oneRunAfterABurstOfKeys();
+    void emailAddressCheck_data();
+    void emailAddressCheck();
     void configurationSwitchesTheGroupsOn_data();
     void configurationSwitchesTheGroupsOn();
     void defaultGroupLoadsThePeopleOnce();
@@ -54,7 +64,9 @@ private slots:
     void pagesLeaveTheModelBeforeTheyGo();
 
 private:
-    std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, bool simple = false);
+    std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, int mode = SearchManager::FullSearchMode);
+    // Types a text and lets typing rest on it: the search runs.
+    static void search(SearchManager *manager, const QString &text);
 
     std::unique_ptr<CoreProcessGuard> m_core;
     std::unique_ptr<CoreAccount> m_account;
@@ -89,10 +101,16 @@ void TestSearchManager::cleanup()
     m_account->searchSource()->setResponseDelayMs(CoreSearchSource::DefaultResponseDelayMs);
 }
 
-std::unique_ptr<SearchManager> TestSearchManager::makeSearch(bool withHistory, bool simple)
+std::unique_ptr<SearchManager> TestSearchManager::makeSearch(bool withHistory, int mode)
 {
     return std::make_unique<SearchManager>(m_account.get(), m_account->searchSource(),
-                                           withHistory ? &m_history : nullptr, simple, this);
+                                           withHistory ? &m_history : nullptr, mode, nullptr);
+}
+
+void TestSearchManager::search(SearchManager *manager, const QString &text)
+{
+    manager->setSearchText(text);
+    manager->runSearch();
 }
 
 void TestSearchManager::signalsInDeclarationOrder()
@@ -106,13 +124,12 @@ void TestSearchManager::signalsInDeclarationOrder()
     }
     QVERIFY(names.size() >= 8);
     QCOMPARE(names.at(0), QStringLiteral("activeChanged"));
-    QCOMPARE(names.at(7), QStringLiteral("searchRun"));
+    QCOMPARE(names.at(7), QStringLiteral("searchStarted"));
 }
 
 void TestSearchManager::pagesByKind()
 {
     const auto search = makeSearch();
-    QCOMPARE(search->owner(), this);
     SearchPage *contacts = search->pageOfKind(SearchPagesModel::Contacts);
     SearchPage *history = search->pageOfKind(SearchPagesModel::History);
     QVERIFY(contacts && history);
@@ -134,14 +151,14 @@ void TestSearchManager::pagesByKind()
 
 void TestSearchManager::withoutAccountOrHistory()
 {
-    SearchManager bare(nullptr, nullptr, nullptr, false, nullptr);
+    SearchManager bare(nullptr, nullptr, nullptr, SearchManager::FullSearchMode, nullptr);
     QVERIFY(!bare.pageOfKind(SearchPagesModel::Contacts));
     QVERIFY(bare.pagesOfKind(SearchManager::ContactResultKind).isEmpty());
     QVERIFY(!bare.model());
     QVERIFY(!bare.defaultGroup());
     QVERIFY(bare.defaultGroupCapability().isNull());
     bare.setActive(true);
-    bare.setSearchText(QStringLiteral("ann"));
+    search(&bare, QStringLiteral("ann"));
     QVERIFY(!bare.selectionHandler());
 
     const auto noHistory = makeSearch(false);
@@ -151,30 +168,42 @@ void TestSearchManager::withoutAccountOrHistory()
 
 void TestSearchManager::searchRunsWhileOpen()
 {
-    const auto search = makeSearch();
+    const auto manager = makeSearch();
+    SearchManager *search = manager.get();
     QVERIFY(!search->isActive());
-    QSignalSpy runs(search.get(), &SearchManager::searchRun);
-    search->setSearchText(QStringLiteral("ann"));
+    QSignalSpy runs(search, &SearchManager::searchStarted);
+    TestSearchManager::search(search, QStringLiteral("ann"));
     QCOMPARE(runs.count(), 0);
     QVERIFY(!search->selectionHandler());
 
     search->setActive(true);
-    search->setSearchText(QStringLiteral("anN"));
+    TestSearchManager::search(search, QStringLiteral("anN"));
     QCOMPARE(runs.count(), 1);
     QCOMPARE(runs.at(0).at(0).toString(), QStringLiteral("anN"));
     QVERIFY(search->isShowingResults());
     // Display name or address: Ann Berg and Jo Lind (joanna@...).
     QAbstractItemModel *contacts = search->pageOfKind(SearchPagesModel::Contacts)->model();
     QCOMPARE(contacts->rowCount(), 2);
-    QCOMPARE(search->pageOfKind(SearchPagesModel::History)->model()->rowCount(), 1);
     QCOMPARE(search->model(), contacts);
     QCOMPARE(search->selectionHandler(), search->pageOfKind(SearchPagesModel::Contacts)->selectionHandler());
 
-    search->setSearchText(QString());
+    // A text of blanks is a text: it is searched and shows its (no) results.
+    TestSearchManager::search(search, QStringLiteral("  "));
+    QCOMPARE(runs.count(), 2);
+    QVERIFY(search->isShowingResults());
+    QCOMPARE(contacts->rowCount(), 0);
+
+    // An empty text clears the search: the recent searches show again.
+    TestSearchManager::search(search, QString());
+    QCOMPARE(runs.count(), 2);
     QVERIFY(!search->isShowingResults());
     QVERIFY(!search->selectionHandler());
+    auto *defaultModel = qobject_cast<CoreSearchResultGroups *>(search->model());
+    QVERIFY(defaultModel);
+    QVERIFY(defaultModel->groups().contains(qobject_cast<CoreSearchGroupEntry *>(search->getRecentSearchesGroup())));
+    QCOMPARE(search->searchText(), QString());
     QCOMPARE(contacts->rowCount(), 0);
-    search->setSearchText(QStringLiteral("bo"));
+    TestSearchManager::search(search, QStringLiteral("bo"));
     search->setActive(false);
     QVERIFY(!search->isShowingResults());
     QVERIFY(!search->selectionHandler());
@@ -204,7 +233,6 @@ void TestSearchManager::configurationSwitchesTheGroupsOn()
     const int loads = source->startCount(CoreSearchSource::DefaultContactsKind);
 
     const auto search = makeSearch();
-    QCOMPARE(bool(search->resultGroups()), grouped);
     QCOMPARE(search->groups().isEmpty(), !grouped);
     QCOMPARE(bool(search->defaultGroup()), defaultGroup);
     QCOMPARE(search->defaultGroupCapability().isNull(), !defaultGroup);
@@ -212,10 +240,11 @@ void TestSearchManager::configurationSwitchesTheGroupsOn()
     // The contacts page does not depend on the core's groups.
     QVERIFY(search->pageOfKind(SearchPagesModel::Contacts));
 
-    // An embedded search has neither.
-    const auto embedded = makeSearch(true, true);
+    // An embedded search has no default group; without core search groups
+    // it has none at all.
+    const auto embedded = makeSearch(false, SearchManager::ContactsSearchMode);
     QVERIFY(!embedded->defaultGroup());
-    QVERIFY(!embedded->resultGroups());
+    QCOMPARE(embedded->groups().isEmpty(), !grouped);
 }
 
 void TestSearchManager::defaultGroupLoadsThePeopleOnce()
@@ -242,11 +271,11 @@ void TestSearchManager::defaultGroupLoadsThePeopleOnce()
     // group's query; the loaded list stays and nothing is searched again.
     QCOMPARE(search->defaultGroupCapability().value<QObject *>(), group->coreQuery());
     search->setActive(true);
-    search->setSearchText(QStringLiteral("lind"));
+    TestSearchManager::search(search.get(), QStringLiteral("lind"));
     QCOMPARE(group->coreQuery()->searchText(), QStringLiteral("lind"));
     QCOMPARE(group->groupModel()->rowCount(), 3);
     QCOMPARE(source->startCount(CoreSearchSource::DefaultContactsKind) - loads, 1);
-    search->setSearchText(QString());
+    TestSearchManager::search(search.get(), QString());
     QCOMPARE(group->groupModel()->rowCount(), 3);
 
     source->setDirectoryAvailable(false);
@@ -270,7 +299,8 @@ void TestSearchManager::pageForView_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("page");
     QTest::newRow("call history") << true << true << 3 << true << int(SearchPagesModel::History);
-    QTest::newRow("contacts") << true << true << 1 << true << int(SearchPagesModel::Contacts);
+    // Without the core's groups there is no All page: the first page shows.
+    QTest::newRow("contacts: no All page") << true << true << 1 << false << int(SearchPagesModel::Contacts);
     QTest::newRow("directory") << true << true << 6 << true << int(SearchPagesModel::Contacts);
     QTest::newRow("chat history has no page") << true << true << 4 << false << int(SearchPagesModel::Contacts);
     QTest::newRow("no history page") << true << false << 3 << false << int(SearchPagesModel::Contacts);
@@ -290,7 +320,8 @@ void TestSearchManager::pageForView()
     QCOMPARE(search->requestedKind(), view);
     // A closed search shows the kept view's page once it opens.
     search->setActive(true);
-    QCOMPARE(search->pageIndex(), page);
+    QCOMPARE(search->shownPageKind(), page);
+    QCOMPARE(search->pageIndex(), search->pages()->indexOfKind(page, -1));
 }
 
 void TestSearchManager::historyFindsNumbers_data()
@@ -316,7 +347,8 @@ void TestSearchManager::historyFindsNumbers()
     QFETCH(QStringList, found);
     const auto search = makeSearch();
     search->setActive(true);
-    search->setSearchText(text);
+    search->selectPageForKind(3);
+    TestSearchManager::search(search.get(), text);
     QAbstractItemModel *history = search->pageOfKind(SearchPagesModel::History)->model();
     QAbstractItemModelTester tester(history, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QStringList names;
@@ -354,7 +386,9 @@ void TestSearchManager::typedKeysChangeTheResultsAtOnce()
 void TestSearchManager::keepsTheTextThatRested()
 {
     // An embedded search keeps no recent searches.
-    QVERIFY(!makeSearch(false, true)->recentSearches());
+    const auto embedded = makeSearch(false, SearchManager::ContactsSearchMode);
+    QVERIFY(!embedded->recentSearches());
+    QVERIFY(!embedded->getRecentSearchesGroup());
 
     const auto search = makeSearch();
     RecentSearchesModel *recent = search->recentSearches();
@@ -362,21 +396,226 @@ void TestSearchManager::keepsTheTextThatRested()
     QCOMPARE(search->property("recentSearches").value<QObject *>(), recent);
     recent->clear();
     search->setActive(true);
+    search->setTypingDelay(50);
     // Only the text the user stopped at is kept, not the ones on the way.
     for (const char *text : {"a", "an", "ann"})
         search->setSearchText(QString::fromLatin1(text));
-    QTest::qWait(SearchManager::RecentSearchDelayMs / 2);
     QCOMPARE(recent->rowCount(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(recent->texts(), QStringList{QStringLiteral("ann")},
-                              2 * SearchManager::RecentSearchDelayMs);
+    QTRY_COMPARE(recent->texts(), QStringList{QStringLiteral("ann")});
     // A field cleared before the delay keeps nothing.
     search->setSearchText(QStringLiteral("bo"));
     search->setSearchText(QString());
-    QTest::qWait(SearchManager::RecentSearchDelayMs + 200);
+    QTest::qWait(200);
     QCOMPARE(recent->texts(), QStringList{QStringLiteral("ann")});
 
     QVERIFY(QMetaObject::invokeMethod(search.get(), "clearRecentSearches"));
     QCOMPARE(recent->rowCount(), 0);
+}
+
+void TestSearchManager::oneRunAfterABurstOfKeys()
+{
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
+    CoreSearchSource *source = m_account->searchSource();
+    source->setResponseDelayMs(0);
+    const auto search = makeSearch();
+    search->setActive(true);
+    search->setTypingDelay(100);
+    QSignalSpy runs(search.get(), &SearchManager::searchStarted);
+    QSignalSpy searching(search.get(), &SearchManager::searchingChanged);
+    const int started = source->startCount(CoreSearchSource::ContactsKind);
+
+    // Keys within the delay postpone the run; the search waits meanwhile.
+    for (const char *text : {"a", "ab", "abc"}) {
+        search->setSearchText(QString::fromLatin1(text));
+        QTest::qWait(30);
+    }
+    QVERIFY(search->isSearching());
+    QVERIFY(!searching.isEmpty());
+    QCOMPARE(runs.count(), 0);
+    QVERIFY(!search->isShowingResults());
+    QTRY_COMPARE(runs.count(), 1);
+    QCOMPARE(runs.at(0).at(0).toString(), QStringLiteral("abc"));
+    QCOMPARE(source->startCount(CoreSearchSource::ContactsKind) - started, 1);
+    QCOMPARE(source->lastSearchText(CoreSearchSource::ContactsKind), QStringLiteral("abc*"));
+    QVERIFY(search->isShowingResults());
+    QTRY_VERIFY(!search->isSearching());
+
+    // Clearing the field runs too: the results go, the text stays empty.
+    search->setSearchText(QString());
+    QVERIFY(search->isShowingResults());
+    QTRY_VERIFY(!search->isShowingResults());
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(search->searchText(), QString());
+
+    // The same text again changes nothing and runs nothing.
+    search->setSearchText(QStringLiteral("abc"));
+    QTRY_COMPARE(runs.count(), 2);
+    search->setSearchText(QStringLiteral("abc"));
+    QTest::qWait(200);
+    QCOMPARE(runs.count(), 2);
+}
+
+void TestSearchManager::pagesOfEachMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("coreSearch");
+    QTest::addColumn<QList<int>>("pageKinds");
+    QTest::addColumn<QList<int>>("groupKinds");
+    QTest::addColumn<bool>("contactsList");
+    const int embedded = SearchPage::EmbeddedPageKind;
+    // Full: all of them, messages (and messages of spaces), spaces, people,
+    // history and files, each page with the groups of its kind.
+    QTest::newRow("full") << SearchManager::FullSearchMode << true << QList<int>{-1, 0, 1, 2, 3, 4}
+                          << QList<int>{12, 9, 11, 1, 6, 7, 13} << true;
+    QTest::newRow("full without core groups") << SearchManager::FullSearchMode << false << QList<int>{2, 3}
+                                              << QList<int>{} << true;
+    QTest::newRow("embedded without groups") << SearchManager::EmbeddedSearchMode << true << QList<int>{embedded}
+                                             << QList<int>{} << true;
+    QTest::newRow("executives: no contacts list") << SearchManager::ExecutivesSearchMode << true
+                                                  << QList<int>{embedded} << QList<int>{1, 10} << false;
+    QTest::newRow("contacts") << SearchManager::ContactsSearchMode << true << QList<int>{embedded}
+                              << QList<int>{1, 6, 7} << true;
+    QTest::newRow("contacts without core groups") << SearchManager::ContactsSearchMode << false
+                                                  << QList<int>{embedded} << QList<int>{} << true;
+}
+
+void TestSearchManager::pagesOfEachMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, coreSearch);
+    QFETCH(QList<int>, pageKinds);
+    QFETCH(QList<int>, groupKinds);
+    QFETCH(bool, contactsList);
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, coreSearch);
+    const auto search = makeSearch(mode == SearchManager::FullSearchMode, mode);
+    SearchPagesModel *pages = search->pages();
+    QAbstractItemModelTester tester(pages, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QList<int> kinds;
+    QList<int> groups;
+    bool listed = false;
+    for (int row = 0; row < pages->rowCount(); ++row) {
+        SearchPage *page = pages->pageAt(row);
+        kinds.append(page->pageKind());
+        QVERIFY(!page->tooltip().isEmpty() || page->pageKind() == SearchPage::EmbeddedPageKind);
+        for (SearchGroup *group : page->groups())
+            groups.append(group->kind());
+        listed = listed || (page->results() && page->resultKind() == SearchManager::ContactResultKind);
+        // A page of groups shows them; one without shows its list; the All
+        // page shows the others' groups.
+        if (page->pageKind() != SearchPagesModel::All)
+            QCOMPARE(page->model() == page->groupsModel(), !page->groups().isEmpty() || !page->results());
+    }
+    QCOMPARE(kinds, pageKinds);
+    QCOMPARE(groups, groupKinds);
+    QCOMPARE(listed, contactsList);
+    // An embedded search shows its one page from the start, and for good.
+    QCOMPARE(search->isShowingResults(), mode != SearchManager::FullSearchMode);
+    search->clearSearches();
+    QCOMPARE(search->isShowingResults(), mode != SearchManager::FullSearchMode);
+    QCOMPARE(bool(search->getRecentSearchesGroup()), mode == SearchManager::FullSearchMode);
+}
+
+// Only the shown page receives the text; another gets it once shown, and
+// a new text clears the page's selection.
+void TestSearchManager::onlyTheShownPageSearches()
+{
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
+    CoreSearchSource *source = m_account->searchSource();
+    source->setResponseDelayMs(0);
+    const auto search = makeSearch();
+    search->setActive(true);
+    // The contacts view searches everything, the directory the people.
+    QCOMPARE(search->shownPageKind(), int(SearchPagesModel::All));
+    QVERIFY(search->selectPageForKind(6));
+    SearchPage *people = search->pageOfKind(SearchPagesModel::Contacts);
+    SearchPage *messages = search->pageOfKind(SearchPagesModel::Messages);
+    QCOMPARE(search->shownPageKind(), int(SearchPagesModel::Contacts));
+    const int messageSearches = source->startCount(CoreSearchSource::MessagesKind);
+
+    TestSearchManager::search(search.get(), QStringLiteral("ann"));
+    QCOMPARE(people->searchText(), QStringLiteral("ann"));
+    QCOMPARE(messages->searchText(), QString());
+    QCOMPARE(source->startCount(CoreSearchSource::MessagesKind), messageSearches);
+    QCOMPARE(search->model(), people->model());
+    QTRY_VERIFY(people->model()->rowCount() > 0);
+    people->selectionHandler()->selectionModel()->select(people->selectionHandler()->selectionModel()->model()->index(0, 0),
+                                                         QItemSelectionModel::Select);
+    QVERIFY(people->selectionHandler()->selectionModel()->hasSelection());
+
+    QSignalSpy models(search.get(), &SearchManager::modelChanged);
+    search->setPageIndex(search->pages()->indexOfKind(SearchPagesModel::Messages, -1));
+    QCOMPARE(messages->searchText(), QStringLiteral("ann"));
+    QCOMPARE(source->startCount(CoreSearchSource::MessagesKind), messageSearches + 1);
+    QCOMPARE(models.count(), 1);
+    QCOMPARE(search->model(), messages->model());
+    QCOMPARE(search->selectionHandler(), messages->selectionHandler());
+
+    // Back on the people page, a new text clears its selection.
+    search->selectPageForKind(6);
+    QCOMPARE(search->shownPageKind(), int(SearchPagesModel::Contacts));
+    QVERIFY(people->selectionHandler()->selectionModel()->hasSelection());
+    TestSearchManager::search(search.get(), QStringLiteral("bo"));
+    QVERIFY(!people->selectionHandler()->selectionModel()->hasSelection());
+    // Setting the same text on a page again searches nothing.
+    const int peopleSearches = source->startCount(CoreSearchSource::ContactsKind);
+    people->setSearchText(QStringLiteral("bo"));
+    QCOMPARE(source->startCount(CoreSearchSource::ContactsKind), peopleSearches);
+    // While no results show, a page change only takes the index.
+    TestSearchManager::search(search.get(), QString());
+    models.clear();
+    search->setPageIndex(search->pages()->indexOfKind(SearchPagesModel::Files, -1));
+    QCOMPARE(models.count(), 0);
+    QCOMPARE(search->pageOfKind(SearchPagesModel::Files)->searchText(), QString());
+    TestSearchManager::search(search.get(), QStringLiteral("plan"));
+    QCOMPARE(search->pageOfKind(SearchPagesModel::Files)->searchText(), QStringLiteral("plan"));
+
+    // The All page hands its text to every page of groups and lists their
+    // groups one page after the other, the people first.
+    QVERIFY(search->selectPageForKind(1));
+    SearchPage *all = search->pageOfKind(SearchPagesModel::All);
+    QCOMPARE(search->model(), all->model());
+    QAbstractItemModelTester tester(all->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(people->searchText(), QStringLiteral("plan"));
+    QCOMPARE(messages->searchText(), QStringLiteral("plan"));
+    TestSearchManager::search(search.get(), QStringLiteral("ann"));
+    QCOMPARE(people->searchText(), QStringLiteral("ann"));
+    QCOMPARE(messages->searchText(), QStringLiteral("ann"));
+    QTRY_VERIFY(!all->isSearching());
+    QCOMPARE(all->model()->rowCount(), people->model()->rowCount() + messages->model()->rowCount());
+    QCOMPARE(all->model()->index(0, 0).data().toString(), people->model()->index(0, 0).data().toString());
+    QCOMPARE(all->model()->property("resultCount").toInt(),
+             people->groupsModel()->resultCount() + messages->groupsModel()->resultCount());
+}
+
+void TestSearchManager::emailAddressCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("address") << "anna.berg@lumeris.test" << true;
+    QTest::newRow("plus and subdomain") << "a+b@mail.lumeris.test" << true;
+    QTest::newRow("no domain dot") << "anna@lumeris" << false;
+    QTest::newRow("no at") << "anna.lumeris.test" << false;
+    QTest::newRow("two ats") << "a@b@lumeris.test" << false;
+    QTest::newRow("blank inside") << "anna berg@lumeris.test" << false;
+    QTest::newRow("markup") << "<b>anna</b>@lumeris.test" << false;
+    QTest::newRow("link markup") << "<a href=\"x\">a@b.test</a>" << false;
+    QTest::newRow("name") << "Anna" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestSearchManager::emailAddressCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const auto search = makeSearch(false);
+    QSignalSpy changes(search.get(), &SearchManager::searchTextChanged);
+    search->setSearchText(QStringLiteral("x"));
+    search->setSearchText(text);
+    // QML reads it again with the text.
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(search->isValidEmailId(), valid);
+    QCOMPARE(search->property("isValidEmailId").toBool(), valid);
 }
 
 void TestSearchManager::pagesListInKindOrder()

@@ -435,10 +435,10 @@ void MainWindowController::initVoiceMailItem()
 void MainWindowController::createSearch()
 {
     m_mainWindowSearchManager = new SearchManager(
-        m_coreContext, m_coreContext ? m_coreContext->searchSource() : nullptr, m_timelineModel, false, nullptr,
-        this);
+        m_coreContext, m_coreContext ? m_coreContext->searchSource() : nullptr, m_timelineModel,
+        SearchManager::FullSearchMode, nullptr, this);
     if (m_coreContext) {
-        CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::searchRun, m_coreContext.data(),
+        CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::searchStarted, m_coreContext.data(),
                         &CoreAccount::onSearchRun);
         CHECKED_CONNECT(m_coreContext->conversationOpener(), &CoreConversationOpener::conversationRequested, this,
                         &MainWindowController::onSearchConversationRequested);

@@ -494,6 +494,9 @@ public slots:
     void releaseContactMouseOver();
     void setDialpadLastDialedNumber(const QString &number);
     void setEmailAddressForConferaChat(const QString &address);
+    // Opens a chat with an e-mail address typed in the search field; a text
+    // that is no e-mail address is ignored.
+    void chatWithAddress(const QString &address);
     // Triggers registry action 10015 (exit); nothing without a registry.
     void triggerExit();
     // Shows the account menu (Sign Out, Exit) at a point of the window.

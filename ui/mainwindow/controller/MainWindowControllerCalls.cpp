@@ -7,12 +7,15 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreCallAs.h"
+#include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreActionItem.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreAddressFormat.h"
 #include "commscore/CoreItem.h"
+#include "commscore/CoreVariant.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/services/CoreTextServices.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreDialData.h"
 #include "commscore/session/CoreRoom.h"
@@ -131,6 +134,17 @@ void MainWindowController::setEmailAddressForConferaChat(const QString &address)
     m_dialData->setItem(dialEmailItem, address);
     if (m_secondSelectionTracker)
         m_secondSelectionTracker->addOne(m_dialData, DialTargetFlag);
+}
+
+void MainWindowController::chatWithAddress(const QString &address)
+{
+    if (!CommsCore::isValidEmail(address)) {
+        LOG(3) << "A chat needs an e-mail address: ignored";
+        return;
+    }
+    setEmailAddressForConferaChat(address);
+    if (m_dialData)
+        CoreActionsProvider::perform(m_dialData, CoreActionValue(CoreAction::Chat, 0, QVariant()));
 }
 
 void MainWindowController::dialNumber(const QString &number)
@@ -330,9 +344,12 @@ void MainWindowController::initExecutivesSearch()
     }
     if (!callAs->isAvailable())
         return;
-    // An embedded search: its results are the executives to call as.
+    // An embedded search: its results are the executives to call as,
+    // found through the messaging service where it runs the searches.
+    const int mode =
+        CoreVariant::isConferaVariant() ? SearchManager::ExecutivesSearchMode : SearchManager::ContactsSearchMode;
     m_executivesSearchManager =
-        new SearchManager(m_coreContext, m_coreContext->searchSource(), nullptr, true, nullptr, this);
+        new SearchManager(m_coreContext, m_coreContext->searchSource(), nullptr, mode, nullptr, this);
 }
 
 // --- call-menu lookups and session events -----------------------------------------

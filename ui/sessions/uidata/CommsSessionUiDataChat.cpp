@@ -262,7 +262,8 @@ void CommsSessionUiData::createSearchManager()
     }
     // The session's search is an embedded one over the account's search
     // source.
-    m_searchManager = new SearchManager(account, account->searchSource(), nullptr, true, nullptr, this);
+    m_searchManager = new SearchManager(account, account->searchSource(), nullptr, SearchManager::EmbeddedSearchMode,
+                                        nullptr, this);
     emit contactModelChanged(m_searchManager->model());
     emit searchManagerChanged();
 }

@@ -75,6 +75,8 @@ private slots:
     void secondConfirmationReplacesFirst();
     void callModeChoosesTheDefault();
     void executiveIdentity();
+    void chatWithAnAddress_data();
+    void chatWithAnAddress();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -345,6 +347,52 @@ void TestMainWindowCalls::executiveIdentity()
     QVERIFY(!controller->executivesSearchManager());
     m_core.session()->account()->executivesSource()->setExecutives({QStringLiteral("Bo Chef")});
     QVERIFY(controller->executivesSearchManager());
+    // Without the messaging service the executives are searched among the
+    // contacts, a contact source and the directory.
+    auto *executives = qobject_cast<SearchManager *>(controller->executivesSearchManager());
+    QVERIFY(executives);
+    QCOMPARE(executives->searchMode(), SearchManager::ContactsSearchMode);
+}
+
+void TestMainWindowCalls::chatWithAnAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("chat");
+    QTest::addColumn<bool>("contact");
+    QTest::newRow("new address") << "new.person@lumeris.test" << true << false;
+    QTest::newRow("a contact's address") << "mia.berg@lumeris.test" << true << true;
+    QTest::newRow("a name") << "Mia Berg" << false << false;
+    QTest::newRow("markup") << "<b>mia</b>@lumeris.test" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+// An e-mail address typed in the search opens a chat with it: with the
+// contact of that address when there is one; a second time, the same chat.
+void TestMainWindowCalls::chatWithAnAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, chat);
+    QFETCH(bool, contact);
+    AccountContext *context = m_core.session()->account()->contextHandle();
+    Contact *mia = context->findContact(QStringLiteral("mail-mia"));
+    if (!mia)
+        mia = context->addContact(QStringLiteral("mail-mia"), QStringLiteral("mia.berg@lumeris.test"),
+                                  QStringLiteral("Mia Berg"));
+    std::unique_ptr<MainWindowController> controller = makeController();
+    const QList<int> before = CoreControl::communicationSessionIds();
+
+    controller->chatWithAddress(address);
+    const QList<int> after = CoreControl::communicationSessionIds();
+    QCOMPARE(after.size(), before.size() + (chat ? 1 : 0));
+    if (!chat)
+        return;
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(after.last());
+    QVERIFY(session && session->chat());
+    QCOMPARE(session->contact(), contact ? mia : nullptr);
+    if (!contact)
+        QCOMPARE(session->remoteParty(), address);
+    controller->chatWithAddress(address);
+    QCOMPARE(CoreControl::communicationSessionIds(), after);
 }
 
 QTEST_MAIN(TestMainWindowCalls)

@@ -197,9 +197,11 @@ void TestMainWindowViews::listSourceFollowsTheView()
         SearchManager *searchManager = controller->mainWindowSearchManager();
         searchManager->setActive(true);
         searchManager->setSearchText(QStringLiteral("dahlgren"));
+        searchManager->runSearch();
         QCOMPARE(directoryList->rowCount(), 1);
         QCOMPARE(directoryList->index(0, 0).data().toString(), QStringLiteral("Tove Dahlgren"));
         searchManager->setSearchText(QString());
+        searchManager->runSearch();
         searchManager->setActive(false);
         QCOMPARE(directoryList->rowCount(), 0);
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+// The results of the "All" page of the main window's search: the result
+// groups of the other pages one after the other (each page's headers and
+// rows as that page lists them), with their counts and searching joined.
+
+#include <QConcatenateTablesProxyModel>
+#include <QList>
+#include <QPointer>
+
+class CoreSearchResultGroups;
+
+class SearchAllResults : public QConcatenateTablesProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY resultCountChanged)
+    Q_PROPERTY(bool searching READ isSearching NOTIFY searchingChanged)
+
+public:
+    explicit SearchAllResults(QObject *parent = nullptr);
+    ~SearchAllResults() override;
+
+    // Lists a page's groups after those added before.
+    void addGroups(CoreSearchResultGroups *groups);
+
+    // One column, also while a page shows no group: an empty page's model
+    // has none, which would otherwise leave the whole list without one.
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int resultCount() const;
+    bool isSearching() const;
+
+signals:
+    void resultCountChanged();
+    void searchingChanged();
+
+private:
+    QList<QPointer<CoreSearchResultGroups>> m_groups;
+};
