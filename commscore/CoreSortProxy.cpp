@@ -106,7 +106,17 @@ void CoreSortProxy::refresh()
     dropBackgroundSort();
     m_collator.setLocale(locale);
     forgetSortKeys();
-    invalidate();
+    resortInPlace();
+    rankRows();
+}
+
+void CoreSortProxy::resortInPlace()
+{
+    // Switching dynamic sorting on (it is on) sorts the rows the proxy
+    // holds again, announced as a vertical sort: lists keep their rows'
+    // items, where invalidate() would make them start afresh and would
+    // filter every row again as well.
+    setDynamicSortFilter(true);
 }
 
 void CoreSortProxy::startBackgroundSort(const QLocale &locale)
@@ -174,7 +184,7 @@ void CoreSortProxy::applyBackgroundSort(const std::shared_ptr<BackgroundSort> &j
     dropBackgroundSort();
     // Comparing ranks, the rows are placed again at a fraction of a
     // collation's cost.
-    invalidate();
+    resortInPlace();
 }
 
 void CoreSortProxy::forgetSortKeys()

@@ -74,6 +74,7 @@ private:
     const SortKey &sortKeyOf(const QModelIndex &index) const;
     void forgetSortKeys();
     void rankRows();
+    void resortInPlace();
     void startBackgroundSort(const QLocale &locale);
     void dropBackgroundSort();
     void applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job);

@@ -678,6 +678,12 @@ void tst_CoreMainWindowModels::sortProxySortsLargeListsInTheBackground()
     QCOMPARE(column(*proxy), collatedOrder(source.stringList(), english));
 
     QSignalSpy layout(proxy.get(), &QAbstractItemModel::layoutChanged);
+    // A vertical sort: the views keep their rows' items.
+    auto lastHint = QAbstractItemModel::NoLayoutChangeHint;
+    connect(proxy.get(), &QAbstractItemModel::layoutChanged, proxy.get(),
+            [&lastHint](const QList<QPersistentModelIndex> &, QAbstractItemModel::LayoutChangeHint hint) {
+                lastHint = hint;
+            });
     QLocale::setDefault(swedish);
     proxy->refresh();
     QVERIFY(proxy->isSortingInBackground());
@@ -713,6 +719,7 @@ void tst_CoreMainWindowModels::sortProxySortsLargeListsInTheBackground()
     }
     QTRY_VERIFY(!proxy->isSortingInBackground());
     QCOMPARE(layout.count(), 1);
+    QCOMPARE(lastHint, QAbstractItemModel::VerticalSortHint);
     QCOMPARE(column(*proxy), collatedOrder(source.stringList(), swedish));
 
     // Ranked and unranked rows keep one order as rows change, and sorting
