@@ -2,15 +2,70 @@
 
 #include "commscore/account/CoreAccount.h"
 
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+
+// What a background sort works on: the texts of the rows, copied on the GUI
+// thread; the worker fills in their keys and ranks in the job's language.
+struct CoreSortProxy::BackgroundSort
+{
+    QLocale locale;
+    QVector<QString> texts;
+    std::vector<QCollatorSortKey> keys;
+    std::vector<quint32> ranks;
+    std::atomic_bool cancelled{false};
+
+    void run()
+    {
+        QCollator collator(locale);
+        keys.reserve(size_t(texts.size()));
+        for (const QString &text : qAsConst(texts)) {
+            if (cancelled)
+                return;
+            keys.push_back(collator.sortKey(text.toCaseFolded()));
+        }
+        std::vector<int> order(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        const auto compare = [this](int left, int right) {
+            const int byKey = keys[size_t(left)].compare(keys[size_t(right)]);
+            return byKey != 0 ? byKey : QString::compare(texts.at(left), texts.at(right));
+        };
+        std::sort(order.begin(), order.end(), [&compare](int left, int right) { return compare(left, right) < 0; });
+        ranks.assign(keys.size(), 0);
+        quint32 rank = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i == 0 || compare(order[i - 1], order[i]) != 0)
+                ++rank;
+            ranks[size_t(order[i])] = rank;
+        }
+        // The keys are freed here, not on the GUI thread.
+        keys.clear();
+        keys.shrink_to_fit();
+    }
+};
+
 CoreSortProxy::CoreSortProxy(CoreAccount *context, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_context(context)
 {
     setDynamicSortFilter(true);
+    // The language itself, as refresh() compares it: a collator made
+    // without one takes the system's collation, which may name another
+    // locale, and the first refresh would sort every row again for nothing.
+    m_collator.setLocale(QLocale());
     connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &CoreSortProxy::forgetSortKeys);
 }
 
-CoreSortProxy::~CoreSortProxy() = default;
+CoreSortProxy::~CoreSortProxy()
+{
+    // The worker posts its result to this proxy: it must be done first.
+    dropBackgroundSort();
+    if (m_pool)
+        m_pool->waitForDone();
+}
 
 void CoreSortProxy::setSourceModel(QAbstractItemModel *source)
 {
@@ -35,17 +90,113 @@ void CoreSortProxy::setSourceModel(QAbstractItemModel *source)
 
 void CoreSortProxy::refresh()
 {
-    if (m_collator.locale() == QLocale())
+    const QLocale locale;
+    if (m_job && m_job->locale == locale)
         return;
-    m_collator.setLocale(QLocale());
+    if (m_collator.locale() == locale) {
+        // Back to the language the rows are sorted in.
+        dropBackgroundSort();
+        return;
+    }
+    QAbstractItemModel *source = sourceModel();
+    if (source && sortColumn() >= 0 && source->rowCount() > backgroundSortRows) {
+        startBackgroundSort(locale);
+        return;
+    }
+    dropBackgroundSort();
+    m_collator.setLocale(locale);
     forgetSortKeys();
-    invalidate();
+    resortInPlace();
+    rankRows();
+}
+
+void CoreSortProxy::resortInPlace()
+{
+    // Switching dynamic sorting on (it is on) sorts the rows the proxy
+    // holds again, announced as a vertical sort: lists keep their rows'
+    // items, where invalidate() would make them start afresh and would
+    // filter every row again as well.
+    setDynamicSortFilter(true);
+}
+
+void CoreSortProxy::startBackgroundSort(const QLocale &locale)
+{
+    dropBackgroundSort();
+    // Every row's text, read now: a row read later is keyed as it is read.
+    QAbstractItemModel *source = sourceModel();
+    const int rows = source->rowCount();
+    if (sortColumn() != m_sortKeyColumn) {
+        m_sortKeys.clear();
+        m_ranks.clear();
+        m_sortKeyColumn = sortColumn();
+    }
+    m_sortKeys.resize(size_t(rows));
+    m_ranks.resize(size_t(rows), 0);
+    auto job = std::make_shared<BackgroundSort>();
+    job->locale = locale;
+    job->texts.reserve(rows);
+    m_tickets.assign(size_t(rows), -1);
+    for (int row = 0; row < rows; ++row) {
+        const SortKey &entry = sortKeyOf(source->index(row, m_sortKeyColumn));
+        if (entry.state == SortKey::Text) {
+            m_tickets[size_t(row)] = job->texts.size();
+            job->texts.append(entry.text);
+        }
+    }
+    m_job = job;
+    if (!m_pool) {
+        m_pool = new QThreadPool(this);
+        m_pool->setMaxThreadCount(1);
+    }
+    m_pool->start([this, job] {
+        job->run();
+        if (!job->cancelled)
+            QMetaObject::invokeMethod(this, [this, job] { applyBackgroundSort(job); }, Qt::QueuedConnection);
+    });
+}
+
+void CoreSortProxy::dropBackgroundSort()
+{
+    if (m_job)
+        m_job->cancelled = true;
+    m_job.reset();
+    m_tickets.clear();
+    m_tickets.shrink_to_fit();
+}
+
+void CoreSortProxy::applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job)
+{
+    if (job != m_job)
+        return;
+    m_collator.setLocale(job->locale);
+    for (size_t row = 0; row < m_sortKeys.size(); ++row) {
+        SortKey &entry = m_sortKeys[row];
+        const int ticket = row < m_tickets.size() ? m_tickets[row] : -1;
+        if (ticket >= 0) {
+            entry.key.reset();
+            m_ranks[row] = job->ranks[size_t(ticket)];
+        } else if (entry.state == SortKey::Text) {
+            // Keyed in the old language since the texts were copied.
+            entry = SortKey();
+            m_ranks[row] = 0;
+        }
+    }
+    dropBackgroundSort();
+    // Comparing ranks, the rows are placed again at a fraction of a
+    // collation's cost.
+    resortInPlace();
 }
 
 void CoreSortProxy::forgetSortKeys()
 {
     m_sortKeys.clear();
     m_sortKeys.shrink_to_fit();
+    m_ranks.clear();
+    m_ranks.shrink_to_fit();
+    // A background sort's rows are gone: its order is made from the rows
+    // read again.
+    if (m_job)
+        m_tickets.clear();
 }
 
 void CoreSortProxy::onSourceRowsInserted(const QModelIndex &parent, int first, int last)
@@ -53,6 +204,9 @@ void CoreSortProxy::onSourceRowsInserted(const QModelIndex &parent, int first, i
     if (parent.isValid() || size_t(first) > m_sortKeys.size())
         return;
     m_sortKeys.insert(m_sortKeys.begin() + first, size_t(last - first + 1), SortKey());
+    m_ranks.insert(m_ranks.begin() + first, size_t(last - first + 1), 0);
+    if (m_job && size_t(first) <= m_tickets.size())
+        m_tickets.insert(m_tickets.begin() + first, size_t(last - first + 1), -1);
 }
 
 void CoreSortProxy::onSourceRowsRemoved(const QModelIndex &parent, int first, int last)
@@ -61,6 +215,9 @@ void CoreSortProxy::onSourceRowsRemoved(const QModelIndex &parent, int first, in
         return;
     const size_t end = qMin(size_t(last) + 1, m_sortKeys.size());
     m_sortKeys.erase(m_sortKeys.begin() + first, m_sortKeys.begin() + end);
+    m_ranks.erase(m_ranks.begin() + first, m_ranks.begin() + end);
+    if (size_t(first) < m_tickets.size())
+        m_tickets.erase(m_tickets.begin() + first, m_tickets.begin() + qMin(end, m_tickets.size()));
 }
 
 void CoreSortProxy::onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -71,8 +228,62 @@ void CoreSortProxy::onSourceDataChanged(const QModelIndex &topLeft, const QModel
     if (m_sortKeyColumn < topLeft.column() || m_sortKeyColumn > bottomRight.column())
         return;
     const size_t end = qMin(size_t(bottomRight.row()) + 1, m_sortKeys.size());
-    for (size_t row = size_t(topLeft.row()); row < end; ++row)
-        m_sortKeys[row] = SortKey();
+    for (size_t row = size_t(topLeft.row()); row < end; ++row) {
+        SortKey &entry = m_sortKeys[row];
+        // A change of anything but the text (a presence) keeps the row's
+        // key and rank.
+        if (entry.state == SortKey::Text && roles.isEmpty()) {
+            const QVariant value = topLeft.model()->index(int(row), m_sortKeyColumn).data(sortRole());
+            if (value.userType() == QMetaType::QString && value.toString() == entry.text)
+                continue;
+        }
+        entry = SortKey();
+        m_ranks[row] = 0;
+        if (row < m_tickets.size())
+            m_tickets[row] = -1;
+    }
+}
+
+void CoreSortProxy::sort(int column, Qt::SortOrder order)
+{
+    QSortFilterProxyModel::sort(column, order);
+    rankRows();
+}
+
+void CoreSortProxy::rankRows()
+{
+    const int rows = rowCount();
+    if (sortColumn() < 0 || sortColumn() != m_sortKeyColumn || rows < 2 || size_t(rows) > m_sortKeys.size())
+        return;
+    // The source rows in ascending order, their keys read by the sort.
+    std::vector<size_t> ordered;
+    ordered.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const int sourceRow = mapToSource(index(row, m_sortKeyColumn)).row();
+        if (sourceRow < 0 || size_t(sourceRow) >= m_sortKeys.size())
+            return;
+        const SortKey &entry = m_sortKeys[size_t(sourceRow)];
+        if (entry.state != SortKey::Text || !entry.key)
+            return;
+        ordered.push_back(size_t(sourceRow));
+    }
+    if (sortOrder() == Qt::DescendingOrder)
+        std::reverse(ordered.begin(), ordered.end());
+    quint32 rank = 0;
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        const SortKey &entry = m_sortKeys[ordered[i]];
+        if (i == 0) {
+            ++rank;
+        } else {
+            const SortKey &previous = m_sortKeys[ordered[i - 1]];
+            if (previous.key->compare(*entry.key) != 0 || previous.text != entry.text)
+                ++rank;
+        }
+        m_ranks[ordered[i]] = rank;
+    }
+    // The rows compare by rank from now on: their keys can go.
+    for (size_t row : ordered)
+        m_sortKeys[row].key.reset();
 }
 
 const CoreSortProxy::SortKey &CoreSortProxy::sortKeyOf(const QModelIndex &index) const
@@ -107,16 +318,28 @@ bool CoreSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) 
     }
     if (left.column() != m_sortKeyColumn) {
         m_sortKeys.clear();
+        m_ranks.clear();
+        m_tickets.clear();
         m_sortKeyColumn = left.column();
     }
     const size_t needed = size_t(qMax(left.row(), right.row())) + 1;
-    if (m_sortKeys.size() < needed)
+    if (m_sortKeys.size() < needed) {
         m_sortKeys.resize(qMax(needed, size_t(left.model()->rowCount())));
+        m_ranks.resize(m_sortKeys.size(), 0);
+    }
+    // Ranks first: they are small and close together, the keys are not.
+    const quint32 leftRank = m_ranks[size_t(left.row())];
+    const quint32 rightRank = m_ranks[size_t(right.row())];
+    if (leftRank != 0 && rightRank != 0)
+        return leftRank < rightRank;
     const SortKey &leftKey = sortKeyOf(left);
     const SortKey &rightKey = sortKeyOf(right);
     if (leftKey.state != SortKey::Text || rightKey.state != SortKey::Text)
         return QSortFilterProxyModel::lessThan(left, right);
-    int order = leftKey.key->compare(*rightKey.key);
+    // A ranked row has no key left: its text is collated.
+    int order = leftKey.key && rightKey.key
+                    ? leftKey.key->compare(*rightKey.key)
+                    : m_collator.compare(leftKey.text.toCaseFolded(), rightKey.text.toCaseFolded());
     // Names that differ only in letter case keep one fixed order.
     if (order == 0)
         order = QString::compare(leftKey.text, rightKey.text);

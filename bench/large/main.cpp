@@ -10,8 +10,9 @@
 //     the warm sign-in: resident, and its anonymous pages (the heap) alone;
 //   - one presence change, the longest turn of a storm of 1,000 changes
 //     that arrive one at a time, and 1,000 changes in one turn;
-//   - switching to the contacts, sorting them all again, select-all and
-//     reading the selection back;
+//   - switching to the contacts, sorting them all again for another
+//     language (the longest turn of the GUI thread meanwhile, and the wait
+//     for the new order), select-all and reading the selection back;
 //   - typing into the main window's search, one key at a time: the slowest
 //     key and the first, each to the frame that shows its results;
 //   - the longest and the median frame while the contact and the call
@@ -340,8 +341,10 @@ int main(int argc, char **argv)
                           demoName, value(demo, "presence-burst-ms"), how);
         BenchReport::line("switch to contacts, " + n, value(figures, "contacts-view-ms"), "ms", demoName,
                           value(demo, "contacts-view-ms"), how);
-        BenchReport::line("sort the contacts again, " + n, value(figures, "contacts-resort-ms"), "ms", demoName,
-                          value(demo, "contacts-resort-ms"), how);
+        BenchReport::line("sort the contacts again, longest turn, " + n, value(figures, "contacts-resort-ms"), "ms",
+                          budget, frameBudgetMs, how + ", for another language");
+        BenchReport::line("sort the contacts again, new order after, " + n, value(figures, "contacts-resort-wait-ms"),
+                          "ms", demoName, value(demo, "contacts-resort-wait-ms"), how);
         BenchReport::line("typing into the search, slowest key, " + n, value(figures, "typing-max-ms"), "ms",
                           demoName, value(demo, "typing-max-ms"),
                           how + QStringLiteral(", \"a\", \"an\", \"ann\", %1 results of \"a\"")

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -146,11 +147,57 @@ void ListFigures::measureViews()
         timer.start();
         views->setActiveView(LeftPaneButtonsModel::Contacts);
         printValue("contacts-view-ms", elapsedMs(timer));
-        timer.restart();
-        controller->contactsProxy()->invalidate();
-        printValue("contacts-resort-ms", elapsedMs(timer));
-        QTimer::singleShot(200, this, &ListFigures::measureSelection);
+        QTimer::singleShot(200, this, [this, controller] {
+            // Another language than the client's, then back to it.
+            const QLocale before;
+            const QLocale other(before.language() == QLocale::German ? QLocale::Swedish : QLocale::German);
+            resortContacts(controller->contactsProxy(), other, [this, controller, before](double longestMs,
+                                                                                          double waitMs) {
+                printValue("contacts-resort-ms", longestMs);
+                printValue("contacts-resort-wait-ms", waitMs);
+                resortContacts(controller->contactsProxy(), before, [this](double, double) {
+                    QTimer::singleShot(200, this, &ListFigures::measureSelection);
+                });
+            });
+        });
     });
+}
+
+void ListFigures::resortContacts(CoreSortProxy *proxy, const QLocale &locale,
+                                 const std::function<void(double, double)> &done)
+{
+    // A turn of the GUI thread is the time between two ticks of a zero
+    // timer; the sort ends with the proxy's layout change (a large list's
+    // arrives from the worker), counted in the turn it happens in.
+    auto *ticker = new QTimer(this);
+    ticker->setInterval(0);
+    auto longestNs = std::make_shared<qint64>(0);
+    auto turn = std::make_shared<QElapsedTimer>();
+    auto wait = std::make_shared<QElapsedTimer>();
+    auto sortedAfterNs = std::make_shared<qint64>(-1);
+    const auto finish = [ticker, longestNs, sortedAfterNs, done] {
+        ticker->stop();
+        ticker->deleteLater();
+        done(*longestNs / 1e6, *sortedAfterNs / 1e6);
+    };
+    connect(ticker, &QTimer::timeout, this, [ticker, longestNs, turn, wait, sortedAfterNs, finish] {
+        *longestNs = qMax(*longestNs, turn->nsecsElapsed());
+        turn->restart();
+        if (*sortedAfterNs >= 0 || wait->elapsed() > 60000) {
+            if (*sortedAfterNs < 0)
+                *sortedAfterNs = wait->nsecsElapsed();
+            finish();
+        }
+    });
+    connect(proxy, &QAbstractItemModel::layoutChanged, ticker, [wait, sortedAfterNs] {
+        if (*sortedAfterNs < 0)
+            *sortedAfterNs = wait->nsecsElapsed();
+    });
+    QLocale::setDefault(locale);
+    turn->start();
+    wait->start();
+    proxy->refresh();
+    ticker->start();
 }
 
 void ListFigures::measureSelection()

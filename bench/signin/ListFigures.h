@@ -7,7 +7,10 @@
 //                         event at a time;
 //   presence-burst-ms     1,000 changes in one turn;
 //   contacts-view-ms      switching from the call history to the contacts;
-//   contacts-resort-ms    sorting the whole contact list again;
+//   contacts-resort-ms    sorting the whole contact list again for another
+//                         language: the longest turn of the GUI thread from
+//                         the change to the new order;
+//   contacts-resort-wait-ms how long the new order takes to be in place;
 //   select-all-ms         selecting every contact (a Shift range);
 //   selection-read-ms     reading the selection back;
 //   selected-count        how many objects came back;
@@ -21,12 +24,14 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
+class CoreSortProxy;
 class QQuickItem;
 class QQuickWindow;
 
@@ -46,6 +51,10 @@ private:
     void measurePresence();
     void measureStorm();
     void measureViews();
+    // Sorts the proxy for the locale and reports the longest turn and the
+    // wait for the new order, both in ms.
+    void resortContacts(CoreSortProxy *proxy, const QLocale &locale,
+                        const std::function<void(double, double)> &done);
     void measureSelection();
     void measureTyping();
     void nextTypingKey();

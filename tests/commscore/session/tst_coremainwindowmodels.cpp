@@ -70,6 +70,8 @@ private slots:
     void sortProxyOrderOfNames_data();
     void sortProxyOrderOfNames();
     void sortProxyReadsEachRowOnce();
+    void sortProxySortsLargeListsInTheBackground_data();
+    void sortProxySortsLargeListsInTheBackground();
     void wrapperSwapsSourceAndKeepsSelectionModel();
 
     void alertingSessionOrder();
@@ -451,8 +453,19 @@ void tst_CoreMainWindowModels::sortProxyOrder()
 void tst_CoreMainWindowModels::sortProxyRefreshSortsOnlyForAnotherLanguage()
 {
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QStringListModel source(QStringList{"Zoe", "Åsa", "Ben"});
+    {
+        // The system's own language (whose collation may name another
+        // locale): the rows are in its order from the first sort.
+        QLocale::setDefault(QLocale::system());
+        CoreSortProxy proxy(nullptr);
+        proxy.setSourceModel(&source);
+        proxy.sort(0, Qt::AscendingOrder);
+        QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
+        proxy.refresh();
+        QCOMPARE(layout.count(), 0);
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CoreSortProxy proxy(nullptr);
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy.setSourceModel(&source);
@@ -605,6 +618,12 @@ void tst_CoreMainWindowModels::sortProxyReadsEachRowOnce()
     source.reads = 0;
     proxy.invalidate();
     QCOMPARE(source.reads, 0);
+    // A change that leaves the text as it was (a presence) reads the row
+    // once and keeps its place.
+    emit source.dataChanged(source.index(3), source.index(3));
+    QCOMPARE(source.reads, 1);
+    QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("Name 0"));
+    source.reads = 0;
 
     QVERIFY(source.setData(source.index(0), QStringLiteral("Aaron")));
     QVERIFY(source.insertRows(5, 1));
@@ -614,6 +633,104 @@ void tst_CoreMainWindowModels::sortProxyReadsEachRowOnce()
     QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("Aaron"));
     QCOMPARE(proxy.index(proxy.rowCount() - 1, 0).data().toString(), QStringLiteral("Zed"));
     QCOMPARE(column(proxy), collatedOrder(source.stringList(), QLocale()));
+}
+
+namespace {
+
+// More rows than the proxy sorts on the GUI thread; names whose order
+// differs between English and Swedish (Å, Ä and Ö after Z).
+QStringList largeListOfNames()
+{
+    const QStringList first{"Åsa", "Zoe", "Ärla", "Oskar", "Öberg", "anna", "Anna", "Ben", "Émile", "zack"};
+    QStringList names;
+    for (int i = 0; i < CoreSortProxy::backgroundSortRows + 500; ++i)
+        names.append(QStringLiteral("%1 %2").arg(first.at(i % first.size())).arg((i * 7919) % 2500));
+    return names;
+}
+
+} // namespace
+
+void tst_CoreMainWindowModels::sortProxySortsLargeListsInTheBackground_data()
+{
+    // What happens between the language change and the new order's arrival.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("rows renamed, added and removed") << QStringLiteral("edits");
+    QTest::newRow("the language changed back") << QStringLiteral("back");
+    QTest::newRow("the proxy deleted") << QStringLiteral("delete");
+}
+
+// A large list keeps its order while the new language's order is made off
+// the GUI thread, and follows its rows meanwhile; the order that arrives
+// is the language's, with the rows as they are by then.
+void tst_CoreMainWindowModels::sortProxySortsLargeListsInTheBackground()
+{
+    QFETCH(QString, meanwhile);
+    const QLocale before;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    QLocale::setDefault(english);
+    QStringListModel source(largeListOfNames());
+    auto proxy = std::make_unique<CoreSortProxy>(nullptr);
+    QAbstractItemModelTester tester(proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy->setSourceModel(&source);
+    proxy->sort(0, Qt::AscendingOrder);
+    QCOMPARE(column(*proxy), collatedOrder(source.stringList(), english));
+
+    QSignalSpy layout(proxy.get(), &QAbstractItemModel::layoutChanged);
+    // A vertical sort: the views keep their rows' items.
+    auto lastHint = QAbstractItemModel::NoLayoutChangeHint;
+    connect(proxy.get(), &QAbstractItemModel::layoutChanged, proxy.get(),
+            [&lastHint](const QList<QPersistentModelIndex> &, QAbstractItemModel::LayoutChangeHint hint) {
+                lastHint = hint;
+            });
+    QLocale::setDefault(swedish);
+    proxy->refresh();
+    QVERIFY(proxy->isSortingInBackground());
+    QCOMPARE(layout.count(), 0);
+    QCOMPARE(column(*proxy), collatedOrder(source.stringList(), english));
+
+    if (meanwhile == QLatin1String("delete")) {
+        // The worker's result must not reach a deleted proxy.
+        proxy.reset();
+        QCoreApplication::processEvents();
+        QLocale::setDefault(before);
+        return;
+    }
+    if (meanwhile == QLatin1String("back")) {
+        QLocale::setDefault(english);
+        proxy->refresh();
+        QVERIFY(!proxy->isSortingInBackground());
+        QCOMPARE(column(*proxy), collatedOrder(source.stringList(), english));
+        // Swedish again: only the new job's order arrives.
+        QLocale::setDefault(swedish);
+        proxy->refresh();
+    }
+    if (meanwhile == QLatin1String("edits")) {
+        QVERIFY(source.setData(source.index(5), QStringLiteral("Ögon")));
+        QVERIFY(source.insertRows(0, 2));
+        QVERIFY(source.setData(source.index(0), QStringLiteral("Ängel")));
+        QVERIFY(source.setData(source.index(1), QStringLiteral("Adam")));
+        QVERIFY(source.removeRows(100, 3));
+        // Keyed in the old language until the new order arrives.
+        QCOMPARE(column(*proxy), collatedOrder(source.stringList(), english));
+        // A renamed row moves by a layout change of its own.
+        layout.clear();
+    }
+    QTRY_VERIFY(!proxy->isSortingInBackground());
+    QCOMPARE(layout.count(), 1);
+    QCOMPARE(lastHint, QAbstractItemModel::VerticalSortHint);
+    QCOMPARE(column(*proxy), collatedOrder(source.stringList(), swedish));
+
+    // Ranked and unranked rows keep one order as rows change, and sorting
+    // again gives the same order.
+    QVERIFY(source.setData(source.index(7), QStringLiteral("Åke")));
+    QVERIFY(source.insertRows(3, 1));
+    QVERIFY(source.setData(source.index(3), QStringLiteral("Zorro")));
+    QCOMPARE(column(*proxy), collatedOrder(source.stringList(), swedish));
+    proxy->invalidate();
+    QCOMPARE(column(*proxy), collatedOrder(source.stringList(), swedish));
+    QLocale::setDefault(before);
 }
 
 void tst_CoreMainWindowModels::wrapperSwapsSourceAndKeepsSelectionModel()

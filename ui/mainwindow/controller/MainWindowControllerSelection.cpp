@@ -291,10 +291,8 @@ void MainWindowController::setListOption(bool on)
 {
     m_listOption = on;
     emit listOptionChanged(on);
-    if (m_contactsProxy) {
-        m_contactsProxy->invalidate();
+    if (m_contactsProxy)
         m_contactsProxy->refresh();
-    }
 }
 
 void MainWindowController::onContactsChanged(int change)
@@ -316,11 +314,14 @@ void MainWindowController::onContactsChanged(int change)
     emit contactsChanged();
 }
 
+// The sort proxies follow their sources' rows by themselves and depend on
+// nothing else but the language: sorting a large list again in full for any
+// change of the account would block the window for nothing.
 void MainWindowController::refreshFilterModels()
 {
     for (CoreSortProxy *proxy : {m_contactsProxy, m_directoryProxy, m_directorySecondProxy}) {
         if (proxy)
-            proxy->invalidate();
+            proxy->refresh();
     }
     refreshEventSourceModel();
 }
@@ -328,7 +329,7 @@ void MainWindowController::refreshFilterModels()
 void MainWindowController::refreshEventSourceModel()
 {
     if (auto *filter = qobject_cast<CoreSortProxy *>(m_eventSourceModel))
-        filter->invalidate();
+        filter->refresh();
 }
 
 void MainWindowController::forwardSearchSelectionToCore()
