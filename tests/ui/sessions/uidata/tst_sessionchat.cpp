@@ -16,7 +16,10 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/FileTransfer.h"
 #include "models/chat/AttachmentsToSendModel.h"
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
@@ -84,6 +87,8 @@ private slots:
     void largeFile_data();
     void largeFile();
     void modelsGoAfterTheViews();
+    void appendsOnlyToAFileBeingSent();
+    void searchResultsHaveTheirPresenceFollowed();
     void chatPage();
     void messageFromTheProvider();
     void sessionEndsWhileAFileIsPicked_data();
@@ -351,6 +356,44 @@ void TestSessionChat::modelsGoAfterTheViews()
     QCOMPARE(messageModel.at(0).at(0).value<QObject *>(), m_uiData->messageModel());
     QCOMPARE(m_uiData->messageModel()->sourceModel(), store);
     QTRY_VERIFY(oldProxy.isNull() && oldStore.isNull());
+}
+
+void TestSessionChat::appendsOnlyToAFileBeingSent()
+{
+    // Without a message store there is nothing to append to.
+    m_session = m_core.startChat();
+    QVERIFY(m_session);
+    auto *bare = new CommsSessionUiData(m_session, m_uiController.get(), m_core.account(), nullptr);
+    QVERIFY(!bare->canAppendToLastMessage());
+    delete bare;
+    CoreControl::endCall(m_session->sessionId());
+    QTRY_VERIFY(!m_session);
+
+    QVERIFY(openChat());
+    QVERIFY(!m_uiData->canAppendToLastMessage());
+    auto *transfer = new FileTransfer(QStringLiteral("t-append"), ada, QStringLiteral("notes.pdf"), 10,
+                                      FileTransfer::Outgoing, QDateTime::currentDateTimeUtc().addSecs(60));
+    QVERIFY(m_session->chat()->transfers()->addTransfer(transfer, false));
+    transfer->setStatus(FileTransfer::Uploading);
+    QVERIFY(m_uiData->canAppendToLastMessage());
+    transfer->setStatus(FileTransfer::Completed);
+    QVERIFY(!m_uiData->canAppendToLastMessage());
+}
+
+void TestSessionChat::searchResultsHaveTheirPresenceFollowed()
+{
+    QVERIFY(openChat());
+    CoreSearchSource *source = m_core.account()->searchSource();
+    QVERIFY(source);
+    const QString adaKey = CoreSearchQuery::keyOf(m_core.account()->contextHandle()->findContact(ada));
+    QVERIFY(!adaKey.isEmpty());
+    const int before = source->presenceSubscriptionCount();
+    m_uiData->searchTextChanged(QStringLiteral("ada"));
+    QTRY_COMPARE(source->presenceSubscriptions(), QStringList{adaKey});
+    // A search that finds nobody follows nobody.
+    m_uiData->searchTextChanged(QStringLiteral("nobody at all"));
+    QTRY_VERIFY(source->presenceSubscriptions().isEmpty());
+    QVERIFY(source->presenceSubscriptionCount() >= before + 2);
 }
 
 void TestSessionChat::chatPage()
