@@ -93,12 +93,15 @@ private slots:
     void messageFromTheProvider();
     void sessionEndsWhileAFileIsPicked_data();
     void sessionEndsWhileAFileIsPicked();
+    void onlyTheShownPagePicksFiles();
 
 private:
     // The chat with Ada in a session of its own, its models attached as the
     // window manager attaches them.
     CommsSessionUiData *openChat();
-    CommunicationsWindow *showChat();
+    // paneChat: the session's side pane holds its chat as well (hidden
+    // while the chat is the whole page).
+    CommunicationsWindow *showChat(bool paneChat = false);
     QUrl file(const QString &name, qint64 size = 10);
     int infoRows() const;
     // Types the text into the window, key by key.
@@ -169,10 +172,12 @@ CommsSessionUiData *TestSessionChat::openChat()
     return m_uiData;
 }
 
-CommunicationsWindow *TestSessionChat::showChat()
+CommunicationsWindow *TestSessionChat::showChat(bool paneChat)
 {
     if (!openChat())
         return nullptr;
+    if (paneChat)
+        m_uiData->setRightPaneChatVisiblePersisted(true);
     m_window = new CommunicationsWindow(m_core.account(), m_uiData, nullptr, m_uiController.get(), false,
                                         m_uiController->commsSessionUiHelper(), nullptr);
     if (!m_window->loadPage())
@@ -479,6 +484,29 @@ void TestSessionChat::sessionEndsWhileAFileIsPicked()
     delete m_window.data();
     QTRY_VERIFY(dialog.isNull());
     delete m_uiData.data();
+}
+
+void TestSessionChat::onlyTheShownPagePicksFiles()
+{
+    // A chat-only session may also hold a chat page in its hidden side
+    // pane: the paperclip opens one dialog, and the choice arrives.
+    QVERIFY(showChat(true));
+    QQuickItem *shown = item(QStringLiteral("sessionChatPage"));
+    QQuickItem *hidden = item(QStringLiteral("paneChatPage"));
+    QVERIFY(shown && shown->isVisible());
+    QVERIFY2(hidden, "no chat page in the side pane");
+    QVERIFY(!hidden->isVisible());
+    QObject *shownDialog = shown->findChild<QObject *>(QStringLiteral("chatFileDialog"));
+    QObject *hiddenDialog = hidden->findChild<QObject *>(QStringLiteral("chatFileDialog"));
+    QVERIFY(shownDialog && hiddenDialog);
+    QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("attachButton")), "clicked"));
+    QTRY_VERIFY(shownDialog->property("visible").toBool());
+    QTest::qWait(50);
+    QVERIFY(!hiddenDialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(shown, "filesChosen",
+                                      Q_ARG(QVariant, QVariant(QVariantList{file(QStringLiteral("notes.pdf"))}))));
+    QCOMPARE(m_uiData->attachmentsToSendModel()->rowCount(), 1);
+    QVERIFY(QMetaObject::invokeMethod(shownDialog, "close"));
 }
 
 QTEST_MAIN(TestSessionChat)
