@@ -40,8 +40,14 @@ Rectangle {
     function filesChosen(urls) {
         var target = pickingFor
         pickingFor = null
-        if (target)
-            target.transferFiles(urls)
+        if (!target)
+            return
+        // The dialog's list of URLs reaches C++ as nothing at all: the
+        // session takes them as a plain array of their texts.
+        var chosen = []
+        for (var i = 0; i < urls.length; ++i)
+            chosen.push(urls[i].toString())
+        target.transferFiles(chosen)
     }
 
     color: frame.styleColor("ContentBackground")

@@ -503,9 +503,11 @@ void TestSessionChat::onlyTheShownPagePicksFiles()
     QTRY_VERIFY(shownDialog->property("visible").toBool());
     QTest::qWait(50);
     QVERIFY(!hiddenDialog->property("visible").toBool());
-    QVERIFY(QMetaObject::invokeMethod(shown, "filesChosen",
-                                      Q_ARG(QVariant, QVariant(QVariantList{file(QStringLiteral("notes.pdf"))}))));
-    QCOMPARE(m_uiData->attachmentsToSendModel()->rowCount(), 1);
+    // The dialog answers with its own list of URLs.
+    const QList<QUrl> chosen{file(QStringLiteral("notes.pdf")), file(QStringLiteral("photo.jpg"))};
+    QVERIFY(QMetaObject::invokeMethod(shown, "filesChosen", Q_ARG(QVariant, QVariant::fromValue(chosen))));
+    QCOMPARE(m_uiData->attachmentsToSendModel()->absoluteFilePaths(),
+             (QStringList{chosen.at(0).toLocalFile(), chosen.at(1).toLocalFile()}));
     QVERIFY(QMetaObject::invokeMethod(shownDialog, "close"));
 }
 
