@@ -579,6 +579,10 @@ void TestNotificationWindows::guestIsAdmittedFromItsWindow()
     CommsNotification *window = tracker()->windows().constLast();
     QCOMPARE(window->type(), int(CommsNotification::GuestNotification));
     QCOMPARE(window->sourceIdentity().number, key.number);
+    // The guest is not the caller of the session it asks to join.
+    QCOMPARE(item(window, QStringLiteral("notificationTitle"))->property("text").toString(),
+             QStringLiteral("A guest"));
+    QVERIFY(window->avatarKey().isEmpty());
     QPointer<CommsNotification> guarded = window;
     click(item(window, QStringLiteral("admitButton")));
     QVERIFY(session->openGuestRequests().isEmpty());
