@@ -30,17 +30,6 @@ SettingsItem::SettingsItem(int type, SettingsPageContent *owner, int textId, QOb
     , m_widthRatio(DefaultWidthRatio)
 {
     SettingsLanguageFollower::addObject(this);
-    if (passesEveryValue()) {
-        // The drop-down reads the index: it follows the shown tone and the
-        // list of tones.
-        CHECKED_CONNECT(this, &SettingsItem::valueChanged, this, [this] { emit currentIndexChanged(currentIndex()); });
-        CHECKED_CONNECT(this, &SettingsItem::valuesChanged, this, [this] { emit currentIndexChanged(currentIndex()); });
-    }
-}
-
-int SettingsItem::currentIndex() const
-{
-    return passesEveryValue() ? values().indexOf(value()) : m_currentIndex;
 }
 
 SettingsItem::~SettingsItem() = default;
@@ -202,13 +191,7 @@ void SettingsItem::setValue(const QString &value)
 
 void SettingsItem::setCurrentIndex(int index)
 {
-    if (passesEveryValue()) {
-        const QStringList names = values();
-        if (index >= 0 && index < names.size())
-            setValue(names.at(index));
-        return;
-    }
-    if (index == m_currentIndex)
+    if (index == m_currentIndex || passesEveryValue())
         return;
     if (m_owner && !m_showingCoreValue)
         m_owner->currentIndexEdited(this, index);

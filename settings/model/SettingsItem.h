@@ -72,9 +72,7 @@ public:
     // Empty while the item shows no error.
     QString errorText() const;
     QString value() const;
-    // The tone drop-downs show and take their choice through the value:
-    // their index is the value's place among the values.
-    int currentIndex() const;
+    int currentIndex() const { return m_currentIndex; }
     QString editedText() const { return m_editedText; }
     bool isOn() const { return m_on; }
     virtual bool isActive() const { return m_active; }

@@ -340,11 +340,9 @@ void TestServicesHubBlfCall::alertToneChoice()
     const QStringList names = tone->values();
     QVERIFY(names.size() >= 3);
     const TonePairs tones = m_content->alertTones();
-    // Nothing stored: the tone file's default alert tone is shown, also by
-    // the drop-down, which reads the index.
+    // Nothing stored: the tone file's default alert tone is shown.
     QVERIFY(!tone->value().isEmpty());
     QCOMPARE(tone->value(), m_content->alertTone());
-    QCOMPARE(tone->currentIndex(), names.indexOf(tone->value()));
 
     QSignalSpy dialogs(tone, &SettingsItem::openFileDialog);
     tone->setValue(names.constFirst());
@@ -365,18 +363,6 @@ void TestServicesHubBlfCall::alertToneChoice()
     QCOMPARE(tone->value(), names.constLast());
     QCOMPARE(stored(Content::AlertToneChosenSetting), QVariant(false));
     QCOMPARE(stored(Content::AlertTonePathSetting).toString(), valueForName(lastTone, tones));
-
-    // The drop-down chooses by index and shows the choice by index.
-    QSignalSpy indexes(tone, &SettingsItem::currentIndexChanged);
-    tone->setCurrentIndex(names.indexOf(lastTone));
-    QCOMPARE(tone->value(), lastTone);
-    QCOMPARE(tone->currentIndex(), names.indexOf(lastTone));
-    QVERIFY(!indexes.isEmpty());
-    QCOMPARE(indexes.last().at(0).toInt(), names.indexOf(lastTone));
-    QCOMPARE(stored(Content::AlertToneChosenSetting), QVariant(true));
-    QCOMPARE(stored(Content::AlertTonePathSetting).toString(), valueForName(lastTone, tones));
-    tone->setCurrentIndex(names.size());
-    QCOMPARE(tone->value(), lastTone);
 }
 
 void TestServicesHubBlfCall::alertToneFile()

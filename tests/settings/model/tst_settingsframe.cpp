@@ -171,13 +171,13 @@ void TestSettingsFrame::userEditsReachTheOwner_data()
     // The same value twice goes once, and the owner's own value not at all.
     QTest::newRow("field") << int(SettingsItemTextId::AgentStateMessage) << QStringList({QStringLiteral("new")})
                            << QList<int>({1}) << 1;
-    // The tone files: every value goes to the owner, an index as the value
-    // at that place; the index is the place of the value the owner shows
-    // (here none of the values).
-    const QStringList toneEdits{QStringLiteral("shown"), QStringLiteral("new"), QStringLiteral("new"),
-                                QStringLiteral("b"), QStringLiteral("b")};
-    QTest::newRow("ring tone") << int(SettingsItemTextId::RingTone) << toneEdits << QList<int>() << -1;
-    QTest::newRow("alert tone") << int(SettingsItemTextId::BusyLampFieldTone) << toneEdits << QList<int>() << -1;
+    // The tone files: every value goes to the owner, the index stays.
+    QTest::newRow("ring tone") << int(SettingsItemTextId::RingTone)
+                               << QStringList({QStringLiteral("shown"), QStringLiteral("new"), QStringLiteral("new")})
+                               << QList<int>() << -1;
+    QTest::newRow("alert tone") << int(SettingsItemTextId::BusyLampFieldTone)
+                                << QStringList({QStringLiteral("shown"), QStringLiteral("new"), QStringLiteral("new")})
+                                << QList<int>() << -1;
 }
 
 void TestSettingsFrame::userEditsReachTheOwner()
@@ -247,10 +247,8 @@ void TestSettingsFrame::valuesFromTheCoreDoNotEcho()
     item.setOn(false);
     item.setValue(QStringLiteral("typed"));
     item.setCurrentIndex(0);
-    const bool tone = textId == SettingsItemTextId::RingTone;
-    QCOMPARE(content.edits, tone ? QStringList({QStringLiteral("typed"), QStringLiteral("a")})
-                                 : QStringList({QStringLiteral("typed")}));
-    QCOMPARE(content.indexEdits, tone ? QList<int>() : QList<int>({0}));
+    QCOMPARE(content.edits, QStringList({QStringLiteral("typed")}));
+    QCOMPARE(content.indexEdits, textId == SettingsItemTextId::RingTone ? QList<int>() : QList<int>({0}));
 }
 
 void TestSettingsFrame::reportedValues_data()
