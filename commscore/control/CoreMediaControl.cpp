@@ -54,6 +54,10 @@ ShareBase *CoreMediaControl::startShare(int sessionId)
     session->setShare(share);
     if (auto *account = qobject_cast<CoreAccount *>(CoreSessionControl::signedIn()->parent()))
         account->previewSource()->addShare(QString::number(sessionId), share);
+    // In a session with a chat the chat part announces the share: a
+    // notification without a text, which the client shows as a share.
+    if (session->contentFlags() & CommunicationSession::ChatContent)
+        session->setChatNotification(QString(), false, false);
     return share;
 }
 

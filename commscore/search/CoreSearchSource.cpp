@@ -337,3 +337,10 @@ void CoreSearchSource::cancelSearch(CoreSearchOperation *operation)
     ++m_cancelCount;
     operation->cancel();
 }
+
+void CoreSearchSource::subscribeToPresence(const QStringList &identifiers)
+{
+    LOG(2) << "Following the presence of" << identifiers.size() << "search results";
+    m_presenceSubscriptions = identifiers;
+    ++m_presenceSubscriptionCount;
+}

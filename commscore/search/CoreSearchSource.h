@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 
 class CoreAccount;
 class CoreSearchOperation;
@@ -99,6 +100,14 @@ public:
     // The text the kind's last search asked for.
     QString lastSearchText(int kind) const { return m_lastTexts.value(kind); }
 
+    // The people a session's search lists have their presence followed:
+    // the search hands their identifiers over, each set replacing the one
+    // before. Control API: the last set, in its order, and how many were
+    // handed over.
+    void subscribeToPresence(const QStringList &identifiers);
+    QStringList presenceSubscriptions() const { return m_presenceSubscriptions; }
+    int presenceSubscriptionCount() const { return m_presenceSubscriptionCount; }
+
 private:
     friend class CoreSearchQuery;
     void countRun() { ++m_runCount; }
@@ -124,4 +133,6 @@ private:
     QHash<int, int> m_resultCounts;
     QHash<int, int> m_startCounts;
     QHash<int, QString> m_lastTexts;
+    QStringList m_presenceSubscriptions;
+    int m_presenceSubscriptionCount = 0;
 };

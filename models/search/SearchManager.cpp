@@ -500,6 +500,20 @@ QList<SelectionHandlerBase *> SearchManager::pagesOfKind(int resultKind) const
     return handlers;
 }
 
+QList<QObject *> SearchManager::resultItemsOfKind2() const
+{
+    QList<QObject *> items;
+    const SearchPage *page = pageOfKind(SearchPagesModel::Contacts);
+    const QAbstractItemModel *results = page ? page->model() : nullptr;
+    if (!results)
+        return items;
+    for (int row = 0; row < results->rowCount(); ++row) {
+        if (QObject *item = results->index(row, 0).data(ContactResultKind).value<QObject *>())
+            items.append(item);
+    }
+    return items;
+}
+
 SelectionHandlerBase *SearchManager::selectionHandler() const
 {
     if (!m_showingResults)

@@ -132,6 +132,9 @@ public:
     // The selection handlers of the pages whose rows are of a result kind
     // (ContactResultKind, HistoryResultKind).
     QList<SelectionHandlerBase *> pagesOfKind(int resultKind) const;
+    // The row objects the contacts page lists now, in its order (empty
+    // without such a page).
+    QList<QObject *> resultItemsOfKind2() const;
     // The shown page's selection handler while results show, else null.
     SelectionHandlerBase *selectionHandler() const;
     // While results show, the shown page's results; otherwise the default

@@ -22,6 +22,7 @@ CommunicationNotification {
             return qsTr("Shares a screen with you") + lc
         return rootWindow.previewText
     }
+    subtitleIsOwnText: kind === 2 || kind === 5
     avatarKey: rootWindow.avatarKey
     initials: rootWindow.initials
     dismissible: !closesByItself

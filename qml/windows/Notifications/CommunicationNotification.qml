@@ -26,8 +26,20 @@ Window {
     signal accepted()
     signal dismissed()
 
-    implicitWidth: 350
+    // False where the line below the title comes from outside (a message's
+    // first line): it is then elided like the title.
+    property bool subtitleIsOwnText: true
+
+    // Wide enough that the page's own texts (the line below the title and
+    // the buttons) show whole in every language; a long name or message is
+    // elided instead of widening the card.
+    implicitWidth: Math.min(maximumCardWidth, Math.max(minimumCardWidth, Math.ceil(
+        Metrics.spacingLarge + avatar.implicitWidth + 2 * content.spacing
+        + (subtitleIsOwnText ? subtitleText.implicitWidth : 0) + actionRow.implicitWidth
+        + (dismissible ? content.spacing + dismissButton.implicitWidth : 0) + Metrics.spacingMedium)))
     implicitHeight: 72
+    readonly property int minimumCardWidth: 350
+    readonly property int maximumCardWidth: 560
     backgroundColor: styleColor("ContentBackground")
     Accessible.role: Accessible.AlertMessage
     Accessible.name: title + ", " + subtitle
@@ -49,12 +61,16 @@ Window {
     }
 
     RowLayout {
+        id: content
+
         anchors.fill: parent
         anchors.leftMargin: Metrics.spacingLarge
         anchors.rightMargin: Metrics.spacingMedium
         spacing: 12
 
         Item {
+            id: avatar
+
             objectName: "notificationAvatar"
             implicitWidth: 40
             implicitHeight: 40
@@ -107,6 +123,8 @@ Window {
             }
 
             Text {
+                id: subtitleText
+
                 objectName: "notificationSubtitle"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
@@ -127,6 +145,8 @@ Window {
         }
 
         ToolButton {
+            id: dismissButton
+
             objectName: "dismissButton"
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Metrics.spacingSmall

@@ -35,7 +35,9 @@ ComboBox {
     }
     contentItem: Text {
         leftPadding: Metrics.spacingMedium
-        rightPadding: choices.indicator.width + Metrics.spacingSmall
+        // The box's own right padding keeps the arrow's room already; taking
+        // it twice leaves a narrow box (the tone rows) no room for its text.
+        rightPadding: Metrics.spacingSmall
         textFormat: Text.PlainText
         text: choices.displayText
         font: choices.font

@@ -11,6 +11,7 @@
 #include "commscore/chat/CoreChats.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/session/FileTransfer.h"
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
@@ -31,6 +32,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,7 @@ private slots:
     void receivedFileOpensFromItsRow();
     void hostileTextsShowAsTyped_data();
     void hostileTextsShowAsTyped();
+    void daysAndTimesReadTheClientsLanguage();
 
 private:
     QQuickItem *load(int height);
@@ -318,5 +321,56 @@ void TestChatMessageList::hostileTextsShowAsTyped()
     QVERIFY(message->height() > 0);
 }
 
+
+void TestChatMessageList::daysAndTimesReadTheClientsLanguage()
+{
+    // The language chosen in the client (a stored setting), whatever the
+    // system's is; it changes while the chat is open.
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const StoredSettingKey language = scope.makeKey(61);
+    QVERIFY(scope.write(language, QStringLiteral("de")));
+    struct Restore {
+        CoreSettingsScope &scope;
+        StoredSettingKey key;
+        ~Restore() { scope.remove(key); }
+    } restore{scope, language};
+
+    // The days the chat lists, as each language writes them.
+    QStringList german;
+    QStringList english;
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        const QDate day = QDate::fromString(m_proxy->index(row, 0).data(ChatMessageModel::DateRole).toString(),
+                                            Qt::ISODate);
+        german.append(QLocale(QLocale::German, QLocale::Germany).toString(day, QLocale::LongFormat));
+        english.append(QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QLocale::LongFormat));
+    }
+    const auto shown = [](QQuickItem *list, const QString &name) {
+        QStringList texts;
+        for (QQuickItem *item : items(list, name)) {
+            if (item->isVisible())
+                texts.append(item->property("text").toString());
+        }
+        return texts;
+    };
+    const QRegularExpression germanTime(QStringLiteral("^\\d{1,2}:\\d{2}( ·.*)?$"));
+    const QRegularExpression englishTime(QStringLiteral("^\\d{1,2}:\\d{2}\\W+(AM|PM)( ·.*)?$"));
+
+    QQuickItem *list = load(6000);
+    QVERIFY(list);
+    QTRY_VERIFY(items(list, "daySeparator").size() >= 2);
+    for (const QString &day : shown(list, "daySeparator"))
+        QVERIFY2(german.contains(day), qPrintable(day));
+    QVERIFY(!shown(list, "messageTime").isEmpty());
+    for (const QString &time : shown(list, "messageTime"))
+        QVERIFY2(germanTime.match(time).hasMatch(), qPrintable(time));
+
+    QVERIFY(scope.write(language, QStringLiteral("en_US")));
+    QTRY_VERIFY(english.contains(shown(list, "daySeparator").value(0)));
+    for (const QString &day : shown(list, "daySeparator"))
+        QVERIFY2(english.contains(day), qPrintable(day));
+    for (const QString &time : shown(list, "messageTime"))
+        QVERIFY2(englishTime.match(time).hasMatch(), qPrintable(time));
+}
 QTEST_MAIN(TestChatMessageList)
+
 #include "tst_chatmessagelist.moc"

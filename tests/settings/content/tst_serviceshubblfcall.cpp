@@ -540,6 +540,18 @@ void TestServicesHubBlfCall::pageInTheSettingsView()
     QQuickItem *tones = findItem(view, QStringLiteral("settingsFileChoice"));
     const SettingsItem *tone = page->sections().at(1)->findItem(BusyLampFieldTone);
     QCOMPARE(tones->property("currentIndex").toInt(), tone->values().indexOf(tone->value()));
+    // The tone box shows the tone it holds, also as narrow as the main
+    // window's side pane makes it.
+    {
+        SettingsViewHost narrow(sharedQmlEngine(), QSize(300, 1200));
+        QVERIFY(narrow.showModel(&model));
+        QQuickItem *box = nullptr;
+        QTRY_VERIFY((box = findItem(narrow.view(), QStringLiteral("settingsFileChoice"))));
+        auto *shown = box->property("contentItem").value<QQuickItem *>();
+        QVERIFY(shown);
+        QCOMPARE(shown->property("text").toString(), tone->value());
+        QTRY_VERIFY(shown->property("contentWidth").toReal() > 0);
+    }
     saveScreenshot(view, QStringLiteral("services-page-light.png"));
     if (!qEnvironmentVariableIsEmpty("LUMERIS_SCREENSHOT_DIR")) {
         // The style's colours are read when the view is made.

@@ -9,8 +9,11 @@
 #include "settings/content/ToneList.h"
 #include "tests/support/SignedInCore.h"
 
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 Q_DECLARE_METATYPE(ToneEntry)
 
@@ -42,6 +45,7 @@ private slots:
     void rows_data();
     void rows();
     void namesAndPaths();
+    void shippedTonesAreTheCatalogueSounds();
 
 private:
     SignedInCore m_core{QStringLiteral("tones@lumeris.test"), QStringLiteral("Tone Tester")};
@@ -158,6 +162,50 @@ void TestToneList::namesAndPaths()
     // Of two rows with one name, the later one's path.
     QCOMPARE(valueForName(QStringLiteral("Bell"), tones), QStringLiteral("/t/bell-2.wav"));
     QVERIFY(valueForName(QStringLiteral("bell"), tones).isEmpty());
+}
+
+void TestToneList::shippedTonesAreTheCatalogueSounds()
+{
+    // The sound catalogue the ring and alert handles take their defaults
+    // from: name and file of each sound, and the default alert's file.
+    QFile catalogue(QStringLiteral(":/commscore/sounds/catalogue.xml"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QHash<QString, QString> sounds;
+    QString defaultAlert;
+    QXmlStreamReader reader(&catalogue);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("sound")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QString file = attributes.value(QLatin1String("file")).toString();
+            sounds.insert(file, attributes.value(QLatin1String("name")).toString());
+            if (attributes.value(QLatin1String("defaultBlfAlert")) == QLatin1String("yes"))
+                defaultAlert = file;
+        }
+    }
+    QVERIFY(!reader.hasError());
+    QCOMPARE(sounds.size(), 5);
+    for (auto it = sounds.cbegin(); it != sounds.cend(); ++it)
+        QVERIFY2(QFile::exists(it.key()), qPrintable(it.key()));
+
+    // The settings' tone list offers exactly those sounds, by the same names.
+    QList<ToneEntry> shipped;
+    readEntryFileA(shipped);
+    QCOMPARE(shipped.size(), sounds.size());
+    for (const ToneEntry &tone : qAsConst(shipped))
+        QCOMPARE(sounds.value(tone.path), tone.name);
+
+    // The alert handle stores the catalogue's default alert before any page
+    // shows it: the drop-down then shows that sound, not an empty choice.
+    {
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_core.account());
+        scope.write(scope.makeKey(pathKey), defaultAlert);
+        scope.write(scope.makeKey(chosenKey), QVariant());
+    }
+    TonePairs tones;
+    QString current;
+    readEntryFileB(tones, current, shipped, pathKey, chosenKey, m_core.account());
+    QCOMPARE(current, sounds.value(defaultAlert));
+    QCOMPARE(valueForName(current, tones), defaultAlert);
 }
 
 QTEST_MAIN(TestToneList)

@@ -357,6 +357,21 @@ QString QmlHelper::formatHistoryEntryTime(const QDateTime &dateTime) const
     return tr("%1 %2").arg(day, time);
 }
 
+QString QmlHelper::formatDayHeading(const QString &isoDate) const
+{
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
+    return date.isValid() ? uiLocale().toString(date, QLocale::LongFormat) : isoDate;
+}
+
+QString QmlHelper::formatMessageTime(const QDateTime &dateTime) const
+{
+    if (!dateTime.isValid())
+        return QString();
+    const QLocale locale = uiLocale();
+    return locale.toString(dateTime.toLocalTime().time(),
+                           timeFormatWithoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
+}
+
 QString QmlHelper::formatSize(qint64 bytes) const
 {
     return formatFileSize(bytes);

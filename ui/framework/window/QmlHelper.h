@@ -61,6 +61,11 @@ public:
     Q_INVOKABLE QString formatPresenceExpirationTime(const QDateTime &dateTime) const;
     Q_INVOKABLE QString formatHistoryEntryDay(const QDate &date) const;
     Q_INVOKABLE QString formatHistoryEntryTime(const QDateTime &dateTime) const;
+    // A chat's day heading ("yyyy-MM-dd" in, the long date out) and a
+    // message's time without seconds, both in the language the pages show.
+    // Bindings that read activeLanguage follow a change of it.
+    Q_INVOKABLE QString formatDayHeading(const QString &isoDate) const;
+    Q_INVOKABLE QString formatMessageTime(const QDateTime &dateTime) const;
     Q_INVOKABLE QString formatSize(qint64 bytes) const;
     Q_INVOKABLE QString formatTimeDuration(const QTime &time, bool padded = true) const;
     Q_INVOKABLE QString formatDurationinMsecs(qint64 milliseconds, bool padded = true) const;

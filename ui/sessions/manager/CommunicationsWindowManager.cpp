@@ -23,7 +23,9 @@
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/manager/WindowOperations.h"
+#include "ui/sessions/notifications/CommsNotification.h"
 #include "ui/sessions/notifications/CommsNotificationController.h"
+#include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QWindow>
@@ -518,7 +520,20 @@ void CommunicationsWindowManager::onGuestRequest(CommunicationSession *session, 
     // asked even where the request would be seen.
     if (seen)
         LOG(1) << "The guest request would be seen in its session; it is asked all the same";
-    m_notificationController->showGuestRequest(uiData, key, flag, false);
+    if (!m_notificationTracker) {
+        m_notificationController->showGuestRequest(uiData, key, flag, false);
+        return;
+    }
+    // The guest asks in a notification window of its own, once per request.
+    const QList<CommsNotification *> windows = m_notificationTracker->windows();
+    for (const CommsNotification *window : windows) {
+        if (window->session() == session && window->type() == CommsNotification::GuestNotification
+            && window->sourceIdentity().number == key.number) {
+            LOG(3) << "Guest request" << key.number << "is asked already";
+            return;
+        }
+    }
+    m_notificationController->showGuestNotification(uiData, nullptr, key, true, false);
 }
 
 CommsSessionUiData *CommunicationsWindowManager::fullScreenSessionUiData() const
@@ -577,6 +592,8 @@ void CommunicationsWindowManager::onChatNotificationChanged()
 void CommunicationsWindowManager::onGuestRequestClosed(CommunicationSession *session, const CoreKey &key)
 {
     LOG(1) << "Guest request" << key.number << "closed";
+    if (m_notificationTracker)
+        m_notificationTracker->closeWindowForKey(session, key);
     m_notificationController->closeGuestRequest(session, key);
 }
 

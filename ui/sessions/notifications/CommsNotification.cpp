@@ -113,7 +113,9 @@ QString CommsNotification::partyName() const
         return contact->displayName();
     if (auto *room = qobject_cast<Contact *>(m_roomContact.data()))
         return room->displayName();
-    const CommunicationSession *current = session();
+    // A guest is nobody of the session: without a contact of its own it
+    // has no name here (the page says "A guest").
+    const CommunicationSession *current = m_type == GuestNotification ? nullptr : session();
     if (!current)
         return QString();
     if (const Contact *contact = current->contact())
@@ -131,7 +133,7 @@ QString CommsNotification::avatarKey() const
     const Contact *contact = qobject_cast<Contact *>(m_contact.data());
     if (!contact)
         contact = qobject_cast<Contact *>(m_roomContact.data());
-    if (!contact && session())
+    if (!contact && m_type != GuestNotification && session())
         contact = session()->contact();
     return contact ? contact->address() : QString();
 }

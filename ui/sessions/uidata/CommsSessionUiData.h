@@ -576,6 +576,9 @@ public:
     Q_INVOKABLE void clearAttachmentsToSendModel();
     Q_INVOKABLE void showProhibitedExtensionsClicked();
     Q_INVOKABLE void searchTextChanged(const QString &text);
+    // Whether a file being sent right now may take the next text along
+    // (false without a message store).
+    bool canAppendToLastMessage() const;
     // The boxes opened last by transferFiles and showProhibitedExtensionsClicked.
     MessageBoxDialog *fileTooLargeBox() const;
     MessageBoxDialog *prohibitedExtensionsBox() const;
@@ -583,6 +586,9 @@ public:
 public slots:
     void onSessionNoticeOnce();
     void joinChatMemberIds();
+    // Hands the people the session's search lists to the core, which
+    // follows their presence.
+    void registerSearchResults();
 
 signals:
     void messageModelChanged(QObject *model);

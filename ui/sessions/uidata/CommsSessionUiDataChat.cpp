@@ -8,6 +8,8 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreFilePolicy.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "models/chat/AttachmentsToSendModel.h"
@@ -266,6 +268,30 @@ void CommsSessionUiData::createSearchManager()
                                         nullptr, this);
     emit contactModelChanged(m_searchManager->model());
     emit searchManagerChanged();
+    // Whoever the search lists has their presence followed, now and after
+    // every search.
+    CHECKED_CONNECT(m_searchManager, &SearchManager::resultsChanged, this,
+                    &CommsSessionUiData::registerSearchResults);
+    registerSearchResults();
+}
+
+void CommsSessionUiData::registerSearchResults()
+{
+    if (!m_searchManager) {
+        LOG(4) << "No search in this session: no results to follow";
+        return;
+    }
+    CoreSearchSource *source = m_coreContext ? m_coreContext->searchSource() : nullptr;
+    if (!source)
+        return;
+    QStringList identifiers;
+    const QList<QObject *> items = m_searchManager->resultItemsOfKind2();
+    for (QObject *item : items) {
+        const QString identifier = CoreSearchQuery::keyOf(qobject_cast<const Contact *>(item));
+        if (!identifier.isEmpty())
+            identifiers.append(identifier);
+    }
+    source->subscribeToPresence(identifiers);
 }
 
 void CommsSessionUiData::searchTextChanged(const QString &text)
@@ -275,6 +301,11 @@ void CommsSessionUiData::searchTextChanged(const QString &text)
         return;
     }
     m_searchManager->setSearchText(text);
+}
+
+bool CommsSessionUiData::canAppendToLastMessage() const
+{
+    return m_chatStore && m_chatStore->canAppendToLastMessage();
 }
 
 void CommsSessionUiData::onSessionNoticeOnce()

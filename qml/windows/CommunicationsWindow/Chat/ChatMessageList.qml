@@ -31,12 +31,17 @@ ListView {
             Qt.openUrlExternally(link)
     }
 
+    // Days and times read in the client's language, not the system's, and
+    // follow a change of it while the chat is open.
+    readonly property string language: Lumeris.QmlHelper.activeLanguage
+
     // The day of a section: the date role reads "yyyy-MM-dd".
-    function dayText(section) {
-        var parts = section.split("-")
-        if (parts.length !== 3)
-            return section
-        return Qt.formatDate(new Date(parts[0], parts[1] - 1, parts[2]), Qt.DefaultLocaleLongDate)
+    function dayText(section, language) {
+        return Lumeris.QmlHelper.formatDayHeading(section)
+    }
+
+    function timeText(timestamp, language) {
+        return Lumeris.QmlHelper.formatMessageTime(timestamp)
     }
 
     // The text a message row shows: one longer than any the core sends is
@@ -219,7 +224,7 @@ ListView {
             id: dayLabel
             objectName: "daySeparator"
             anchors.centerIn: parent
-            text: list.dayText(section)
+            text: list.dayText(section, list.language)
             textFormat: Text.PlainText
             font.pixelSize: Metrics.captionPixelSize
             color: list.styleColor("SecondaryText")
@@ -282,7 +287,7 @@ ListView {
                     objectName: "messageTime"
                     visible: row.model.isLastMessage
                     Layout.leftMargin: Metrics.spacingLarge
-                    text: Qt.formatTime(row.model.timestamp, Locale.ShortFormat)
+                    text: list.timeText(row.model.timestamp, list.language)
                           + (parent.own ? " · " + list.deliveryText(row.model.deliveryState) + list.lc : "")
                     textFormat: Text.PlainText
                     font.pixelSize: Metrics.captionPixelSize

@@ -40,15 +40,26 @@ Rectangle {
     function filesChosen(urls) {
         var target = pickingFor
         pickingFor = null
-        if (target)
-            target.transferFiles(urls)
+        if (!target)
+            return
+        // The dialog's list of URLs reaches C++ as nothing at all: the
+        // session takes them as a plain array of their texts.
+        var chosen = []
+        for (var i = 0; i < urls.length; ++i)
+            chosen.push(urls[i].toString())
+        target.transferFiles(chosen)
     }
 
     color: frame.styleColor("ContentBackground")
 
     Connections {
         target: page.uiData
+        // A session can hold a second chat page out of sight (its side
+        // pane while the chat is the whole page): only the shown one asks,
+        // or two dialogs open and the one left over drops the choice.
         function onFileDialogRequested() {
+            if (!page.visible)
+                return
             page.pickingFor = page.uiData
             fileDialog.open()
         }

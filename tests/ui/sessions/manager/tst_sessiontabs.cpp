@@ -19,8 +19,8 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
 #include "tests/support/SignedInCore.h"
-#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/window/QmlWindow.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
@@ -30,15 +30,16 @@
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/manager/WindowOperations.h"
+#include "ui/sessions/notifications/CommsNotification.h"
 #include "ui/sessions/notifications/CommsNotificationController.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 
 #include <QAbstractItemModelTester>
-#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -155,6 +156,7 @@ bool TestSessionTabs::createManager()
     m_operations = operations.get();
     m_manager->setWindowOperations(std::move(operations));
     m_controller = std::make_unique<UiController>(account, account->coreServiceRef(), m_manager.get(), nullptr);
+    m_tracker->setUiController(m_controller.get());
     if (!m_manager->initialize(account, m_controller.get()))
         return false;
     m_tabsTester = std::make_unique<QAbstractItemModelTester>(
@@ -634,7 +636,7 @@ void TestSessionTabs::guestRequests_data()
     QTest::addColumn<bool>("stillWaiting");
     QTest::newRow("admitted") << "admit" << 1 << 0 << false;
     QTest::newRow("refused") << "refuse" << 0 << 1 << false;
-    QTest::newRow("question closed unanswered") << "close" << 0 << 0 << true;
+    QTest::newRow("window closed unanswered") << "close" << 0 << 0 << true;
     QTest::newRow("the guest gives up") << "withdraw" << 0 << 0 << false;
     QTest::newRow("the session ends") << "end" << 0 << 0 << false;
     QTest::newRow("the session goes with its account") << "delete" << 0 << 0 << false;
@@ -653,39 +655,36 @@ void TestSessionTabs::guestRequests()
     manager()->showSession(session, true);
     // A session that takes no guests hears of none.
     QVERIFY(!session->requestGuest(false).isValid());
+    QCOMPARE(m_tracker->windowCount(), 0);
     session->setAcceptsGuests(true);
     const CoreKey key = session->requestGuest(false);
     QVERIFY(key.isValid());
-    CommsNotificationController *controller = manager()->notificationController();
-    QPointer<MessageBoxDialog> question = controller->guestQuestion(key);
-    QVERIFY(question);
+    // The guest asks in a notification window of its own, no box.
+    QCOMPARE(m_tracker->windowCount(), 1);
+    QPointer<CommsNotification> window = m_tracker->windows().constFirst();
+    QCOMPARE(window->type(), int(CommsNotification::GuestNotification));
+    QCOMPARE(window->sourceIdentity().number, key.number);
+    QVERIFY(!manager()->notificationController()->guestQuestion(key));
     // Asked once per request.
     manager()->onGuestRequest(session, key, false);
-    QCOMPARE(controller->guestQuestion(key), question.data());
+    QCOMPARE(m_tracker->windowCount(), 1);
 
-    QPushButton *admit = nullptr;
-    QPushButton *refuse = nullptr;
-    for (QAbstractButton *button : question->buttonBox()->buttons()) {
-        if (button->text() == QLatin1String("Admit"))
-            admit = qobject_cast<QPushButton *>(button);
-        else if (button->text() == QLatin1String("Refuse"))
-            refuse = qobject_cast<QPushButton *>(button);
-    }
-    QVERIFY(admit && refuse);
+    QQuickItem *page = window->rootObject();
+    QVERIFY(page);
     if (answer == QLatin1String("admit"))
-        admit->click();
+        QMetaObject::invokeMethod(QuickItems::findItem(page, QStringLiteral("admitButton")), "clicked");
     else if (answer == QLatin1String("refuse"))
-        refuse->click();
+        QMetaObject::invokeMethod(QuickItems::findItem(page, QStringLiteral("refuseButton")), "clicked");
     else if (answer == QLatin1String("close"))
-        question->closeBox();
+        window->close();
     else if (answer == QLatin1String("withdraw"))
         QVERIFY(session->withdrawGuest(key));
     else if (answer == QLatin1String("end"))
         QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
     else
         delete session.data();
-    QTRY_VERIFY(question.isNull());
-    QVERIFY(!controller->guestQuestion(key));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(m_tracker->windowCount(), 0);
     if (answer == QLatin1String("end") || answer == QLatin1String("delete")) {
         // The answer can reach no gone session: nothing is left to answer.
         QTRY_VERIFY(session.isNull());
@@ -746,7 +745,8 @@ void TestSessionTabs::guestRequestWhileFullScreen()
     // waits in; the user is asked all the same.
     QCOMPARE(fullScreenNotice.size(), expected == uiData ? 1 : 0);
     QCOMPARE(otherNotice.size(), expected == otherData ? 1 : 0);
-    QVERIFY(manager()->notificationController()->guestQuestion(key));
+    QCOMPARE(m_tracker->windowCount(), 1);
+    QCOMPARE(m_tracker->windows().constFirst()->type(), int(CommsNotification::GuestNotification));
     window->showNormal();
 }
 
@@ -867,8 +867,12 @@ void TestSessionTabs::signOutWithSessionsInTabsAndWindows()
     CommunicationSession *ringing = m_core.startCall(QStringLiteral("Lena Hart"), true);
     manager()->showSession(tab, true);
     windowed->setAcceptsGuests(true);
-    QPointer<MessageBoxDialog> question = manager()->notificationController()->guestQuestion(
-        windowed->requestGuest(false));
+    QVERIFY(windowed->requestGuest(false).isValid());
+    QPointer<CommsNotification> question;
+    for (CommsNotification *window : m_tracker->windows()) {
+        if (window->type() == CommsNotification::GuestNotification)
+            question = window;
+    }
     QVERIFY(tab && ringing && windowed && question);
     // The ringing call and the chat are tabs, the other chat has a window.
     QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 2);

@@ -13,6 +13,7 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreSound.h"
 #include "commscore/session/Call.h"
@@ -25,6 +26,7 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedInCore.h"
+#include "translations/LumerisTranslations.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 #include "ui/mainwindow/controller/UiController.h"
@@ -36,6 +38,7 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CoreResourceHandle.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -44,6 +47,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -78,9 +82,12 @@ private slots:
     void incomingCallRingsAndAnswers();
     void declineStopsTheRing();
     void chatShowsItsFirstLine();
+    void shareInAChatAnnouncesItself();
     void quietModeSilencesNotifications();
     void pagesLoad_data();
     void pagesLoad();
+    void ownTextsShowWhole_data();
+    void ownTextsShowWhole();
     void guestIsAdmittedFromItsWindow();
     void roomInvitationJoins();
     void pagesFollowTheStyle();
@@ -424,6 +431,28 @@ void TestNotificationWindows::chatShowsItsFirstLine()
     QCOMPARE(session->notificationsAccepted(), 1);
 }
 
+void TestNotificationWindows::shareInAChatAnnouncesItself()
+{
+    CoreAccount *account = m_core.account();
+    Contact *bo = account->contextHandle()->findContact(QStringLiteral("c-bo"));
+    const int id = account->sessionControl()->receiveChat(bo, QStringLiteral("Look at this"));
+    QVERIFY(id);
+    CommunicationSession *session = m_core.session(id);
+    QPointer<CommsNotification> chat = tracker()->findWindow(session, CommsNotification::ChatNotification);
+    QVERIFY(chat);
+    chat->close();
+    QTRY_VERIFY(chat.isNull());
+
+    // Bo starts sharing a screen in the chat.
+    QVERIFY(CoreMediaControl::startShare(id));
+    CommsNotification *share = nullptr;
+    QTRY_VERIFY((share = tracker()->findWindow(session, CommsNotification::ShareNotification)));
+    QCOMPARE(item(share, QStringLiteral("notificationTitle"))->property("text").toString(), QStringLiteral("Bo Lind"));
+    QCOMPARE(item(share, QStringLiteral("notificationSubtitle"))->property("text").toString(),
+             QStringLiteral("Shares a screen with you"));
+    QCOMPARE(tracker()->windowCount(), 1);
+}
+
 void TestNotificationWindows::quietModeSilencesNotifications()
 {
     CoreControl::setConfigurationValue(CommsNotificationController::NotificationModeConfiguration,
@@ -476,6 +505,67 @@ void TestNotificationWindows::pagesLoad()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
+void TestNotificationWindows::ownTextsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("type");
+    for (const char *language : {"en", "de", "fr", "es", "it", "pl"}) {
+        QTest::addRow("%s call", language) << QString::fromLatin1(language) << 0;
+        QTest::addRow("%s file", language) << QString::fromLatin1(language) << 2;
+        QTest::addRow("%s guest", language) << QString::fromLatin1(language) << 3;
+        QTest::addRow("%s room", language) << QString::fromLatin1(language) << 4;
+        QTest::addRow("%s share", language) << QString::fromLatin1(language) << 5;
+    }
+}
+
+void TestNotificationWindows::ownTextsShowWhole()
+{
+    // The line below the name and the buttons are the client's own texts:
+    // they show whole in every language, the card growing for them.
+    QFETCH(QString, language);
+    QFETCH(int, type);
+    initialiseLumerisTranslations();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/lumeris_qml_") + language + QStringLiteral(".qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    sharedQmlEngine()->retranslate();
+    struct Uninstall {
+        QTranslator &translator;
+        ~Uninstall()
+        {
+            QCoreApplication::removeTranslator(&translator);
+            sharedQmlEngine()->retranslate();
+        }
+    } uninstall{translator};
+
+    CommsSessionUiData *uiData = incomingCall(85);
+    QVERIFY(uiData);
+    QPointer<CommsNotification> window = type == CommsNotification::CallNotification
+        ? tracker()->findWindow(uiData->session(), type)
+        : tracker()->showWindowFor(uiData, type);
+    QVERIFY(window && window->rootObject());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QQuickItem *subtitle = item(window, QStringLiteral("notificationSubtitle"));
+    QVERIFY(!subtitle->property("text").toString().isEmpty());
+    QTRY_VERIFY2(!subtitle->property("truncated").toBool(), qPrintable(subtitle->property("text").toString()));
+    QVERIFY(window->width() >= 350);
+    QVERIFY(window->width() <= 560);
+    // The buttons stay inside the card.
+    QList<QQuickItem *> buttons;
+    QList<QQuickItem *> pending{window->rootObject()};
+    while (!pending.isEmpty()) {
+        QQuickItem *next = pending.takeFirst();
+        if (next->objectName().endsWith(QLatin1String("Button")) && next->isVisible())
+            buttons.append(next);
+        pending.append(next->childItems());
+    }
+    QVERIFY(!buttons.isEmpty());
+    for (QQuickItem *button : qAsConst(buttons)) {
+        const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        QVERIFY2(box.left() >= 0 && box.right() <= window->width(), qPrintable(button->objectName()));
+    }
+}
+
 void TestNotificationWindows::guestIsAdmittedFromItsWindow()
 {
     CommsSessionUiData *uiData = incomingCall(90);
@@ -489,6 +579,10 @@ void TestNotificationWindows::guestIsAdmittedFromItsWindow()
     CommsNotification *window = tracker()->windows().constLast();
     QCOMPARE(window->type(), int(CommsNotification::GuestNotification));
     QCOMPARE(window->sourceIdentity().number, key.number);
+    // The guest is not the caller of the session it asks to join.
+    QCOMPARE(item(window, QStringLiteral("notificationTitle"))->property("text").toString(),
+             QStringLiteral("A guest"));
+    QVERIFY(window->avatarKey().isEmpty());
     QPointer<CommsNotification> guarded = window;
     click(item(window, QStringLiteral("admitButton")));
     QVERIFY(session->openGuestRequests().isEmpty());

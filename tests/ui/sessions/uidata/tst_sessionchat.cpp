@@ -16,7 +16,10 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/FileTransfer.h"
 #include "models/chat/AttachmentsToSendModel.h"
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
@@ -84,16 +87,21 @@ private slots:
     void largeFile_data();
     void largeFile();
     void modelsGoAfterTheViews();
+    void appendsOnlyToAFileBeingSent();
+    void searchResultsHaveTheirPresenceFollowed();
     void chatPage();
     void messageFromTheProvider();
     void sessionEndsWhileAFileIsPicked_data();
     void sessionEndsWhileAFileIsPicked();
+    void onlyTheShownPagePicksFiles();
 
 private:
     // The chat with Ada in a session of its own, its models attached as the
     // window manager attaches them.
     CommsSessionUiData *openChat();
-    CommunicationsWindow *showChat();
+    // paneChat: the session's side pane holds its chat as well (hidden
+    // while the chat is the whole page).
+    CommunicationsWindow *showChat(bool paneChat = false);
     QUrl file(const QString &name, qint64 size = 10);
     int infoRows() const;
     // Types the text into the window, key by key.
@@ -164,10 +172,12 @@ CommsSessionUiData *TestSessionChat::openChat()
     return m_uiData;
 }
 
-CommunicationsWindow *TestSessionChat::showChat()
+CommunicationsWindow *TestSessionChat::showChat(bool paneChat)
 {
     if (!openChat())
         return nullptr;
+    if (paneChat)
+        m_uiData->setRightPaneChatVisiblePersisted(true);
     m_window = new CommunicationsWindow(m_core.account(), m_uiData, nullptr, m_uiController.get(), false,
                                         m_uiController->commsSessionUiHelper(), nullptr);
     if (!m_window->loadPage())
@@ -353,6 +363,44 @@ void TestSessionChat::modelsGoAfterTheViews()
     QTRY_VERIFY(oldProxy.isNull() && oldStore.isNull());
 }
 
+void TestSessionChat::appendsOnlyToAFileBeingSent()
+{
+    // Without a message store there is nothing to append to.
+    m_session = m_core.startChat();
+    QVERIFY(m_session);
+    auto *bare = new CommsSessionUiData(m_session, m_uiController.get(), m_core.account(), nullptr);
+    QVERIFY(!bare->canAppendToLastMessage());
+    delete bare;
+    CoreControl::endCall(m_session->sessionId());
+    QTRY_VERIFY(!m_session);
+
+    QVERIFY(openChat());
+    QVERIFY(!m_uiData->canAppendToLastMessage());
+    auto *transfer = new FileTransfer(QStringLiteral("t-append"), ada, QStringLiteral("notes.pdf"), 10,
+                                      FileTransfer::Outgoing, QDateTime::currentDateTimeUtc().addSecs(60));
+    QVERIFY(m_session->chat()->transfers()->addTransfer(transfer, false));
+    transfer->setStatus(FileTransfer::Uploading);
+    QVERIFY(m_uiData->canAppendToLastMessage());
+    transfer->setStatus(FileTransfer::Completed);
+    QVERIFY(!m_uiData->canAppendToLastMessage());
+}
+
+void TestSessionChat::searchResultsHaveTheirPresenceFollowed()
+{
+    QVERIFY(openChat());
+    CoreSearchSource *source = m_core.account()->searchSource();
+    QVERIFY(source);
+    const QString adaKey = CoreSearchQuery::keyOf(m_core.account()->contextHandle()->findContact(ada));
+    QVERIFY(!adaKey.isEmpty());
+    const int before = source->presenceSubscriptionCount();
+    m_uiData->searchTextChanged(QStringLiteral("ada"));
+    QTRY_COMPARE(source->presenceSubscriptions(), QStringList{adaKey});
+    // A search that finds nobody follows nobody.
+    m_uiData->searchTextChanged(QStringLiteral("nobody at all"));
+    QTRY_VERIFY(source->presenceSubscriptions().isEmpty());
+    QVERIFY(source->presenceSubscriptionCount() >= before + 2);
+}
+
 void TestSessionChat::chatPage()
 {
     QVERIFY(showChat());
@@ -436,6 +484,31 @@ void TestSessionChat::sessionEndsWhileAFileIsPicked()
     delete m_window.data();
     QTRY_VERIFY(dialog.isNull());
     delete m_uiData.data();
+}
+
+void TestSessionChat::onlyTheShownPagePicksFiles()
+{
+    // A chat-only session may also hold a chat page in its hidden side
+    // pane: the paperclip opens one dialog, and the choice arrives.
+    QVERIFY(showChat(true));
+    QQuickItem *shown = item(QStringLiteral("sessionChatPage"));
+    QQuickItem *hidden = item(QStringLiteral("paneChatPage"));
+    QVERIFY(shown && shown->isVisible());
+    QVERIFY2(hidden, "no chat page in the side pane");
+    QVERIFY(!hidden->isVisible());
+    QObject *shownDialog = shown->findChild<QObject *>(QStringLiteral("chatFileDialog"));
+    QObject *hiddenDialog = hidden->findChild<QObject *>(QStringLiteral("chatFileDialog"));
+    QVERIFY(shownDialog && hiddenDialog);
+    QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("attachButton")), "clicked"));
+    QTRY_VERIFY(shownDialog->property("visible").toBool());
+    QTest::qWait(50);
+    QVERIFY(!hiddenDialog->property("visible").toBool());
+    // The dialog answers with its own list of URLs.
+    const QList<QUrl> chosen{file(QStringLiteral("notes.pdf")), file(QStringLiteral("photo.jpg"))};
+    QVERIFY(QMetaObject::invokeMethod(shown, "filesChosen", Q_ARG(QVariant, QVariant::fromValue(chosen))));
+    QCOMPARE(m_uiData->attachmentsToSendModel()->absoluteFilePaths(),
+             (QStringList{chosen.at(0).toLocalFile(), chosen.at(1).toLocalFile()}));
+    QVERIFY(QMetaObject::invokeMethod(shownDialog, "close"));
 }
 
 QTEST_MAIN(TestSessionChat)
