@@ -337,13 +337,17 @@ QString checkForm(Kind kind, const QString &value, const char *name)
             return QStringLiteral("the %1 is neither \"a\" nor \"b\"").arg(argument);
         break;
     case Kind::Code: {
+        bool isInt = false;
         const int code = value.toInt(&isInt);
         if (!isInt || code < 0 || code > 999999)
             return QStringLiteral("the %1 is not a number from 0 to 999999").arg(argument);
+        break;
+    }
     case Kind::NoticeKind:
         if (value != QLatin1String("maintenance") && value != QLatin1String("service")
             && value != QLatin1String("registry"))
             return QStringLiteral("the %1 is none of maintenance, service and registry").arg(argument);
+        break;
     case Kind::LimitKind:
         if (value != QLatin1String("0") && value != QLatin1String("1") && value != QLatin1String("2"))
             return QStringLiteral("the %1 is none of 0, 1 and 2").arg(argument);

@@ -98,15 +98,21 @@ bool Call::setRemoteHold(bool held)
 }
 
 bool Call::hasNumberIdentity() const
+{
     static const QRegularExpression number(QStringLiteral("^\\+?[0-9][0-9 ()*#./-]*$"));
     return number.match(m_identity.trimmed()).hasMatch();
+}
 
 void Call::setDisplayText(const QString &text)
+{
     if (text == m_displayText)
+        return;
     m_displayText = text;
     emit displayTextChanged();
+}
 
 void Call::clearDerivedValues()
+{
     m_alertInfo.clear();
     setDisplayText(QString());
     m_resetCondition = false;

@@ -339,12 +339,10 @@ public:
     // (ownIdentity: the signed-in user's contact id, whose own session does
     // not join).
     int conferenceWith(const CommunicationSession *other, const QString &ownIdentity) const;
-    // Whether the core marked the session for the pending operation, and
-    // whether it blocks transfers of its call. Control API: the setters.
+    // Whether the core marked the session for the pending operation.
+    // Control API: the setter.
     bool isMarked() const { return m_marked; }
     void setMarked(bool on) { m_marked = on; }
-    bool isTransferBlocked() const { return m_transferBlocked; }
-    void setTransferBlocked(bool on);
     // The parties (contact ids, or numbers) that merges joined to the
     // session's call, oldest first.
     QStringList conferenceParties() const { return m_conferenceParties; }
@@ -457,6 +455,5 @@ private:
     QPointer<LiveMeetingSession> m_liveMeetingSession;
     // Transfer and conference.
     bool m_marked = false;
-    bool m_transferBlocked = false;
     QStringList m_conferenceParties;
 };

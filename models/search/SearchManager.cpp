@@ -446,10 +446,12 @@ void SearchManager::runSearch()
     SearchPage *page = shownPage();
     if (!page) {
         LOG(4) << "No search page at index" << m_pageIndex;
+        emit resultsChanged();
         return;
     }
     page->setSearchText(m_searchText);
     setShowingResults(true);
+    emit resultsChanged();
 }
 
 void SearchManager::clearSearches()
@@ -462,6 +464,7 @@ void SearchManager::clearSearches()
         setShowingResults(false);
     m_searchText.clear();
     emit searchTextChanged(m_searchText);
+    emit resultsChanged();
 }
 
 void SearchManager::resetSearches()

@@ -188,6 +188,8 @@ signals:
     void selectionHandlerChanged();
     // The text of every search run, first thing in the run.
     void searchStarted(const QString &text);
+    // The results of a run or a clearing are in place.
+    void resultsChanged();
     // Empties the recent searches (the "Clear recent searches" link).
     void clearRecentSearches();
 

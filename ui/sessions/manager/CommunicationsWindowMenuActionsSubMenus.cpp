@@ -36,16 +36,10 @@ const CoreConfiguration *configurationOf(const CommsSessionUiData *owner)
     return account ? account->configuration() : nullptr;
 }
 
-bool configurationOn(const CommsSessionUiData *owner, int id)
+bool ownerConfigurationOn(const CommsSessionUiData *owner, int id)
 {
     const CoreConfiguration *configuration = configurationOf(owner);
     return configuration && configuration->boolValue(id);
-}
-
-// A call the menus can act on: connected, or held here.
-bool actionableCall(const Call *call)
-{
-    return call && (call->state() == Call::Active || call->state() == Call::OnHold);
 }
 
 } // namespace
@@ -117,7 +111,7 @@ void CommunicationsWindowMenuActions::buildNativeMenu(QList<QAction *> &out, QWi
         ids = {menuId};
     else
         ids = {ActionTransferCall, ActionAddParticipants};
-    if (!configurationOn(owner, CallTransferConfiguration))
+    if (!ownerConfigurationOn(owner, CallTransferConfiguration))
         ids.removeAll(ActionTransferCall);
 
     for (int id : qAsConst(ids)) {
@@ -129,7 +123,7 @@ void CommunicationsWindowMenuActions::buildNativeMenu(QList<QAction *> &out, QWi
 
         bool qualifies = false;
         if (id == ActionAddParticipants) {
-            qualifies = configurationOn(owner, ConferenceBesideSingleCallConfiguration);
+            qualifies = ownerConfigurationOn(owner, ConferenceBesideSingleCallConfiguration);
             if (!qualifies) {
                 qualifies = true;
                 const QList<CommunicationSession *> sessions =
