@@ -506,7 +506,10 @@ QList<SelectionHandlerBase *> SearchManager::pagesOfKind(int resultKind) const
 QList<QObject *> SearchManager::resultItemsOfKind2() const
 {
     QList<QObject *> items;
+    // An embedded search lists its people on its one page.
     const SearchPage *page = pageOfKind(SearchPagesModel::Contacts);
+    if (!page)
+        page = pageOfKind(SearchPage::EmbeddedPageKind);
     const QAbstractItemModel *results = page ? page->model() : nullptr;
     if (!results)
         return items;

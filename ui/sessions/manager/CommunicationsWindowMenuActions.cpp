@@ -136,8 +136,7 @@ bool CommunicationsWindowMenuActions::isSpaceSession() const
 
 bool CommunicationsWindowMenuActions::hasPendingOperation() const
 {
-    const CommsSessionUiData *owner = m_owner.data();
-    const CoreSessionControl *control = owner ? owner->sessionControl() : nullptr;
+    const CoreSessionControl *control = sessionManager();
     return control && control->hasPendingOperation();
 }
 
@@ -297,7 +296,7 @@ void CommunicationsWindowMenuActions::connectCallSignals()
         CHECKED_CONNECT(call->remotePartyInfo(), &CallRemoteParty::changed, this,
                         &CommunicationsWindowMenuActions::updateCallActions);
     }
-    CoreSessionControl *control = m_owner ? m_owner->sessionControl() : nullptr;
+    CoreSessionControl *control = sessionManager();
     if (control && m_connectedControl != control) {
         m_connectedControl = control;
         CHECKED_CONNECT(control, &CoreSessionControl::pendingOperationChanged, this,

@@ -46,7 +46,11 @@ bool ownerConfigurationOn(const CommsSessionUiData *owner, int id)
 
 CoreSessionControl *CommunicationsWindowMenuActions::sessionManager() const
 {
+    // The manager hands the UI data its session control; UI data made
+    // without one still reaches the account's.
     const CommsSessionUiData *owner = m_owner.data();
+    if (CoreSessionControl *control = owner ? owner->sessionControl() : nullptr)
+        return control;
     const CoreAccount *account = owner ? owner->coreContext() : nullptr;
     return account ? account->sessionControl() : nullptr;
 }

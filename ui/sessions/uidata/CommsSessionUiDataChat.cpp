@@ -272,6 +272,11 @@ void CommsSessionUiData::createSearchManager()
     // every search.
     CHECKED_CONNECT(m_searchManager, &SearchManager::resultsChanged, this,
                     &CommsSessionUiData::registerSearchResults);
+    // Results that arrive after the run are followed once the search rests.
+    CHECKED_CONNECT(m_searchManager, &SearchManager::searchingChanged, this, [this] {
+        if (m_searchManager && !m_searchManager->isSearching())
+            registerSearchResults();
+    });
     registerSearchResults();
 }
 

@@ -73,6 +73,8 @@ void TestCallSubMenus::initTestCase()
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     CoreAccount *account = m_core.account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+    // A provider that offers calls (124) and their transfer (112).
+    CoreControl::setConfigurationValue(124, true);
     CoreControl::setConfigurationValue(112, true);
 }
 
@@ -94,6 +96,7 @@ void TestCallSubMenus::cleanupTestCase()
     m_uiController.reset();
     m_warnings.reset();
     CoreControl::setConfigurationValue(112, QVariant());
+    CoreControl::setConfigurationValue(124, QVariant());
 }
 
 CommunicationSession *TestCallSubMenus::connectedCall(const QString &party)
