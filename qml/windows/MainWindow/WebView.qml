@@ -34,7 +34,12 @@ Item {
     // What the engine reports of a load of the page (WebEngineLoadRequest's
     // status and error code): a failure marks the page unreachable, except
     // a load given up for another (error code -3).
+    // The page loaded (WebEngineLoadRequest's status 2).
+    signal pageLoaded()
+
     function loadReported(status, errorCode) {
+        if (status === 2)
+            pageLoaded()
         if (status === 3 && errorCode !== -3)
             unreachable = true
     }

@@ -26,6 +26,7 @@
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/services/CoreWebPopSource.h"
 #include "commscore/services/AgentStateService.h"
 #include "commscore/services/CallControlService.h"
 #include "commscore/services/CallService.h"
@@ -257,6 +258,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
+    QTest::newRow("web pop no session") << "web-pop" << QStringList{"41", "+1 555 0100"};
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
 }
@@ -354,6 +356,8 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(session->call()->recordingState(), Call::Recording);
     QCOMPARE(ProviderCommands::run("recording", {QString::number(id), "off"}), QString());
     QCOMPARE(session->call()->recordingState(), Call::NotRecording);
+    QCOMPARE(ProviderCommands::run("web-pop", {QString::number(id), "+1 555 0100"}), QString());
+    QCOMPARE(CoreWebPopSource::of(session)->data(), QStringLiteral("+1 555 0100"));
     QCOMPARE(ProviderCommands::run("share-start", {QString::number(id)}), QString());
     QVERIFY(session->share());
     QVERIFY(!session->share()->contentSize().isEmpty());
