@@ -13,6 +13,9 @@ Item {
     // Whether the view is on screen.
     property bool shown: false
     property string title: ""
+    // Whether the title bar with the page's name and address shows (a
+    // banner strip has none).
+    property bool headerShown: true
     property string address: ""
     // What the page's source reports as its problem, if anything.
     property string problem: ""
@@ -58,6 +61,7 @@ Item {
         spacing: 0
 
         RowLayout {
+            visible: view.headerShown
             Layout.fillWidth: true
             Layout.leftMargin: Metrics.spacingLarge
             Layout.rightMargin: Metrics.spacingLarge
@@ -100,6 +104,7 @@ Item {
         }
 
         Rectangle {
+            visible: view.headerShown
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
             color: view.frame.styleColor("Separators")
