@@ -7,6 +7,7 @@
 #include "commscore/services/CoreDocuments.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "menus/actions/LocalPageUrl.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
@@ -51,22 +52,6 @@ constexpr int returnFromMainWindow = 8;
 
 constexpr int exitAction = ActionRegistry::ActionExit;
 constexpr int noScreenHeight = 16777215;
-
-// The password-help page with the chosen UI language as its query.
-QUrl makeLocalPageUrl()
-{
-    const QString path = CoreDocuments::passwordHelpPagePath();
-    if (path.isEmpty())
-        return QUrl();
-    QUrl url = QUrl::fromLocalFile(path);
-    const QString language = storedLanguage();
-    if (!language.isEmpty()) {
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("lang"), language);
-        url.setQuery(query);
-    }
-    return url;
-}
 
 } // namespace
 

@@ -37,6 +37,7 @@
 #include "commscore/services/CoreServiceBridge.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/services/CoreUpdateService.h"
+#include "commscore/services/CoreWebPopSource.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreFormRecord.h"
@@ -201,6 +202,16 @@ bool CoreCommunicationControl::requestSessionChat(int sessionId, bool visible)
 {
     CoreSessionControl *control = signedInSessionControl();
     return control && control->requestSessionChat(sessionId, visible);
+}
+
+bool CoreCommunicationControl::sendWebPop(int sessionId, const QString &data)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    CommunicationSession *session = control ? control->session(sessionId) : nullptr;
+    if (!session || !session->call())
+        return false;
+    CoreWebPopSource::of(session)->setData(data);
+    return true;
 }
 
 bool CoreCommunicationControl::requestSessionShow(int sessionId, bool activate)

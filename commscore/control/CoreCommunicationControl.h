@@ -69,6 +69,11 @@ public:
     // The signed-in account asks the client to show a session.
     static bool requestSessionShow(int sessionId, bool activate);
 
+    // The provider sends a web pop for a call: the call session's web-pop
+    // source gets the calling party's data (CoreWebPopSource), and the
+    // session's web page opens with it. False for an id that runs no call.
+    static bool sendWebPop(int sessionId, const QString &data);
+
     // An alert: an incoming call with a party starts to ring and the
     // account's call control asks the client to bring its window forward
     // (CoreCallControl::requestAlert); answers the session's id (0 without a

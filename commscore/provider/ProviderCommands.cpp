@@ -101,6 +101,8 @@ const QVector<Entry> &table()
         {"chat", {{"contact", Kind::Contact}, {"text", Kind::Text}}, "a contact sends a chat message"},
         {"chat-withdraw", {{"contact", Kind::Contact}}, "a contact takes back its newest message in its chat"},
         {"chat-leave", {{"contact", Kind::Contact}}, "a contact leaves its chat"},
+        {"web-pop", {{"session", Kind::Session}, {"text", Kind::Text}},
+         "the provider sends a call's web pop with the caller's data; the call's web page opens with it"},
         {"recording", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the other side starts (on) or stops (off) recording a call"},
         {"remote-hold", {{"session", Kind::Session}, {"state", Kind::OnOff}},
@@ -557,6 +559,10 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name == QLatin1String("chat-leave")) {
         if (!account->chats()->leave(first))
             return QStringLiteral("the contact is no member of its chat");
+        done = true;
+    } else if (name == QLatin1String("web-pop")) {
+        if (!CoreControl::sendWebPop(first.toInt(), second))
+            return QStringLiteral("the session has no call");
         done = true;
     } else if (name == QLatin1String("recording")) {
         Call *call = CoreSessionControl::signedIn()->session(first.toInt())->call();

@@ -6,6 +6,8 @@
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ConditionVoter.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuModel.h"
+#include "menus/model/StateVoteSource.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"

@@ -110,7 +110,7 @@ void ConfigXML::readBanner(CoreAccount *coreContext, CoreConfiguration *configur
     if (configuration->boolValue(FirstBannerId)) {
         m_bannerHeight = configuration->intValue(FirstBannerHeightId);
         m_bannerUrlLoader =
-            new WebPopAction(configuration->stringValue(FirstBannerUrlId), true, coreContext, this);
+            new WebPopAction(configuration->stringValue(FirstBannerUrlId), true, coreContext, nullptr, this);
     } else if (configuration->boolValue(SecondBannerId)) {
         m_bannerHeight = configuration->intValue(SecondBannerHeightId);
         m_bannerUrlLoader =

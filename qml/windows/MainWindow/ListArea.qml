@@ -590,6 +590,8 @@ ColumnLayout {
             title: qsTr("Hub") + area.frame.lc
             address: rootWindow.hubEnabled && rootWindow.hubUrlLoader ? String(rootWindow.hubUrlLoader.url) : ""
             problem: rootWindow.hubEnabled ? "" : qsTr("The hub is switched off.") + area.frame.lc
+            // The core's web-page service hears that the hub's page is there.
+            onPageLoaded: if (rootWindow.hubUrlLoader) rootWindow.hubUrlLoader.onPageLoaded()
         }
 
         EmptyState {

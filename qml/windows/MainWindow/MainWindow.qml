@@ -274,6 +274,24 @@ Window {
                     model: errorInfoModel
                 }
 
+                // The provider's banner page, at the height it configures,
+                // once its address is resolved.
+                WebView {
+                    id: bannerView
+
+                    readonly property var loader: configXml ? configXml.bannerUrlLoader : null
+
+                    objectName: "bannerView"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: configXml ? configXml.bannerHeight : 0
+                    visible: loader !== null && Layout.preferredHeight > 0 && String(loader.url).length > 0
+                    shown: visible
+                    headerShown: false
+                    frame: page
+                    address: loader ? String(loader.url) : ""
+                    onPageLoaded: if (loader) loader.onPageLoaded()
+                }
+
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true

@@ -13,6 +13,9 @@ Item {
     // Whether the view is on screen.
     property bool shown: false
     property string title: ""
+    // Whether the title bar with the page's name and address shows (a
+    // banner strip has none).
+    property bool headerShown: true
     property string address: ""
     // What the page's source reports as its problem, if anything.
     property string problem: ""
@@ -34,7 +37,12 @@ Item {
     // What the engine reports of a load of the page (WebEngineLoadRequest's
     // status and error code): a failure marks the page unreachable, except
     // a load given up for another (error code -3).
+    // The page loaded (WebEngineLoadRequest's status 2).
+    signal pageLoaded()
+
     function loadReported(status, errorCode) {
+        if (status === 2)
+            pageLoaded()
         if (status === 3 && errorCode !== -3)
             unreachable = true
     }
@@ -53,6 +61,7 @@ Item {
         spacing: 0
 
         RowLayout {
+            visible: view.headerShown
             Layout.fillWidth: true
             Layout.leftMargin: Metrics.spacingLarge
             Layout.rightMargin: Metrics.spacingLarge
@@ -95,6 +104,7 @@ Item {
         }
 
         Rectangle {
+            visible: view.headerShown
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
             color: view.frame.styleColor("Separators")

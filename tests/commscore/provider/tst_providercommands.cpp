@@ -26,6 +26,7 @@
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/services/CoreWebPopSource.h"
 #include "commscore/services/AgentStateService.h"
 #include "commscore/services/CallControlService.h"
 #include "commscore/services/CallService.h"
@@ -291,6 +292,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
     QTest::newRow("remote hold no session") << "remote-hold" << QStringList{"41", "on"};
     QTest::newRow("caller info no session") << "caller-info" << QStringList{"41", "https://crm.example.test/"};
+    QTest::newRow("web pop no session") << "web-pop" << QStringList{"41", "+1 555 0100"};
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
     QTest::newRow("pick data of an unknown contact") << "pick-data" << QStringList{"pick-1", "c-1,c-9"};
@@ -470,6 +472,8 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(session->state(), int(CommunicationSession::Connected));
     QCOMPARE(ProviderCommands::run("caller-info", {QString::number(id), " https://crm.example.test/c-1 "}), QString());
     QCOMPARE(session->call()->remotePartyInfo()->infoAddress(), QStringLiteral("https://crm.example.test/c-1"));
+    QCOMPARE(ProviderCommands::run("web-pop", {QString::number(id), "+1 555 0100"}), QString());
+    QCOMPARE(CoreWebPopSource::of(session)->data(), QStringLiteral("+1 555 0100"));
     QCOMPARE(ProviderCommands::run("share-start", {QString::number(id)}), QString());
     QVERIFY(session->share());
     QVERIFY(!session->share()->contentSize().isEmpty());

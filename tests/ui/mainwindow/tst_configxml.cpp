@@ -218,11 +218,13 @@ void TestConfigXML::banner()
     if (!loader)
         return;
     QCOMPARE(qobject_cast<WebPopAction *>(loader) != nullptr, webPop);
-    QCOMPARE(loader->isHub(), webPop);
+    QCOMPARE(loader->fillsPlaceholder(), webPop);
     QCOMPARE(loader->parent(), &config);
     // Triggered once while the switches were made.
     QCOMPARE(loader->triggerCount(), 1);
-    QCOMPARE(loader->url(), QUrl(url));
+    // The web pop adds its query items to the configured address.
+    QCOMPARE(loader->url().adjusted(QUrl::RemoveQuery), QUrl(url));
+    QCOMPARE(loader->url().hasQuery(), webPop);
 }
 
 void TestConfigXML::absentAddressIsNoWarning_data()
@@ -243,7 +245,7 @@ void TestConfigXML::absentAddressIsNoWarning()
     QFETCH(bool, resolved);
     const auto account = accountWith({});
     MemoryLogAppender log;
-    WebPopAction hub(address, true, account.get(), nullptr);
+    WebPopAction hub(address, true, account.get(), nullptr, nullptr);
     hub.trigger();
     bool warning = false;
     for (const LogEntry &entry : log.entries())

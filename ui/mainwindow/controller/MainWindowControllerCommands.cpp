@@ -240,7 +240,7 @@ void MainWindowController::createHubLoader()
     if (!configurationFlag(hubConfiguration))
         return;
     const QString address = configuration()->value(hubAddressConfiguration).toString();
-    m_hubUrlLoader = new WebPopAction(address, true, m_coreContext, this);
+    m_hubUrlLoader = new WebPopAction(address, true, m_coreContext, nullptr, this);
     m_hubUrlLoader->trigger();
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     if (scope.read(scope.makeKey(hubShownSetting), true).toBool())

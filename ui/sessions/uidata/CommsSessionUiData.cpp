@@ -14,6 +14,7 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
+#include "commscore/services/CoreWebPopSource.h"
 #include "menus/actions/WebPopAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -171,7 +172,8 @@ void CommsSessionUiData::createHubUrlLoader()
         return;
     LOG(2) << "The session gets its hub page";
     m_hubUrlLoader =
-        new WebPopAction(configuration->stringValue(sessionHubAddressConfiguration), true, account, this);
+        new WebPopAction(configuration->stringValue(sessionHubAddressConfiguration), true, account,
+                         CoreWebPopSource::of(m_session.data()), this);
     m_hubUrlLoader->trigger();
     const CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     const bool hubShown = global.read(global.makeKey(hubShownSetting), true).toBool();

@@ -240,8 +240,8 @@ void TestMainWindowCommands::hubPage()
     QCOMPARE(loader != nullptr, offered);
     if (loader) {
         QCOMPARE(loader->triggerCount(), 1);
-        QCOMPARE(loader->url(), QUrl(QStringLiteral("https://hub.lumeris.test/start")));
-        QVERIFY(loader->isHub());
+        QCOMPARE(loader->url().adjusted(QUrl::RemoveQuery), QUrl(QStringLiteral("https://hub.lumeris.test/start")));
+        QVERIFY(loader->fillsPlaceholder());
     }
     QCOMPARE(controller->hubEnabled(), enabled);
 }

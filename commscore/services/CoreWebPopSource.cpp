@@ -1,0 +1,26 @@
+#include "commscore/services/CoreWebPopSource.h"
+
+#include "platform/Log.h"
+
+CoreWebPopSource *CoreWebPopSource::of(QObject *owner)
+{
+    if (!owner)
+        return nullptr;
+    if (auto *source = owner->findChild<CoreWebPopSource *>(QString(), Qt::FindDirectChildrenOnly))
+        return source;
+    return new CoreWebPopSource(owner);
+}
+
+CoreWebPopSource::CoreWebPopSource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreWebPopSource::~CoreWebPopSource() = default;
+
+void CoreWebPopSource::setData(const QString &data)
+{
+    LOG_CAT(1, "core") << "Web-pop data of length" << data.size();
+    m_data = data;
+    emit changed();
+}
