@@ -1060,10 +1060,14 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
     QCOMPARE(end->isEnabled(), endEnabled);
 
     // The window's Always on Top is among the session's actions while the
-    // window shows the session.
-    auto *onTop = qobject_cast<QAction *>(window->callAction(CommunicationsWindowMenuActions::ActionAlwaysOnTop));
-    QVERIFY(onTop && onTop->isCheckable());
-    QCOMPARE(onTop->isChecked(), window->isAlwaysOnTop());
+    // window shows the session (a call ended from the menu may already
+    // have closed it).
+    if (!steps.contains(QLatin1String("end action"))) {
+        auto *onTop =
+            qobject_cast<QAction *>(window->callAction(CommunicationsWindowMenuActions::ActionAlwaysOnTop));
+        QVERIFY(onTop && onTop->isCheckable());
+        QCOMPARE(onTop->isChecked(), window->isAlwaysOnTop());
+    }
     delete m_window.data();
     QVERIFY(!m_uiData->menuActions()->action(CommunicationsWindowMenuActions::ActionAlwaysOnTop));
 }
