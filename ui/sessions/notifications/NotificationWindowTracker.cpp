@@ -193,6 +193,10 @@ void NotificationWindowTracker::registerWindow(CommsNotification *window)
     CHECKED_CONNECT(window, &QObject::destroyed, this, &NotificationWindowTracker::onWindowDestroyed);
     // A page that grows (or shrinks) moves the windows above it.
     CHECKED_CONNECT(window, &QWindow::heightChanged, this, &NotificationWindowTracker::arrangeWindows);
+    // A page that widens (its texts in another language) keeps its right
+    // edge where the others have theirs.
+    if (QQuickItem *root = window->rootObject())
+        CHECKED_CONNECT(root, &QQuickItem::widthChanged, this, &NotificationWindowTracker::arrangeWindows);
     // Last: the arrangement that the new row starts shows the window.
     m_windows->append(window);
 }

@@ -229,6 +229,12 @@ void TestNotificationWindows::tallerWindowMovesThoseAbove()
     QCOMPARE(windows.at(0)->position(), QPoint(1564, 909));
     QCOMPARE(windows.at(1)->position(), QPoint(1564, 832));
     QCOMPARE(windows.at(2)->position(), QPoint(1564, 755));
+    // A page that widens (a language change) keeps the right edge.
+    const int right = windows.at(1)->geometry().right();
+    const int wider = windows.at(1)->width() + 80;
+    windows.at(1)->rootObject()->setWidth(wider);
+    QTRY_COMPARE(windows.at(1)->width(), wider);
+    QCOMPARE(windows.at(1)->geometry().right(), right);
 }
 
 void TestNotificationWindows::fourthWaitsUntilOneCloses_data()
