@@ -97,6 +97,26 @@ constexpr int videoCallType = 2;
 constexpr int noAnswerTimeoutMs = 30000;
 } // namespace
 
+int CoreSessionControl::chatSession(ChatConversation *chat, Contact *contact, const QString &party)
+{
+    // A chat that runs already is brought forward instead of doubled.
+    for (CommunicationSession *running : qAsConst(m_sessions)) {
+        if (running->chat() == chat) {
+            requestActivation(running->sessionId());
+            return running->sessionId();
+        }
+    }
+    return startSession(CommunicationSession::Idle, [&](CommunicationSession *started) {
+        // What the user starts shows at once.
+        started->setAnnouncesFirst(false);
+        if (contact)
+            started->setContact(contact);
+        started->setRemoteParty(party);
+        started->setChat(chat);
+        started->setChatActive(true);
+    });
+}
+
 int CoreSessionControl::startChat(Contact *contact)
 {
     auto *account = qobject_cast<CoreAccount *>(parent());
@@ -105,21 +125,8 @@ int CoreSessionControl::startChat(Contact *contact)
         LOG_CAT(4, "core") << "A chat needs a contact of the account";
         return 0;
     }
-    ChatConversation *chat = account->chats()->ensureConversation(contactId);
-    for (CommunicationSession *running : qAsConst(m_sessions)) {
-        if (running->chat() == chat) {
-            requestActivation(running->sessionId());
-            return running->sessionId();
-        }
-    }
-    const int sessionId = startSession(CommunicationSession::Idle, [&](CommunicationSession *started) {
-        // What the user starts shows at once.
-        started->setAnnouncesFirst(false);
-        started->setContact(contact);
-        started->setRemoteParty(contact->displayName());
-        started->setChat(chat);
-        started->setChatActive(true);
-    });
+    const int sessionId =
+        chatSession(account->chats()->ensureConversation(contactId), contact, contact->displayName());
     if (sessionId)
         LOG_CAT(2, "core") << "Chat in session" << sessionId << "with a contact";
     return sessionId;
@@ -134,19 +141,7 @@ int CoreSessionControl::startChatWithAddress(const QString &address)
     }
     if (Contact *contact = account->contextHandle()->findContact(address))
         return startChat(contact);
-    ChatConversation *chat = account->chats()->ensureConversation(address);
-    for (CommunicationSession *running : qAsConst(m_sessions)) {
-        if (running->chat() == chat) {
-            requestActivation(running->sessionId());
-            return running->sessionId();
-        }
-    }
-    const int sessionId = startSession(CommunicationSession::Idle, [&](CommunicationSession *started) {
-        started->setAnnouncesFirst(false);
-        started->setRemoteParty(address);
-        started->setChat(chat);
-        started->setChatActive(true);
-    });
+    const int sessionId = chatSession(account->chats()->ensureConversation(address), nullptr, address);
     if (sessionId)
         LOG_CAT(2, "core") << "Chat in session" << sessionId << "with an address of" << address.size()
                            << "characters";

@@ -157,6 +157,9 @@ public slots:
     void runSessionAction();
 
 private:
+    // The session of the chat: the running one, brought forward, or a new
+    // one with the party (and contact, where there is one).
+    int chatSession(ChatConversation *chat, Contact *contact, const QString &party);
     friend class CoreCommunicationControl;
     // The meeting-guest account runs its meeting as one of these sessions.
     friend class MeetingAccount;
