@@ -1,5 +1,6 @@
 #include "commscore/CoreMainWindowRecord.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/settings/CoreSettingsStore.h"
 
 CoreMainWindowRecord::CoreMainWindowRecord(QObject *parent)
@@ -12,10 +13,8 @@ CoreMainWindowRecord::~CoreMainWindowRecord() = default;
 
 CoreMainWindowRecord *CoreMainWindowRecord::forAccount(QObject *account)
 {
-    if (!account)
-        return nullptr;
-    auto *record = account->findChild<CoreMainWindowRecord *>(QString(), Qt::FindDirectChildrenOnly);
-    return record ? record : new CoreMainWindowRecord(account);
+    return attachedPart<CoreMainWindowRecord>(account,
+                                              [](QObject *owner) { return new CoreMainWindowRecord(owner); });
 }
 
 QRect CoreMainWindowRecord::rectangle() const

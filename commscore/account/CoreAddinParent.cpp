@@ -1,5 +1,6 @@
 #include "commscore/account/CoreAddinParent.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreAccountListener.h"
 #include "platform/Log.h"
@@ -8,11 +9,8 @@
 
 CoreAddinParent *CoreAddinParent::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *part = account->findChild<CoreAddinParent *>(QString(), Qt::FindDirectChildrenOnly))
-        return part;
-    return new CoreAddinParent(account);
+    return attachedPart<CoreAddinParent>(account,
+                                         [](CoreAccount *owner) { return new CoreAddinParent(owner); });
 }
 
 CoreAddinParent::CoreAddinParent(CoreAccount *account)

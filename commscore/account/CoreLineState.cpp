@@ -1,5 +1,6 @@
 #include "commscore/account/CoreLineState.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/CoreAccount.h"
 
 CoreLineState::CoreLineState(QObject *parent)
@@ -11,9 +12,5 @@ CoreLineState::~CoreLineState() = default;
 
 CoreLineState *CoreLineState::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *part = account->findChild<CoreLineState *>(QString(), Qt::FindDirectChildrenOnly))
-        return part;
-    return new CoreLineState(account);
+    return attachedPart<CoreLineState>(account, [](CoreAccount *owner) { return new CoreLineState(owner); });
 }

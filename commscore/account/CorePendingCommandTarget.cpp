@@ -1,5 +1,6 @@
 #include "commscore/account/CorePendingCommandTarget.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/CoreAccount.h"
 #include "platform/Log.h"
 
@@ -15,12 +16,8 @@ CorePendingCommandTarget::~CorePendingCommandTarget() = default;
 
 CorePendingCommandTarget *CorePendingCommandTarget::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *target =
-            account->findChild<CorePendingCommandTarget *>(QString(), Qt::FindDirectChildrenOnly))
-        return target;
-    return new CorePendingCommandTarget(account);
+    return attachedPart<CorePendingCommandTarget>(account,
+                                                  [](CoreAccount *owner) { return new CorePendingCommandTarget(owner); });
 }
 
 void CorePendingCommandTarget::execute(const QString &command)

@@ -1,16 +1,14 @@
 #include "commscore/contacts/CoreGroupList.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "platform/Log.h"
 
 CoreGroupList *CoreGroupList::forContext(AccountContext *context)
 {
-    if (!context)
-        return nullptr;
-    if (auto *list = context->findChild<CoreGroupList *>(QString(), Qt::FindDirectChildrenOnly))
-        return list;
-    return new CoreGroupList(context);
+    return attachedPart<CoreGroupList>(context,
+                                       [](AccountContext *owner) { return new CoreGroupList(owner); });
 }
 
 CoreGroupList::CoreGroupList(AccountContext *context)

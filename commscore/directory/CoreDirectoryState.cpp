@@ -1,5 +1,6 @@
 #include "commscore/directory/CoreDirectoryState.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "platform/CheckedConnect.h"
@@ -20,10 +21,6 @@ CoreDirectoryState::~CoreDirectoryState() = default;
 
 CoreDirectoryState *CoreDirectoryState::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *part =
-            account->findChild<CoreDirectoryState *>(QString(), Qt::FindDirectChildrenOnly))
-        return part;
-    return new CoreDirectoryState(account);
+    return attachedPart<CoreDirectoryState>(account,
+                                            [](CoreAccount *owner) { return new CoreDirectoryState(owner); });
 }

@@ -1,5 +1,6 @@
 #include "commscore/presence/CoreLocationPublisher.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
@@ -9,11 +10,8 @@
 
 CoreLocationPublisher *CoreLocationPublisher::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *publisher = account->findChild<CoreLocationPublisher *>(QString(), Qt::FindDirectChildrenOnly))
-        return publisher;
-    return new CoreLocationPublisher(account);
+    return attachedPart<CoreLocationPublisher>(account,
+                                               [](CoreAccount *owner) { return new CoreLocationPublisher(owner); });
 }
 
 CoreLocationPublisher::CoreLocationPublisher(CoreAccount *account)

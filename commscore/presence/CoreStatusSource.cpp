@@ -1,5 +1,6 @@
 #include "commscore/presence/CoreStatusSource.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/CoreAccount.h"
 
 #include <QRegularExpression>
@@ -13,11 +14,8 @@ CoreStatusSource::~CoreStatusSource() = default;
 
 CoreStatusSource *CoreStatusSource::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *source = account->findChild<CoreStatusSource *>(QString(), Qt::FindDirectChildrenOnly))
-        return source;
-    return new CoreStatusSource(account);
+    return attachedPart<CoreStatusSource>(account,
+                                          [](CoreAccount *owner) { return new CoreStatusSource(owner); });
 }
 
 bool CoreStatusSource::accepts(const QString &target) const

@@ -1,14 +1,12 @@
 #include "commscore/services/CoreWebPageService.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "platform/Log.h"
 
 CoreWebPageService *CoreWebPageService::forAccount(QObject *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *service = account->findChild<CoreWebPageService *>(QString(), Qt::FindDirectChildrenOnly))
-        return service;
-    return new CoreWebPageService(account);
+    return attachedPart<CoreWebPageService>(account,
+                                            [](QObject *owner) { return new CoreWebPageService(owner); });
 }
 
 CoreWebPageService::CoreWebPageService(QObject *parent)

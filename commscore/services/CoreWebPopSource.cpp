@@ -1,14 +1,11 @@
 #include "commscore/services/CoreWebPopSource.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "platform/Log.h"
 
 CoreWebPopSource *CoreWebPopSource::of(QObject *owner)
 {
-    if (!owner)
-        return nullptr;
-    if (auto *source = owner->findChild<CoreWebPopSource *>(QString(), Qt::FindDirectChildrenOnly))
-        return source;
-    return new CoreWebPopSource(owner);
+    return attachedPart<CoreWebPopSource>(owner, [](QObject *owner) { return new CoreWebPopSource(owner); });
 }
 
 CoreWebPopSource::CoreWebPopSource(QObject *parent)

@@ -1,5 +1,6 @@
 #include "commscore/services/CoreWebTicketService.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -15,10 +16,8 @@ CoreWebTicketService::~CoreWebTicketService() = default;
 
 CoreWebTicketService *CoreWebTicketService::forAccount(QObject *account)
 {
-    if (!account)
-        return nullptr;
-    auto *service = account->findChild<CoreWebTicketService *>(QString(), Qt::FindDirectChildrenOnly);
-    return service ? service : new CoreWebTicketService(account);
+    return attachedPart<CoreWebTicketService>(account,
+                                              [](QObject *owner) { return new CoreWebTicketService(owner); });
 }
 
 void CoreWebTicketService::requestTicket(CoreTicketCallback *callback, const QString &, const QString &)

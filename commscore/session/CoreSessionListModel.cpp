@@ -1,5 +1,6 @@
 #include "commscore/session/CoreSessionListModel.h"
 
+#include "commscore/CoreAttachedPart.h"
 #include "commscore/account/CoreAccount.h"
 
 CoreSessionListModel::CoreSessionListModel(QObject *parent)
@@ -11,12 +12,8 @@ CoreSessionListModel::~CoreSessionListModel() = default;
 
 CoreSessionListModel *CoreSessionListModel::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    auto *model = account->findChild<CoreSessionListModel *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!model)
-        model = new CoreSessionListModel(account);
-    return model;
+    return attachedPart<CoreSessionListModel>(account,
+                                              [](CoreAccount *owner) { return new CoreSessionListModel(owner); });
 }
 
 int CoreSessionListModel::rowCount(const QModelIndex &parent) const
