@@ -1039,7 +1039,7 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+96" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
         <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
         <translation>Mensaje de voz, %1</translation>
@@ -1082,17 +1082,27 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+160" />
+        <location line="-38" />
         <source>Call in progress</source>
         <translation>Llamada en curso</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-5" />
         <source>Conversation</source>
         <translation>Conversación</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+2" />
+        <source>Ringing</source>
+        <translation>Sonando</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>On hold</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <location line="+258" />
         <source>Communications under way</source>
         <translation>Comunicaciones en curso</translation>
     </message>

@@ -1042,7 +1042,7 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+96" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
         <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
@@ -1085,17 +1085,27 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+160" />
+        <location line="-38" />
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-5" />
         <source>Conversation</source>
         <translation>Rozmowa</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+2" />
+        <source>Ringing</source>
+        <translation>Dzwoni</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>On hold</source>
+        <translation>Wstrzymane</translation>
+    </message>
+    <message>
+        <location line="+258" />
         <source>Communications under way</source>
         <translation>Trwające komunikacje</translation>
     </message>

@@ -66,6 +66,18 @@ ColumnLayout {
     // A printable key that belongs to the search field.
     signal typedAhead(string text)
 
+    // The line below an ongoing communication's name: where its call is.
+    // The session states: 1 ringing, 3 on hold.
+    function ongoingText(hasCall, sessionState) {
+        if (!hasCall)
+            return qsTr("Conversation")
+        if (sessionState === 1)
+            return qsTr("Ringing")
+        if (sessionState === 3)
+            return qsTr("On hold")
+        return qsTr("Call in progress")
+    }
+
     // How a history row reads: its kind for the row's icon and colour, and
     // the line below the name.
     function entryKind(entry) {
@@ -261,7 +273,7 @@ ColumnLayout {
             selected: list ? list.isRowSelected(index) : false
             name: model.displayName || model.display || ""
             avatarKey: name
-            presenceText: (model.hasCall ? qsTr("Call in progress") : qsTr("Conversation")) + area.frame.lc
+            presenceText: area.ongoingText(model.hasCall, model.sessionState) + area.frame.lc
             presenceColorName: "SymbolicRed"
             dragFormat: area.frame.activeDragFormat
 

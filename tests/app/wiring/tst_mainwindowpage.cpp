@@ -1759,8 +1759,14 @@ void tst_MainWindowPage::openingAContactCallsIt()
     QVERIFY(row);
     const int sessionId = callFromRow(row, byKeyboard);
     QVERIFY(sessionId > 0);
-    // The call shows above the list until it ends.
+    // The call shows above the list until it ends, its line following the
+    // call: ringing, on hold (session states 1 and 3).
     QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
+    QQuickItem *ongoing = visibleItem(page(), QStringLiteral("ongoingRow"));
+    QVERIFY(CoreControl::setCommunicationSessionState(sessionId, 1));
+    QTRY_COMPARE(ongoing->property("presenceText").toString(), QStringLiteral("Ringing"));
+    QVERIFY(CoreControl::setCommunicationSessionState(sessionId, 3));
+    QTRY_COMPARE(ongoing->property("presenceText").toString(), QStringLiteral("On hold"));
     QVERIFY(CoreControl::endCall(sessionId));
     QTRY_VERIFY(!visibleItem(page(), QStringLiteral("ongoingList")));
 }
