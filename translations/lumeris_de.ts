@@ -617,6 +617,10 @@
         <translation>%1 wurde empfangen</translation>
     </message>
     <message>
+        <source>%1 is waiting for the other side to accept it</source>
+        <translation>%1 wartet darauf, dass die andere Seite sie annimmt</translation>
+    </message>
+    <message>
         <location line="+8" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 wartet darauf, angenommen zu werden</translation>
@@ -2718,8 +2722,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before starting a call from a contact</source>
-        <translation>Vor dem Anrufen eines Kontakts fragen</translation>
+        <source>Ask before starting a call or taking up a waiting session</source>
+        <translation>Vor dem Starten eines Anrufs oder dem Annehmen einer wartenden Sitzung fragen</translation>
     </message>
     <message>
         <location line="+2" />

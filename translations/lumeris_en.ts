@@ -617,6 +617,10 @@
         <translation>%1 was received</translation>
     </message>
     <message>
+        <source>%1 is waiting for the other side to accept it</source>
+        <translation>%1 is waiting for the other side to accept it</translation>
+    </message>
+    <message>
         <location line="+8" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 is waiting to be accepted</translation>
@@ -2718,8 +2722,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before starting a call from a contact</source>
-        <translation>Ask before starting a call from a contact</translation>
+        <source>Ask before starting a call or taking up a waiting session</source>
+        <translation>Ask before starting a call or taking up a waiting session</translation>
     </message>
     <message>
         <location line="+2" />

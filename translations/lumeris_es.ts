@@ -617,6 +617,10 @@
         <translation>%1 se ha recibido</translation>
     </message>
     <message>
+        <source>%1 is waiting for the other side to accept it</source>
+        <translation>%1 está esperando a que la otra parte lo acepte</translation>
+    </message>
+    <message>
         <location line="+8" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 está esperando a ser aceptado</translation>
@@ -2718,8 +2722,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before starting a call from a contact</source>
-        <translation>Preguntar antes de llamar a un contacto</translation>
+        <source>Ask before starting a call or taking up a waiting session</source>
+        <translation>Preguntar antes de iniciar una llamada o aceptar una sesión en espera</translation>
     </message>
     <message>
         <location line="+2" />

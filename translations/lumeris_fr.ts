@@ -617,6 +617,10 @@
         <translation>%1 a été reçu</translation>
     </message>
     <message>
+        <source>%1 is waiting for the other side to accept it</source>
+        <translation>%1 attend que l’autre partie l’accepte</translation>
+    </message>
+    <message>
         <location line="+8" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 attend d’être accepté</translation>
@@ -2718,8 +2722,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before starting a call from a contact</source>
-        <translation>Demander avant d’appeler un contact</translation>
+        <source>Ask before starting a call or taking up a waiting session</source>
+        <translation>Demander avant de démarrer un appel ou d’accepter une session en attente</translation>
     </message>
     <message>
         <location line="+2" />

@@ -617,6 +617,10 @@
         <translation>%1 è stato ricevuto</translation>
     </message>
     <message>
+        <source>%1 is waiting for the other side to accept it</source>
+        <translation>%1 è in attesa che l’altra parte lo accetti</translation>
+    </message>
+    <message>
         <location line="+8" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 è in attesa di essere accettato</translation>
@@ -2718,8 +2722,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before starting a call from a contact</source>
-        <translation>Chiedi prima di chiamare un contatto</translation>
+        <source>Ask before starting a call or taking up a waiting session</source>
+        <translation>Chiedi prima di avviare una chiamata o accettare una sessione in attesa</translation>
     </message>
     <message>
         <location line="+2" />

@@ -617,6 +617,10 @@
         <translation>Odebrano plik %1</translation>
     </message>
     <message>
+        <source>%1 is waiting for the other side to accept it</source>
+        <translation>%1 czeka na akceptację przez drugą stronę</translation>
+    </message>
+    <message>
         <location line="+8" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 czeka na przyjęcie</translation>
@@ -2719,8 +2723,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before starting a call from a contact</source>
-        <translation>Pytaj przed rozpoczęciem połączenia z kontaktem</translation>
+        <source>Ask before starting a call or taking up a waiting session</source>
+        <translation>Pytaj przed rozpoczęciem połączenia lub przyjęciem oczekującej sesji</translation>
     </message>
     <message>
         <location line="+2" />

@@ -26,6 +26,7 @@
 #include "commscore/session/Call.h"
 #include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreFormRecord.h"
 #include "commscore/session/CoreRequestItem.h"
@@ -117,6 +118,10 @@ const QVector<Entry> &table()
         {"share-start", {{"session", Kind::Session}}, "the other side starts sharing a screen"},
         {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
         {"session-chat", {{"session", Kind::Session}}, "the other side starts a chat in a running session"},
+        {"session-notice", {{"session", Kind::Session}},
+         "the other side may not see chat messages during a session (its chat says so once)"},
+        {"session-features", {{"session", Kind::Session}},
+         "the provider changes what a session offers (its chat says features may be gone)"},
         {"chat-pane", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the provider asks to show (on) or hide (off) a session's chat beside its call"},
         {"contact-card", {{"session", Kind::Session}, {"state", Kind::OnOff}},
@@ -614,6 +619,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             return QStringLiteral("the session has a chat already");
         session->setChatActive(true, true);
         done = session->isChatActive();
+    } else if (name == QLatin1String("session-notice")) {
+        CoreSessionControl::signedIn()->session(first.toInt())->raiseChatNotice();
+        done = true;
+    } else if (name == QLatin1String("session-features")) {
+        CoreSessionControl::signedIn()->session(first.toInt())->features()->reportChange();
+        done = true;
     } else if (name == QLatin1String("chat-pane")) {
         done = CoreControl::requestSessionChat(first.toInt(), second == QLatin1String("on"));
     } else if (name == QLatin1String("contact-card")) {

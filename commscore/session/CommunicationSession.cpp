@@ -1,5 +1,7 @@
 #include "commscore/session/CommunicationSession.h"
 
+#include "commscore/session/CoreSessionFeatures.h"
+
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -20,6 +22,7 @@ bool g_sessionEscalationEnabled = false;
 
 CommunicationSession::CommunicationSession(QObject *parent)
     : CoreTrackable(parent)
+    , m_features(new CoreSessionFeatures(this))
 {
 }
 
@@ -27,7 +30,14 @@ CommunicationSession::CommunicationSession(int sessionId, State state, QObject *
     : CoreTrackable(parent)
     , m_sessionId(sessionId)
     , m_state(state)
+    , m_features(new CoreSessionFeatures(this))
 {
+}
+
+void CommunicationSession::raiseChatNotice()
+{
+    LOG_CAT(2, "core") << "Session" << m_sessionId << "raises its chat notice";
+    emit chatNoticeRaised();
 }
 
 CommunicationSession::~CommunicationSession() = default;

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 class Call;
+class CoreSessionFeatures;
 class ChatConversation;
 class Contact;
 class CoreItem;
@@ -352,6 +353,12 @@ public:
     void joinConferenceParty(const QString &party);
     // --- end of transfer and conference ---------------------------------
 
+    // The session's features as the core keeps them (never null; owned).
+    CoreSessionFeatures *features() const { return m_features; }
+    // Control API: the other party's side may not show chat messages during
+    // this session (chatNoticeRaised).
+    void raiseChatNotice();
+
 signals:
     void stateChanged(int state);
     // The session's requests to its window (see requestActivation and close).
@@ -382,6 +389,7 @@ signals:
     void callItemState(QObject *item, int state);
     void flagReported(int flag);
     void itemNotice(QObject *item, int kind);
+    void chatNoticeRaised();
 
 private:
     friend class CoreSessionControl;
@@ -396,6 +404,7 @@ private:
 
     int m_sessionId = 0;
     State m_state = Idle;
+    CoreSessionFeatures *m_features = nullptr;
     QPointer<CoreItem> m_item;
     QPointer<Contact> m_contact;
     QPointer<Call> m_call;

@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreItem.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 
@@ -13,8 +14,10 @@ CoreActiveCommunicationsModel::CoreActiveCommunicationsModel(CoreCommunicationsM
     if (!manager)
         return;
     const QList<CommunicationSession *> sessions = manager->communications();
-    for (CommunicationSession *session : sessions)
+    for (CommunicationSession *session : sessions) {
         m_sessions.append(session);
+        watchCaller(session);
+    }
     connect(manager, &CoreCommunicationsManager::communicationAdded, this,
             &CoreActiveCommunicationsModel::onAdded);
     connect(manager, &CoreCommunicationsManager::communicationRemoved, this,
@@ -38,6 +41,12 @@ QString activeSessionName(const CommunicationSession *session)
         return contact->displayName();
     if (const CoreItem *item = session->item())
         return item->displayName();
+    // The caller's name as the client found it for the number (the
+    // directory's contact), as the session's tab and notification show it.
+    if (const Call *call = session->call()) {
+        if (!call->displayText().isEmpty())
+            return call->displayText();
+    }
     return session->remoteParty();
 }
 
@@ -92,6 +101,7 @@ void CoreActiveCommunicationsModel::onAdded(CommunicationSession *session)
     beginInsertRows(QModelIndex(), row, row);
     m_sessions.append(session);
     endInsertRows();
+    watchCaller(session);
     emit changed();
 }
 
@@ -100,6 +110,9 @@ void CoreActiveCommunicationsModel::onRemoved(CommunicationSession *session)
     const int row = m_sessions.indexOf(session);
     if (row < 0)
         return;
+    disconnect(session, nullptr, this, nullptr);
+    if (Call *call = session->call())
+        disconnect(call, nullptr, this, nullptr);
     beginRemoveRows(QModelIndex(), row, row);
     m_sessions.remove(row);
     endRemoveRows();
@@ -115,4 +128,25 @@ void CoreActiveCommunicationsModel::onChanged(CommunicationSession *session)
     emit changed();
     if (session->state() == CommunicationSession::Connected)
         emit selectRequested();
+}
+
+void CoreActiveCommunicationsModel::watchCaller(CommunicationSession *session)
+{
+    auto followCall = [this, session] {
+        if (Call *call = session->call()) {
+            disconnect(call, &Call::displayTextChanged, this, nullptr);
+            connect(call, &Call::displayTextChanged, this, [this, session] { onNameChanged(session); });
+        }
+        onNameChanged(session);
+    };
+    connect(session, &CommunicationSession::callChanged, this, followCall);
+    if (Call *call = session->call())
+        connect(call, &Call::displayTextChanged, this, [this, session] { onNameChanged(session); });
+}
+
+void CoreActiveCommunicationsModel::onNameChanged(CommunicationSession *session)
+{
+    const int row = m_sessions.indexOf(session);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row), {Qt::DisplayRole, DisplayNameRole});
 }

@@ -53,6 +53,9 @@ private:
     void onAdded(CommunicationSession *session);
     void onRemoved(CommunicationSession *session);
     void onChanged(CommunicationSession *session);
+    // The row's name follows the caller's name that the client finds.
+    void watchCaller(CommunicationSession *session);
+    void onNameChanged(CommunicationSession *session);
 
     QPointer<CoreCommunicationsManager> m_manager;
     QVector<CommunicationSession *> m_sessions;

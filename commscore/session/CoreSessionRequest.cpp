@@ -1,5 +1,6 @@
 #include "commscore/session/CoreSessionRequest.h"
 
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
@@ -58,7 +59,9 @@ void CoreSessionRequest::accept()
     ++m_acceptCount;
     if (m_heldOnAccept && m_heldOnAccept->call() && m_heldOnAccept->call()->state() == Call::Active)
         m_heldOnAccept->call()->setState(Call::OnHold);
-    if (m_session && m_session->call())
+    // Taken up like an answered call: the call and its session connect.
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    if (m_session && m_session->call() && !(control && control->answerCall(m_session->sessionId())))
         m_session->call()->setState(Call::Active);
     end();
 }

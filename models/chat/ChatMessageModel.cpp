@@ -487,7 +487,13 @@ void ChatMessageModel::onTransferStatus(int status)
     auto *transfer = qobject_cast<FileTransfer *>(sender());
     if (!transfer || status != FileTransfer::WaitingForAcceptance)
         return;
-    m_store->addNotice(tr("%1 is waiting to be accepted").arg(ChatMessageStore::nameMarkup(transfer->fileName())));
+    // A file the user sent waits for the other side; one that came waits
+    // for the user.
+    const QString name = ChatMessageStore::nameMarkup(transfer->fileName());
+    if (transfer->direction() == FileTransfer::Outgoing)
+        m_store->addNotice(tr("%1 is waiting for the other side to accept it").arg(name));
+    else
+        m_store->addNotice(tr("%1 is waiting to be accepted").arg(name));
 }
 
 void ChatMessageModel::addInfoMessageA()

@@ -793,7 +793,7 @@ QString GeneralSettingsContent::description(SettingsItem *item, bool retranslate
     case AccountSetting38:
         return tr("Ask before leaving a call");
     case AccountSetting36:
-        return tr("Ask before starting a call from a contact");
+        return tr("Ask before starting a call or taking up a waiting session");
     case AccountSetting75:
         return tr("Play a sound for new conversations");
     case CoreNoticeText:

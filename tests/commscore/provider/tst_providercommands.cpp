@@ -36,6 +36,7 @@
 #include "commscore/session/Call.h"
 #include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreRequestItem.h"
@@ -286,6 +287,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("guest no session") << "guest" << QStringList{"41"};
     QTest::newRow("guest leaves no session") << "guest-leave" << QStringList{"41"};
     QTest::newRow("chat in no session") << "session-chat" << QStringList{"41"};
+    QTest::newRow("notice in no session") << "session-notice" << QStringList{"41"};
+    QTest::newRow("features of no session") << "session-features" << QStringList{"41"};
     QTest::newRow("rename unknown contact") << "rename-contact" << QStringList{"c-9", "Somebody"};
     QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
@@ -341,6 +344,15 @@ void TestProviderCommands::sessionEventCommandsReachTheAccount()
     taken->accept();
     QCOMPARE(CoreSessionControl::signedIn()->session(outcome.mid(8).toInt())->call()->state(), Call::Active);
     QCOMPARE(CoreSessionControl::signedIn()->session(running)->call()->state(), Call::OnHold);
+
+    // The session's chat notice and a change of its features.
+    CommunicationSession *held = CoreSessionControl::signedIn()->session(running);
+    QSignalSpy chatNotice(held, &CommunicationSession::chatNoticeRaised);
+    QSignalSpy featuresChanged(held->features(), &CoreSessionFeatures::changed);
+    QCOMPARE(ProviderCommands::run("session-notice", {QString::number(running)}), QString());
+    QCOMPARE(ProviderCommands::run("session-features", {QString::number(running)}), QString());
+    QCOMPARE(chatNotice.count(), 1);
+    QCOMPARE(featuresChanged.count(), 1);
 
     // The alert info comes with the call.
     QSignalSpy added(CoreSessionControl::signedIn(), &CoreSessionControl::sessionAdded);

@@ -77,6 +77,7 @@ private slots:
     void alertingSessionOrder();
     void alertingLinesFollowTheSessions();
     void activeCommunicationsFollowTheSessions();
+    void activeCommunicationNamedLikeItsCall();
     void activeFilterModes_data();
     void activeFilterModes();
 
@@ -857,6 +858,33 @@ void tst_CoreMainWindowModels::activeCommunicationsFollowTheSessions()
     // Without a manager the list is empty.
     CoreActiveCommunicationsModel none(nullptr);
     QCOMPARE(none.rowCount(), 0);
+}
+
+void tst_CoreMainWindowModels::activeCommunicationNamedLikeItsCall()
+{
+    CoreAccount *account = signIn();
+    QVERIFY(account && account->sessionControl());
+    CoreActiveCommunicationsModel model(account->communicationsManager());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int id = CoreControl::startCall(QStringLiteral("+1 555 0171"), true);
+    QCOMPARE(model.rowCount(), 1);
+    const QModelIndex row = model.index(0);
+    auto *session = model.sessionAt(0);
+    QVERIFY(session && session->call());
+    // The number until the client names the caller.
+    session->call()->setDisplayText(QString());
+    QCOMPARE(row.data(CoreActiveCommunicationsModel::DisplayNameRole).toString(), QStringLiteral("+1 555 0171"));
+
+    QSignalSpy rowChanged(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy selectRequested(&model, &CoreActiveCommunicationsModel::selectRequested);
+    session->call()->setDisplayText(QStringLiteral("Sam Okafor"));
+    QCOMPARE(rowChanged.count(), 1);
+    QCOMPARE(rowChanged.first().at(0).toModelIndex(), row);
+    QCOMPARE(row.data(CoreActiveCommunicationsModel::DisplayNameRole).toString(), QStringLiteral("Sam Okafor"));
+    QCOMPARE(row.data(Qt::DisplayRole).toString(), QStringLiteral("Sam Okafor"));
+    QCOMPARE(selectRequested.count(), 0);
+    QVERIFY(CoreControl::endCall(id));
+    QCOMPARE(model.rowCount(), 0);
 }
 
 void tst_CoreMainWindowModels::activeFilterModes_data()

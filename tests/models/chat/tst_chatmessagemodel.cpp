@@ -135,6 +135,7 @@ private slots:
     void membersAddedByOthersAreSaid();
     void chatNoticeUnlessGlobalMode_data();
     void chatNoticeUnlessGlobalMode();
+    void fileWaitingToBeAccepted_data();
     void fileWaitingToBeAccepted();
     void appendingToTheFileJustSent_data();
     void appendingToTheFileJustSent();
@@ -665,17 +666,29 @@ void TestChatMessageModel::chatNoticeUnlessGlobalMode()
     QCOMPARE(f.model->rowCount(), globalMode ? 0 : 1);
 }
 
+void TestChatMessageModel::fileWaitingToBeAccepted_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("notice");
+    // Said from the sender's side: the other side has to accept it.
+    QTest::newRow("sent") << int(FileTransfer::Outgoing)
+                          << "<b>plan&lt;b&gt;.pdf</b> is waiting for the other side to accept it";
+    QTest::newRow("received") << int(FileTransfer::Incoming) << "<b>plan&lt;b&gt;.pdf</b> is waiting to be accepted";
+}
+
 void TestChatMessageModel::fileWaitingToBeAccepted()
 {
+    QFETCH(int, direction);
+    QFETCH(QString, notice);
     Fixture f;
     f.build();
     auto *transfer = new FileTransfer(QStringLiteral("t-1"), QString(), QStringLiteral("plan<b>.pdf"), 10,
-                                      FileTransfer::Outgoing, base);
+                                      FileTransfer::Direction(direction), base);
     QVERIFY(f.chat.transfers()->addTransfer(transfer, false));
     transfer->setStatus(FileTransfer::WaitingForAcceptance);
     transfer->setStatus(FileTransfer::Uploading);
     QCOMPARE(f.model->rowCount(), 2);
-    QCOMPARE(f.model->index(0).data().toString().left(27), QStringLiteral("<b>plan&lt;b&gt;.pdf</b> is"));
+    QCOMPARE(f.model->index(0).data().toString(), notice);
 }
 
 void TestChatMessageModel::appendingToTheFileJustSent_data()

@@ -87,9 +87,9 @@ BlfWindow::BlfWindow(QAbstractItemModel *sourceContacts, CoreAccount *coreContex
 
     CommsSessionController *sessions = windowManager ? windowManager->sessionController() : nullptr;
     if (sessions) {
-        CHECKED_CONNECT(sessions, &CommsSessionController::ringAlertSilenceStarted, m_ringAlert,
+        CHECKED_CONNECT(sessions, &CommsSessionController::ringingStarted, m_ringAlert,
                         &BlfWindowHelper::start);
-        CHECKED_CONNECT(sessions, &CommsSessionController::ringAlertSilenceEnded, m_ringAlert,
+        CHECKED_CONNECT(sessions, &CommsSessionController::ringingStopped, m_ringAlert,
                         &BlfWindowHelper::stop);
     } else {
         LOG(4) << "No session controller: communications do not silence the busy-lamp ring";

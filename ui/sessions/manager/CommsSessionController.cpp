@@ -25,6 +25,7 @@
 #include "ui/sessions/notifications/CommsNotification.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "ui/sessions/uidata/CoreResourceHandle.h"
 
 #include <QHash>
@@ -63,6 +64,21 @@ CommsSessionController::~CommsSessionController()
 {
     dropSessionRequests();
     LOG(2) << "Session event controller destroyed";
+}
+
+void CommsSessionController::onStartupStateChanged(bool state)
+{
+    if (QObject *source = sender())
+        disconnect(source, nullptr, this, SLOT(onStartupStateChanged(bool)));
+    if (m_startedUp)
+        return;
+    m_startedUp = true;
+    LOG(2) << "The core reports its start-up state" << state << ": the session controller starts";
+    // The stored settings are readable now: a ring sound made before reads
+    // the user's ring tone again (one that plays keeps its path until it
+    // stops).
+    if (m_ringSound && m_ringSound->isInactive())
+        m_ringSound->reloadPath();
 }
 
 void CommsSessionController::initialize(CoreAccount *coreContext, CommsWindowHost *uiController,
@@ -215,8 +231,8 @@ void CommsSessionController::connectSessionUi(CommsSessionUiData *uiData)
     }
     CHECKED_CONNECT(uiData, &CommsSessionUiData::callNotificationAccepted, this,
                     &CommsSessionController::onCallNotificationAccepted, Qt::UniqueConnection);
-    CHECKED_CONNECT(uiData, &CommsSessionUiData::callNotificationIgnored, m_stopRing, &QAction::trigger,
-                    Qt::UniqueConnection);
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::callNotificationIgnored, this,
+                    &CommsSessionController::stopRinging, Qt::UniqueConnection);
 }
 
 void CommsSessionController::onItemForUi(QObject *item)
@@ -776,9 +792,16 @@ QString CommsSessionController::callerDisplayText(CommunicationSession *session,
     if (replaced)
         *replaced = false;
     QString text;
-    // A contact of the directory that the core named already.
-    if (const Contact *contact = session ? session->contact() : nullptr)
+    // A contact of the directory that the core named already: the session
+    // helper gives the call its name, so that the pages show it too.
+    if (const Contact *contact = session ? session->contact() : nullptr) {
         text = contact->displayName();
+        CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+        if (helper && call)
+            helper->applyCallerIdentity(text, call);
+        else if (call)
+            LOG(3) << "No session helper: the caller's directory name is set on the call only";
+    }
     if (text.isEmpty()) {
         if (const Contact *contact = findCallerContact(call))
             text = contact->displayName();

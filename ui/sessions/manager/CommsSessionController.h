@@ -95,6 +95,9 @@ public:
     // better was found.
     QString callerDisplayText(CommunicationSession *session, Call *call, bool *replaced = nullptr);
 
+    // Whether the core reported its start-up state (onStartupStateChanged).
+    bool hasStartedUp() const { return m_startedUp; }
+
     // Null before initialize.
     CoreResourceHandleRingTone *ringSound() const { return m_ringSound; }
     CoreResourceHandle *secondSound() const { return m_secondSound; }
@@ -108,6 +111,11 @@ public:
     MessageBoxDialog *itemNoticeBox() const;
 
 public slots:
+    // The core library's start-up state object reports that the core is up:
+    // the controller leaves that object (it needs one report only) and goes
+    // on with its own start-up, the user's ring tone read from the now
+    // readable stored settings.
+    void onStartupStateChanged(bool state);
     // `session` should be a communication session of the manager; anything
     // else is logged and ignored (the ring stops either way).
     void onSessionEvent(QObject *session);
@@ -131,10 +139,10 @@ public slots:
     void showDebugText(const QString &text);
 
 signals:
-    // Kept for the busy-lamp field's ring alert.
-    void ringAlertSilenceStarted();
-    void ringAlertSilenceEnded();
     void ringSoundRestoreRequested();
+    // A call rings, and every ring stop after it (answered, ended, ignored,
+    // or a session brought forward); the busy-lamp field keeps its own ring
+    // alert quiet in between.
     void ringingStarted();
     void ringingStopped();
 
@@ -183,6 +191,7 @@ private:
     RegistryAction *m_stopSecondSound = nullptr;
     QPointer<CommsWindowHost> m_uiController;
     QPointer<NotificationWindowTracker> m_tracker;
+    bool m_startedUp = false;
     QPointer<Call> m_ringingCall;
     QList<QMetaObject::Connection> m_ringConnections;
 

@@ -86,8 +86,12 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     m_menuActions->bindOwner(this);
     createContactCardAndMenus();
     // The session's share may come and go while the session lives.
-    if (session)
+    if (session) {
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
+        // The chat says once that the other side may not see its messages.
+        CHECKED_CONNECT(session, &CommunicationSession::chatNoticeRaised, this,
+                        &CommsSessionUiData::onSessionNoticeOnce);
+    }
     bindShareSignals();
     bindSessionSignals();
     connectSessionState();

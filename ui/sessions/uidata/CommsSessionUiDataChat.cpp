@@ -11,6 +11,7 @@
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "models/chat/AttachmentsToSendModel.h"
 #include "models/chat/ChatMessageModel.h"
@@ -121,6 +122,10 @@ void CommsSessionUiData::refreshMessageModels(ChatMessageModel *store)
                         [this] { requestAttention(newContentAttention); });
         if (!m_session || !m_session->liveMeetingSession())
             CHECKED_CONNECT(this, &CommsSessionUiData::sessionNotice, store, &ChatMessageModel::addInfoMessageC);
+        // A change of the session's features may take some of the chat's
+        // away: the chat says so. The store goes with its connections.
+        if (CoreSessionFeatures *features = m_session ? m_session->features() : nullptr)
+            CHECKED_CONNECT(features, &CoreSessionFeatures::changed, store, &ChatMessageModel::addInfoMessageB);
     }
     m_messageModel = new ChatMessageProxy(this);
     m_messageModel->setSourceModel(store);
@@ -133,8 +138,11 @@ void CommsSessionUiData::refreshMessageModels(ChatMessageModel *store)
     // them now).
     emit messageModelChanged(m_messageModel);
     emit messageThreadModelChanged(m_messageThreadModel);
-    if (oldStore)
+    if (oldStore) {
         disconnect(this, &CommsSessionUiData::sessionNotice, oldStore, nullptr);
+        if (CoreSessionFeatures *features = m_session ? m_session->features() : nullptr)
+            disconnect(features, nullptr, oldStore, nullptr);
+    }
     if (oldModel)
         oldModel->deleteLater();
     if (oldThreadModel)
@@ -315,6 +323,10 @@ bool CommsSessionUiData::canAppendToLastMessage() const
 
 void CommsSessionUiData::onSessionNoticeOnce()
 {
+    // Said once per session: the session's later notices add nothing.
+    if (m_session)
+        disconnect(m_session.data(), &CommunicationSession::chatNoticeRaised, this,
+                   &CommsSessionUiData::onSessionNoticeOnce);
     emit sessionNotice();
 }
 

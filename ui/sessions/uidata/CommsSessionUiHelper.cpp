@@ -200,6 +200,18 @@ QString CommsSessionUiHelper::sessionTitle(CommunicationSession *session) const
     return title.isEmpty() ? tr("Conversation") : title;
 }
 
+void CommsSessionUiHelper::applyCallerIdentity(const QString &name, Call *call)
+{
+    if (!call || name.isEmpty())
+        return;
+    if (call->displayText() == name)
+        return;
+    call->setDisplayText(name);
+    auto *session = qobject_cast<CommunicationSession *>(call->parent());
+    if (CommsSessionUiData *uiData = session ? sessionUiData(session) : nullptr)
+        uiData->refreshTitleFromHelper();
+}
+
 QString CommsSessionUiHelper::namesSummary(const QList<CommunicationSession *> &sessions) const
 {
     if (sessions.size() < 2)

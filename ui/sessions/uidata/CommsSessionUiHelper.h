@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+class Call;
 class CommsSessionUiData;
 class CommunicationSession;
 class CommunicationsWindowManager;
@@ -67,6 +68,10 @@ public:
     // else names it. Plain text, as the names came. Empty for a null
     // session or without an account.
     QString sessionTitle(CommunicationSession *session) const;
+    // The identity hook for a call whose caller has a name in the directory:
+    // the call shows that name, and its session's tab and window take it at
+    // once. Nothing for an empty name or no call.
+    void applyCallerIdentity(const QString &name, Call *call);
     // The first words of the first two sessions' titles and how many more
     // sessions there are; empty for fewer than two.
     QString namesSummary(const QList<CommunicationSession *> &sessions) const;

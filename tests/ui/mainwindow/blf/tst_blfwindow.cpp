@@ -34,6 +34,9 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/selection/BlfSelectionHandler.h"
+#include "ui/sessions/manager/CommsSessionController.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CoreResourceHandle.h"
 
 #include <QAbstractItemModelTester>
@@ -408,6 +411,20 @@ void TestBlfWindow::communicationsSilenceTheRing()
     window->ringAlert()->start();
     window->ringAlert()->stop();
     QVERIFY(!sound(window.get())->isPlaying());
+
+    // A window with the communications: their ring keeps the line's alert
+    // quiet until it stops.
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    QAbstractItemModel *lines = account()->coreService()->itemModel(CoreService::MonitoredLinesKind);
+    BlfWindow withSessions(lines, account(), nullptr, m_uiController.get(), &manager, false, false);
+    CoreControl::ringBlfLine(key, QString());
+    QVERIFY(sound(&withSessions)->isPlaying());
+    emit manager.sessionController()->ringingStarted();
+    QVERIFY(!sound(&withSessions)->isPlaying());
+    emit manager.sessionController()->ringingStopped();
+    QVERIFY(sound(&withSessions)->isPlaying());
+    CoreControl::stopBlfLine(key);
 }
 
 void TestBlfWindow::soundTakesANewFile()

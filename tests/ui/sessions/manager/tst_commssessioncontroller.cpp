@@ -15,6 +15,8 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/Call.h"
+#include "commscore/session/CoreActiveCommunicationsModel.h"
+#include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/CoreSessionEvents.h"
@@ -80,6 +82,18 @@ void writeSetting(CoreSettingsStore::Scope scopeId, const QObject *context, int 
 
 } // namespace
 
+// The start-up state object as the session controller sees it: one signal.
+class StartupStateStub : public QObject
+{
+    Q_OBJECT
+
+public:
+    int listeners() const { return receivers(SIGNAL(changed(bool))); }
+
+signals:
+    void changed(bool);
+};
+
 class TestCommsSessionController : public QObject
 {
     Q_OBJECT
@@ -89,6 +103,7 @@ private slots:
     void init();
     void cleanup();
 
+    void startupStateDelivery();
     void requestQueue_data();
     void requestQueue();
     void laterRequestsWaitTheirTurn();
@@ -97,6 +112,8 @@ private slots:
     void callerNamedFromTheDirectory();
     void ringRules_data();
     void ringRules();
+    void ringSignalsFollowTheRing_data();
+    void ringSignalsFollowTheRing();
     void notices_data();
     void notices();
     void oneBoxPerNoticeKind();
@@ -178,6 +195,34 @@ CoreSessionRequest *TestCommsSessionController::request(const QString &number, C
     return call ? m_core.account()->sessionEvents()->requestSession(call, nullptr) : nullptr;
 }
 
+// --- start-up -------------------------------------------------------------------------
+
+void TestCommsSessionController::startupStateDelivery()
+{
+    // The manager links its controller to the start-up state object; the
+    // first report is the only one it takes.
+    {
+        StartupStateStub startup;
+        NotificationWindowTracker tracker;
+        CommunicationsWindowManager manager(&tracker, CoreHandle(), &startup);
+        QCOMPARE(startup.listeners(), 1);
+        QVERIFY(!manager.sessionController()->hasStartedUp());
+        emit startup.changed(true);
+        QVERIFY(manager.sessionController()->hasStartedUp());
+        QCOMPARE(startup.listeners(), 0);
+    }
+
+    // Its own start-up reads the ring tone the user stored meanwhile.
+    const QString chosen = QStringLiteral(":/commscore/sounds/ring_classic.wav");
+    writeSetting(CoreSettingsStore::ContextScope, m_core.account()->userSettings(), 70, chosen);
+    QCOMPARE(controller()->ringSound()->path(), userRing);
+    StartupStateStub startup;
+    QVERIFY(connect(&startup, SIGNAL(changed(bool)), controller(), SLOT(onStartupStateChanged(bool))));
+    emit startup.changed(true);
+    QCOMPARE(controller()->ringSound()->path(), chosen);
+    QCOMPARE(startup.listeners(), 0);
+}
+
 // --- session requests ---------------------------------------------------------------
 
 void TestCommsSessionController::requestQueue_data()
@@ -227,8 +272,12 @@ void TestCommsSessionController::requestQueue()
     QVERIFY(first->isEnded());
     QTRY_VERIFY(firstBox.isNull());
     if (accepted) {
+        // Taken up like an answered call.
         QCOMPARE(firstSession->call()->state(), Call::Active);
-        QVERIFY(m_manager->findSessionUiData(firstSession)->uiShown());
+        QCOMPARE(firstSession->state(), CommunicationSession::Connected);
+        CommsSessionUiData *uiData = m_manager->findSessionUiData(firstSession);
+        QVERIFY(uiData->uiShown());
+        QCOMPARE(uiData->sessionStateText(), QStringLiteral("In a call"));
     }
 
     // Now the second is asked, and only asked.
@@ -326,6 +375,7 @@ void TestCommsSessionController::callerNamedFromTheDirectory_data()
     QTest::addColumn<QString>("party");
     QTest::addColumn<bool>("withheld");
     QTest::addColumn<QString>("name");
+    QTest::newRow("address of a contact") << "sam@lumeris.test" << false << "Sam Okafor";
     QTest::newRow("number of a contact") << "+1 555 0171" << false << "Sam Okafor";
     QTest::newRow("same number, other grouping") << "+1 (555) 01-71" << false << "Sam Okafor";
     QTest::newRow("number of nobody") << "+1 555 0999" << false << "+1 555 0999";
@@ -350,8 +400,13 @@ void TestCommsSessionController::callerNamedFromTheDirectory()
     CommsNotification *window = m_tracker->findWindow(session, CommsNotification::CallNotification);
     QVERIFY(window);
     QCOMPARE(window->partyName(), name);
-    // The call's tab and window are named alike.
+    // The call's tab and window are named alike, and so is its row in the
+    // list of active communications.
     QCOMPARE(m_manager->findSessionUiData(session)->title(), name);
+    CoreActiveCommunicationsModel active(m_core.account()->communicationsManager());
+    const int row = active.rowCount() - 1;
+    QCOMPARE(active.sessionAt(row), session);
+    QCOMPARE(active.index(row).data(CoreActiveCommunicationsModel::DisplayNameRole).toString(), name);
 }
 
 // --- ringing --------------------------------------------------------------------------
@@ -402,6 +457,39 @@ void TestCommsSessionController::ringRules()
     QVERIFY(CoreControl::endCall(session->sessionId()));
     QVERIFY(!sound->isPlaying());
     QCOMPARE(sound->path(), userRing);
+}
+
+void TestCommsSessionController::ringSignalsFollowTheRing_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("answered") << "answer";
+    QTest::newRow("caller hangs up") << "end";
+    QTest::newRow("notification ignored") << "ignore";
+    QTest::newRow("session brought forward") << "forward";
+}
+
+void TestCommsSessionController::ringSignalsFollowTheRing()
+{
+    QFETCH(QString, stop);
+    QSignalSpy started(controller(), &CommsSessionController::ringingStarted);
+    QSignalSpy stopped(controller(), &CommsSessionController::ringingStopped);
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0411"), true);
+    QVERIFY(session);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(stopped.count(), 0);
+    QVERIFY(controller()->ringSound()->isPlaying());
+
+    if (stop == QLatin1String("answer"))
+        QVERIFY(m_core.account()->sessionControl()->answerCall(session->sessionId()));
+    else if (stop == QLatin1String("end"))
+        QVERIFY(CoreControl::endCall(session->sessionId()));
+    else if (stop == QLatin1String("ignore"))
+        emit m_manager->findSessionUiData(session)->callNotificationIgnored();
+    else
+        controller()->onSessionEvent(session);
+    QVERIFY(!controller()->ringSound()->isPlaying());
+    QVERIFY(stopped.count() >= 1);
+    QCOMPARE(started.count(), 1);
 }
 
 // --- notices --------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +38,7 @@ private slots:
     void callStateTexts_data();
     void callStateTexts();
     void participantList();
+    void callerIdentityHook();
     void recordSubMenu();
     void reachedFromQml();
 
@@ -156,6 +158,26 @@ void TestCommsSessionUiHelper::participantList()
     QCOMPARE(m_helper->getDisplayNameFromJid(QStringLiteral("nobody@nowhere.test")), QString());
     QCOMPARE(m_helper->getContactNameFromUid(QStringLiteral("c-h-2")), QStringLiteral("Carl"));
     QCOMPARE(m_helper->getContactTextFromJid(QStringLiteral("c-h-2")), QStringLiteral("c-h-2"));
+}
+
+void TestCommsSessionUiHelper::callerIdentityHook()
+{
+    CommunicationSession session(45, CommunicationSession::Ringing);
+    session.setRemoteParty(QStringLiteral("+1 555 0171"));
+    auto *call = new Call(&session);
+    session.setCall(call);
+    QSignalSpy named(call, &Call::displayTextChanged);
+    m_helper->applyCallerIdentity(QStringLiteral("Dana"), call);
+    QCOMPARE(call->displayText(), QStringLiteral("Dana"));
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Dana"));
+    // The same name again, an empty name and no call change nothing.
+    m_helper->applyCallerIdentity(QStringLiteral("Dana"), call);
+    m_helper->applyCallerIdentity(QString(), call);
+    m_helper->applyCallerIdentity(QStringLiteral("Carl"), nullptr);
+    QCOMPARE(named.count(), 1);
+    QCOMPARE(call->displayText(), QStringLiteral("Dana"));
+    session.setCall(nullptr);
+    delete call;
 }
 
 void TestCommsSessionUiHelper::recordSubMenu()

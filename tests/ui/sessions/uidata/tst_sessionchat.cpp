@@ -19,6 +19,7 @@
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/session/FileTransfer.h"
 #include "models/chat/AttachmentsToSendModel.h"
 #include "models/chat/ChatMessageModel.h"
@@ -87,6 +88,7 @@ private slots:
     void largeFile_data();
     void largeFile();
     void modelsGoAfterTheViews();
+    void sessionNoticesReachTheChat();
     void appendsOnlyToAFileBeingSent();
     void searchResultsHaveTheirPresenceFollowed();
     void chatPage();
@@ -361,6 +363,42 @@ void TestSessionChat::modelsGoAfterTheViews()
     QCOMPARE(messageModel.at(0).at(0).value<QObject *>(), m_uiData->messageModel());
     QCOMPARE(m_uiData->messageModel()->sourceModel(), store);
     QTRY_VERIFY(oldProxy.isNull() && oldStore.isNull());
+}
+
+void TestSessionChat::sessionNoticesReachTheChat()
+{
+    QVERIFY(openChat());
+    auto newestInfo = [this] {
+        const ChatMessageModel *store = m_uiData->chatMessageStore();
+        for (int row = store->rowCount() - 1; row >= 0; --row) {
+            const QModelIndex index = store->index(row);
+            if (index.data(ChatMessageModel::ItemTypeRole).toInt() == ChatMessageModel::TypeInfoMessage)
+                return index.data(ChatMessageModel::MessageTextRole).toString();
+        }
+        return QString();
+    };
+    const int before = infoRows();
+    // The other side's chat notice is said once, however often it comes.
+    m_session->raiseChatNotice();
+    m_session->raiseChatNotice();
+    QCOMPARE(infoRows(), before + 1);
+    QVERIFY2(newestInfo().contains(QStringLiteral("may not see chat messages")), qPrintable(newestInfo()));
+    // Every change of the session's features is said.
+    m_session->features()->reportChange();
+    QCOMPARE(infoRows(), before + 2);
+    QVERIFY2(newestInfo().contains(QStringLiteral("was changed")), qPrintable(newestInfo()));
+
+    // A new store takes the changes; the old one hears of them no more.
+    QPointer<ChatMessageModel> oldStore = m_uiData->chatMessageStore();
+    ChatConversation *chat = m_session->chat();
+    auto *store = new ChatMessageModel(chat->chatModel(), chat->transfers(), nullptr, m_core.account()->contextHandle());
+    m_uiData->refreshMessageModels(store);
+    const int oldRows = oldStore->rowCount();
+    const int newBefore = infoRows();
+    m_session->features()->reportChange();
+    QCOMPARE(infoRows(), newBefore + 1);
+    QVERIFY(oldStore);
+    QCOMPARE(oldStore->rowCount(), oldRows);
 }
 
 void TestSessionChat::appendsOnlyToAFileBeingSent()
