@@ -24,12 +24,12 @@
     <message>
         <location filename="../ui/framework/dialogs/AccountErrorDialog.cpp" line="+21" />
         <source>Enter a name for this account:</source>
-        <translation>Saisissez un nom pour ce compte :</translation>
+        <translation>Saisissez un nom pour ce compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Enter a new name for this account:</source>
-        <translation>Saisissez un nouveau nom pour ce compte :</translation>
+        <translation>Saisissez un nouveau nom pour ce compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -713,7 +713,7 @@
         <location line="+3" />
         <location line="+60" />
         <source>Access code: %1</source>
-        <translation>Code d'accès : %1</translation>
+        <translation>Code d'accès&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-53" />
@@ -1090,7 +1090,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+244" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+245" />
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -1220,7 +1220,7 @@
         <translation>%1 et %2 autres</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+51" />
         <source>Group conversation</source>
         <translation>Conversation de groupe</translation>
     </message>
@@ -1241,7 +1241,7 @@
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+60" />
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
@@ -2535,7 +2535,7 @@
     <message>
         <location line="+15" />
         <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
-        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris (« le logiciel »). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
+        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris («&#xa0;le logiciel&#xa0;»). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2605,7 +2605,7 @@
     <message>
         <location line="+1" />
         <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
-        <translation>Le logiciel est fourni « en l’état », sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
+        <translation>Le logiciel est fourni «&#xa0;en l’état&#xa0;», sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3081,27 +3081,27 @@
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176" />
         <source>Do you want to delete the selected entry?</source>
-        <translation>Voulez-vous supprimer l'entrée sélectionnée ?</translation>
+        <translation>Voulez-vous supprimer l'entrée sélectionnée&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>Do you want to delete the %n selected entries?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n) ?</numerusform>
-            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées ?</numerusform>
+            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n)&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+238" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
-        <translation>Voulez-vous supprimer %1 de vos contacts ?</translation>
+        <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to delete the selected contacts?</source>
         <extracomment>Asks before deleting several selected contacts</extracomment>
-        <translation>Voulez-vous supprimer les contacts sélectionnés ?</translation>
+        <translation>Voulez-vous supprimer les contacts sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3129,17 +3129,17 @@ Title of the box that asks before calling the selected contact</extracomment>
         <extracomment>Asks before calling a number; %1 is the number
 ----------
 Asks before calling a contact; %1 is the name</extracomment>
-        <translation>Voulez-vous appeler %1 ?</translation>
+        <translation>Voulez-vous appeler %1&#xa0;?</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerRoom.cpp" line="+123" />
         <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room's lobby, can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3778,7 +3778,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237" />
         <source>number</source>
-        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
+        <extracomment>Fills a number's label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
         <translation>numéro</translation>
     </message>
     <message>
@@ -3789,43 +3789,43 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+5" />
         <source>Work %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 professionnel</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Mobile %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 mobile</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Home %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 personnel</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Extension %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 de poste</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Pager %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 du bipeur</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Other %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>Autre %1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>: </source>
-        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
+        <extracomment>Between a number's label and the number, as in &quot;Work phone: +1 555 0101&quot;.</extracomment>
         <translation> : </translation>
     </message>
     <message>
@@ -3935,7 +3935,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+3" />
         <source>Presence Shown: %1</source>
-        <extracomment>%1 is the shared "Yes".</extracomment>
+        <extracomment>%1 is the shared &quot;Yes&quot;.</extracomment>
         <translation>Présence visible : %1</translation>
     </message>
 </context>
@@ -4983,13 +4983,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <message>
         <location filename="../models/search/SearchGroupWatcher.cpp" line="+78" />
         <source>, </source>
-        <extracomment>Joins the names of a conversation's participants, as in "Ann, Bob".</extracomment>
+        <extracomment>Joins the names of a conversation's participants, as in &quot;Ann, Bob&quot;.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <location line="+4" />
         <source> +%1</source>
-        <extracomment>More participants than the names shown, as in "Ann, Bob, Carl +2".</extracomment>
+        <extracomment>More participants than the names shown, as in &quot;Ann, Bob, Carl +2&quot;.</extracomment>
         <translation> +%1</translation>
     </message>
 </context>
@@ -5956,7 +5956,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+104" />
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account's name</extracomment>
-        <translation>Voulez-vous continuer avec %1 ?</translation>
+        <translation>Voulez-vous continuer avec %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+8" />
@@ -5974,7 +5974,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+24" />
         <source>Do you want %1 to become %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>Voulez-vous que %1 devienne %2 ?</translation>
+        <translation>Voulez-vous que %1 devienne %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -5986,7 +5986,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+33" />
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>%1 doit-il être %2 ?</translation>
+        <translation>%1 doit-il être %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -5998,7 +5998,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+208" />
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact's name</extracomment>
-        <translation>Voulez-vous supprimer %1 ?</translation>
+        <translation>Voulez-vous supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+27" />
@@ -6010,7 +6010,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2" />
         <source>Do you want to do this for all selected entries?</source>
         <extracomment>Asks before an action on several selected entries</extracomment>
-        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées ?</translation>
+        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <location line="+15" />
@@ -6027,25 +6027,25 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+4" />
         <source>This conversation has a call in progress. Do you want to go on?</source>
         <extracomment>Asks before a call action while this session's call runs</extracomment>
-        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer ?</translation>
+        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>This conversation has a call. Do you want to go on?</source>
         <extracomment>Asks before a call action on a session with a call</extracomment>
-        <translation>Cette conversation comporte un appel. Voulez-vous continuer ?</translation>
+        <translation>Cette conversation comporte un appel. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
         <extracomment>Asks before a call action while another call runs</extracomment>
-        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer ?</translation>
+        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to start the call?</source>
         <extracomment>Asks before a call action</extracomment>
-        <translation>Voulez-vous démarrer l'appel ?</translation>
+        <translation>Voulez-vous démarrer l'appel&#xa0;?</translation>
     </message>
 </context>
 <context>

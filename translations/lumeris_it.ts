@@ -1090,7 +1090,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+244" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+245" />
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -1220,7 +1220,7 @@
         <translation>%1 e altri %2</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+51" />
         <source>Group conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>
@@ -1241,7 +1241,7 @@
         <translation>Conversazione</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+60" />
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
@@ -3778,7 +3778,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237" />
         <source>number</source>
-        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
+        <extracomment>Fills a number's label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
         <translation>numero</translation>
     </message>
     <message>
@@ -3789,43 +3789,43 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+5" />
         <source>Work %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 di lavoro</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Mobile %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 cellulare</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Home %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 di casa</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Extension %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 interno</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Pager %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>%1 del cercapersone</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Other %1</source>
-        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
         <translation>Altro %1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>: </source>
-        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
+        <extracomment>Between a number's label and the number, as in &quot;Work phone: +1 555 0101&quot;.</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -3935,7 +3935,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+3" />
         <source>Presence Shown: %1</source>
-        <extracomment>%1 is the shared "Yes".</extracomment>
+        <extracomment>%1 is the shared &quot;Yes&quot;.</extracomment>
         <translation>Presenza visibile: %1</translation>
     </message>
 </context>
@@ -4983,13 +4983,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <message>
         <location filename="../models/search/SearchGroupWatcher.cpp" line="+78" />
         <source>, </source>
-        <extracomment>Joins the names of a conversation's participants, as in "Ann, Bob".</extracomment>
+        <extracomment>Joins the names of a conversation's participants, as in &quot;Ann, Bob&quot;.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <location line="+4" />
         <source> +%1</source>
-        <extracomment>More participants than the names shown, as in "Ann, Bob, Carl +2".</extracomment>
+        <extracomment>More participants than the names shown, as in &quot;Ann, Bob, Carl +2&quot;.</extracomment>
         <translation> +%1</translation>
     </message>
 </context>

@@ -562,6 +562,109 @@
     </message>
 </context>
 <context>
+    <name>CallOverlay</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallOverlay.qml" line="+37" />
+        <source>Enter a number.</source>
+        <translation>Geben Sie eine Nummer ein.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Enter the park slot in digits only.</source>
+        <translation>Geben Sie die Parkposition nur in Ziffern ein.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <translation>Geben Sie eine Telefonnummer ein: Ziffern, bei Bedarf mit + * #.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The call cannot be transferred now.</source>
+        <translation>Der Anruf kann jetzt nicht weitergeleitet werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The number cannot be added to the call now.</source>
+        <translation>Die Nummer kann dem Anruf jetzt nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call cannot be parked there.</source>
+        <translation>Der Anruf kann dort nicht geparkt werden.</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>Transfer call</source>
+        <translation>Anruf weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add participant</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park call</source>
+        <translation>Anruf parken</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Transfer the call to this number:</source>
+        <translation>Anruf an diese Nummer weiterleiten:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call this number into the call:</source>
+        <translation>Diese Nummer zum Anruf hinzurufen:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park slot (leave empty to take a free one):</source>
+        <translation>Parkposition (leer lassen für eine freie):</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Slot</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>The call is parked in slot %1. It waits there until someone picks it up.</source>
+        <translation>Der Anruf ist auf Position %1 geparkt. Er wartet dort, bis ihn jemand annimmt.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Transfer</source>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Park</source>
+        <translation>Parken</translation>
+    </message>
+</context>
+<context>
     <name>CallSubMenuControl</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52" />
@@ -777,7 +880,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
+        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archiviert)</translation>
     </message>
 </context>
@@ -1041,7 +1144,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
@@ -1078,7 +1181,7 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1406,8 +1509,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Mit dem Beitritt zu diesem Meeting stimmen Sie den &lt;a href="%1"&gt;Nutzungsbedingungen&lt;/a&gt; und der &lt;a href="%2"&gt;Datenschutzrichtlinie&lt;/a&gt; zu.</translation>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Mit dem Beitritt zu diesem Meeting stimmen Sie den &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; und der &lt;a href=&quot;%2&quot;&gt;Datenschutzrichtlinie&lt;/a&gt; zu.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1846,7 +1949,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>

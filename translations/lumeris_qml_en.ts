@@ -562,6 +562,109 @@
     </message>
 </context>
 <context>
+    <name>CallOverlay</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallOverlay.qml" line="+37" />
+        <source>Enter a number.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Enter the park slot in digits only.</source>
+        <translation>Enter the park slot in digits only.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <translation>Enter a phone number: digits, with + * # where needed.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The call cannot be transferred now.</source>
+        <translation>The call cannot be transferred now.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The number cannot be added to the call now.</source>
+        <translation>The number cannot be added to the call now.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call cannot be parked there.</source>
+        <translation>The call cannot be parked there.</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>Transfer call</source>
+        <translation>Transfer call</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add participant</source>
+        <translation>Add participant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park call</source>
+        <translation>Park call</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Transfer the call to this number:</source>
+        <translation>Transfer the call to this number:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call this number into the call:</source>
+        <translation>Call this number into the call:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park slot (leave empty to take a free one):</source>
+        <translation>Park slot (leave empty to take a free one):</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Slot</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>The call is parked in slot %1. It waits there until someone picks it up.</source>
+        <translation>The call is parked in slot %1. It waits there until someone picks it up.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Park</source>
+        <translation>Park</translation>
+    </message>
+</context>
+<context>
     <name>CallSubMenuControl</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52" />
@@ -777,7 +880,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
+        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archived)</translation>
     </message>
 </context>
@@ -1041,7 +1144,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
@@ -1078,7 +1181,7 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1406,8 +1509,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1846,7 +1949,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>

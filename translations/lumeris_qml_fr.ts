@@ -562,6 +562,109 @@
     </message>
 </context>
 <context>
+    <name>CallOverlay</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallOverlay.qml" line="+37" />
+        <source>Enter a number.</source>
+        <translation>Saisissez un numéro.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Enter the park slot in digits only.</source>
+        <translation>Saisissez la position de parcage en chiffres uniquement.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <translation>Saisissez un numéro de téléphone : des chiffres, avec + * # si nécessaire.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The call cannot be transferred now.</source>
+        <translation>L’appel ne peut pas être transféré maintenant.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The number cannot be added to the call now.</source>
+        <translation>Le numéro ne peut pas être ajouté à l’appel maintenant.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call cannot be parked there.</source>
+        <translation>L’appel ne peut pas être parqué à cet endroit.</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>Transfer call</source>
+        <translation>Transférer l’appel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add participant</source>
+        <translation>Ajouter un participant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park call</source>
+        <translation>Parquer l’appel</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Transfer the call to this number:</source>
+        <translation>Transférer l’appel vers ce numéro :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call this number into the call:</source>
+        <translation>Appeler ce numéro et l’ajouter à l’appel :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park slot (leave empty to take a free one):</source>
+        <translation>Position de parcage (laissez vide pour en prendre une libre) :</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Slot</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>The call is parked in slot %1. It waits there until someone picks it up.</source>
+        <translation>L’appel est parqué à la position %1. Il y attend que quelqu’un le reprenne.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Transfer</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Park</source>
+        <translation>Parquer</translation>
+    </message>
+</context>
+<context>
     <name>CallSubMenuControl</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52" />
@@ -777,7 +880,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
+        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archivé)</translation>
     </message>
 </context>
@@ -950,7 +1053,7 @@
     <message>
         <location line="+18" />
         <source>Clicks: %1, drags started: %2</source>
-        <translation>Clics : %1, glissements commencés : %2</translation>
+        <translation>Clics&#xa0;: %1, glissements commencés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4" />
@@ -990,7 +1093,7 @@
     <message>
         <location line="+3" />
         <source>Tells the core which contacts a list shows; it draws nothing</source>
-        <translation>Indique au noyau les contacts affichés par une liste ; ne dessine rien</translation>
+        <translation>Indique au noyau les contacts affichés par une liste&#xa0;; ne dessine rien</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1041,7 +1144,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Message vocal, %1</translation>
     </message>
     <message>
@@ -1078,7 +1181,7 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1406,8 +1509,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>En rejoignant cette réunion, vous acceptez les &lt;a href="%1"&gt;Conditions&lt;/a&gt; et la &lt;a href="%2"&gt;Politique de confidentialité&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>En rejoignant cette réunion, vous acceptez les &lt;a href=&quot;%1&quot;&gt;Conditions&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;Politique de confidentialité&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1846,7 +1949,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
         <source>Chat</source>
         <translation>Discussion</translation>
     </message>

@@ -562,6 +562,109 @@
     </message>
 </context>
 <context>
+    <name>CallOverlay</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallOverlay.qml" line="+37" />
+        <source>Enter a number.</source>
+        <translation>Inserisci un numero.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Enter the park slot in digits only.</source>
+        <translation>Inserisci la posizione di parcheggio solo con cifre.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <translation>Inserisci un numero di telefono: cifre, con + * # dove serve.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The call cannot be transferred now.</source>
+        <translation>La chiamata non può essere trasferita ora.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The number cannot be added to the call now.</source>
+        <translation>Il numero non può essere aggiunto alla chiamata ora.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call cannot be parked there.</source>
+        <translation>La chiamata non può essere parcheggiata lì.</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>Transfer call</source>
+        <translation>Trasferisci chiamata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add participant</source>
+        <translation>Aggiungi partecipante</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park call</source>
+        <translation>Parcheggia chiamata</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Transfer the call to this number:</source>
+        <translation>Trasferisci la chiamata a questo numero:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call this number into the call:</source>
+        <translation>Chiama questo numero e aggiungilo alla chiamata:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park slot (leave empty to take a free one):</source>
+        <translation>Posizione di parcheggio (lascia vuoto per usarne una libera):</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Slot</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>The call is parked in slot %1. It waits there until someone picks it up.</source>
+        <translation>La chiamata è parcheggiata nella posizione %1. Attende lì finché qualcuno non la riprende.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Transfer</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Park</source>
+        <translation>Parcheggia</translation>
+    </message>
+</context>
+<context>
     <name>CallSubMenuControl</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52" />
@@ -777,7 +880,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
+        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archiviato)</translation>
     </message>
 </context>
@@ -1041,7 +1144,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Messaggio vocale, %1</translation>
     </message>
     <message>
@@ -1078,7 +1181,7 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1406,8 +1509,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Partecipando a questa riunione si accettano i &lt;a href="%1"&gt;Termini&lt;/a&gt; e l'&lt;a href="%2"&gt;Informativa sulla privacy&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Partecipando a questa riunione si accettano i &lt;a href=&quot;%1&quot;&gt;Termini&lt;/a&gt; e l'&lt;a href=&quot;%2&quot;&gt;Informativa sulla privacy&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1846,7 +1949,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>

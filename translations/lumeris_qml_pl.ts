@@ -564,6 +564,109 @@
     </message>
 </context>
 <context>
+    <name>CallOverlay</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallOverlay.qml" line="+37" />
+        <source>Enter a number.</source>
+        <translation>Wpisz numer.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Enter the park slot in digits only.</source>
+        <translation>Wpisz miejsce parkowania wyłącznie cyframi.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <translation>Wpisz numer telefonu: cyfry, w razie potrzeby z + * #.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The call cannot be transferred now.</source>
+        <translation>Nie można teraz przekazać połączenia.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The number cannot be added to the call now.</source>
+        <translation>Nie można teraz dodać numeru do połączenia.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call cannot be parked there.</source>
+        <translation>Nie można tam zaparkować połączenia.</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>Transfer call</source>
+        <translation>Przekaż połączenie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add participant</source>
+        <translation>Dodaj uczestnika</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park call</source>
+        <translation>Zaparkuj połączenie</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Transfer the call to this number:</source>
+        <translation>Przekaż połączenie na ten numer:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call this number into the call:</source>
+        <translation>Zadzwoń pod ten numer i dołącz go do połączenia:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Park slot (leave empty to take a free one):</source>
+        <translation>Miejsce parkowania (pozostaw puste, aby wybrać wolne):</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Slot</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>The call is parked in slot %1. It waits there until someone picks it up.</source>
+        <translation>Połączenie zaparkowano w miejscu %1. Czeka tam, aż ktoś je odbierze.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Transfer</source>
+        <translation>Przekaż</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Park</source>
+        <translation>Zaparkuj</translation>
+    </message>
+</context>
+<context>
     <name>CallSubMenuControl</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52" />
@@ -779,7 +882,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
+        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (w archiwum)</translation>
     </message>
 </context>
@@ -1044,7 +1147,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
@@ -1081,7 +1184,7 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1409,8 +1512,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href="%1"&gt;Warunki&lt;/a&gt; i &lt;a href="%2"&gt;Politykę prywatności&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href=&quot;%1&quot;&gt;Warunki&lt;/a&gt; i &lt;a href=&quot;%2&quot;&gt;Politykę prywatności&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1851,7 +1954,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+115" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
         <source>Chat</source>
         <translation>Czat</translation>
     </message>

@@ -118,6 +118,21 @@ public:
     bool mergeSessions(int sessionId, int targetId);
     // --- end of transfer and conference ----------------------------------
 
+    // --- Call park --------------------------------------------------------
+    // Parks the session's connected or held call in a slot (digits; empty:
+    // the first free one from 701 on): the call waits there, held, until
+    // someone picks it up (pickUpParkedCall) or the user ends it. Answers
+    // the slot, or an empty text, with nothing changed, for a slot that is
+    // no digits or is taken, or a session without such a call; a parked
+    // call is not parked again.
+    QString parkCall(int sessionId, const QString &slot);
+    // The session whose call waits in the slot, or null.
+    CommunicationSession *parkedSession(const QString &slot) const;
+    // Someone picks the parked call up elsewhere: the user's session ends.
+    // False for an empty slot.
+    bool pickUpParkedCall(const QString &slot);
+    // --- end of call park -------------------------------------------------
+
 signals:
     void sessionStarted(CommunicationSession *session);
     // Follows sessionStarted: alert is true for a session that asks for the

@@ -110,6 +110,7 @@ const QVector<Entry> &table()
          "the other side holds (on) or resumes (off) a connected call"},
         {"caller-info", {{"session", Kind::Session}, {"address", Kind::Text}},
          "the provider sends the address of a web page about a call's other party"},
+        {"park-pickup", {{"slot", Kind::Code}}, "someone elsewhere picks up the call parked in a slot"},
         {"presence", {{"contact", Kind::Contact}, {"state", Kind::Presence}}, "a contact's presence changes"},
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
@@ -588,6 +589,10 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!call)
             return QStringLiteral("the session has no call");
         call->remotePartyInfo()->setInfoAddress(second.trimmed());
+        done = true;
+    } else if (name == QLatin1String("park-pickup")) {
+        if (!CoreSessionControl::signedIn()->pickUpParkedCall(first))
+            return QStringLiteral("no call is parked in the slot");
         done = true;
     } else if (name == QLatin1String("presence")) {
         done = CoreControl::setContactPresence(first, presenceValue(second)) > 0;

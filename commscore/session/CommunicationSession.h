@@ -359,6 +359,18 @@ public:
     // this session (chatNoticeRaised).
     void raiseChatNotice();
 
+    // --- Parking and parties added by number ------------------------------
+    // The park slot that holds the session's call (the session control's
+    // parkCall), empty while it is not parked; parkedChanged follows.
+    QString parkedSlot() const { return m_parkedSlot; }
+    // The core calls a party into the session's connected or held call:
+    // contactId names the party's contact (empty or "0" for none), number
+    // is what is dialled. The session becomes a conference with the party
+    // (a contact's id, else the number) and asks for a new title. False,
+    // with nothing changed, for an empty number or without such a call.
+    bool addParticipant(const QString &contactId, const QString &number);
+    // --- end of parking and parties --------------------------------------
+
 signals:
     void stateChanged(int state);
     // The session's requests to its window (see requestActivation and close).
@@ -390,6 +402,7 @@ signals:
     void flagReported(int flag);
     void itemNotice(QObject *item, int kind);
     void chatNoticeRaised();
+    void parkedChanged();
 
 private:
     friend class CoreSessionControl;
@@ -465,4 +478,6 @@ private:
     // Transfer and conference.
     bool m_marked = false;
     QStringList m_conferenceParties;
+    // Parking.
+    QString m_parkedSlot;
 };

@@ -31,7 +31,14 @@ Item {
     property QtObject uiHelper: null
     signal leaveRequested()
 
-    readonly property string sessionInitials: initials(title)
+    // The initials of the name that heads the title (a conference's first
+    // party); the session helper knows the names behind a joined title.
+    readonly property string sessionInitials: {
+        var session = uiData ? uiData.coreSession : null
+        if (session && uiHelper && title.length > 0)
+            return uiHelper.getTitleInitials(session)
+        return initials(title)
+    }
     readonly property int sessionState: uiData ? uiData.sessionState : 4
     // CommunicationSession states: 1 ringing, 2 connected, 3 held, 4 ended.
     readonly property bool sessionOver: !creationWindow && sessionState === 4
@@ -184,6 +191,20 @@ Item {
             canLeave: sessionPage.canLeave
             sessionOver: sessionPage.sessionOver
             onLeaveRequested: sessionPage.leaveRequested()
+        }
+    }
+
+    // The call overlays the call menu opens (Transfer or Add participants
+    // ▸ Someone Else…, Park); one at most shows.
+    Repeater {
+        model: sessionPage.creationWindow || sessionPage.uiData === null ? 0 : 3
+
+        CallOverlay {
+            objectName: ["callTransferOverlay", "addParticipantsOverlay", "callParkOverlay"][index]
+            anchors.fill: parent
+            frame: sessionPage.frame
+            uiData: sessionPage.uiData
+            mode: index
         }
     }
 }

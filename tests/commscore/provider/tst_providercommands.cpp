@@ -210,6 +210,7 @@ void TestProviderCommands::check_data()
     QTest::newRow("recording maybe") << "recording" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("remote hold maybe") << "remote-hold" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("caller info without address") << "caller-info" << QStringList{"1", " "} << "the address is empty";
+    QTest::newRow("park pickup of letters") << "park-pickup" << QStringList{"7a"} << "not a number from 0";
     QTest::newRow("withdraw nothing named") << "chat-withdraw" << QStringList{" "} << "the contact is empty";
     QTest::newRow("answers maybe") << "service-answers" << QStringList{"maybe"} << "neither";
     QTest::newRow("forward busy to voice mail") << "forwarding-rule" << QStringList{"busy", "voicemail"} << "";
@@ -296,6 +297,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("remote hold no session") << "remote-hold" << QStringList{"41", "on"};
     QTest::newRow("caller info no session") << "caller-info" << QStringList{"41", "https://crm.example.test/"};
     QTest::newRow("web pop no session") << "web-pop" << QStringList{"41", "+1 555 0100"};
+    QTest::newRow("nothing parked in the slot") << "park-pickup" << QStringList{"701"};
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
     QTest::newRow("pick data of an unknown contact") << "pick-data" << QStringList{"pick-1", "c-1,c-9"};

@@ -219,6 +219,7 @@ void CommsSessionUiData::connectSessionState()
                     &CommsSessionUiData::sessionStateChanged);
     CHECKED_CONNECT(session, &QObject::destroyed, this, &CommsSessionUiData::sessionStateChanged);
     CHECKED_CONNECT(session, &CommunicationSession::callMutedChanged, this, &CommsSessionUiData::sessionStateChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::parkedChanged, this, &CommsSessionUiData::parkedSlotChanged);
 }
 
 void CommsSessionUiData::setSessionControl(CoreSessionControl *control)

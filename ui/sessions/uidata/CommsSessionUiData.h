@@ -87,6 +87,8 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool callTransferVisible READ callTransferVisible WRITE setCallTransferVisible
                    NOTIFY callTransferVisibleChanged)
     Q_PROPERTY(bool callParkVisible READ callParkVisible WRITE setCallParkVisible NOTIFY callParkVisibleChanged)
+    // The park slot that holds the session's call; empty while not parked.
+    Q_PROPERTY(QString parkedSlot READ parkedSlot NOTIFY parkedSlotChanged)
     Q_PROPERTY(bool callTransferButtonVisible READ callTransferButtonVisible NOTIFY callTransferButtonVisibleChanged)
     Q_PROPERTY(bool uiShown READ uiShown WRITE setUiShown NOTIFY uiShownChanged)
     Q_PROPERTY(bool dialpadVisible READ dialpadVisible WRITE setDialpadVisible NOTIFY dialpadVisibleChanged)
@@ -163,6 +165,31 @@ public:
     Q_INVOKABLE QList<QObject *> getCallSubMenu(int id) const;
     Q_INVOKABLE QString getCallActionIcon(int id) const;
     // --- end of the call menu through the session helper ----------------
+
+    // --- The call overlays: transfer to a number, add a number, park ------
+    // What a confirmation answers: done, no number typed, a text that is no
+    // phone number (for a park slot: not digits), or a call that cannot
+    // take it now (ended, blocked, already parked, the slot taken).
+    enum OverlayResult { OverlayDone = 0, OverlayEmpty = 1, OverlayNotANumber = 2, OverlayRefused = 3 };
+    Q_ENUM(OverlayResult)
+    // The number the user typed, without its spaces and separators, when
+    // it is one (digits, a leading +, * and #); result says why not.
+    static QString dialableNumber(const QString &text, OverlayResult *result);
+    // Blind transfer of the session's call to the typed number; the
+    // overlay closes when it is done.
+    Q_INVOKABLE int transferCallToNumber(const QString &text);
+    // The typed number joins the session's call (addParticipant with no
+    // chosen contact); the overlay closes when it is done.
+    Q_INVOKABLE int addParticipantNumber(const QString &text);
+    // The add-participant overlay's operation: the number, or the contact
+    // the directory knows for it (never the session's own party), is
+    // called into the session's call. False when the call takes none.
+    Q_INVOKABLE bool addParticipant(const QString &number, int selectedContactId);
+    // Parks the session's call in the typed slot (empty: the provider
+    // chooses); parkedSlot tells where it waits.
+    Q_INVOKABLE int parkCall(const QString &slot);
+    QString parkedSlot() const;
+    // --- end of the call overlays ----------------------------------------
 
     // The tab's icon: the session's call as an audio or a video call; empty
     // without a call.
@@ -341,6 +368,7 @@ signals:
     void addParticipantsVisibleChanged();
     void callTransferVisibleChanged();
     void callParkVisibleChanged();
+    void parkedSlotChanged();
     void callTransferButtonVisibleChanged();
     void uiShownChanged(bool shown);
     void uncheckedIncomingShareChanged(bool unchecked);

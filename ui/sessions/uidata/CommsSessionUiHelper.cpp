@@ -145,6 +145,11 @@ QString CommsSessionUiHelper::joinNames(QStringList names) const
 
 QString CommsSessionUiHelper::conferenceTitle(const CommunicationSession *session) const
 {
+    return joinNames(conferenceNames(session));
+}
+
+QStringList CommsSessionUiHelper::conferenceNames(const CommunicationSession *session) const
+{
     QStringList names;
     const auto addParty = [this, &names](const QString &party) {
         if (party.isEmpty())
@@ -172,7 +177,7 @@ QString CommsSessionUiHelper::conferenceTitle(const CommunicationSession *sessio
         }
     }
     names.removeAll(QString());
-    return joinNames(names);
+    return names;
 }
 
 QString CommsSessionUiHelper::sessionTitle(CommunicationSession *session) const
@@ -210,6 +215,49 @@ void CommsSessionUiHelper::applyCallerIdentity(const QString &name, Call *call)
     auto *session = qobject_cast<CommunicationSession *>(call->parent());
     if (CommsSessionUiData *uiData = session ? sessionUiData(session) : nullptr)
         uiData->refreshTitleFromHelper();
+}
+
+QString CommsSessionUiHelper::initialsOf(const QString &name)
+{
+    const QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || !words.constFirst().at(0).isLetter())
+        return QString();
+    QString initials = words.constFirst().left(1);
+    if (words.size() > 1 && words.constLast().at(0).isLetter())
+        initials += words.constLast().left(1);
+    return initials.toUpper();
+}
+
+QString CommsSessionUiHelper::titleInitials(CommunicationSession *session) const
+{
+    if (!session || !m_coreContext || !m_coreContext->contextHandle())
+        return QString();
+    if (session->liveMeetingSession() == nullptr && (session->isConference() || session->isGroup())) {
+        QStringList names = conferenceNames(session);
+        if (names.isEmpty())
+            return QString();
+        // The title lists the names sorted: its first party heads it.
+        std::sort(names.begin(), names.end());
+        return initialsOf(names.constFirst());
+    }
+    if (session->liveMeetingSession() == nullptr && session->isTransferBlocked()) {
+        // The title carries a label before the name then: the name's own
+        // initials, not the label's.
+        QString name;
+        if (const Contact *contact = session->contact())
+            name = contact->displayName();
+        if (name.isEmpty() && session->call())
+            name = session->call()->displayText();
+        if (name.isEmpty())
+            name = session->remoteParty();
+        return initialsOf(name);
+    }
+    return initialsOf(sessionTitle(session));
+}
+
+QString CommsSessionUiHelper::getTitleInitials(QObject *session) const
+{
+    return titleInitials(qobject_cast<CommunicationSession *>(session));
 }
 
 QString CommsSessionUiHelper::namesSummary(const QList<CommunicationSession *> &sessions) const

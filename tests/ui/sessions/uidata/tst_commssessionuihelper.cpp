@@ -35,6 +35,8 @@ private slots:
     void titles_data();
     void titles();
     void groupChatTitles();
+    void initials_data();
+    void initials();
     void callStateTexts_data();
     void callStateTexts();
     void participantList();
@@ -118,6 +120,50 @@ void TestCommsSessionUiHelper::groupChatTitles()
     session.setChat(&chat);
     QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Carl, Dana"));
     session.setChat(nullptr);
+}
+
+void TestCommsSessionUiHelper::initials_data()
+{
+    // The session's party, then the parties merged into its call.
+    QTest::addColumn<QStringList>("parties");
+    QTest::addColumn<bool>("transferBlocked");
+    QTest::addColumn<QString>("initials");
+
+    QTest::newRow("first and last word") << QStringList{QStringLiteral("Lena Maria Fischer")} << false
+                                         << QStringLiteral("LF");
+    QTest::newRow("one word") << QStringList{QStringLiteral("dana")} << false << QStringLiteral("D");
+    QTest::newRow("accented") << QStringList{QStringLiteral("émile zola")} << false << QStringLiteral("ÉZ");
+    QTest::newRow("a number") << QStringList{QStringLiteral("+1 555 0100")} << false << QString();
+    QTest::newRow("last word no name") << QStringList{QStringLiteral("Reception 2")} << false << QStringLiteral("R");
+    // Several parties: the first of the title's sorted names, not the
+    // first and last word of the joined title.
+    QTest::newRow("two parties") << QStringList{QStringLiteral("Sam Okafor"), QStringLiteral("Lena Fischer")}
+                                 << false << QStringLiteral("LF");
+    QTest::newRow("first party a number")
+        << QStringList{QStringLiteral("Sam Okafor"), QStringLiteral("+1 555 0199")} << false << QString();
+    QTest::newRow("four parties") << QStringList{QStringLiteral("Eve Ames"), QStringLiteral("Dana Cole"),
+                                                 QStringLiteral("Carl Bo"), QStringLiteral("Fay Dunn")}
+                                  << false << QStringLiteral("CB");
+    QTest::newRow("contact by name") << QStringList{QStringLiteral("Zed Young"), QStringLiteral("c-h-2")} << false
+                                     << QStringLiteral("C");
+    // The label before a blocked call's name is no part of the name.
+    QTest::newRow("transfer blocked") << QStringList{QStringLiteral("Lena Fischer")} << true
+                                      << QStringLiteral("LF");
+}
+
+void TestCommsSessionUiHelper::initials()
+{
+    QFETCH(QStringList, parties);
+    QFETCH(bool, transferBlocked);
+    QFETCH(QString, initials);
+
+    CommunicationSession session(45, CommunicationSession::Connected);
+    session.setRemoteParty(parties.first());
+    session.setTransferBlocked(transferBlocked);
+    for (int i = 1; i < parties.size(); ++i)
+        session.joinConferenceParty(parties.at(i));
+    QCOMPARE(m_helper->titleInitials(&session), initials);
+    QCOMPARE(m_helper->getTitleInitials(&session), initials);
 }
 
 void TestCommsSessionUiHelper::callStateTexts_data()
