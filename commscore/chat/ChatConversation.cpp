@@ -232,3 +232,10 @@ void ChatConversation::requestGroupChat()
     ++m_groupChatRequests;
     LOG_CAT(2, "core") << "A group chat is asked for from a one-to-one chat with" << m_members.size() << "members";
 }
+
+void ChatConversation::clearHistory()
+{
+    LOG_CAT(2, "core") << "Chat history cleared:" << m_chatModel->threadSize() << "messages";
+    m_chatModel->clear();
+    m_transfers->clear();
+}

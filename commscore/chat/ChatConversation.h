@@ -48,6 +48,9 @@ public:
 
     CoreChatMessageModel *chatModel() const { return m_chatModel; }
     CoreFileTransferList *transfers() const { return m_transfers; }
+    // The user clears the chat's history: its messages (loaded or not) and
+    // its files go from the core's store; later messages start afresh.
+    void clearHistory();
     // The newest message; null when there is none.
     const CoreChatMessage *lastMessage() const;
 

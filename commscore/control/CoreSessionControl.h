@@ -116,6 +116,13 @@ public:
     // is over. False, with nothing changed, unless both still run and can
     // be joined (CommunicationSession::conferenceWith).
     bool mergeSessions(int sessionId, int targetId);
+    // An entry of the executive's assistants: the session whose call goes
+    // and the assistant's address, read back by the three executive-transfer
+    // operations (this object's, the session's and the call's) from the
+    // sender; executiveTransferAddress is empty for an undescribed entry.
+    static void describeExecutiveTransfer(QObject *action, const CommunicationSession *session,
+                                          const QString &address);
+    static QString executiveTransferAddress(const QObject *action);
     // --- end of transfer and conference ----------------------------------
 
     // --- Call park --------------------------------------------------------
@@ -170,6 +177,10 @@ public slots:
     // describes (describeSessionAction). An entry whose session or target
     // has ended since the menu was made does nothing (logged).
     void runSessionAction();
+    // The executive-transfer slot: the call of the sending entry's session
+    // goes to the assistant it names (transferToNumber); an entry whose
+    // session has ended does nothing (logged).
+    void executiveTransfer();
 
 private:
     // The session of the chat: the running one, brought forward, or a new

@@ -19,6 +19,7 @@ namespace {
 const char SessionProperty[] = "lumerisCoreActionSession";
 const char TargetProperty[] = "lumerisCoreActionTarget";
 const char IconKindProperty[] = "lumerisCoreActionIconKind";
+const char AddressProperty[] = "lumerisCoreActionAddress";
 
 constexpr int ConferenceIconKind = 33;
 constexpr int PendingMemberIconKind = 42;
@@ -117,4 +118,26 @@ bool CoreSessionControl::mergeSessions(int sessionId, int targetId)
     // the menu that asked has returned.
     QTimer::singleShot(0, this, [this, targetId] { endSession(targetId); });
     return true;
+}
+
+void CoreSessionControl::describeExecutiveTransfer(QObject *action, const CommunicationSession *session,
+                                                   const QString &address)
+{
+    if (!action)
+        return;
+    action->setProperty(SessionProperty, session ? session->sessionId() : 0);
+    action->setProperty(AddressProperty, address);
+}
+
+QString CoreSessionControl::executiveTransferAddress(const QObject *action)
+{
+    return action ? action->property(AddressProperty).toString() : QString();
+}
+
+void CoreSessionControl::executiveTransfer()
+{
+    const QObject *entry = sender();
+    const int sessionId = entry ? entry->property(SessionProperty).toInt() : 0;
+    const bool done = transferToNumber(sessionId, executiveTransferAddress(entry));
+    LOG_CAT(2, "core") << "Executive transfer of session" << sessionId << (done ? "done" : "refused");
 }

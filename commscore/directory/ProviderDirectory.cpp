@@ -172,6 +172,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         account.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
                                                   entry.value(QStringLiteral("voiceMails")), contactIds);
         account.chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
+        account.assistants = readAssistants(entry.value(QStringLiteral("assistants")), contactIds);
         account.callServices = ProviderCallServices::read(entry.value(QStringLiteral("callServices")));
         accounts.append(account);
     }
@@ -370,6 +371,27 @@ QString ProviderDirectory::pickupText(const QString &userName) const
 {
     const Account *account = findAccount(userName);
     return account ? account->pickupText : QString();
+}
+
+QStringList ProviderDirectory::assistants(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->assistants : QStringList();
+}
+
+QStringList ProviderDirectory::readAssistants(const QJsonValue &value, const QSet<QString> &contactIds)
+{
+    QStringList ids;
+    const QJsonArray entries = value.toArray();
+    for (int index = 0; index < entries.size(); ++index) {
+        const QString id = entries.at(index).toString();
+        if (!contactIds.contains(id) || ids.contains(id)) {
+            LOG_CAT(3, "core") << "Provider file: assistant" << index << "names no contact of the account; skipped";
+            continue;
+        }
+        ids.append(id);
+    }
+    return ids;
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const

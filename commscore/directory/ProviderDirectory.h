@@ -23,6 +23,8 @@
 //                         "answers": "busy" } ],         // a call to it: "answer" (the default),
 //                                                        // "busy", "noAnswer" or "decline"
 //         "pickupText": "...",                          // what a line pickup starts with
+//         "assistants": ["c-1005"],                     // contacts (ids) that assist the
+//                                                        // executive whose calls the user takes
 //         "presenceRequests": [ { "id": "...", "address": "...",
 //                                 "displayName": "..." } ],
 //         "history": [ ... ], "voiceMails": [ ... ],   // see ProviderTimeline
@@ -45,6 +47,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -147,6 +150,10 @@ public:
     QString displayName(const QString &userName) const;
     // The text a busy-lamp-field pickup starts with; empty when none.
     QString pickupText(const QString &userName) const;
+    // The ids of the account's contacts that assist the executive whose
+    // calls the user takes, in the file's order; an id that names no
+    // contact of the account, or repeats, is left out.
+    QStringList assistants(const QString &userName) const;
     QHash<int, QVariant> accountConfiguration(const QString &userName) const;
     QHash<int, QVariant> accountContext(const QString &userName) const;
     // The account's call history, chats and voice mails, with times given
@@ -177,6 +184,7 @@ private:
         QHash<int, QVariant> context;
         QVector<Person> contacts;
         QString pickupText;
+        QStringList assistants;
         QVector<Person> presenceRequests;
         QVector<Person> directory;
         QVector<Room> rooms;
@@ -190,6 +198,7 @@ private:
     static int readLineState(const QJsonValue &value, const QString &what, int index);
     static Person::Answers readAnswers(const QJsonValue &value, const QString &what, int index);
     static QVector<Room> readRooms(const QJsonValue &value);
+    static QStringList readAssistants(const QJsonValue &value, const QSet<QString> &contactIds);
     static QVector<ScriptedEvent> readEvents(const QJsonValue &value);
 
     const Account *findAccount(const QString &userName) const;

@@ -173,6 +173,8 @@ const QVector<Entry> &table()
          "a headset is plugged in (on) or removed (off): the call audio goes to it or to the speakers"},
         {"session-request", {{"party", Kind::Party}},
          "a call from a contact or a number asks to be taken up; the client asks first when that is set"},
+        {"executive-call", {{"party", Kind::Party}},
+         "a call for the executive you assist rings; its Transfer menu lists the executive's assistants"},
         {"incoming-call-alert", {{"party", Kind::Party}, {"alert", Kind::Name}},
          "a call rings with an alert info: internal, external, priority, group or no-ring"},
         {"notice", {{"kind", Kind::NoticeKind}},
@@ -746,6 +748,19 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             request->setHeldOnAccept(running);
         done = true;
         if (outcome)
+            *outcome = QStringLiteral("session %1").arg(sessionId);
+    } else if (name == QLatin1String("executive-call")) {
+        // The call is the executive's from the start, before anyone hears of it.
+        CoreSessionControl *control = CoreSessionControl::signedIn();
+        const QMetaObject::Connection asExecutive =
+            QObject::connect(control, &CoreSessionControl::sessionStarted, control, [](CommunicationSession *session) {
+                if (session->call())
+                    session->call()->setExecutiveCall(true);
+            });
+        const int sessionId = CoreControl::startAlert(first);
+        QObject::disconnect(asExecutive);
+        done = sessionId != 0;
+        if (done && outcome)
             *outcome = QStringLiteral("session %1").arg(sessionId);
     } else if (name == QLatin1String("incoming-call-alert")) {
         // The alert info comes with the call, before anyone hears of it.

@@ -69,6 +69,11 @@ public:
     // The list of a kind: MonitoredLinesKind is the contact model of the
     // busy-lamp field's lines while the account has them; null otherwise.
     static constexpr int MonitoredLinesKind = 0x4000;
+    // AssistantsKind is the contact model of the assistants of the executive
+    // whose calls the user takes (an executive call goes to them); null
+    // while the account names none. (The event sources above share the
+    // number under their own accessor.)
+    static constexpr int AssistantsKind = 0x8000;
     QAbstractItemModel *itemModel(int kind) const;
     // The core's side: the list of a kind (not owned; null removes it).
     void setItemModel(int kind, QAbstractItemModel *model);

@@ -1,5 +1,6 @@
 #include "commscore/session/Call.h"
 
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CallRemoteParty.h"
 #include "platform/Log.h"
 
@@ -116,4 +117,14 @@ void Call::clearDerivedValues()
     m_alertInfo.clear();
     setDisplayText(QString());
     m_resetCondition = false;
+}
+
+void Call::executiveTransfer()
+{
+    if (isFinished()) {
+        LOG_CAT(3, "core") << "Call" << m_callId << "has ended; no executive transfer";
+        return;
+    }
+    // The entry's description is the session control's.
+    emit executiveTransferRequested(CoreSessionControl::executiveTransferAddress(sender()));
 }

@@ -133,6 +133,10 @@ public:
     void setExecutiveCall(bool on) { m_executiveCall = on; }
     bool isSingleCall() const { return m_singleCall; }
     void setSingleCall(bool on) { m_singleCall = on; }
+    // The call's executive-transfer operation: asks its session
+    // (executiveTransferRequested) to pass the call to the assistant that
+    // the sending entry names; nothing for a finished call.
+    Q_INVOKABLE void executiveTransfer();
     // --- end of transfer and conference -------------------------------
 
     // Counted handles (CountedRef) to the call, such as the call debug
@@ -147,6 +151,7 @@ signals:
     void remotePartyChanged(const QString &previousParty, const QString &newParty);
     void hangUpRequested(int reason);
     void displayTextChanged();
+    void executiveTransferRequested(const QString &address);
 
 private:
     State m_state = Idle;

@@ -99,6 +99,7 @@ void CommunicationSession::setCall(Call *call)
         // Deferred: the user hangs up from a page of this session's window,
         // which the session's end takes down.
         connect(call, &Call::hangUpRequested, this, &CommunicationSession::endCall, Qt::QueuedConnection);
+        connect(call, &Call::executiveTransferRequested, this, &CommunicationSession::transferToAssistant);
     }
     reportContent(old, false, false);
     emit callChanged();
@@ -598,4 +599,20 @@ void CommunicationSession::joinConferenceParty(const QString &party)
     ++m_mergeCount;
     m_conference = true;
     emit titleSourceChanged();
+}
+
+void CommunicationSession::executiveTransfer()
+{
+    transferToAssistant(CoreSessionControl::executiveTransferAddress(sender()));
+}
+
+void CommunicationSession::transferToAssistant(const QString &address)
+{
+    auto *control = qobject_cast<CoreSessionControl *>(parent());
+    if (!control || !control->sessions().contains(this)) {
+        LOG_CAT(3, "core") << "Session" << m_sessionId << "is not running; no executive transfer";
+        return;
+    }
+    const bool done = control->transferToNumber(m_sessionId, address);
+    LOG_CAT(2, "core") << "Executive transfer of session" << m_sessionId << (done ? "done" : "refused");
 }

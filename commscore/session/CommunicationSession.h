@@ -351,6 +351,14 @@ public:
     // control's merge): the session becomes a conference and asks for a
     // new title.
     void joinConferenceParty(const QString &party);
+    // The executive-transfer operation: the session's call goes to the
+    // assistant that the sending entry names
+    // (CoreSessionControl::describeExecutiveTransfer), as a transfer to a
+    // number; a session that no longer runs, or a call that cannot be
+    // transferred, does nothing (logged). The call's own operation
+    // (Call::executiveTransfer) comes here too.
+    Q_INVOKABLE void executiveTransfer();
+    void transferToAssistant(const QString &address);
     // --- end of transfer and conference ---------------------------------
 
     // The session's features as the core keeps them (never null; owned).

@@ -6,6 +6,7 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreItem.h"
@@ -65,6 +66,27 @@ CoreSession::~CoreSession()
     if (m_account)
         LOG_CAT(2, "core") << "Core session ends with an account still signed in";
 }
+
+namespace {
+
+// The assistants of the executive whose calls the user takes, as the
+// service's contact model of their kind (owned by the account).
+void publishAssistants(CoreAccount *account, const QStringList &contactIds)
+{
+    if (contactIds.isEmpty())
+        return;
+    QVector<Contact *> contacts;
+    for (const QString &id : contactIds) {
+        if (Contact *contact = account->contextHandle()->findContact(id))
+            contacts.append(contact);
+    }
+    auto *model = new CoreContactsModel(account);
+    model->addContacts(contacts);
+    account->coreService()->setItemModel(CoreService::AssistantsKind, model);
+    LOG_CAT(2, "core") << "Assistants of the executive:" << contacts.size();
+}
+
+} // namespace
 
 bool CoreSession::start(const QString &settingsPath, const QString &cachePath)
 {
@@ -234,6 +256,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     m_account->contextHandle()->releaseAnnouncements();
     if (CoreBusyLampSource *lines = m_account->busyLampSource())
         lines->setPickupText(provider.pickupText(userName));
+    publishAssistants(m_account, provider.assistants(userName));
     for (const ProviderDirectory::Person &entry : provider.directoryEntries(userName))
         CoreDirectoryLookup::addEntry(entry.id, entry.address, entry.displayName);
     for (const ProviderDirectory::Room &room : provider.rooms(userName))

@@ -89,6 +89,7 @@ private slots:
     void targetsMustExist_data();
     void targetsMustExist();
     void commandsReachTheAccount();
+    void executiveCallRings();
     void requestsReachTheUserRequests();
     void sessionEventCommandsReachTheAccount();
     void scriptedEvents();
@@ -302,6 +303,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
     QTest::newRow("pick data of an unknown contact") << "pick-data" << QStringList{"pick-1", "c-1,c-9"};
     QTest::newRow("request from nobody") << "session-request" << QStringList{"nobody"};
+    QTest::newRow("executive call from nobody") << "executive-call" << QStringList{"nobody"};
     QTest::newRow("unknown contact leaves") << "left" << QStringList{"c-9"};
 }
 
@@ -391,6 +393,23 @@ void TestProviderCommands::sessionEventCommandsReachTheAccount()
     QSignalSpy ring(events, &CoreSessionEvents::alternativeRingSwitched);
     QCOMPARE(ProviderCommands::run("ring-alternative", {"on"}), QString());
     QCOMPARE(ring.at(0).at(0).toBool(), true);
+}
+
+void TestProviderCommands::executiveCallRings()
+{
+    QVERIFY(signIn("[]"));
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("executive-call", {"c-1"}, &outcome), QString());
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+    const int id = CoreControl::communicationSessionIds().constFirst();
+    QCOMPARE(outcome, QStringLiteral("session %1").arg(id));
+    const CommunicationSession *executive = CoreSessionControl::signedIn()->session(id);
+    QVERIFY(CoreCommunicationsManager::isAlerting(executive));
+    QVERIFY(executive->call()->isExecutiveCall());
+    // The next call is an ordinary one again.
+    QCOMPARE(ProviderCommands::run("incoming-call", {"c-2"}, &outcome), QString());
+    const int next = CoreControl::communicationSessionIds().constLast();
+    QVERIFY(!CoreSessionControl::signedIn()->session(next)->call()->isExecutiveCall());
 }
 
 void TestProviderCommands::commandsReachTheAccount()

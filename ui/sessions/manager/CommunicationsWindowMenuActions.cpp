@@ -599,13 +599,10 @@ void CommunicationsWindowMenuActions::openWebPop()
 void CommunicationsWindowMenuActions::clearChatHistory()
 {
     // The session's history clearing (with its question) is the UI data's.
-    QObject *owner = m_owner.data();
-    if (!owner || owner->metaObject()->indexOfMethod("clearChatHistory()") < 0) {
-        LOG(2) << "Call-menu actions: clearing the chat history waits for the session's chat history commands";
-        return;
-    }
-    if (!QMetaObject::invokeMethod(owner, "clearChatHistory"))
-        LOG(4) << "Call-menu actions: the chat history could not be cleared";
+    if (CommsSessionUiData *owner = m_owner.data())
+        owner->clearChatHistory();
+    else
+        LOG(3) << "Call-menu actions: no session whose chat history could be cleared";
 }
 
 bool CommunicationsWindowMenuActions::eventFilter(QObject *watched, QEvent *event)

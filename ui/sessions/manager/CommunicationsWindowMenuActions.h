@@ -118,7 +118,10 @@ public:
     // menu id 4 lists the sessions the call can be transferred to, 6 those
     // it can be merged with, any other id every current session. Empty
     // without a session manager or while the session has no active call.
+    // For an executive's call menu id 4 lists the executive's assistants
+    // instead (named executiveEntryName, the assistant's address as data).
     QList<QAction *> subMenuEntries(CommunicationSession *session, int menuId, QObject *parent);
+    static QString executiveEntryName() { return QStringLiteral("executiveTransferEntry"); }
     // Native menus of those entries for the context menus: menu id -1
     // builds the transfer and the conference sub-menu (the transfer one
     // only with client configuration 112); each menu, made with the parent

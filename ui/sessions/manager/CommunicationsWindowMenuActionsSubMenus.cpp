@@ -8,6 +8,8 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreListRoles.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
@@ -42,6 +44,84 @@ bool ownerConfigurationOn(const CommsSessionUiData *owner, int id)
     return configuration && configuration->boolValue(id);
 }
 
+// The assistants of the executive whose call the session holds, each an
+// entry that passes the call to that assistant: the directory's assistants
+// model less the call's own party, in the model's order. An entry that
+// cannot be connected is dropped. In a native menu the first entry and the
+// rest are set apart by separators.
+QList<QAction *> executiveEntries(const CoreAccount *account, const AccountContext *directory,
+                                  CoreSessionControl *manager, CommunicationSession *session,
+                                  CommunicationSession *ownSession, QObject *parent)
+{
+    QList<QAction *> entries;
+    const QAbstractItemModel *assistants =
+        account ? account->coreService()->itemModel(CoreService::AssistantsKind) : nullptr;
+    Call *call = session->call();
+    if (!assistants || !directory || !call) {
+        LOG(2) << "Session" << session->sessionId() << "has no assistants to transfer its executive call to";
+        return entries;
+    }
+    QList<Contact *> candidates;
+    for (int row = 0; row < assistants->rowCount(); ++row) {
+        auto *contact =
+            qobject_cast<Contact *>(assistants->index(row, 0).data(CoreListRoles::ContactRole).value<QObject *>());
+        if (contact)
+            candidates.append(contact);
+    }
+    // The call's party, by the address the call reached it at; the session's
+    // contact when that names none.
+    Contact *party = directory->findContact(call->identity());
+    if (!party)
+        party = session->contact();
+    if (party)
+        candidates.removeAll(party);
+
+    for (Contact *candidate : qAsConst(candidates)) {
+        if (candidate->contactKind() == 0)
+            continue;
+        const QString address = candidate->address();
+        auto *entry = new RegistryAction(CommunicationsWindowMenuActions::ActionTransferCall, parent);
+        entry->setObjectName(CommunicationsWindowMenuActions::executiveEntryName());
+        entry->setText(candidate->displayName());
+        entry->setData(address);
+        CoreSessionControl::describeExecutiveTransfer(entry, session, address);
+        bool connected = false;
+        if (party) {
+            if (candidate->contactKind() == party->contactKind()) {
+                connected = call->callType() == 2
+                    ? bool(QObject::connect(entry, &QAction::triggered, call, &Call::executiveTransfer))
+                    : manager && QObject::connect(entry, &QAction::triggered, manager, &CoreSessionControl::executiveTransfer);
+            } else if (ownSession) {
+                connected =
+                    QObject::connect(entry, &QAction::triggered, ownSession, &CommunicationSession::executiveTransfer);
+            }
+        }
+        if (!connected) {
+            delete entry;
+            continue;
+        }
+        // An open menu shows the entries of a call that ended as ones that
+        // can no longer be chosen (the core would refuse them anyway).
+        QObject::connect(session, &CommunicationSession::stateChanged, entry, [entry](int state) {
+            if (state == CommunicationSession::Ended)
+                entry->setEnabled(false);
+        });
+        QObject::connect(session, &QObject::destroyed, entry, [entry] { entry->setEnabled(false); });
+        entries.append(entry);
+    }
+    if (!party)
+        LOG(2) << "Session" << session->sessionId() << "has an executive call from a party outside the directory";
+    if (auto *menu = qobject_cast<QMenu *>(parent); menu && !entries.isEmpty()) {
+        auto *afterFirst = new QAction(menu);
+        afterFirst->setSeparator(true);
+        auto *atEnd = new QAction(menu);
+        atEnd->setSeparator(true);
+        entries.insert(1, afterFirst);
+        entries.append(atEnd);
+    }
+    return entries;
+}
+
 } // namespace
 
 CoreSessionControl *CommunicationsWindowMenuActions::sessionManager() const
@@ -70,11 +150,8 @@ QList<QAction *> CommunicationsWindowMenuActions::subMenuEntries(CommunicationSe
     const bool pending = manager->hasPendingOperation();
 
     const Call *call = session->call();
-    if (menuId == ActionTransferCall && call && call->isExecutiveCall() && !pending) {
-        LOG(2) << "Session" << session->sessionId()
-               << "offers no assistants to transfer to: it waits for the assistants' contact model of the directory";
-        return entries;
-    }
+    if (menuId == ActionTransferCall && call && call->isExecutiveCall() && !pending)
+        return executiveEntries(account, directory, manager, session, m_owner ? m_owner->session() : nullptr, parent);
 
     const QList<CommunicationSession *> sessions = manager->sessions();
     for (CommunicationSession *other : sessions) {

@@ -139,6 +139,10 @@ CommsSessionUiData::~CommsSessionUiData()
     LOG_SCOPE();
     if (m_endQuestion)
         m_endQuestion->deleteLater();
+    // A question about clearing this session's history has nothing left to
+    // ask about.
+    if (m_clearHistoryBox)
+        m_clearHistoryBox->deleteLater();
     // The windows have no parent: they go with the session's UI at the latest.
     if (m_shareControlPanel)
         disconnect(m_shareControlPanel, &QObject::destroyed, this, nullptr);

@@ -190,6 +190,18 @@ public:
     Q_INVOKABLE int parkCall(const QString &slot);
     QString parkedSlot() const;
     // --- end of the call overlays ----------------------------------------
+    // --- Clearing the chat history ---------------------------------------
+    // (CommsSessionUiDataHistory.cpp) The call menu's Clear Chat History:
+    // asks first (Yes/No with "don't ask again") while stored account
+    // setting 37 says so, else clears at once. Only Yes clears: the core's
+    // store of the chat, then the page's messages; a ticked box switches the
+    // question off either way. The answer may come after the session went:
+    // what still exists is cleared.
+    Q_INVOKABLE void clearChatHistory();
+    Q_INVOKABLE void onClearChatHistoryAnswer(bool clear, bool dontAskAgain);
+    // The open question, or null.
+    MessageBoxDialog *clearHistoryQuestion() const;
+    // --- end of clearing the chat history --------------------------------
 
     // The tab's icon: the session's call as an audio or a video call; empty
     // without a call.
@@ -650,6 +662,7 @@ private:
     SearchManager *m_searchManager = nullptr;
     QPointer<MessageBoxDialog> m_fileTooLargeBox;
     QPointer<MessageBoxDialog> m_prohibitedBox;
+    QPointer<MessageBoxDialog> m_clearHistoryBox;
     bool m_hasChat = false;
     bool m_chatOnly = false;
 };

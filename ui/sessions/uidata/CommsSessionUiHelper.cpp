@@ -306,9 +306,12 @@ QList<QObject *> CommsSessionUiHelper::callSubMenu(CommunicationsWindowMenuActio
             return entries;
         // The page asks anew each time it opens the sub-menu; the entries
         // it showed before go.
-        const QList<CallSubMenuEntry *> earlier = holder->findChildren<CallSubMenuEntry *>(QString(), Qt::FindDirectChildrenOnly);
-        for (CallSubMenuEntry *entry : earlier)
-            entry->deleteLater();
+        const QList<QAction *> earlier = holder->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QAction *entry : earlier) {
+            if (qobject_cast<CallSubMenuEntry *>(entry)
+                || entry->objectName() == CommunicationsWindowMenuActions::executiveEntryName())
+                entry->deleteLater();
+        }
         const QList<QAction *> made = actions->subMenuEntries(session, id, holder);
         for (QAction *entry : made)
             entries.append(entry);

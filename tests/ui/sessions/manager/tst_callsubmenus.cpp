@@ -20,9 +20,16 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "tests/support/TestProvider.h"
+
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QTest>
 
@@ -50,6 +57,8 @@ private slots:
     void subMenuGoesWithItsAction();
     void windowTransfersAndMerges_data();
     void windowTransfersAndMerges();
+    void executiveTransferList_data();
+    void executiveTransferList();
 
 private:
     // An incoming call from the party, answered.
@@ -68,7 +77,18 @@ private:
 
 void TestCallSubMenus::initTestCase()
 {
-    QVERIFY(m_core.start());
+    // An executive's caller and two of the executive's assistants (the
+    // provider's third assistant names no contact and is left out).
+    QVERIFY(m_core.start([this](QObject *) {
+        const auto person = [](const char *id, const char *address, const char *name) {
+            return QJsonObject{{"id", id}, {"address", address}, {"displayName", name}};
+        };
+        return m_core.provider()->changeAccount(
+            {{"contacts", QJsonArray{person("c-exec", "eve.exec@lumeris.test", "Eve Caller"),
+                                     person("c-ana", "ana.assist@lumeris.test", "Ana Assistant"),
+                                     person("c-bo", "bo.assist@lumeris.test", "Bo Assistant")}},
+             {"assistants", QJsonArray{"c-ana", "c-none", "c-bo"}}});
+    }));
     QVERIFY(setUpPageEngine(m_core.owner()));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     CoreAccount *account = m_core.account();
@@ -447,6 +467,118 @@ void TestCallSubMenus::windowTransfersAndMerges()
     QCOMPARE(CoreControl::communicationSessionIds().contains(ownId), !transfer);
     if (!transfer)
         QCOMPARE(own->conferenceParties(), QStringList{QStringLiteral("+1 555 0101")});
+}
+
+void TestCallSubMenus::executiveTransferList_data()
+{
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<bool>("video");
+    // The contact kinds of the caller and of the second assistant.
+    QTest::addColumn<int>("callerKind");
+    QTest::addColumn<int>("secondKind");
+    QTest::addColumn<bool>("pending");
+    // The call ends while the menu is open.
+    QTest::addColumn<bool>("ending");
+    QTest::addColumn<QStringList>("listed");
+    // Where choosing the first entry sends the call; empty: nowhere.
+    QTest::addColumn<QString>("transferredTo");
+
+    const QString ana = QStringLiteral("Ana Assistant");
+    const QString bo = QStringLiteral("Bo Assistant");
+    const QString anaAddress = QStringLiteral("ana.assist@lumeris.test");
+    // Each way an entry reaches the core: the session control (same kind),
+    // the call (same kind, video), the session (another kind).
+    QTest::newRow("a contact calls") << "c-exec" << false << 1 << 1 << false << false << QStringList{ana, bo}
+                                     << anaAddress;
+    QTest::newRow("a video call") << "c-exec" << true << 1 << 1 << false << false << QStringList{ana, bo}
+                                  << anaAddress;
+    QTest::newRow("a caller of another kind") << "c-exec" << false << 2 << 1 << false << false
+                                              << QStringList{ana, bo} << anaAddress;
+    // The caller is never offered its own call; an assistant without a kind
+    // is no one to transfer to.
+    QTest::newRow("an assistant calls") << "bo.assist@lumeris.test" << false << 1 << 1 << false << false
+                                        << QStringList{ana} << anaAddress;
+    QTest::newRow("an assistant without a kind") << "c-exec" << false << 1 << 0 << false << false
+                                                 << QStringList{ana} << anaAddress;
+    QTest::newRow("a caller outside the directory") << "+1 555 0177" << false << 1 << 1 << false << false
+                                                    << QStringList() << QString();
+    // While an operation is pending the transfer list is the usual (empty)
+    // one.
+    QTest::newRow("pending operation") << "c-exec" << false << 1 << 1 << true << false << QStringList()
+                                       << QString();
+    QTest::newRow("the call ends while the menu is open") << "c-exec" << false << 1 << 1 << false << true
+                                                          << QStringList{ana, bo} << QString();
+}
+
+void TestCallSubMenus::executiveTransferList()
+{
+    QFETCH(QString, party);
+    QFETCH(bool, video);
+    QFETCH(int, callerKind);
+    QFETCH(int, secondKind);
+    QFETCH(bool, pending);
+    QFETCH(bool, ending);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, transferredTo);
+
+    AccountContext *directory = m_core.account()->contextHandle();
+    Contact *caller = directory->findContact(QStringLiteral("c-exec"));
+    Contact *second = directory->findContact(QStringLiteral("c-bo"));
+    QVERIFY(caller && second);
+    caller->setValue(Contact::ContactKindValue, callerKind);
+    second->setValue(Contact::ContactKindValue, secondKind);
+    const auto restoreKinds = qScopeGuard([caller, second] {
+        caller->setValue(Contact::ContactKindValue, 1);
+        second->setValue(Contact::ContactKindValue, 1);
+    });
+
+    QPointer<CommunicationSession> own = m_core.startCall(party, true, video);
+    QVERIFY(own);
+    const int ownId = own->sessionId();
+    QVERIFY(CoreSessionControl::signedIn()->answerCall(ownId));
+    own->call()->setExecutiveCall(true);
+    if (pending)
+        CoreSessionControl::signedIn()->setPendingOperation({own.data()});
+    CommsSessionUiData *uiData = uiDataFor(own);
+
+    // The page's list: the assistants, then Someone Else.
+    QStringList fromPage;
+    const QList<QObject *> pageEntries = uiData->getCallSubMenu(Actions::ActionTransferCall);
+    for (const QObject *entry : pageEntries)
+        fromPage.append(qobject_cast<const QAction *>(entry)->text());
+    QCOMPARE(fromPage, listed.isEmpty() ? QStringList() : listed + QStringList{QStringLiteral("Someone Else…")});
+
+    // The native menu sets the first entry apart.
+    if (listed.size() == 2 && !ending) {
+        QWidget parentWidget;
+        QList<QAction *> flat;
+        uiData->menuActions()->buildNativeMenu(flat, &parentWidget, own, Actions::ActionTransferCall, false);
+        QCOMPARE(texts(flat), (QStringList{listed.at(0), "|", listed.at(1), "|", QStringLiteral("Someone Else…")}));
+    }
+
+    QObject parent;
+    const QList<QAction *> entries = uiData->menuActions()->subMenuEntries(own, Actions::ActionTransferCall, &parent);
+    QCOMPARE(texts(entries), listed);
+    if (entries.isEmpty())
+        return;
+    QPointer<QAction> first = entries.first();
+    QCOMPARE(first->data().toString(), QStringLiteral("ana.assist@lumeris.test"));
+    if (ending) {
+        // The caller hangs up while the menu is open: the entry can no
+        // longer be chosen, and forced, it reaches no call.
+        QVERIFY(CoreControl::endCall(ownId));
+        QVERIFY(!first->isEnabled());
+        first->setEnabled(true);
+        first->trigger();
+        if (own)
+            QVERIFY(own->transfers().isEmpty());
+        QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(ownId));
+        return;
+    }
+    first->trigger();
+    QCOMPARE(own->transfers(), QStringList{transferredTo});
+    // The call is the assistant's now: the user is out of it.
+    QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(ownId));
 }
 
 QTEST_MAIN(TestCallSubMenus)
