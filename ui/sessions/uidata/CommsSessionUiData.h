@@ -190,6 +190,7 @@ public:
     Q_INVOKABLE int parkCall(const QString &slot);
     QString parkedSlot() const;
     // --- end of the call overlays ----------------------------------------
+
     // --- Clearing the chat history ---------------------------------------
     // (CommsSessionUiDataHistory.cpp) The call menu's Clear Chat History:
     // asks first (Yes/No with "don't ask again") while stored account
