@@ -609,6 +609,7 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     }
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search.png")));
     QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
 
     // Escape clears the text; the clear button and the controller do too.
     press(Qt::Key_Escape);
