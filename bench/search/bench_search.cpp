@@ -4,7 +4,9 @@
 // group), the people page (the account's contacts and the directory, each
 // sorted) and the messages page, from the key to the last group's rows,
 // against the 50 ms a keystroke may take. The search source answers at once, so the time
-// measured is all work on the GUI thread.
+// measured is all work on the GUI thread; besides the time on the clock, the
+// GUI thread's own processor time is given, which a busy machine does not
+// inflate.
 // Run by scripts/bench. Usage: lumeris_bench_search [runs (default 5)]
 
 #include "bench/probe/BenchReport.h"
@@ -22,9 +24,18 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <ctime>
 #include <memory>
 
 namespace {
+
+// The processor time the calling thread has used, in milliseconds.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 constexpr int Contacts = 10000;
 constexpr int Messages = 10000;
@@ -95,20 +106,26 @@ int main(int argc, char *argv[])
         search.setPageIndex(search.pages()->indexOfKind(pageKind, 0));
         // The word typed one key after the other; every key is one search.
         QList<double> keys;
+        QList<double> threadKeys;
         double slowest = 0;
+        double slowestThread = 0;
         int results = 0;
         for (int run = 0; run < runs; ++run) {
             const QString word = words.at(run % words.size());
             for (int length = 1; length <= word.size(); ++length) {
                 QElapsedTimer timer;
                 timer.start();
+                const double threadStart = threadMs();
                 search.setSearchText(word.left(length));
                 search.runSearch();
                 while (page->isSearching())
                     QCoreApplication::processEvents(QEventLoop::AllEvents);
                 const double ms = timer.nsecsElapsed() / 1e6;
+                const double threadTime = threadMs() - threadStart;
                 keys.append(ms);
+                threadKeys.append(threadTime);
                 slowest = qMax(slowest, ms);
+                slowestThread = qMax(slowestThread, threadTime);
                 results = page->model()->property("resultCount").toInt();
             }
             search.setSearchText(QString());
@@ -124,6 +141,12 @@ int main(int argc, char *argv[])
         BenchReport::line(QStringLiteral("slowest search keystroke, %1 page").arg(name), slowest, QStringLiteral("ms"),
                           QStringLiteral("budget"), 50,
                           QStringLiteral("%1 rows for the last whole word").arg(results));
+        BenchReport::line(QStringLiteral("GUI-thread time per search keystroke, %1 page").arg(name),
+                          BenchReport::median(threadKeys), QStringLiteral("ms"), QStringLiteral("budget"), 50,
+                          QStringLiteral("median of %1 keys").arg(threadKeys.size()));
+        BenchReport::line(QStringLiteral("slowest GUI-thread time per search keystroke, %1 page").arg(name),
+                          slowestThread, QStringLiteral("ms"), QStringLiteral("budget"), 50,
+                          QStringLiteral("processor time of the GUI thread"));
     }
     return 0;
 }

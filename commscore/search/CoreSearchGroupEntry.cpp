@@ -30,13 +30,14 @@ CoreSearchGroupEntry::CoreSearchGroupEntry(QAbstractItemModel *results, bool sor
         connect(rows, &CoreRowLimiter::expandedChanged, this, &CoreSearchGroupEntry::expansionMayHaveChanged,
                 Qt::QueuedConnection);
     }
+    m_headerShown = m_lastCount > 0;
 }
 
 CoreSearchGroupEntry::~CoreSearchGroupEntry() = default;
 
 int CoreSearchGroupEntry::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 1;
+    return parent.isValid() || !m_headerShown ? 0 : 1;
 }
 
 QVariant CoreSearchGroupEntry::data(const QModelIndex &index, int role) const
@@ -134,6 +135,8 @@ void CoreSearchGroupEntry::setResultsReplaced(bool replaced)
 
 void CoreSearchGroupEntry::headerChanged(const QVector<int> &roles)
 {
+    if (!m_headerShown)
+        return;
     const QModelIndex header = index(0, 0);
     emit dataChanged(header, header, roles);
 }
@@ -144,7 +147,22 @@ void CoreSearchGroupEntry::countMayHaveChanged()
     if (count == m_lastCount)
         return;
     m_lastCount = count;
-    headerChanged({ResultCountRole});
+    // A group that found nothing shows no header; the list's own line
+    // says when nothing at all was found.
+    const bool show = count > 0;
+    if (show != m_headerShown) {
+        if (show) {
+            beginInsertRows(QModelIndex(), 0, 0);
+            m_headerShown = true;
+            endInsertRows();
+        } else {
+            beginRemoveRows(QModelIndex(), 0, 0);
+            m_headerShown = false;
+            endRemoveRows();
+        }
+    } else {
+        headerChanged({ResultCountRole});
+    }
     emit resultCountChanged();
 }
 

@@ -2,7 +2,8 @@
 
 // The header row of one group in a result-groups model: the group's title,
 // whether it searches and how many rows its results have now. Its one row
-// has the item type GroupsModel::Header. Made and owned by
+// has the item type GroupsModel::Header; a group whose results have no rows
+// shows no header either (the entry has no row then). Made and owned by
 // CoreSearchResultGroups.
 //
 // When the results are a row limiter, the count is that of all rows, shown
@@ -48,6 +49,8 @@ public:
     QString title() const { return m_title; }
     bool isSearching() const { return m_searching; }
     int resultCount() const;
+    // Whether the header row shows: the results have rows.
+    bool showsHeader() const { return m_headerShown; }
     // Whether the results hold more rows than they show collapsed, and
     // whether they show them all.
     bool isExpandable() const;
@@ -79,6 +82,7 @@ private:
     QString m_title;
     bool m_searching = false;
     int m_lastCount = 0;
+    bool m_headerShown = false;
     bool m_lastExpandable = false;
     bool m_lastExpanded = false;
     int m_replacedCount = 0;

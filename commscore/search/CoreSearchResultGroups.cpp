@@ -85,7 +85,10 @@ bool CoreSearchResultGroups::isSearching() const
 
 void CoreSearchResultGroups::updateCount()
 {
-    const int count = rowCount() - m_shown.size();
+    int headers = 0;
+    for (const CoreSearchGroupEntry *entry : qAsConst(m_shown))
+        headers += entry->rowCount();
+    const int count = rowCount() - headers;
     if (count == m_resultCount)
         return;
     m_resultCount = count;

@@ -12,7 +12,9 @@
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreTextServices.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "commscore/timeline/CoreTimelineFilter.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchPage.h"
@@ -207,17 +209,23 @@ void SearchManager::buildPages(CoreAccount *context, CoreSearchSource *searchSou
         });
     }
 
-    // The history, filtered by the text.
+    // The history, filtered by the text: the calls, and apart from them
+    // the voice mails where the timeline lists them.
     if (extraSource && full) {
-        ensurePage(SearchPagesModel::History, [this, extraSource](int pageKind) {
-            auto *history = new SearchResultsProxy(extraSource, CoreTimelineModel::AddressRole);
+        SearchPage *page = ensurePage(SearchPagesModel::History, [this](int pageKind) {
             return new SearchPage(
-                pageKind, HistoryResultKind, history,
+                pageKind, HistoryResultKind, nullptr,
                 [](QAbstractItemModel *model, QItemSelectionModel *selection, QObject *page) {
                     return new ListSelectionHandler(model, selection, page);
                 },
                 this);
         });
+        const int rows = collapsedRowCount(SearchPagesModel::History);
+        page->addListGroup(historyOfType(extraSource, TimelineEntry::Call, page), rows, &SearchManager::callsTitle);
+        if (listsVoiceMails(extraSource)) {
+            page->addListGroup(historyOfType(extraSource, TimelineEntry::VoiceMail, page), rows,
+                               &SearchManager::voiceMailsTitle);
+        }
     } else if (extraSource) {
         LOG(4) << "An embedded search does not search the history";
     }
@@ -273,6 +281,36 @@ void SearchManager::buildPages(CoreAccount *context, CoreSearchSource *searchSou
         if (contacts && m_searchMode == ExecutivesSearchMode)
             contacts->setRequiredFields({ExecutiveFieldId});
     }
+}
+
+SearchResultsProxy *SearchManager::historyOfType(QAbstractItemModel *history, int entryType, QObject *parent)
+{
+    auto *entries = new CoreTimelineFilter;
+    entries->setFilter(entryType);
+    entries->setSourceModel(history);
+    auto *found = new SearchResultsProxy(entries, CoreTimelineModel::AddressRole, parent);
+    // The filter goes with the results over it.
+    entries->setParent(found);
+    return found;
+}
+
+bool SearchManager::listsVoiceMails(const QAbstractItemModel *history)
+{
+    // A timeline without visual voice mail has none to find.
+    const auto *timeline = qobject_cast<const CoreTimelineModel *>(history);
+    return !timeline || timeline->mode() != CoreTimelineModel::NoVoiceMailMode;
+}
+
+QString SearchManager::callsTitle()
+{
+    //: The header of the calls found in the history
+    return tr("Calls");
+}
+
+QString SearchManager::voiceMailsTitle()
+{
+    //: The header of the voice mails found in the history
+    return tr("Voicemails");
 }
 
 QList<SearchGroup *> SearchManager::groups() const

@@ -41,6 +41,7 @@ class RecentSearchesModel;
 class SearchGroup;
 class SearchPage;
 class SearchPagesModel;
+class SearchResultsProxy;
 class SelectionHandlerBase;
 
 class SearchManager : public QObject
@@ -87,6 +88,13 @@ public:
     static constexpr int CollapsedPeopleRows = 5;
     static constexpr int CollapsedRows = 10;
     static int collapsedRowCount(int pageKind);
+    // The history page's groups: the history's entries of one type
+    // (TimelineEntry::EntryType) filtered by the text, and whether the
+    // history lists voice mails at all.
+    static SearchResultsProxy *historyOfType(QAbstractItemModel *history, int entryType, QObject *parent);
+    static bool listsVoiceMails(const QAbstractItemModel *history);
+    static QString callsTitle();
+    static QString voiceMailsTitle();
 
     // A search runs once the text has rested this long.
     static constexpr int TypingDelayMs = 1000;

@@ -1,5 +1,7 @@
 #include "models/search/SearchPage.h"
 
+#include "commscore/search/CoreRowLimiter.h"
+#include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "models/search/SearchAllResults.h"
 #include "models/search/SearchGroup.h"
@@ -46,7 +48,7 @@ QAbstractItemModel *SearchPage::model() const
 {
     if (m_allResults)
         return m_allResults;
-    if (!m_groups.isEmpty() || !m_results)
+    if (!m_groups.isEmpty() || !m_listGroups.isEmpty() || !m_results)
         return m_groupsModel;
     return m_results;
 }
@@ -67,11 +69,42 @@ void SearchPage::setSearchText(const QString &text)
         m_selectionHandler->clearSelection();
     if (m_results)
         m_results->setSearchText(text);
+    // Each new text shows the first rows of each list again.
+    for (const ListGroup &group : qAsConst(m_listGroups)) {
+        group.list->setSearchText(text);
+        if (group.limiter)
+            group.limiter->reset();
+    }
     runGroups();
     for (const QPointer<SearchPage> &page : qAsConst(m_listedPages)) {
         if (page)
             page->setSearchText(text);
     }
+}
+
+CoreSearchGroupEntry *SearchPage::addListGroup(SearchResultsProxy *list, int collapsedRows, TitleOf title)
+{
+    if (!list) {
+        LOG(4) << "A search page's list group without a list is not added";
+        return nullptr;
+    }
+    list->setParent(this);
+    list->setSearchText(m_searchText);
+    CoreRowLimiter *limiter = collapsedRows > 0 ? new CoreRowLimiter(list, collapsedRows, this) : nullptr;
+    CoreSearchGroupEntry *entry =
+        m_groupsModel->addGroup(limiter ? static_cast<QAbstractItemModel *>(limiter) : list, false);
+    if (entry && title)
+        entry->setTitle(title());
+    m_listGroups.append({list, limiter, entry, title});
+    return entry;
+}
+
+QList<SearchResultsProxy *> SearchPage::listGroups() const
+{
+    QList<SearchResultsProxy *> lists;
+    for (const ListGroup &group : m_listGroups)
+        lists.append(group.list);
+    return lists;
 }
 
 void SearchPage::addPageToAll(SearchPage *page)
@@ -171,7 +204,12 @@ QString SearchPage::tooltipOf(int pageKind)
 
 bool SearchPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
         emit tooltipChanged();
+        for (const ListGroup &group : qAsConst(m_listGroups)) {
+            if (group.entry && group.title)
+                group.entry->setTitle(group.title());
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

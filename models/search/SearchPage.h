@@ -14,6 +14,10 @@
 // given reaches its list and its groups: the search manager hands it to
 // the shown page only.
 //
+// A page may also show filtered lists as groups of their own (the history
+// page: the calls and the voice mails apart), each under a title that
+// follows the language, collapsed in the full search until "More".
+//
 // The "All" page (SearchPagesModel::All) holds no groups of its own: it
 // lists the groups of the pages added to it, one page after the other, and
 // hands its text to each of them.
@@ -23,6 +27,8 @@
 #include <QPointer>
 #include <QString>
 
+class CoreRowLimiter;
+class CoreSearchGroupEntry;
 class CoreSearchResultGroups;
 class QAbstractItemModel;
 class QItemSelectionModel;
@@ -73,6 +79,12 @@ public:
     void addGroup(SearchGroup *group);
     QList<SearchGroup *> groups() const { return m_groups; }
     SearchGroup *groupOfKind(int groupKind) const;
+    // Shows a list filtered by the page's text as a group of its own
+    // (taken over), collapsed to collapsedRows (0: all rows shown), under
+    // the text that title gives now and after every language change.
+    using TitleOf = QString (*)();
+    CoreSearchGroupEntry *addListGroup(SearchResultsProxy *list, int collapsedRows, TitleOf title);
+    QList<SearchResultsProxy *> listGroups() const;
     // The "All" page lists a page's groups after those added before.
     void addPageToAll(SearchPage *page);
 
@@ -102,6 +114,14 @@ private:
     QItemSelectionModel *m_selectionModel = nullptr;
     SelectionHandlerBase *m_selectionHandler = nullptr;
     QList<SearchGroup *> m_groups;
+    struct ListGroup
+    {
+        SearchResultsProxy *list;
+        CoreRowLimiter *limiter;
+        CoreSearchGroupEntry *entry;
+        TitleOf title;
+    };
+    QList<ListGroup> m_listGroups;
     // The "All" page's results and the pages it lists.
     SearchAllResults *m_allResults = nullptr;
     QList<QPointer<SearchPage>> m_listedPages;

@@ -197,7 +197,9 @@ ColumnLayout {
 
             width: ListView.view ? ListView.view.width : 0
             sourceComponent: rowType === Lumeris.GroupsModel.Header ? searchHeaderRow
-                           : rowType === Lumeris.GroupsModel.Message ? searchMessageRow : searchContactRow
+                           : rowType === Lumeris.GroupsModel.Message ? searchMessageRow
+                           : area.searchPageKind === Lumeris.SearchPagesModel.History ? searchHistoryRow
+                           : searchContactRow
         }
     }
 
@@ -245,6 +247,37 @@ ColumnLayout {
             contact: rowModel && rowModel.contact !== undefined ? rowModel.contact : null
             hoverObject: contact
             dragFormat: area.frame.contactDragFormat
+        }
+    }
+
+    // A call or a voice mail among the grouped history results.
+    Component {
+        id: searchHistoryRow
+
+        TimelineRow {
+            // The loader's row, null until the row sits in it.
+            readonly property var rowModel: parent ? parent.rowModel : null
+
+            objectName: "searchHistoryRow"
+            frame: area.frame
+            list: searchList
+            rowIndex: parent ? parent.rowIndex : -1
+            selected: list.isRowSelected(rowIndex)
+            kind: rowModel ? area.entryKind(rowModel) : ""
+            iconSource: rowModel ? area.entryIcon(rowModel, kind) : ""
+            name: rowModel ? rowModel.name || rowModel.address || "" : ""
+            detail: rowModel ? area.entryDetail(rowModel, kind) + area.frame.lc : ""
+            timeText: rowModel && rowModel.time ? Lumeris.QmlHelper.formatHistoryEntryTime(rowModel.time) : ""
+            unread: rowModel ? rowModel.unread === true : false
+            hoverObject: rowModel && rowModel.contact !== undefined ? rowModel.contact : null
+
+            function offerToPlayer() {
+                if (selected && rowModel)
+                    area.voiceMailInPlayer = kind === "voicemail" && rowModel.entry
+                            && (rowModel.entry.subtype === 0 || rowModel.entry.subtype === 1) ? rowModel.entry : null
+            }
+            onSelectedChanged: offerToPlayer()
+            Component.onCompleted: offerToPlayer()
         }
     }
 
@@ -521,9 +554,14 @@ ColumnLayout {
                 model: area.searchShown ? area.searchResults : null
                 accessibleName: qsTr("Search results") + area.frame.lc
                 emptyIcon: "search"
-                emptyText: qsTr("No matches") + area.frame.lc
-                empty: area.searchGrouped ? area.searchResults.resultCount === 0 && !area.searchResults.searching
-                                          : count === 0
+                //: Shown in place of search results when nothing was found; %1 is the searched text
+                emptyText: qsTr("No results for “%1”").arg(mainWindowSearchManager !== null
+                                                           ? mainWindowSearchManager.searchText : "")
+                           + area.frame.lc
+                // Said once the search has run, not while the text is typed.
+                empty: (mainWindowSearchManager === null || !mainWindowSearchManager.searching)
+                       && (area.searchGrouped ? area.searchResults.resultCount === 0 && !area.searchResults.searching
+                                              : count === 0)
                 delegate: area.searchGrouped ? searchGroupsRow
                         : area.searchPageKind === Lumeris.SearchPagesModel.History ? historyRow : contactRow
                 onOpenRequested: {

@@ -601,8 +601,15 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QTRY_COMPARE(search->shownPageKind(), int(SearchPagesModel::History));
     QTRY_VERIFY(results->property("count").toInt() > 0);
     QVERIFY(visibleItem(results, QStringLiteral("entryName")));
+    // The calls and the voice mails under headers of their own.
+    QTRY_VERIFY(!visibleItems(results, QStringLiteral("searchGroupHeader")).isEmpty());
+    for (QQuickItem *header : visibleItems(results, QStringLiteral("searchGroupHeader"))) {
+        const QString title = header->property("title").toString();
+        QVERIFY2(title == QLatin1String("Calls") || title == QLatin1String("Voicemails"), qPrintable(title));
+    }
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search.png")));
     QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
 
     // Escape clears the text; the clear button and the controller do too.
     press(Qt::Key_Escape);
@@ -689,18 +696,34 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 1);
     QTRY_COMPARE(groups->property("resultCount").toInt(), 3);
     // The rows from the top: headers by title, people by name.
-    QMap<qreal, QString> shown;
-    const auto place = [&shown, &results](const char *name, const char *property) {
-        for (QQuickItem *row : visibleItems(results, QString::fromLatin1(name)))
-            shown.insert(row->mapToItem(results, QPointF()).y(), row->property(property).toString());
+    const auto shownRows = [&results] {
+        QMap<qreal, QString> shown;
+        const auto place = [&shown, &results](const char *name, const char *property) {
+            for (QQuickItem *row : visibleItems(results, QString::fromLatin1(name)))
+                shown.insert(row->mapToItem(results, QPointF()).y(), row->property(property).toString());
+        };
+        place("searchGroupHeader", "title");
+        place("searchContactRow", "name");
+        place("searchMessageRow", "objectName");
+        return shown.values();
     };
-    place("searchGroupHeader", "title");
-    place("searchContactRow", "name");
-    place("searchMessageRow", "objectName");
-    QCOMPARE(shown.values(), (QStringList{"Contacts", "Lena Fischer", "Directory", "Lena Hoffmann", "Messages",
-                                          "searchMessageRow"}));
+    QTRY_COMPARE(shownRows(), (QStringList{"Contacts", "Lena Fischer", "Directory", "Lena Hoffmann", "Messages",
+                                           "searchMessageRow"}));
     QTRY_COMPARE(firstText(), QStringLiteral("Great, please forward it to <b>Lena</b> as well."));
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
+
+    // A text that nothing holds: no group shows its header, and the list
+    // says that nothing was found for it.
+    window()->clearSearchField();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("zqxv"));
+    QQuickItem *nothing = nullptr;
+    QTRY_VERIFY((nothing = visibleItem(results, QStringLiteral("emptyState"))));
+    QCOMPARE(nothing->property("text").toString(), QStringLiteral("No results for “zqxv”"));
+    QVERIFY(visibleItems(results, QStringLiteral("searchGroupHeader")).isEmpty());
+    QCOMPARE(groups->property("resultCount").toInt(), 0);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-nothing.png")));
 }
 
 // The page chips over the results, All first; an e-mail address typed in

@@ -449,12 +449,13 @@ void TestSearchContactGroups::directorySearchListsSortedEntriesUnderItsHeader()
 {
     std::unique_ptr<SearchGroup> group = makeGroup(CoreSearchSource::DirectoryKind, {{230, 1}}, 0);
     QAbstractItemModelTester groupsTester(m_groups.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QCOMPARE(m_groups->index(0, 0).data().toString(), QStringLiteral("Directory"));
+    // Nothing found yet: no header either.
+    QCOMPARE(m_groups->rowCount(), 0);
 
     QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
     group->search(QStringLiteral("z"));
     QVERIFY(finished.wait(5000));
-    QCOMPARE(rowTexts(m_groups.get()), (QStringList{"Directory", "Zack Berg", "Zoe Strand"}));
+    QTRY_COMPARE(rowTexts(m_groups.get()), (QStringList{"Directory", "Zack Berg", "Zoe Strand"}));
     const QModelIndex zoe = m_groups->index(2, 0);
     QCOMPARE(zoe.data(CoreListRoles::ItemTypeRole).toInt(), 1);
 
@@ -462,7 +463,7 @@ void TestSearchContactGroups::directorySearchListsSortedEntriesUnderItsHeader()
     group->search(QStringLiteral("zo"));
     QVERIFY(finished.wait(5000));
     m_source->setDirectoryAvailable(true);
-    QCOMPARE(rowTexts(m_groups.get()), QStringList{"Directory"});
+    QTRY_COMPARE(rowTexts(m_groups.get()), QStringList());
 }
 
 void TestSearchContactGroups::initialLoadIsTriedOnce()

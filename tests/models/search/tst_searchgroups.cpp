@@ -16,6 +16,8 @@
 #include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchGroupItemsModel.h"
 #include "models/search/SearchGroupWatcher.h"
@@ -26,6 +28,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
 #include <QTranslator>
@@ -91,6 +94,7 @@ private slots:
     void participantsText_data();
     void participantsText();
     void groupsListRowsUnderTheirHeaders();
+    void emptyGroupsShowNoHeader();
     void headerOffersMoreUntilExpanded();
     void mainSearchListsMessagesWithContacts_data();
     void mainSearchListsMessagesWithContacts();
@@ -316,6 +320,7 @@ void TestSearchGroups::groupsListRowsUnderTheirHeaders()
     QVERIFY(finished.wait(5000));
     QVERIFY(!m_groups->isSearching());
 
+    QTRY_COMPARE(m_groups->rowCount(), 5);
     QStringList rows;
     QList<int> types;
     for (int row = 0; row < m_groups->rowCount(); ++row) {
@@ -331,16 +336,56 @@ void TestSearchGroups::groupsListRowsUnderTheirHeaders()
     QCOMPARE(m_groups->resultCount(), 3);
     QVERIFY(m_groups->roleNames().contains(CoreListRoles::ModelItemRole));
 
-    // Off the page the group stops and empties; back on, its header shows.
+    // Off the page the group stops and empties; back on, it shows nothing
+    // until it finds rows again.
     group->detachFromPage();
     QCOMPARE(m_groups->rowCount(), 2);
     group->attachToPage();
-    QCOMPARE(m_groups->rowCount(), 3);
-    QCOMPARE(m_groups->index(2, 0).data().toString(), QStringLiteral("Messages"));
+    QVERIFY(m_groups->contains(group->groupEntry()));
+    QTRY_COMPARE(m_groups->rowCount(), 2);
     // A group that goes takes its rows along.
     group.reset();
     QCOMPARE(m_groups->rowCount(), 2);
     QCOMPARE(m_groups->resultCount(), 1);
+}
+
+// A group whose results have no rows shows no header: it comes with the
+// first row and goes with the last; the count leaves the headers out.
+void TestSearchGroups::emptyGroupsShowNoHeader()
+{
+    QAbstractItemModelTester tester(m_groups.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QStringListModel contacts({QStringLiteral("Ann Berg")});
+    QStringListModel directory;
+    CoreSearchGroupEntry *contactsEntry = m_groups->addGroup(&contacts, true);
+    contactsEntry->setTitle(QStringLiteral("Contacts"));
+    CoreSearchGroupEntry *directoryEntry = m_groups->addGroup(&directory, true);
+    directoryEntry->setTitle(QStringLiteral("Directory"));
+    const auto rows = [this] {
+        QStringList texts;
+        for (int row = 0; row < m_groups->rowCount(); ++row)
+            texts.append(m_groups->index(row, 0).data().toString());
+        return texts;
+    };
+    QCOMPARE(rows(), (QStringList{"Contacts", "Ann Berg"}));
+    QVERIFY(contactsEntry->showsHeader());
+    QVERIFY(!directoryEntry->showsHeader());
+    QCOMPARE(m_groups->resultCount(), 1);
+
+    directory.setStringList({QStringLiteral("Bo Nilsson"), QStringLiteral("Jo Lind")});
+    QTRY_COMPARE(rows(), (QStringList{"Contacts", "Ann Berg", "Directory", "Bo Nilsson", "Jo Lind"}));
+    QCOMPARE(m_groups->index(2, 0).data(CoreListRoles::ItemTypeRole).toInt(), int(GroupsModel::Header));
+    QCOMPARE(m_groups->resultCount(), 3);
+
+    contacts.removeRows(0, 1);
+    QTRY_COMPARE(rows(), (QStringList{"Directory", "Bo Nilsson", "Jo Lind"}));
+    QCOMPARE(m_groups->resultCount(), 2);
+    // The hidden header's title changes without a row to announce.
+    contactsEntry->setTitle(QStringLiteral("People"));
+    directory.setStringList({});
+    QTRY_COMPARE(m_groups->rowCount(), 0);
+    QCOMPARE(m_groups->resultCount(), 0);
+    contacts.setStringList({QStringLiteral("Ann Berg")});
+    QTRY_COMPARE(rows(), (QStringList{"People", "Ann Berg"}));
 }
 
 void TestSearchGroups::headerOffersMoreUntilExpanded()
@@ -458,16 +503,28 @@ void TestSearchGroups::mainSearchListsMessagesWithContacts()
 
 void TestSearchGroups::titlesFollowTheLanguage()
 {
-    SearchManager manager(m_account.get(), m_source, nullptr, SearchManager::FullSearchMode, nullptr);
+    // A call and a voice mail that the text finds in the history.
+    QStandardItemModel history;
+    for (const auto &entry : {qMakePair(QStringLiteral("Floor warden"), int(TimelineEntry::Call)),
+                              qMakePair(QStringLiteral("Floor plan message"), int(TimelineEntry::VoiceMail))}) {
+        auto *item = new QStandardItem(entry.first);
+        item->setData(entry.second, CoreTimelineModel::KindRole);
+        item->setData(entry.second == TimelineEntry::VoiceMail ? 6 : 4, CoreListRoles::ItemTypeRole);
+        history.appendRow(item);
+    }
+    SearchManager manager(m_account.get(), m_source, &history, SearchManager::FullSearchMode, nullptr);
     manager.setActive(true);
     SearchPage *people = manager.pageOfKind(SearchPagesModel::Contacts);
     SearchPage *messages = manager.pageOfKind(SearchPagesModel::Messages);
-    QVERIFY(people && messages);
-    people->setSearchText(QStringLiteral("floor"));
+    SearchPage *calls = manager.pageOfKind(SearchPagesModel::History);
+    QVERIFY(people && messages && calls);
+    // Only a group that finds something shows its header.
+    people->setSearchText(QStringLiteral("lumeris"));
     messages->setSearchText(QStringLiteral("floor"));
-    const auto titles = [people, messages] {
+    calls->setSearchText(QStringLiteral("floor"));
+    const auto titles = [people, messages, calls] {
         QStringList texts;
-        for (QAbstractItemModel *groups : {people->model(), messages->model()}) {
+        for (QAbstractItemModel *groups : {people->model(), messages->model(), calls->model()}) {
             for (int row = 0; row < groups->rowCount(); ++row) {
                 const QModelIndex index = groups->index(row, 0);
                 if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Header)
@@ -482,19 +539,19 @@ void TestSearchGroups::titlesFollowTheLanguage()
             texts.append(manager.pages()->pageAt(row)->tooltip());
         return texts;
     };
-    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
-    QCOMPARE(tooltips(), (QStringList{"All", "Messages", "Spaces", "People", "Files"}));
+    QTRY_COMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages", "Calls", "Voicemails"}));
+    QCOMPARE(tooltips(), (QStringList{"All", "Messages", "Spaces", "People", "History", "Files"}));
 
     initialiseLumerisTranslations();
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/translations/lumeris_de.qm")));
     QSignalSpy tooltipChanged(people, &SearchPage::tooltipChanged);
     QVERIFY(QCoreApplication::installTranslator(&german));
-    QCOMPARE(titles(), (QStringList{"Kontakte", "Verzeichnis", "Nachrichten"}));
-    QCOMPARE(tooltips(), (QStringList{"Alle", "Nachrichten", "Spaces", "Personen", "Dateien"}));
+    QCOMPARE(titles(), (QStringList{"Kontakte", "Verzeichnis", "Nachrichten", "Anrufe", "Voicemails"}));
+    QCOMPARE(tooltips(), (QStringList{"Alle", "Nachrichten", "Spaces", "Personen", "Verlauf", "Dateien"}));
     QVERIFY(!tooltipChanged.isEmpty());
     QCoreApplication::removeTranslator(&german);
-    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
+    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages", "Calls", "Voicemails"}));
 }
 
 QTEST_MAIN(TestSearchGroups)

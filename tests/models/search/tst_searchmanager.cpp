@@ -14,7 +14,11 @@
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/contacts/GroupsModel.h"
+#include "commscore/CoreListRoles.h"
+#include "commscore/services/CoreServiceRef.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
@@ -58,6 +62,7 @@ private slots:
     void pageForView();
     void historyFindsNumbers_data();
     void historyFindsNumbers();
+    void historyListsCallsAndVoiceMailsApart();
     void typedKeysChangeTheResultsAtOnce();
     void keepsTheTextThatRested();
     void pagesListInKindOrder();
@@ -83,13 +88,20 @@ void TestSearchManager::initTestCase()
     context->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"), QStringLiteral("Ann Berg"));
     context->addContact(QStringLiteral("c-2"), QStringLiteral("bo@lumeris.test"), QStringLiteral("Bo Nilsson"));
     context->addContact(QStringLiteral("c-3"), QStringLiteral("joanna@lumeris.test"), QStringLiteral("Jo Lind"));
-    const QList<QPair<const char *, const char *>> history{{"Missed call Ann Berg", "+1 555 0142"},
-                                                            {"Voice mail Bo Nilsson", "bo@lumeris.test"},
-                                                            {"Northwind Supplies", "+442079460321"}};
-    for (const auto &entry : history) {
-        auto *item = new QStandardItem(QString::fromLatin1(entry.first));
-        item->setData(4, SelectionHandlerBase::ItemTypeRole);
-        item->setData(QString::fromLatin1(entry.second), CoreTimelineModel::AddressRole);
+    struct HistoryEntry
+    {
+        const char *name;
+        const char *address;
+        int type;
+    };
+    const QList<HistoryEntry> history{{"Missed call Ann Berg", "+1 555 0142", TimelineEntry::Call},
+                                      {"Voice mail Bo Nilsson", "bo@lumeris.test", TimelineEntry::VoiceMail},
+                                      {"Northwind Supplies", "+442079460321", TimelineEntry::Call}};
+    for (const HistoryEntry &entry : history) {
+        auto *item = new QStandardItem(QString::fromLatin1(entry.name));
+        item->setData(entry.type == TimelineEntry::VoiceMail ? 6 : 4, SelectionHandlerBase::ItemTypeRole);
+        item->setData(QString::fromLatin1(entry.address), CoreTimelineModel::AddressRole);
+        item->setData(entry.type, CoreTimelineModel::KindRole);
         m_history.appendRow(item);
     }
 }
@@ -351,10 +363,60 @@ void TestSearchManager::historyFindsNumbers()
     TestSearchManager::search(search.get(), text);
     QAbstractItemModel *history = search->pageOfKind(SearchPagesModel::History)->model();
     QAbstractItemModelTester tester(history, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QStringList names;
-    for (int row = 0; row < history->rowCount(); ++row)
-        names.append(history->index(row, 0).data().toString());
-    QCOMPARE(names, found);
+    const auto names = [history] {
+        QStringList rows;
+        for (int row = 0; row < history->rowCount(); ++row) {
+            const QModelIndex index = history->index(row, 0);
+            if (index.data(CoreListRoles::ItemTypeRole).toInt() != GroupsModel::Header)
+                rows.append(index.data().toString());
+        }
+        return rows;
+    };
+    QTRY_COMPARE(names(), found);
+}
+
+// The history page lists the calls and the voice mails found as two groups;
+// a group that finds nothing shows no header, and a history without visual
+// voice mail has no voice-mail group.
+void TestSearchManager::historyListsCallsAndVoiceMailsApart()
+{
+    const auto search = makeSearch();
+    search->setActive(true);
+    search->selectPageForKind(3);
+    SearchPage *page = search->pageOfKind(SearchPagesModel::History);
+    QVERIFY(page);
+    QCOMPARE(page->listGroups().size(), 2);
+    QAbstractItemModel *history = page->model();
+    QCOMPARE(history, static_cast<QAbstractItemModel *>(page->groupsModel()));
+    QAbstractItemModelTester tester(history, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto rows = [history] {
+        QStringList texts;
+        for (int row = 0; row < history->rowCount(); ++row)
+            texts.append(history->index(row, 0).data().toString());
+        return texts;
+    };
+
+    TestSearchManager::search(search.get(), QStringLiteral("n"));
+    QTRY_COMPARE(rows(), (QStringList{"Calls", "Missed call Ann Berg", "Northwind Supplies", "Voicemails",
+                                      "Voice mail Bo Nilsson"}));
+    QCOMPARE(history->index(0, 0).data(CoreListRoles::ItemTypeRole).toInt(), int(GroupsModel::Header));
+    QCOMPARE(page->groupsModel()->resultCount(), 3);
+    // Only the calls' group finds the company: the voice mails' header goes.
+    TestSearchManager::search(search.get(), QStringLiteral("northwind"));
+    QTRY_COMPARE(rows(), (QStringList{"Calls", "Northwind Supplies"}));
+    // Nothing found: no header at all.
+    TestSearchManager::search(search.get(), QStringLiteral("zebra"));
+    QTRY_COMPARE(history->rowCount(), 0);
+    QCOMPARE(page->groupsModel()->resultCount(), 0);
+
+    // A timeline without visual voice mail has calls only.
+    CoreTimelineModel callsOnly(nullptr, CoreServiceRef(), CoreTimelineModel::NoVoiceMailMode);
+    CoreTimelineModel withVoiceMails(nullptr, CoreServiceRef(), CoreTimelineModel::VoiceMailMode);
+    QVERIFY(!SearchManager::listsVoiceMails(&callsOnly));
+    QVERIFY(SearchManager::listsVoiceMails(&withVoiceMails));
+    const SearchManager withoutVoiceMails(m_account.get(), m_account->searchSource(), &callsOnly,
+                                          SearchManager::FullSearchMode, nullptr);
+    QCOMPARE(withoutVoiceMails.pageOfKind(SearchPagesModel::History)->listGroups().size(), 1);
 }
 
 // Each key gives its results in one change of the list, however the rows it

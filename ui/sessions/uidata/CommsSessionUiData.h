@@ -592,6 +592,12 @@ public:
     ChatMessageProxy *messageThreadModel() const { return m_messageThreadModel; }
     AttachmentsToSendModel *attachmentsToSendModel() const { return m_attachmentsToSend; }
     SearchManager *searchManager() const { return m_searchManager; }
+    // The two tests that pick the participant search: a group conversation
+    // that takes further people searches the people of the core's search
+    // (mode 2); any other session the contacts beside them (mode 4).
+    static bool isGroupConversation(const CommunicationSession *session);
+    static bool takesFurtherPeople(const CommunicationSession *session);
+    static int participantSearchMode(const CommunicationSession *session);
     // Both keep what they last were once the session has gone, so that a
     // chat page stays as it was until its tab or window goes.
     bool hasChat() const { return m_hasChat; }

@@ -263,6 +263,22 @@ void CommsSessionUiData::showProhibitedExtensionsClicked()
                                      hostOnTop(), QDialogButtonBox::Ok);
 }
 
+bool CommsSessionUiData::isGroupConversation(const CommunicationSession *session)
+{
+    return session && session->isGroup();
+}
+
+bool CommsSessionUiData::takesFurtherPeople(const CommunicationSession *session)
+{
+    return session && session->canAddParticipants();
+}
+
+int CommsSessionUiData::participantSearchMode(const CommunicationSession *session)
+{
+    return isGroupConversation(session) && takesFurtherPeople(session) ? SearchManager::ExecutivesSearchMode
+                                                                       : SearchManager::ContactsSearchMode;
+}
+
 void CommsSessionUiData::createSearchManager()
 {
     CoreAccount *account = m_coreContext.data();
@@ -272,8 +288,9 @@ void CommsSessionUiData::createSearchManager()
     }
     // The session's search is an embedded one over the account's search
     // source.
-    m_searchManager = new SearchManager(account, account->searchSource(), nullptr, SearchManager::EmbeddedSearchMode,
-                                        nullptr, this);
+    const int mode = participantSearchMode(m_session.data());
+    LOG(2) << "The session's participant search is of mode" << mode;
+    m_searchManager = new SearchManager(account, account->searchSource(), nullptr, mode, nullptr, this);
     emit contactModelChanged(m_searchManager->model());
     emit searchManagerChanged();
     // Whoever the search lists has their presence followed, now and after

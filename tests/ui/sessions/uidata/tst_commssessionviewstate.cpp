@@ -18,6 +18,9 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "models/search/SearchManager.h"
+#include "models/search/SearchPage.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 #include "ui/sessions/uidata/ContactCardData.h"
@@ -76,6 +79,8 @@ private slots:
     void hubEnabled();
     void hostWindow();
     void titleFollowsARenameByTheProvider();
+    void participantSearchMode_data();
+    void participantSearchMode();
 
 private:
     CoreAccount *account() const { return m_core.account(); }
@@ -998,6 +1003,46 @@ void TestCommsSessionViewState::titleFollowsARenameByTheProvider()
     QCOMPARE(titles.count(), 1);
     session->close();
     QTRY_VERIFY(session.isNull());
+}
+
+
+void TestCommsSessionViewState::participantSearchMode_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("takesPeople");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("group taking people") << true << true << int(SearchManager::ExecutivesSearchMode);
+    QTest::newRow("group taking nobody") << true << false << int(SearchManager::ContactsSearchMode);
+    QTest::newRow("one-to-one taking people") << false << true << int(SearchManager::ContactsSearchMode);
+    QTest::newRow("one-to-one taking nobody") << false << false << int(SearchManager::ContactsSearchMode);
+}
+
+// The session's two tests pick its participant search: only a group that
+// takes further people leaves the account's contacts list out and searches
+// the people of the core's search.
+void TestCommsSessionViewState::participantSearchMode()
+{
+    QFETCH(bool, group);
+    QFETCH(bool, takesPeople);
+    QFETCH(int, mode);
+
+    // The core's search groups on: a search without the contacts list
+    // still has its page.
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
+    const auto configuration =
+        qScopeGuard([] { CoreControl::setConfigurationValue(SearchManager::CoreSearchId, QVariant()); });
+    m_session->setCanAddParticipants(takesPeople);
+    const auto uiData = makeUiData(group);
+    SearchManager *search = uiData->searchManager();
+    QVERIFY(search);
+    QCOMPARE(search->searchMode(), mode);
+    QVERIFY(search->isShowingResults());
+    const SearchPage *page = search->pageOfKind(SearchPage::EmbeddedPageKind);
+    QVERIFY(page);
+    QCOMPARE(page->results() != nullptr, mode == SearchManager::ContactsSearchMode);
+    QVERIFY(page->groupOfKind(CoreSearchSource::ContactsKind));
+    QCOMPARE(CommsSessionUiData::participantSearchMode(nullptr), int(SearchManager::ContactsSearchMode));
 }
 
 QTEST_MAIN(TestCommsSessionViewState)
