@@ -24,6 +24,7 @@
 #include "commscore/account/CoreFolderConsumer.h"
 #include "commscore/account/CoreRelaySource.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactExtension.h"
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreHandle.h"
@@ -418,12 +419,18 @@ void Application::connectPresence(CoreAccount *account)
                         &PresenceHelper::publishLocation, Qt::UniqueConnection);
     CHECKED_CONNECT(helper, &PresenceHelper::locationPublished, publisher, &CoreLocationPublisher::publish,
                     Qt::UniqueConnection);
-    // The add-ins' links to the own contact wait for the contact's add-in
-    // extension, which the simulated provider does not offer.
+    // What the add-ins say of the user reaches the own contact's extension.
     AccountContext *context = account->contextHandle();
     Contact *own = context ? context->ownContact() : nullptr;
-    if (m_addinHost && own && !own->extension())
+    auto *extension = qobject_cast<CoreContactExtension *>(own ? own->extension() : nullptr);
+    if (m_addinHost && extension) {
+        CHECKED_CONNECT(m_addinHost, &AddinHost::contactSignalA, extension, &CoreContactExtension::contactSlotA,
+                        Qt::UniqueConnection);
+        CHECKED_CONNECT(m_addinHost, &AddinHost::contactSignalB, extension, &CoreContactExtension::contactSlotB,
+                        Qt::UniqueConnection);
+    } else if (m_addinHost && own) {
         LOG(1) << "The own contact has no add-in extension: the add-ins' contact links stay off";
+    }
 }
 
 CommunicationsWindowManager *Application::createCommunicationsWindowManager()

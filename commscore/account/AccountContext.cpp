@@ -3,6 +3,7 @@
 #include "commscore/account/CoreNumberContext.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreContactExtension.h"
 #include "commscore/CoreAddressFormat.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ AccountContext::AccountContext(const QString &userName, const QHash<int, QVarian
     , m_ownContact(new Contact(this))
 {
     m_ownContact->setValue(Contact::ContactKindValue, 0);
+    // The add-ins speak of the user through the own contact's extension.
+    m_ownContact->setExtension(new CoreContactExtension);
 }
 
 AccountContext::~AccountContext()

@@ -53,9 +53,17 @@ public:
     // Control API: an add-in asks the client to open one of its links (an
     // outside address or the hub view).
     void requestLink(const QString &link) { emit linkRequested(link); }
+    // Control API: an add-in gives the user's own contact a text, or
+    // withdraws it.
+    void sendContactText(const QString &text) { emit contactSignalA(text); }
+    void withdrawContactText() { emit contactSignalB(); }
 
 signals:
     void linkRequested(const QString &link);
+    // The add-ins' text for the user's own contact, and its withdrawal;
+    // the client links them to the own contact's extension.
+    void contactSignalA(const QString &text);
+    void contactSignalB();
 
 public slots:
     virtual void onPageRequested(QObject *page);

@@ -164,6 +164,16 @@ QString Contact::callAddress() const
     return numbers.isEmpty() ? address() : numbers.first().second;
 }
 
+void Contact::setExtension(QObject *extension)
+{
+    if (extension == m_extension)
+        return;
+    delete m_extension.data();
+    m_extension = extension;
+    if (extension)
+        extension->setParent(this);
+}
+
 QString Contact::extensionText(const QObject *extension)
 {
     return extension ? extension->property("text").toString() : QString();

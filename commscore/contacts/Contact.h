@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QObject>
 #include <QVariant>
 
@@ -58,8 +59,11 @@ public:
     explicit Contact(QObject *parent = nullptr);
     ~Contact() override;
 
-    // The contact's extension for add-ins; the stand-in core offers none.
-    QObject *extension() const { return nullptr; }
+    // The contact's extension for add-ins (a CoreContactExtension); the
+    // core gives one to the user's own contact only, null for the others.
+    QObject *extension() const { return m_extension.data(); }
+    // Gives the contact its extension; the contact takes it over.
+    void setExtension(QObject *extension);
     // A short text the core derives from the extension (its "text"); empty
     // without one.
     static QString extensionText(const QObject *extension);
@@ -200,4 +204,5 @@ private:
     int m_presencePolicy = -1;
     bool m_inContactList = false;
     RequestAnswer m_requestAnswer = RequestPending;
+    QPointer<QObject> m_extension;
 };

@@ -2,11 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import "../MainWindow" as MainParts
 
 // The session's right pane, at the right of the stage and as tall as it:
-// the information pane (the room, the contact, the shared files) or the
-// chat, never both; the session's UI data decides which is open and keeps
-// the choice. Closed, it takes no room in the layout.
+// the information pane (the room, the contact, the shared files), the chat
+// or the caller's information page, one at a time; the session's UI data
+// decides which is open and keeps the choice. Closed, it takes no room in
+// the layout.
 Rectangle {
     id: pane
 
@@ -18,8 +20,10 @@ Rectangle {
 
     readonly property bool infoOpen: uiData !== null && uiData.infoPaneVisible
     readonly property bool chatOpen: uiData !== null && uiData.rightPaneChatVisible
+    readonly property bool webOpen: uiData !== null && uiData.hubVisible
+    readonly property QtObject webLoader: uiData !== null ? uiData.hubUrlLoader : null
 
-    visible: infoOpen || chatOpen
+    visible: infoOpen || chatOpen || webOpen
     implicitWidth: uiData !== null ? uiData.rightPaneWidth : 248
     color: frame.styleColor("ContentBackground")
 
@@ -46,7 +50,8 @@ Rectangle {
                 objectName: "paneTitle"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: (pane.chatOpen ? qsTr("Chat") : qsTr("Information")) + pane.frame.lc
+                text: (pane.webOpen ? qsTr("Caller information")
+                                    : pane.chatOpen ? qsTr("Chat") : qsTr("Information")) + pane.frame.lc
                 font.family: pane.frame.fontFamily
                 font.pixelSize: Metrics.subtitlePixelSize
                 font.weight: Font.Medium
@@ -62,7 +67,9 @@ Rectangle {
                 iconPath: "components/inputs/close_normal.png"
                 text: qsTr("Close") + pane.frame.lc
                 onClicked: {
-                    if (pane.chatOpen)
+                    if (pane.webOpen)
+                        pane.uiData.hubVisible = false
+                    else if (pane.chatOpen)
                         pane.uiData.rightPaneChatVisible = false
                     else
                         pane.uiData.infoPaneView = 0
@@ -194,6 +201,22 @@ Rectangle {
                     Accessible.name: text
                 }
             }
+        }
+
+        // The caller's information: the session's web-pop page, loaded
+        // again with each pop. Only web addresses load (the view refuses
+        // any other).
+        MainParts.WebView {
+            objectName: "webPopView"
+            visible: pane.webOpen
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            shown: visible
+            headerShown: false
+            frame: pane.frame
+            title: qsTr("Caller information") + pane.frame.lc
+            address: pane.webLoader !== null ? String(pane.webLoader.url) : ""
+            onPageLoaded: if (pane.webLoader !== null) pane.webLoader.onPageLoaded()
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactExtension.h"
 #include "commscore/contacts/OwnContactValues.h"
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreControl.h"
@@ -156,6 +157,7 @@ private slots:
     void uiControllerHandsOutLiveHelpers();
     void actionRegistryFollowsTheSignedInAccount();
     void accountListenerAndLocationPublisherAreWired();
+    void addinsReachTheOwnContact();
 
 private:
     SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
@@ -415,6 +417,7 @@ void tst_CentralWiring::tenSignInsLeaveNothingBehind()
                << receiverCount(host, SIGNAL(showCurrentWindowRequested()))
                << receiverCount(host, SIGNAL(webTabOpenRequested(QObject*,QUrl,QString)))
                << receiverCount(host, SIGNAL(accountSignal(QVariant)))
+               << receiverCount(host, SIGNAL(contactSignalA(QString)))
                << receiverCount(alwaysOnTop, SIGNAL(triggered(bool)))
                << receiverCount(m_client.application()->startupState(), SIGNAL(changed(bool)))
                << receiverCount(CoreNotices::instance(), SIGNAL(noticeRaised(QString)))
@@ -610,6 +613,27 @@ void tst_CentralWiring::accountListenerAndLocationPublisherAreWired()
     // A location the core finds goes to the helper, once.
     QCOMPARE(receiverCount(publisher, SIGNAL(publishRequested(AdvancedPresenceRecord))), 1);
     own->setValue(OwnContactValues::LocationText, QVariant());
+}
+
+void tst_CentralWiring::addinsReachTheOwnContact()
+{
+    // The account shows presence, so the UI controller has a presence helper.
+    CoreControl::setConfigurationValue(12, true);
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    AddinHost *host = m_client.application()->addinHost();
+    auto *extension =
+        qobject_cast<CoreContactExtension *>(account->contextHandle()->ownContact()->extension());
+    QVERIFY(extension);
+    QCOMPARE(receiverCount(host, SIGNAL(contactSignalA(QString))), 1);
+    QCOMPARE(receiverCount(host, SIGNAL(contactSignalB())), 1);
+
+    // The add-ins' text arrives as one plain line; withdrawn, it is gone.
+    host->sendContactText(QStringLiteral("In a workshop\nuntil 3"));
+    QCOMPARE(Contact::extensionText(extension), QStringLiteral("In a workshop until 3"));
+    host->withdrawContactText();
+    QCOMPARE(extension->withdrawCount(), 1);
+    QVERIFY(Contact::extensionText(extension).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_CentralWiring)

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QMenu>
 #include <QMetaEnum>
@@ -586,14 +585,19 @@ void CommunicationsWindowMenuActions::openWebPop()
 {
     const CommunicationSession *session = m_session.data();
     const Call *call = session ? session->call() : nullptr;
-    const QUrl url = webPopUrl(call ? call->remotePartyInfo()->infoAddress() : QString());
-    if (!url.isValid()) {
-        LOG(3) << "Call-menu actions: the caller's information address is no http or https address; not opened";
+    if (!webPopUrl(call ? call->remotePartyInfo()->infoAddress() : QString()).isValid()) {
+        LOG(3) << "Call-menu actions: the caller's information address is no http or https address; not shown";
         return;
     }
-    LOG(2) << "Call-menu actions: opening the caller's information page";
-    if (!QDesktopServices::openUrl(url))
-        LOG(3) << "Call-menu actions: the caller's information page could not be opened";
+    // The caller's information is the session's web-pop page, shown in the
+    // session itself.
+    CommsSessionUiData *owner = m_owner.data();
+    if (!owner) {
+        LOG(4) << "Call-menu actions: no session UI data to show the caller's information";
+        return;
+    }
+    LOG(2) << "Call-menu actions: showing the caller's information";
+    owner->showWebPop();
 }
 
 void CommunicationsWindowMenuActions::clearChatHistory()

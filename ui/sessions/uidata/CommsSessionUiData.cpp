@@ -49,7 +49,8 @@ constexpr int selfviewLocationSetting = 85;
 constexpr int rightPaneWidthSetting = 11;
 // Global setting: the hub (and with it the session's UI) shown.
 constexpr int hubShownSetting = 78;
-// Client configuration: the hub of sessions on, and its page's address.
+// Client configuration: the hub of sessions on, and the address of the
+// session's web-pop page.
 constexpr int sessionHubConfiguration = 466;
 constexpr int sessionHubAddressConfiguration = 468;
 
@@ -176,13 +177,19 @@ void CommsSessionUiData::createHubUrlLoader()
 {
     CoreAccount *account = m_coreContext.data();
     const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    if (!configuration || !configuration->boolValue(sessionHubConfiguration))
+    if (!configuration)
         return;
-    LOG(2) << "The session gets its hub page";
+    // Every session has its web-pop page loader: the caller's information
+    // reaches it through the session's web pops and the call menu.
     m_hubUrlLoader =
         new WebPopAction(configuration->stringValue(sessionHubAddressConfiguration), true, account,
                          CoreWebPopSource::of(m_session.data()), this);
     m_hubUrlLoader->trigger();
+    // Only with the sessions' hub switched on does the installation's choice
+    // of showing the session's UI apply.
+    if (!configuration->boolValue(sessionHubConfiguration))
+        return;
+    LOG(2) << "The session gets its hub page";
     const CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     const bool hubShown = global.read(global.makeKey(hubShownSetting), true).toBool();
     m_hubShownSetting = new CoreSettingValue(StoredSettingKey(CoreSettingsStore::GlobalScope, hubShownSetting),
@@ -190,6 +197,18 @@ void CommsSessionUiData::createHubUrlLoader()
     CoreSettingValue *setting = m_hubShownSetting;
     CHECKED_CONNECT(setting, &CoreSettingValue::valueChanged, this,
                     [this, setting] { setUiVisible(setting->value().toBool()); });
+}
+
+void CommsSessionUiData::showWebPop()
+{
+    if (!m_hubUrlLoader) {
+        LOG(3) << "No web-pop page without an account";
+        return;
+    }
+    LOG(1) << "The session shows its web-pop page";
+    // A new trigger resolves the address again with the latest pop.
+    m_hubUrlLoader->trigger();
+    setHubVisible(true);
 }
 
 CoreAccount *CommsSessionUiData::coreContext() const

@@ -55,8 +55,8 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool callMuted READ isCallMuted NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
     Q_PROPERTY(QObject *commsSessionUiHelper READ commsSessionUiHelperObject CONSTANT)
-    // The loader of the session's hub page; null unless the provider turns
-    // the hub of sessions on.
+    // The loader of the session's web-pop page (the caller's information);
+    // null only without an account.
     Q_PROPERTY(QObject *hubUrlLoader READ hubUrlLoaderObject CONSTANT)
     // The signed-in user's own extension as it was when the session came.
     Q_PROPERTY(QString myExtension READ myExtension CONSTANT)
@@ -415,6 +415,9 @@ public slots:
     void closeShareControlPanel();
     void closeShareTargetSelector();
     void closeShareSelectorWindow();
+    // Loads the session's web-pop page again and shows it in the right
+    // pane (the call menu's caller information).
+    void showWebPop();
 
 private slots:
     // The user closed the panel: a running own share stops.
@@ -442,8 +445,8 @@ private:
     // the hold to end, or for the user to activate it.
     void watchContext();
     void connectSessionState();
-    // The hub page's loader and the installation's choice of showing the
-    // session's UI, when the provider turns the hub of sessions on.
+    // The web-pop page's loader and, when the provider turns the hub of
+    // sessions on, the installation's choice of showing the session's UI.
     void createHubUrlLoader();
     // Follows the session: its call's state, its transfer partner, its
     // contact and its call coming and going.

@@ -111,7 +111,9 @@ QString CommsSessionUiHelper::getContactTextFromJid(const QString &jid) const
     const AccountContext *directory = m_coreContext ? m_coreContext->contextHandle() : nullptr;
     const Contact *contact = directory ? directory->findContact(jid) : nullptr;
     const QObject *extension = contact ? contact->extension() : nullptr;
-    return extension ? Contact::extensionText(extension) : jid;
+    const QString text = extension ? Contact::extensionText(extension) : QString();
+    // An extension without a text yet leaves the identifier.
+    return text.isEmpty() ? jid : text;
 }
 
 QString CommsSessionUiHelper::formParticipantList(const QStringList &ids) const

@@ -112,7 +112,7 @@ void CommsSessionUiData::applyStoredUiVisible()
     // group's is shown all the same). Showing the UI brings the account's
     // right-pane chat back.
     const CommunicationSession *session = m_session.data();
-    if (!m_hubUrlLoader || !session || !session->contact() || (session->isPending() && !session->isGroup()))
+    if (!m_hubShownSetting || !session || !session->contact() || (session->isPending() && !session->isGroup()))
         return;
     LOG(2) << "Session" << session->sessionId() << "shows its UI as the installation keeps it";
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);

@@ -11,12 +11,14 @@
 #include "tests/support/SignedInCore.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "menus/actions/UiAction.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -68,8 +70,8 @@ private slots:
     void endHangsUpAndEndsTheChat();
     void overlayActionsOpenTheirOverlay();
     void languageChangeTakesTheTextsFromTheState();
-    void webPopOpensOnlyWebPages_data();
-    void webPopOpensOnlyWebPages();
+    void webPopShowsTheCallersPage_data();
+    void webPopShowsTheCallersPage();
 
 private:
     // An incoming call from a number, with its UI data and menu actions.
@@ -396,49 +398,59 @@ void tst_CallMenuActions::languageChangeTakesTheTextsFromTheState()
     QCOMPARE(action(Actions::ActionCloseUi)->text(), QStringLiteral("Close Window"));
 }
 
-void tst_CallMenuActions::webPopOpensOnlyWebPages_data()
+void tst_CallMenuActions::webPopShowsTheCallersPage_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("shown");
 
-    QTest::newRow("https") << "https://crm.example.test/caller?id=42" << "https://crm.example.test/caller?id=42";
-    QTest::newRow("http, blanks around") << "  http://crm.example.test/c  " << "http://crm.example.test/c";
-    QTest::newRow("blank and quote encoded")
-        << "https://crm.example.test/find?name=Ana Lee\"" << "https://crm.example.test/find?name=Ana%20Lee%22";
-    QTest::newRow("javascript") << "javascript:alert(1)" << QString();
-    QTest::newRow("file") << "file:///etc/passwd" << QString();
-    QTest::newRow("mail") << "mailto:someone@example.test" << QString();
-    QTest::newRow("a program's scheme") << "lumeris://call/+15550100" << QString();
-    QTest::newRow("no host") << "https:///path" << QString();
-    QTest::newRow("no scheme") << "crm.example.test/caller" << QString();
-    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("https") << "https://crm.example.test/caller?id=42" << true;
+    QTest::newRow("http, blanks around") << "  http://crm.example.test/c  " << true;
+    QTest::newRow("blank and quote") << "https://crm.example.test/find?name=Ana Lee\"" << true;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("mail") << "mailto:someone@example.test" << false;
+    QTest::newRow("a program's scheme") << "lumeris://call/+15550100" << false;
+    QTest::newRow("no host") << "https:///path" << false;
+    QTest::newRow("no scheme") << "crm.example.test/caller" << false;
+    QTest::newRow("empty") << QString() << false;
 }
 
-void tst_CallMenuActions::webPopOpensOnlyWebPages()
+void tst_CallMenuActions::webPopShowsTheCallersPage()
 {
     QFETCH(QString, address);
-    QFETCH(QString, opened);
+    QFETCH(bool, shown);
 
     OpenedUrls urls;
     for (const char *scheme : {"http", "https", "file", "mailto", "javascript", "lumeris"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "open");
+    CoreControl::setConfigurationValue(468, QStringLiteral("https://pop.example.test/info"));
     CommunicationSession *session = startCall();
     QVERIFY(session);
     QVERIFY(control()->answerCall(session->sessionId()));
     session->call()->remotePartyInfo()->setInfoAddress(address);
+    CoreControl::sendWebPop(session->sessionId(), QStringLiteral("+1 555 0142"));
 
     QAction *webPop = action(Actions::ActionWebPop);
     QVERIFY(webPop);
-    QCOMPARE(webPop->isEnabled(), !opened.isEmpty());
-    // Whatever the entry's state, a refused address is never opened.
+    QCOMPARE(webPop->isEnabled(), shown);
+    auto *loader = qobject_cast<UiAction *>(m_uiData->property("hubUrlLoader").value<QObject *>());
+    QVERIFY(loader);
+    m_uiData->setRightPaneChatVisible(true, false);
+    QSignalSpy reloads(loader, &UiAction::urlChanged);
+    // Whatever the entry's state, a refused address shows nothing.
     webPop->setEnabled(true);
     webPop->trigger();
-    if (opened.isEmpty())
-        QVERIFY(urls.urls.isEmpty());
-    else
-        QCOMPARE(urls.urls, QList<QByteArray>{opened.toLatin1()});
+    QCOMPARE(m_uiData->hubVisible(), shown);
+    QCOMPARE(m_uiData->rightPaneChatVisible(), !shown);
+    QCOMPARE(reloads.count(), shown ? 1 : 0);
+    if (shown)
+        QCOMPARE(QUrlQuery(loader->url()).queryItemValue(QStringLiteral("pop"), QUrl::FullyDecoded),
+                 QStringLiteral("+1 555 0142"));
+    // The page is the client's own: nothing goes to an outside browser.
+    QVERIFY(urls.urls.isEmpty());
     for (const char *scheme : {"http", "https", "file", "mailto", "javascript", "lumeris"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    CoreControl::setConfigurationValue(468, QVariant());
 }
 
 QTEST_MAIN(tst_CallMenuActions)

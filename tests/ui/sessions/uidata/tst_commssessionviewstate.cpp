@@ -22,6 +22,8 @@
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPage.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "menus/actions/UiAction.h"
+#include "commscore/services/CoreWebPopSource.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 #include "ui/sessions/uidata/ContactCardData.h"
 #include "ui/sessions/uidata/ContactCardModes.h"
@@ -36,6 +38,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 #include <QWindow>
 
 #include <cmath>
@@ -57,6 +60,8 @@ private slots:
     void hidingTheUiKeepsTheChatChoice();
     void hubOfSessions_data();
     void hubOfSessions();
+    void webPopPageFollowsEachPop_data();
+    void webPopPageFollowsEachPop();
     void rightPaneWidth_data();
     void rightPaneWidth();
     void selfviewLocation_data();
@@ -371,7 +376,8 @@ void TestCommsSessionViewState::hubOfSessions()
         m_session->setContact(nullptr);
     m_session->setPending(pending);
     std::unique_ptr<CommsSessionUiData> uiData = makeUiData(group);
-    QCOMPARE(uiData->property("hubUrlLoader").value<QObject *>() != nullptr, hub);
+    // The web-pop page's loader is there with the hub or without it.
+    QVERIFY(uiData->property("hubUrlLoader").value<QObject *>());
     QCOMPARE(uiData->uiVisible(), uiVisible);
     QCOMPARE(uiData->rightPaneChatVisible(), chat);
     QCOMPARE(stored(CoreSettingsStore::ContextScope, 66), kept66);
@@ -390,6 +396,56 @@ void TestCommsSessionViewState::hubOfSessions()
     else
         QTest::qWait(20);
     QCOMPARE(uiData->uiVisible(), expected);
+}
+
+void TestCommsSessionViewState::webPopPageFollowsEachPop_data()
+{
+    QTest::addColumn<QVariant>("address");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("https") << QVariant(QStringLiteral("https://pop.lumeris.test/caller")) << true;
+    QTest::newRow("http with a query") << QVariant(QStringLiteral("http://pop.lumeris.test/c?x=1")) << true;
+    QTest::newRow("none configured") << QVariant() << false;
+    QTest::newRow("javascript") << QVariant(QStringLiteral("javascript:alert(document.cookie)")) << false;
+    QTest::newRow("file") << QVariant(QStringLiteral("file:///etc/passwd")) << false;
+}
+
+void TestCommsSessionViewState::webPopPageFollowsEachPop()
+{
+    QFETCH(QVariant, address);
+    QFETCH(bool, opened);
+
+    CoreControl::setConfigurationValue(468, address);
+    const auto reset = qScopeGuard([] { CoreControl::setConfigurationValue(468, QVariant()); });
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    auto *loader = qobject_cast<UiAction *>(uiData->property("hubUrlLoader").value<QObject *>());
+    QVERIFY(loader);
+    QSignalSpy reloads(loader, &UiAction::urlChanged);
+
+    // Each pop loads the page again; a value that looks like more query,
+    // a fragment or another address stays one encoded value.
+    CoreWebPopSource *source = CoreWebPopSource::of(m_session.get());
+    for (const QString &pop : {QStringLiteral("+49 30 5550147"), QStringLiteral("x&pop=evil#top https://evil.test/")}) {
+        source->setData(pop);
+        const QUrl url = loader->url();
+        if (!opened) {
+            QVERIFY(url.isEmpty());
+            continue;
+        }
+        QCOMPARE(url.host(), QStringLiteral("pop.lumeris.test"));
+        QVERIFY(url.fragment().isEmpty());
+        const QUrlQuery query(url);
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("pop"), QUrl::FullyDecoded), QStringList{pop});
+    }
+    QCOMPARE(reloads.count(), 2);
+
+    // The call menu's caller information triggers it again and opens the
+    // pane in place of the chat.
+    uiData->setRightPaneChatVisible(true, false);
+    uiData->showWebPop();
+    QVERIFY(uiData->hubVisible());
+    QVERIFY(!uiData->rightPaneChatVisible());
+    QCOMPARE(reloads.count(), 3);
 }
 
 void TestCommsSessionViewState::rightPaneWidth_data()

@@ -5,7 +5,9 @@
 // with a contact comes back with the provider's hub of sessions), and the
 // page lives through the session ending with a pane open. Over a video
 // call's video, the own picture is dragged from corner to corner and the
-// next video call shows it where it was left. Any QML warning fails.
+// next video call shows it where it was left. The call menu's caller
+// information shows the call's web-pop page in the pane. Any QML warning
+// fails.
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
@@ -24,15 +26,18 @@
 #include "ui/framework/window/SharedQmlEngine.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -47,6 +52,7 @@ private slots:
     void cleanupTestCase();
     void togglesOpenOnePane();
     void contactCardFromTheProvider();
+    void callerInformationShowsTheWebPopPage();
     void nextCallBringsTheChatBack_data();
     void nextCallBringsTheChatBack();
     void sessionEndsWithAPaneOpen_data();
@@ -283,6 +289,46 @@ void TestSessionPanes::contactCardFromTheProvider()
     QVERIFY(pane->isVisible());
     QCOMPARE(item(QStringLiteral("infoPaneName"))->property("text"), item(QStringLiteral("sessionTitle"))->property("text"));
     endSession();
+}
+
+void TestSessionPanes::callerInformationShowsTheWebPopPage()
+{
+    CoreControl::setConfigurationValue(468, QStringLiteral("https://pop.lumeris.test/caller"));
+    const auto reset = qScopeGuard([] { CoreControl::setConfigurationValue(468, QVariant()); });
+    QVERIFY(showSession());
+    QVERIFY(m_uiData->initialiseMenuActions());
+    const QString session = QString::number(m_call->sessionId());
+    QVERIFY(CoreControl::setCommunicationSessionState(m_call->sessionId(), CommunicationSession::Connected));
+    QCOMPARE(ProviderCommands::run(QStringLiteral("caller-info"), {session, QStringLiteral("https://crm.lumeris.test/c")}),
+             QString());
+    QCOMPARE(ProviderCommands::run(QStringLiteral("web-pop"), {session, QStringLiteral("a&b=c #1")}), QString());
+    QAction *callerInformation = m_uiData->menuActions()->action(CommunicationsWindowMenuActions::ActionWebPop);
+    QVERIFY(callerInformation && callerInformation->isEnabled());
+    click(QStringLiteral("chatPaneToggle"));
+
+    // The call menu's entry shows the page in place of the chat, with the
+    // caller's data as one query item.
+    callerInformation->trigger();
+    QQuickItem *view = item(QStringLiteral("webPopView"));
+    QTRY_VERIFY(view && view->isVisible());
+    QVERIFY(!item(QStringLiteral("chatArea"))->isVisible());
+    QCOMPARE(item(QStringLiteral("paneTitle"))->property("text").toString(), QStringLiteral("Caller information"));
+    const QUrl first(view->property("address").toString());
+    QCOMPARE(first.host(), QStringLiteral("pop.lumeris.test"));
+    QCOMPARE(QUrlQuery(first).queryItemValue(QStringLiteral("pop"), QUrl::FullyDecoded), QStringLiteral("a&b=c #1"));
+    QVERIFY(first.fragment().isEmpty());
+
+    // A new pop loads the page again with the new data.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("web-pop"), {session, QStringLiteral("+49 30 5550147")}), QString());
+    QTRY_COMPARE(QUrlQuery(QUrl(view->property("address").toString()))
+                     .queryItemValue(QStringLiteral("pop"), QUrl::FullyDecoded),
+                 QStringLiteral("+49 30 5550147"));
+
+    // Closed, the pane goes away and the page is not kept loaded.
+    click(QStringLiteral("paneClose"));
+    QVERIFY(!m_uiData->hubVisible());
+    QTRY_VERIFY(!item(QStringLiteral("sidePanesSlot"))->isVisible());
+    QVERIFY(!item(QStringLiteral("webContent"))->property("active").toBool());
 }
 
 void TestSessionPanes::nextCallBringsTheChatBack_data()
