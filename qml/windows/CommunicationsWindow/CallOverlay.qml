@@ -246,7 +246,6 @@ Rectangle {
                     id: confirmButton
 
                     objectName: "callOverlayConfirm"
-                    highlighted: true
                     text: (overlay.parked ? qsTr("Close")
                            : overlay.mode === overlay.transferMode ? qsTr("Transfer")
                            : overlay.mode === overlay.addMode ? qsTr("Add") : qsTr("Park")) + overlay.frame.lc
@@ -259,6 +258,37 @@ Rectangle {
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     Keys.onEscapePressed: overlay.close()
+
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: confirmButton.text
+                        font: confirmButton.font
+                        color: overlay.frame.styleColor("PrimaryButtonReverse")
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+
+                    background: Rectangle {
+                        implicitWidth: 88
+                        implicitHeight: 36
+                        radius: Metrics.radius
+                        color: {
+                            var base = overlay.frame.styleColor("PrimaryButton")
+                            return confirmButton.down ? Qt.darker(base, 1.2)
+                                                      : confirmButton.hovered ? Qt.darker(base, 1.1) : base
+                        }
+
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -3
+                            radius: Metrics.radius + 3
+                            color: "transparent"
+                            border.width: Metrics.focusRingWidth
+                            border.color: overlay.frame.styleColor("FocusRing")
+                            visible: confirmButton.visualFocus
+                        }
+                    }
                 }
             }
         }

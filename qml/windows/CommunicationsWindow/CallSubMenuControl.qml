@@ -5,7 +5,8 @@ import Quorvane.Styles 2.0
 // A call control that opens one of the session's call sub-menus: Transfer
 // (menuId 4) or Add participants (6). The menu lists the user's other calls
 // that this one can be handed to or merged with, then Someone Else where
-// the session offers it; choosing a call transfers to it or merges with it.
+// the session offers it (alone, Someone Else follows "No other calls");
+// choosing a call transfers to it or merges with it.
 // The entries are asked for anew each time the menu opens, so a call that
 // ended meanwhile is never offered.
 CallControl {
@@ -59,6 +60,35 @@ CallControl {
                 font.family: control.frame.fontFamily
                 font.pixelSize: Metrics.fontPixelSize
                 color: control.frame.styleColor("SecondaryText")
+                elide: Text.ElideRight
+            }
+        }
+
+        // Alone, the menu still offers Someone Else (the session's follow-up
+        // action: 5 for transfer, 7 for add participants), which opens the
+        // number overlay; with other calls the entries carry it themselves.
+        MenuItem {
+            id: followUpItem
+
+            readonly property QtObject followUp: control.uiData !== null && control.menuId >= 0
+                                                 ? control.uiData.callAction(control.menuId + 1) : null
+            objectName: "callSubMenuFollowUp"
+            text: followUp ? followUp.text : ""
+            enabled: followUp !== null && followUp.enabled
+            visible: control.entries.length === 0 && followUp !== null
+            height: visible ? implicitHeight : 0
+            Accessible.name: text
+            onTriggered: {
+                if (followUp)
+                    followUp.trigger()
+            }
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: followUpItem.text
+                font.family: control.frame.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: followUpItem.enabled ? control.frame.styleColor("PrimaryText")
+                                            : control.frame.styleColor("SecondaryText")
                 elide: Text.ElideRight
             }
         }

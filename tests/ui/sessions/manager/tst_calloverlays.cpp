@@ -50,6 +50,8 @@ private slots:
     void parkWaitsUntilPickedUp();
     void escapeCloses_data();
     void escapeCloses();
+    void aloneTheCallControlOffersSomeoneElse_data();
+    void aloneTheCallControlOffersSomeoneElse();
     void numbersTheUserTypes_data();
     void numbersTheUserTypes();
 
@@ -314,6 +316,34 @@ void TestCallOverlays::escapeCloses()
     overlay = openOverlay(actionId, overlayName);
     QVERIFY(overlay);
     QCOMPARE(item(overlay, QStringLiteral("callOverlayField"))->property("text").toString(), QString());
+}
+
+void TestCallOverlays::aloneTheCallControlOffersSomeoneElse_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("overlayName");
+    QTest::newRow("transfer") << QStringLiteral("transferButton") << QStringLiteral("callTransferOverlay");
+    QTest::newRow("add") << QStringLiteral("addParticipantsButton") << QStringLiteral("addParticipantsOverlay");
+}
+
+void TestCallOverlays::aloneTheCallControlOffersSomeoneElse()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, overlayName);
+
+    QVERIFY(showConnectedCall(QStringLiteral("+1 555 0100")));
+    QQuickItem *button = item(m_window->contentItem(), control);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible() && button->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    QQuickItem *followUp = nullptr;
+    QTRY_VERIFY((followUp = item(m_window->contentItem(), QStringLiteral("callSubMenuFollowUp"))));
+    QTRY_VERIFY(followUp->isVisible());
+    QCOMPARE(followUp->property("text").toString(), QStringLiteral("Someone Else…"));
+    QVERIFY(QMetaObject::invokeMethod(followUp, "triggered"));
+    QQuickItem *overlay = item(m_window->contentItem(), overlayName);
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->isVisible());
 }
 
 void TestCallOverlays::numbersTheUserTypes_data()
