@@ -464,6 +464,7 @@ public slots:
     void onAlwaysOnTopChanged(bool onTop);
     void onFullscreenChanged();
     void requestEmptyText();
+    void onMenuBindingNotified(int value);
     void initExecutivesSearch();
     void applyDarkMode();
     void updateActiveCommsFilterMode();
