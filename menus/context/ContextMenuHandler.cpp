@@ -389,9 +389,9 @@ void ContextMenuHandler::showCallHistoryMenu()
     emit menuStarting();
     setupBindingActions(false);
     QMenu *menu = new NativeQMenu;
-    QAction *first = addOwnEntry(menu, tr("Call History", "call history menu"), &ContextMenuHandler::callHistoryCommandA);
+    QAction *first = addOwnEntry(menu, tr("Show Calls", "call history menu"), &ContextMenuHandler::callHistoryCommandA);
     if (configurationFlag(callHistoryBConfiguration))
-        addOwnEntry(menu, tr("Voice Mail", "call history menu"), &ContextMenuHandler::callHistoryCommandB);
+        addOwnEntry(menu, tr("Show Voice Mail", "call history menu"), &ContextMenuHandler::callHistoryCommandB);
     if (menu->actions().size() > 1) {
         auto *all = new QAction(tr("Mark All as Read", "call history menu"), menu);
         if (!connect(all, &QAction::triggered, this, &ContextMenuHandler::callHistoryCommandAll))

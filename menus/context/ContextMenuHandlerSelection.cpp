@@ -7,6 +7,7 @@
 #include "menus/builder/NativeMenuBuilder.h"
 #include "platform/Log.h"
 
+#include <QAction>
 #include <QMenu>
 
 void ContextMenuHandler::showPopupMenu(bool historyMenu, bool hasMissedEntries, bool forceFlag, QObject *entry)
@@ -24,6 +25,16 @@ void ContextMenuHandler::showPopupMenu(bool historyMenu, bool hasMissedEntries, 
                                          historyMenu ? NativeMenuBuilder::HistoryPopup : NativeMenuBuilder::ContactPopup,
                                          forceFlag, nullptr);
     holder->setParent(menu);
+    // The selection's own command: delete the history entries or remove
+    // the contacts (the window asks first).
+    if (!menu->actions().isEmpty())
+        menu->addSeparator();
+    if (historyMenu)
+        connect(menu->addAction(tr("Delete", "selection menu")), &QAction::triggered, this,
+                &ContextMenuHandler::entriesCommandRequested);
+    else
+        connect(menu->addAction(tr("Remove Contact", "selection menu")), &QAction::triggered, this,
+                &ContextMenuHandler::selectionCommandRequested);
     emit popupRequested(menu, QPoint(), true, nullptr);
 }
 

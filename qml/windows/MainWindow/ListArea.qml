@@ -113,6 +113,7 @@ ColumnLayout {
         rootWindow.hideContactMouseOver()
         var history = list === historyList
                       || (list === searchList && area.searchPageKind === Lumeris.SearchPagesModel.History)
+        rootWindow.setNextMenuPosition(position)
         if (history)
             menuHandler.showPopupMenu(true, area.selectionHasMissedEntries())
         else if (area.activeView !== Lumeris.LeftPaneButtonsModel.ConferaHome || list === searchList)
@@ -334,6 +335,13 @@ ColumnLayout {
             var row = currentRow()
             if (row >= 0)
                 rootWindow.handleSessionEvent(activeModel.data(activeModel.index(row, 0), 347))
+        }
+        // The call's menu (hold, transfer, audio) at the row asked for.
+        onContextMenuRequested: {
+            if (typeof menuHandler !== "undefined" && menuHandler) {
+                rootWindow.hideContactMouseOver()
+                menuHandler.showActiveCommsPopupMenu(false, position)
+            }
         }
         delegate: ongoingRow
 

@@ -232,15 +232,15 @@ void TestContextMenuHandler::menuPerRequest_data()
     QTest::newRow("room menu, settings entry off by 105")
         << "room+global" << ConfigurationValues{{499, true}, {124, true}, {105, true}}
         << QStringList{"Open My Room", "10019", "|", "10023", "10022", "10020", "10021", "|"} << -1 << QByteArray();
-    QTest::newRow("call history, 153 off: one entry") << "calls" << none << QStringList{"Call History"} << 0
+    QTest::newRow("call history, 153 off: one entry") << "calls" << none << QStringList{"Show Calls"} << 0
                                                       << QByteArray(SIGNAL(callHistoryCommandA()));
     QTest::newRow("call history, 153 on: all first")
         << "calls" << ConfigurationValues{{153, true}}
-        << QStringList{"Mark All as Read", "|", "Call History", "Voice Mail"} << 0
+        << QStringList{"Mark All as Read", "|", "Show Calls", "Show Voice Mail"} << 0
         << QByteArray(SIGNAL(callHistoryCommandAll()));
     QTest::newRow("call history, 153 on: second entry")
         << "calls" << ConfigurationValues{{153, true}}
-        << QStringList{"Mark All as Read", "|", "Call History", "Voice Mail"} << 3
+        << QStringList{"Mark All as Read", "|", "Show Calls", "Show Voice Mail"} << 3
         << QByteArray(SIGNAL(callHistoryCommandB()));
     QTest::newRow("chat history, 157 off: empty") << "chats" << none << QStringList() << -1 << QByteArray();
     QTest::newRow("chat history, 157 on") << "chats" << ConfigurationValues{{157, true}}

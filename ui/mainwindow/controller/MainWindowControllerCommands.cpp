@@ -177,7 +177,9 @@ void MainWindowController::wireMenuHandler()
     CHECKED_CONNECT(handler, &ContextMenuHandler::menuStarting, this, &QmlWindow::closeContextMenu);
     CHECKED_CONNECT(handler, &ContextMenuHandler::popupRequested, this,
                     [this](QMenu *menu, const QPoint &position, bool deleteWithSource, QObject *model) {
-                        openContextMenu(menu, position, deleteWithSource, qobject_cast<MenuModel *>(model));
+                        const QPoint at = position.isNull() ? m_nextMenuPosition : position;
+                        m_nextMenuPosition = QPoint();
+                        openContextMenu(menu, at, deleteWithSource, qobject_cast<MenuModel *>(model));
                     });
     CHECKED_CONNECT(handler, &ContextMenuHandler::bindingNotified, this, &MainWindowController::onMenuBindingNotified);
     CHECKED_CONNECT(handler, &ContextMenuHandler::roomCommandRequested, this, &MainWindowController::requestEmptyText);
