@@ -248,3 +248,13 @@ bool CoreCommandBinding::isCoreActionAvailable(int coreActionId)
 {
     return !withdrawnActions().contains(coreActionId);
 }
+
+void CoreCommandBinding::setSourceObject(QObject *object)
+{
+    m_sourceObject = object;
+}
+
+void CoreCommandBinding::notify(int value, QObject *object)
+{
+    emit notified(value, object);
+}

@@ -55,6 +55,15 @@ public:
     void setCommandTarget(QObject *target);
     QObject *commandTarget() const { return m_target; }
 
+    // The object a client menu built over the binding is about (a contact,
+    // a group, a selection; not owned, null: none).
+    void setSourceObject(QObject *object);
+    QObject *sourceObject() const { return m_sourceObject; }
+
+    // Control API: the core reports something about a command it ran
+    // (notified with the value and the object it concerned).
+    void notify(int value, QObject *object);
+
     // The command of a row, or null when the binding offers no such action.
     CoreCommand *command(int coreActionId) const;
     // The ids of the rows, in order.
@@ -76,6 +85,9 @@ public:
     // or offers it again (true).
     static void setCoreActionAvailable(int coreActionId, bool available);
     static bool isCoreActionAvailable(int coreActionId);
+
+signals:
+    void notified(int value, QObject *object);
 
 private slots:
     void onPairedActionTriggered();
@@ -100,6 +112,7 @@ private:
     QList<int> m_rows;
     QPointer<CoreActionsSource> m_source;
     QPointer<QObject> m_target;
+    QPointer<QObject> m_sourceObject;
     QPointer<CoreConfiguration> m_targetConfiguration;
     QHash<int, CoreCommand *> m_commands;
     QHash<int, Pair> m_pairs;

@@ -28,8 +28,13 @@ public:
     QString name() const { return m_name; }
     QString key() const { return m_key; }
 
+    // Whether the core is changing the group now (it takes no commands
+    // then).
+    bool isUpdating() const { return m_updating; }
+
     // Control API.
     void setName(const QString &name);
+    void setUpdating(bool updating) { m_updating = updating; }
 
 public slots:
     void moveToTop();
@@ -46,5 +51,6 @@ private:
     const int m_id;
     QString m_name;
     const QString m_key;
+    bool m_updating = false;
     QPointer<CoreGroupList> m_list;
 };

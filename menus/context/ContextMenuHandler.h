@@ -1,21 +1,32 @@
 #pragma once
 
-// A window's context-menu handler (QML menuHandler): it builds the native
-// context menus of the window's lists and fields and reports the commands
-// chosen in them through its signals, which the window connects by
-// declaration order. It owns the text-field actions handler of the window's
-// search field.
+// The main window's factory of context menus (QML: menuHandler). Every
+// request builds a fresh parentless native menu from the core's command
+// binding for the object the menu is about, the application's registry
+// actions and the handler's own commands, and hands it over with
+// popupRequested: the window that owns the handler shows and disposes of
+// it. Commands the handler cannot carry out itself leave as its signals,
+// which the main window controller, the busy-lamp-field window and the
+// menu bar connect to.
 
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QVariant>
 
+class AccountContext;
 class ActionRegistry;
 class CoreAccount;
+class CoreCommandBinding;
+class CoreCommunicationsManager;
 class CoreConfiguration;
-class MenuModel;
+class CoreMenuModel;
+class CoreSelectionTrackerBase;
+class CoreUiControllerBase;
+class ContextMenuServices;
 class QAction;
 class QMenu;
-class QPoint;
 class TextFieldActionsHandler;
 
 class ContextMenuHandler : public QObject
@@ -23,73 +34,109 @@ class ContextMenuHandler : public QObject
     Q_OBJECT
 
 public:
-    // uiController (a UiController) and communicationsWindowManager (a
-    // CommunicationsWindowManager) may be null; the two helpers are the
-    // core selection trackers the menus act on.
-    ContextMenuHandler(CoreAccount *context, QObject *uiController, ActionRegistry *actionRegistry,
-                       CoreConfiguration *configuration, QObject *firstHelper, QObject *secondHelper,
-                       QObject *communicationsWindowManager, QObject *parent = nullptr);
+    // uiController: the UI controller (a CoreUiControllerBase that also
+    // offers ContextMenuServices), windowManager: the communications window
+    // manager; any may be null. secondarySelection follows the active
+    // communications, selectionSource the contact, history and conversation
+    // lists.
+    ContextMenuHandler(CoreAccount *coreContext, QObject *uiController, ActionRegistry *actionRegistry,
+                       CoreConfiguration *configuration, CoreSelectionTrackerBase *secondarySelection,
+                       CoreSelectionTrackerBase *selectionSource, QObject *windowManager,
+                       QObject *parent = nullptr);
     ~ContextMenuHandler() override;
 
-    TextFieldActionsHandler *textFieldActionsHandler() const { return m_textFieldActionsHandler; }
-    CoreAccount *context() const;
+    AccountContext *sessionHandle() const;
+    CoreSelectionTrackerBase *selectionSource() const;
+    CoreSelectionTrackerBase *secondarySelection() const;
     ActionRegistry *actionRegistry() const;
-    QObject *firstHelper() const { return m_firstHelper.data(); }
-    QObject *secondHelper() const { return m_secondHelper.data(); }
+    QObject *uiController() const;
+    CoreAccount *coreContext() const;
+    TextFieldActionsHandler *textFieldActions() const { return m_textFieldActions; }
+    CoreCommandBinding *commandBinding() const;
 
     // Makes the registry action checkable and sets its checked state;
     // nothing for an action the registry lacks.
     void setActionChecked(int actionId, bool checked);
 
-    // Adds a separator and the text-field actions (cut, copy, paste, select
-    // all) to the search field's native menu.
-    Q_INVOKABLE void openSearchFieldMenu(QMenu *menu);
-    // The timeline's context menu at a point of the window: Delete for the
-    // selected entries (the window asks for a confirmation first).
-    Q_INVOKABLE void openTimelineMenu(const QPoint &position);
-    // The contact list's context menu at a point of the window: Remove
-    // Contact for the selected contacts.
-    Q_INVOKABLE void openContactMenu(const QPoint &position);
-    // A busy-lamp line's context menu, shown by `window` (a QML window) at a
-    // point of it: the two pickups (core action kinds 1 and 2 as the
-    // actions' data) while pickups are allowed; choosing one reports
-    // pickupRequested with the line's contact.
-    Q_INVOKABLE void openBlfLineMenu(QObject *window, const QPoint &position, QObject *contact, bool allowPickup);
+    // Drops every separator that directly follows another one.
+    static void removeRepeatedSeparators(QMenu *menu);
+
+public slots:
+    void onGroupEntryTriggered();
+    void onSharedGroupEntryTriggered();
+
+public:
+    // An active communication's menu; several selected rows of both the
+    // active communications and the contacts show the combined menu.
+    Q_INVOKABLE void showActiveCommsPopupMenu(bool fromCallControls = false, const QPoint &position = QPoint());
+
+    // Selection menus (ContextMenuHandlerSelection.cpp)
+    Q_INVOKABLE void showPopupMenu(bool historyMenu = false, bool hasMissedEntries = false, bool forceFlag = false,
+                                   QObject *entry = nullptr);
+    void showCombinedSelectionMenu();
+    // End of the selection menus
+
+    Q_INVOKABLE void popupGroupMenu(const QVariant &group);
+    Q_INVOKABLE void openSearchFieldMenu();
+    Q_INVOKABLE void showMyRoomMenu(bool withStartCommand = false);
+    Q_INVOKABLE void showContactsMenu();
+    Q_INVOKABLE void showOwnContactMenu(bool withPresence);
+    Q_INVOKABLE void showCallHistoryMenu();
+    Q_INVOKABLE void showChatHistoryMenu();
+    Q_INVOKABLE void showBlfContactMenu(QObject *contact);
+    Q_INVOKABLE bool getButtonEnabled(int menuActionId) const;
+    Q_INVOKABLE QObject *getCommsWindowAction(QObject *session, int menuActionId) const;
+    Q_INVOKABLE void showExecutiveCallTransferMenu(QObject *session);
 
 signals:
     // Declaration order matters: windows connect these by index.
-    void menuStarting();                                                                 // 0
-    void popupRequested(QMenu *menu, const QPoint &position, bool deleteMenu, MenuModel *model); // 1
-    void actionTriggered(const QString &action);                                         // 2
-    void emptyTextRequested();                                                           // 3
-    void menuCommandRequested();                                                         // 4
-    void changeAvatarRequested();                                                        // 5
-    void startMyRoomRequested();                                                         // 6
-    void creationTabMode0Requested();                                                    // 7
-    void creationTabMode1Requested();                                                    // 8
-    void creationTabMode2Requested();                                                    // 9
-    void deleteContactsRequested();                                                      // 10
-    void pickupRequested(QAction *menuAction, QObject *contact);                          // 11
-    void contactCardRequested(QObject *contact);                                         // 12
-    void creationTabMode3Requested();                                                    // 13
-    void contactCommandARequested(int value);                                            // 14
-    void contactCommandBRequested(int value);                                            // 15
-    void timelineCommandARequested();                                                    // 16
-    void timelineCommandBRequested();                                                    // 17
-    void timelineCommandCRequested();                                                    // 18
-    void timelineCommandDRequested();                                                    // 19
-    void deleteVoiceMailsRequested();                                                    // 20
-    void menuFinished();                                                                 // 21
+    void menuStarting();                                                                      // 0
+    void popupRequested(QMenu *menu, const QPoint &position, bool deleteWithSource, QObject *model); // 1
+    void bindingNotified(int value);                                                          // 2
+    void roomCommandRequested();                                                              // 3
+    void ownContactCommandA();                                                                // 4
+    void ownContactCommandB();                                                                // 5
+    void creationMode0Requested();                                                            // 6
+    void creationMode1Requested();                                                            // 7
+    void creationMode2Requested();                                                            // 8
+    void selectionCommandRequested();                                                         // 9
+    void creationMode3Requested();                                                            // 10
+    void groupEntryChosen(int groupId);                                                       // 11
+    void sharedGroupEntryChosen(int groupId);                                                 // 12
+    void callHistoryCommandAll();                                                             // 13
+    void chatHistoryCommand();                                                                // 14
+    void callHistoryCommandA();                                                               // 15
+    void callHistoryCommandB();                                                               // 16
+    void entriesCommandRequested();                                                           // 17
+    void blfBindingNotified(int value, QObject *object);                                      // 18
 
 private:
-    QMenu *startMenu();
+    void setupBindingActions(bool singleSession);
+    // The binding's source and the controller's command target, for one
+    // request.
+    void bindSource(QObject *source);
+    // The core's menu of the binding's source (owned by `owner`).
+    CoreMenuModel *sourceMenuModel(QObject *owner) const;
+    CoreUiControllerBase *controllerBase() const;
+    ContextMenuServices *services() const;
+    bool configurationFlag(int id) const;
+    QAction *roomStartCommand(QMenu *menu);
+    QList<QAction *> sessionActions(QObject *session, QMenu *menu, bool fromCallControls);
+    QAction *addOwnEntry(QMenu *menu, const QString &text, void (ContextMenuHandler::*signal)());
+    void closeMenuOnSignal(QMenu *menu, QObject *sender, const char *signal);
+    void emitGroupEntry(bool shared);
 
-    QPointer<CoreAccount> m_context;
+    QPointer<CoreAccount> m_coreContext;
+    QPointer<CoreCommandBinding> m_commandBinding;
+    QPointer<AccountContext> m_sessionHandle;
     QPointer<QObject> m_uiController;
-    QPointer<ActionRegistry> m_actionRegistry;
+    QPointer<CoreCommunicationsManager> m_sessionSource;
     QPointer<CoreConfiguration> m_configuration;
-    QPointer<QObject> m_firstHelper;
-    QPointer<QObject> m_secondHelper;
-    QPointer<QObject> m_communicationsWindowManager;
-    TextFieldActionsHandler *m_textFieldActionsHandler;
+    QPointer<CoreSelectionTrackerBase> m_selectionSource;
+    QPointer<CoreSelectionTrackerBase> m_secondarySelection;
+    TextFieldActionsHandler *m_textFieldActions = nullptr;
+    QPointer<ActionRegistry> m_actionRegistry;
+    QPointer<QObject> m_windowManager;
+    // The object the binding's commands are for in the current request.
+    QPointer<QObject> m_bindingSource;
 };

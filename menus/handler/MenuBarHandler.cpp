@@ -94,7 +94,7 @@ MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinition
         LOG(4) << "Main window menu bar without a context-menu handler: the registry actions and the edit "
                   "commands are left out";
     auto *handler = new MenuBarHandler(definitions, menuHandler ? menuHandler->actionRegistry() : nullptr,
-                                       menuHandler ? menuHandler->textFieldActionsHandler() : nullptr, controller);
+                                       menuHandler ? menuHandler->textFieldActions() : nullptr, controller);
     handler->m_contextMenuHandler = menuHandler;
     handler->setMainWindow(controller);
     return handler;

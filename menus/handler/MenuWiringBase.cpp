@@ -59,7 +59,7 @@ CoreAccount *MenuWiringBase::coreContext() const
 {
     if (m_coreContext)
         return m_coreContext.data();
-    return m_contextMenuHandler ? m_contextMenuHandler->context() : nullptr;
+    return m_contextMenuHandler ? m_contextMenuHandler->coreContext() : nullptr;
 }
 
 TextFieldActionsHandler *MenuWiringBase::textFieldActionsHandler() const

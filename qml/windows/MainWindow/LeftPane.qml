@@ -32,6 +32,19 @@ Rectangle {
         return 0
     }
 
+    // The menu of a view button: the contacts', the call history's or the
+    // chat history's; the other buttons have none.
+    function openButtonMenu(view) {
+        if (typeof menuHandler === "undefined" || !menuHandler)
+            return
+        if (view === Lumeris.LeftPaneButtonsModel.Contacts)
+            menuHandler.showContactsMenu()
+        else if (view === Lumeris.LeftPaneButtonsModel.CallHistory)
+            menuHandler.showCallHistoryMenu()
+        else if (view === Lumeris.LeftPaneButtonsModel.ChatHistory)
+            menuHandler.showChatHistoryMenu()
+    }
+
     function activate(view, index) {
         if (viewModel)
             viewModel.setActiveView(view, index)
@@ -93,6 +106,7 @@ Rectangle {
                     toolTipText: (model.toolTip || (model.buttonType === Lumeris.LeftPaneButtonsModel.Web ? qsTr("Web page") : ""))
                                  + pane.frame.lc
                     onClicked: pane.activate(model.buttonType, model.buttonIndex)
+                    onMenuRequested: pane.openButtonMenu(model.buttonType)
                     onActiveFocusChanged: if (activeFocus) pane.showButton(viewButton)
                 }
             }

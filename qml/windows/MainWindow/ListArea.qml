@@ -117,18 +117,28 @@ ColumnLayout {
         }
     }
 
-    // The lists' context menus: the contacts' for people, the timeline's
-    // for history entries.
+    // The lists' context menus (right click, the Menu key or Shift+F10):
+    // the selection's menu, the history's for history entries.
     function openListMenu(list, position) {
         if (typeof menuHandler === "undefined" || !menuHandler)
             return
         rootWindow.hideContactMouseOver()
         var history = list === historyList
                       || (list === searchList && area.searchPageKind === Lumeris.SearchPagesModel.History)
+        rootWindow.setNextMenuPosition(position)
         if (history)
-            menuHandler.openTimelineMenu(position)
+            menuHandler.showPopupMenu(true, area.selectionHasMissedEntries())
         else if (area.activeView !== Lumeris.LeftPaneButtonsModel.ConferaHome || list === searchList)
-            menuHandler.openContactMenu(position)
+            menuHandler.showPopupMenu()
+    }
+    function selectionHasMissedEntries() {
+        var selected = typeof timelineSelectionHandler !== "undefined" && timelineSelectionHandler
+                       ? timelineSelectionHandler.selection : []
+        for (var i = 0; i < selected.length; ++i) {
+            if (selected[i] && selected[i].missed)
+                return true
+        }
+        return false
     }
 
     function showHoverCard(object, message, time) {
@@ -370,6 +380,13 @@ ColumnLayout {
             var row = currentRow()
             if (row >= 0)
                 rootWindow.handleSessionEvent(activeModel.data(activeModel.index(row, 0), 347))
+        }
+        // The call's menu (hold, transfer, audio) at the row asked for.
+        onContextMenuRequested: {
+            if (typeof menuHandler !== "undefined" && menuHandler) {
+                rootWindow.hideContactMouseOver()
+                menuHandler.showActiveCommsPopupMenu(false, position)
+            }
         }
         delegate: ongoingRow
 

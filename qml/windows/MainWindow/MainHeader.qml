@@ -33,6 +33,19 @@ Rectangle {
     // The own room's button wants its tooltip text anew.
     signal myRoomToolTipNeeded()
 
+    // The Menu key or Shift+F10.
+    function isMenuKey(event) {
+        return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+    }
+    function openOwnContactMenu() {
+        if (typeof menuHandler !== "undefined" && menuHandler)
+            menuHandler.showOwnContactMenu(true)
+    }
+    function openMyRoomMenu() {
+        if (typeof menuHandler !== "undefined" && menuHandler)
+            menuHandler.showMyRoomMenu(true)
+    }
+
     function openAccountMenu() {
         accountMenuOpened = true
         var point = menuButton.mapToItem(null, menuButton.width - 1, menuButton.height + 2)
@@ -49,10 +62,18 @@ Rectangle {
         spacing: 12
 
         Avatar {
+            objectName: "ownAvatar"
             frame: header.frame
             size: 40
             initials: rootWindow.ownInitials
             presenceColorName: rootWindow.ownPresenceColorName
+
+            // The own contact's menu: presence, location and picture.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                onClicked: header.openOwnContactMenu()
+            }
         }
 
         ColumnLayout {
@@ -95,6 +116,12 @@ Rectangle {
                 Accessible.description: qsTr("Change your presence") + header.frame.lc
 
                 onClicked: header.presenceMenuRequested()
+                Keys.onPressed: {
+                    if (header.isMenuKey(event)) {
+                        event.accepted = true
+                        header.openOwnContactMenu()
+                    }
+                }
                 Keys.onReturnPressed: header.presenceMenuRequested()
                 Keys.onEnterPressed: header.presenceMenuRequested()
                 Keys.onSpacePressed: header.presenceMenuRequested()
@@ -160,9 +187,21 @@ Rectangle {
                     header.myRoomToolTipNeeded()
             }
             onClicked: rootWindow.startMyRoom()
+            Keys.onPressed: {
+                if (header.isMenuKey(event)) {
+                    event.accepted = true
+                    header.openMyRoomMenu()
+                }
+            }
             Keys.onReturnPressed: rootWindow.startMyRoom()
             Keys.onEnterPressed: rootWindow.startMyRoom()
             Keys.onSpacePressed: rootWindow.startMyRoom()
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                onClicked: header.openMyRoomMenu()
+            }
 
             contentItem: Image {
                 source: header.frame.iconPrefix + "mainwindow/actions/room_normal.png"

@@ -15,6 +15,9 @@ AbstractButton {
     property int badgeCount: 0
     property string toolTipText: ""
 
+    // A right click, the Menu key or Shift+F10 asks for the button's menu.
+    signal menuRequested()
+
     implicitWidth: 56
     implicitHeight: 48
     focusPolicy: Qt.StrongFocus
@@ -32,6 +35,19 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     Keys.onSpacePressed: clicked()
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Menu
+                || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            event.accepted = true
+            button.menuRequested()
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: button.menuRequested()
+    }
 
     contentItem: Item {
         Rectangle {

@@ -20,6 +20,10 @@ FocusScope {
     // The list below takes the keyboard.
     signal leaveDown()
 
+    function openMenu() {
+        if (typeof menuHandler !== "undefined" && menuHandler)
+            menuHandler.openSearchFieldMenu()
+    }
     function clear() {
         input.clear()
     }
@@ -213,6 +217,25 @@ FocusScope {
                     }
                 }
                 Keys.onDownPressed: field.leaveDown()
+                // The field's menu: the search's entries and the editing
+                // commands, by right click, the Menu key or Shift+F10.
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Menu
+                            || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                        event.accepted = true
+                        field.openMenu()
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    cursorShape: Qt.IBeamCursor
+                    onClicked: {
+                        input.forceActiveFocus()
+                        field.openMenu()
+                    }
+                }
 
                 Text {
                     textFormat: Text.PlainText

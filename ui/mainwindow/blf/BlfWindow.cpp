@@ -107,7 +107,7 @@ BlfWindow::BlfWindow(QAbstractItemModel *sourceContacts, CoreAccount *coreContex
         CHECKED_CONNECT(application, &QGuiApplication::screenRemoved, this, &BlfWindow::keepOnScreen);
     }
     if (menuHandler)
-        CHECKED_CONNECT(menuHandler, &ContextMenuHandler::pickupRequested, this, &BlfWindow::onMenuPickupRequest);
+        CHECKED_CONNECT(menuHandler, &ContextMenuHandler::blfBindingNotified, this, &BlfWindow::onBlfBindingNotified);
 
     setContextProperty(QStringLiteral("blfSelectionModel"), m_selectionModel);
     setContextProperty(QStringLiteral("blfSelectionHandler"), m_selectionHandler);
@@ -295,9 +295,13 @@ void BlfWindow::onAlertWindow(bool ringing)
         setAlwaysOnTop(false);
 }
 
-void BlfWindow::onMenuPickupRequest(QAction *menuAction, QObject *contact)
+void BlfWindow::onBlfBindingNotified(int value, QObject *contact)
 {
-    const int kind = menuAction ? menuAction->data().toInt() : 0;
+    if (!m_allowPickup) {
+        LOG(1) << "Pick-ups are not allowed: the menu's pick-up does nothing";
+        return;
+    }
+    const int kind = value;
     if (kind == CoreAction::BlfPickup)
         pickupBlfCall(contact, true);
     else if (kind == CoreAction::BlfBargeIn)

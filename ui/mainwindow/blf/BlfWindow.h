@@ -99,9 +99,10 @@ signals:
 
 public slots:
     void onAlertWindow(bool ringing);
-    // A pickup chosen in a line's context menu: the menu action's data is
-    // the core action kind (1: pick up with video, 2: without).
-    void onMenuPickupRequest(QAction *menuAction, QObject *contact);
+    // The context menus' command binding reports a pick-up chosen in a
+    // line's menu: value is the core action kind (1: pick up with video,
+    // 2: without). Nothing while the provider allows no pick-ups.
+    void onBlfBindingNotified(int value, QObject *contact);
     // Stores false under setting 21 and applies it.
     void hideWindow();
     void keepOnScreen();

@@ -319,6 +319,9 @@ public:
     Q_INVOKABLE QString getCallActionIcon(QObject *session, int actionId);
     Q_INVOKABLE QList<QObject *> getCallSubMenu(QObject *session, int actionId);
     Q_INVOKABLE QString getMyRoomToolTip();
+    // Where the next context menu that comes without a position shows (a
+    // menu asked for by the keyboard belongs at its row, not at the mouse).
+    Q_INVOKABLE void setNextMenuPosition(const QPoint &position) { m_nextMenuPosition = position; }
     Q_INVOKABLE QObject *getWebButtonHandler(int index) const;
     Q_INVOKABLE QObject *getWebButtonUiHelper(int index) const;
     Q_INVOKABLE int imageWidth(const QString &source);
@@ -464,6 +467,7 @@ public slots:
     void onAlwaysOnTopChanged(bool onTop);
     void onFullscreenChanged();
     void requestEmptyText();
+    void onMenuBindingNotified(int value);
     void initExecutivesSearch();
     void applyDarkMode();
     void updateActiveCommsFilterMode();
@@ -642,6 +646,7 @@ private:
     MenuNodeController *m_callSettingsToolbarHelper = nullptr;
     MenuBarHandler *m_menuBarHandler = nullptr;
     ContextMenuHandler *m_menuHandler = nullptr;
+    QPoint m_nextMenuPosition;
     WebButtonHandler *m_webButtonHandlers[4] = {nullptr, nullptr, nullptr, nullptr};
     QPointer<SettingsModel> m_settingsModel;
     int m_leftAreaWidth = MaxWidthExcludingTabs;

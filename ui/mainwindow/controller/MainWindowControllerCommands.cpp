@@ -9,6 +9,8 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreTimestampSource.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "menus/model/MenuModel.h"
+#include "models/search/SearchManager.h"
 #include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/services/CoreService.h"
@@ -72,7 +74,7 @@ void MainWindowController::createMenusAndStyle()
                                            m_communicationsWindowManager, this);
     m_menuHandler->setActionChecked(ActionRegistry::ActionAlwaysOnTop, isAlwaysOnTop());
     wireMenuHandler();
-    ensureTextFieldActionsHandler(m_menuHandler->textFieldActionsHandler());
+    ensureTextFieldActionsHandler(m_menuHandler->textFieldActions());
 
     createMenuBar();
 
@@ -173,45 +175,55 @@ void MainWindowController::wireMenuHandler()
 {
     ContextMenuHandler *handler = m_menuHandler;
     CHECKED_CONNECT(handler, &ContextMenuHandler::menuStarting, this, &QmlWindow::closeContextMenu);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::popupRequested, this, &QmlWindow::openContextMenu);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::actionTriggered, this, &MainWindowController::onActionTriggered);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::emptyTextRequested, this, &MainWindowController::requestEmptyText);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::menuCommandRequested, this,
-                    &MainWindowController::menuCommandForwarded);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::changeAvatarRequested, this, &MainWindowController::changeAvatar);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::startMyRoomRequested, this, &MainWindowController::startMyRoom);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::creationTabMode0Requested, this,
+    CHECKED_CONNECT(handler, &ContextMenuHandler::popupRequested, this,
+                    [this](QMenu *menu, const QPoint &position, bool deleteWithSource, QObject *model) {
+                        const QPoint at = position.isNull() ? m_nextMenuPosition : position;
+                        m_nextMenuPosition = QPoint();
+                        openContextMenu(menu, at, deleteWithSource, qobject_cast<MenuModel *>(model));
+                    });
+    CHECKED_CONNECT(handler, &ContextMenuHandler::bindingNotified, this, &MainWindowController::onMenuBindingNotified);
+    CHECKED_CONNECT(handler, &ContextMenuHandler::roomCommandRequested, this, &MainWindowController::requestEmptyText);
+    CHECKED_CONNECT(handler, &ContextMenuHandler::ownContactCommandA, this, &MainWindowController::menuCommandForwarded);
+    CHECKED_CONNECT(handler, &ContextMenuHandler::ownContactCommandB, this, &MainWindowController::changeAvatar);
+    CHECKED_CONNECT(handler, &ContextMenuHandler::creationMode0Requested, this,
                     &MainWindowController::openCreationTabMode0);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::creationTabMode1Requested, this,
+    CHECKED_CONNECT(handler, &ContextMenuHandler::creationMode1Requested, this,
                     &MainWindowController::openCreationTabMode1);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::creationTabMode2Requested, this,
+    CHECKED_CONNECT(handler, &ContextMenuHandler::creationMode2Requested, this,
                     &MainWindowController::openCreationTabMode2);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::creationTabMode3Requested, this,
+    CHECKED_CONNECT(handler, &ContextMenuHandler::creationMode3Requested, this,
                     &MainWindowController::openCreationTabMode3);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::contactCommandARequested, this,
-                    &MainWindowController::applyToSelectedContactsA);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::contactCommandBRequested, this,
-                    &MainWindowController::applyToSelectedContactsB);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::deleteContactsRequested, this,
+    // Removing the selected contacts and deleting the selected history
+    // entries both ask first.
+    CHECKED_CONNECT(handler, &ContextMenuHandler::selectionCommandRequested, this,
                     &MainWindowController::deleteSelectedContacts);
-    // The timeline's commands: mark the missed calls seen, fetch the voice
-    // mails again, and report the call or the voice-mail list as chosen.
+    CHECKED_CONNECT(handler, &ContextMenuHandler::entriesCommandRequested, this,
+                    &MainWindowController::deleteVoiceMails);
+    CHECKED_CONNECT(handler, &ContextMenuHandler::groupEntryChosen, this,
+                    &MainWindowController::applyToSelectedContactsA);
+    CHECKED_CONNECT(handler, &ContextMenuHandler::sharedGroupEntryChosen, this,
+                    &MainWindowController::applyToSelectedContactsB);
+    // The history menus: mark the missed calls seen, fetch the voice mails
+    // again, and show the call or the voice-mail list.
     if (m_timelineModel) {
-        CHECKED_CONNECT(handler, &ContextMenuHandler::timelineCommandARequested, m_timelineModel,
+        CHECKED_CONNECT(handler, &ContextMenuHandler::callHistoryCommandAll, m_timelineModel,
                         &CoreTimelineModel::refresh);
-        CHECKED_CONNECT(handler, &ContextMenuHandler::timelineCommandBRequested, m_timelineModel,
+        CHECKED_CONNECT(handler, &ContextMenuHandler::chatHistoryCommand, m_timelineModel,
                         &CoreTimelineModel::refreshVoiceMails);
-        CHECKED_CONNECT(handler, &ContextMenuHandler::timelineCommandCRequested, m_timelineModel,
+        CHECKED_CONNECT(handler, &ContextMenuHandler::callHistoryCommandA, m_timelineModel,
                         &CoreTimelineModel::onCallFilterSelected);
-        CHECKED_CONNECT(handler, &ContextMenuHandler::timelineCommandDRequested, m_timelineModel,
+        CHECKED_CONNECT(handler, &ContextMenuHandler::callHistoryCommandB, m_timelineModel,
                         &CoreTimelineModel::onVoiceMailFilterSelected);
     } else {
-        for (int command = 0; command < 4; ++command)
-            LOG(4) << "No timeline: timeline command" << command << "of the context menus reaches nothing";
+        LOG(4) << "No timeline: the history menus' commands reach nothing";
     }
-    // Deleting from the timeline's context menu asks first, as the Delete key does.
-    CHECKED_CONNECT(handler, &ContextMenuHandler::deleteVoiceMailsRequested, this,
-                    &MainWindowController::deleteVoiceMails);
+}
+
+void MainWindowController::onMenuBindingNotified(int value)
+{
+    // A call started from a menu ends the search it was started from.
+    if (CoreActionsProvider::endsSearch(QString::number(value)) && m_mainWindowSearchManager)
+        m_mainWindowSearchManager->setActive(false);
 }
 
 void MainWindowController::createMenuBar()

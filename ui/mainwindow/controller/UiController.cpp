@@ -39,6 +39,9 @@
 #include "ui/mainwindow/badges/ProfilePictureHelper.h"
 #include "ui/mainwindow/ConfigXML.h"
 #include "ui/mainwindow/MediaAudioHelper.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/mainwindow/presence/PresenceHelper.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
@@ -778,4 +781,43 @@ void UiController::onActionConfirmationRequest(QObject *target, const CoreAction
             callback->invokeStoredCallback();
     });
     CHECKED_CONNECT(box, &QObject::destroyed, callback, &QObject::deleteLater);
+}
+
+QMenu *UiController::presenceMenu() const
+{
+    return m_presenceHelper ? m_presenceHelper->nativeMenu() : nullptr;
+}
+
+QObject *UiController::audioHelper() const
+{
+    return m_mediaAudioHelper;
+}
+
+QObject *UiController::sessionMenuActions(QObject *session) const
+{
+    CommunicationsWindowManager *manager = communicationsWindowManager();
+    return manager && session ? manager->menuActionsForSession(session) : nullptr;
+}
+
+QAction *UiController::sessionMenuAction(QObject *session, int actionId) const
+{
+    auto *actions = qobject_cast<CommunicationsWindowMenuActions *>(sessionMenuActions(session));
+    return actions ? actions->action(actionId) : nullptr;
+}
+
+QList<QAction *> UiController::sessionMenuEntries(QObject *session, QMenu *menu, int mode, int flag) const
+{
+    QList<QAction *> entries;
+    auto *actions = qobject_cast<CommunicationsWindowMenuActions *>(sessionMenuActions(session));
+    auto *communication = qobject_cast<CommunicationSession *>(session);
+    if (actions && communication)
+        actions->buildNativeMenu(entries, menu, communication, mode, flag != 0);
+    return entries;
+}
+
+int UiController::sessionTabType(QObject *session) const
+{
+    auto *actions = qobject_cast<CommunicationsWindowMenuActions *>(sessionMenuActions(session));
+    CommsSessionUiData *owner = actions ? actions->owner() : nullptr;
+    return owner ? owner->type() : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/context/ContextMenuServices.h"
 #include "commscore/actions/CoreActionValue.h"
 #include "commscore/CoreItemRef.h"
 #include "commscore/services/CoreServiceRef.h"
@@ -33,7 +34,7 @@ class QQuickImageProvider;
 // It also carries out the core actions that need the user interface (copy,
 // open a link, confirm, offer a choice) for every actions provider it makes,
 // and the commands native menus attach to their actions.
-class UiController : public CommsWindowHost
+class UiController : public CommsWindowHost, public ContextMenuServices
 {
     Q_OBJECT
 
@@ -78,6 +79,14 @@ public:
     // Connects the provider's actions to this controller.
     CoreActionsProvider *createActionsProvider(QObject *owner, bool callMenu,
                                                const QVariant &actionIds) override;
+
+    // What the context menus use of the windows (ContextMenuServices).
+    QMenu *presenceMenu() const override;
+    QObject *audioHelper() const override;
+    QObject *sessionMenuActions(QObject *session) const override;
+    QAction *sessionMenuAction(QObject *session, int actionId) const override;
+    QList<QAction *> sessionMenuEntries(QObject *session, QMenu *menu, int mode, int flag) const override;
+    int sessionTabType(QObject *session) const override;
 
 signals:
     void secondQuestionPassed();

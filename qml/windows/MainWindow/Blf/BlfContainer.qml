@@ -41,8 +41,8 @@ Window {
             blfContactsDragDropHandler.handleDrop(contact, text)
     }
     function openLineMenu(contact, point) {
-        if (rootWindow.menuHandler && typeof rootWindow.menuHandler.openBlfLineMenu === "function")
-            rootWindow.menuHandler.openBlfLineMenu(rootWindow, point, contact, rootWindow.allowPickup)
+        if (rootWindow.menuHandler)
+            rootWindow.menuHandler.showBlfContactMenu(contact)
     }
 
     // The window is as wide as the page; the view keeps the page at the

@@ -564,14 +564,22 @@ void TestBlfWindow::pickupTakesTheActionItCan()
 void TestBlfWindow::menuPickupFollowsTheActionKind()
 {
     const int key = addLine(QStringLiteral("Sam Okafor"));
-    std::unique_ptr<BlfWindow> window = makeWindow();
     Contact *line = account()->busyLampSource()->line(key);
     const int before = account()->callControl()->createdCalls().size();
-    QAction action;
-    for (const int kind : {1, 2, 7}) {
-        action.setData(kind);
+    {
+        // Without the provider's leave a pick-up from the menu runs nothing.
+        CoreControl::setConfigurationValue(BlfWindow::PickupConfiguration, false);
+        std::unique_ptr<BlfWindow> window = makeWindow();
+        QVERIFY(!window->allowPickup());
         CoreActionsProvider::clearExecutions();
-        window->onMenuPickupRequest(&action, line);
+        window->onBlfBindingNotified(int(CoreAction::BlfPickup), line);
+        QVERIFY(CoreActionsProvider::executions().isEmpty());
+    }
+    CoreControl::setConfigurationValue(BlfWindow::PickupConfiguration, true);
+    std::unique_ptr<BlfWindow> window = makeWindow();
+    for (const int kind : {1, 2, 7}) {
+        CoreActionsProvider::clearExecutions();
+        window->onBlfBindingNotified(kind, line);
         const QList<CoreActionsProvider::Execution> executions = CoreActionsProvider::executions();
         QCOMPARE(executions.size(), kind == 7 ? 0 : 1);
         if (kind != 7)
@@ -579,8 +587,10 @@ void TestBlfWindow::menuPickupFollowsTheActionKind()
     }
     QCOMPARE(account()->callControl()->createdCalls().size(), before + 2);
     // Not a contact: nothing.
-    window->pickupBlfCall(&action, true);
+    QObject notAContact;
+    window->onBlfBindingNotified(1, &notAContact);
     QCOMPARE(account()->callControl()->createdCalls().size(), before + 2);
+    CoreControl::setConfigurationValue(BlfWindow::PickupConfiguration, QVariant());
 }
 
 void TestBlfWindow::hideConfirmationStoresOnOkOnly_data()

@@ -107,6 +107,8 @@ private slots:
     void deletionWaitsForYes_data();
     void deletionWaitsForYes();
     void deleteKeyOnly();
+    void menuCommandsReachTheWindow_data();
+    void menuCommandsReachTheWindow();
 
 private:
     std::unique_ptr<MainWindowController> makeController(UiController *uiController = nullptr);
@@ -385,11 +387,44 @@ void TestMainWindowTimeline::deleteKeyOnly()
     QVERIFY(messageBoxes().isEmpty());
     controller->handleVoicemailDeleteKeyAction(Qt::Key_Delete);
     QCOMPARE(messageBoxes().size(), 1);
-    // The timeline's context menu asks the same way.
+    // The history entries' menu command asks the same way.
     auto *menus = controller->findChild<ContextMenuHandler *>();
     QVERIFY(menus);
-    emit menus->deleteVoiceMailsRequested();
+    emit menus->entriesCommandRequested();
     QCOMPARE(messageBoxes().size(), 2);
+}
+
+void TestMainWindowTimeline::menuCommandsReachTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("onTimeline");
+    QTest::addColumn<QByteArray>("reached");
+    QTest::newRow("room command: the empty text") << QByteArray(SIGNAL(roomCommandRequested())) << false
+                                                  << QByteArray(SIGNAL(textRequested(QString)));
+    QTest::newRow("own contact, first: relayed") << QByteArray(SIGNAL(ownContactCommandA())) << false
+                                                 << QByteArray(SIGNAL(menuCommandForwarded()));
+    QTest::newRow("own contact, second: the picture") << QByteArray(SIGNAL(ownContactCommandB())) << false
+                                                      << QByteArray(SIGNAL(changeAvatar()));
+    QTest::newRow("call list chosen: the missed count again") << QByteArray(SIGNAL(callHistoryCommandA())) << true
+                                                               << QByteArray(SIGNAL(missedCallCountChanged()));
+}
+
+void TestMainWindowTimeline::menuCommandsReachTheWindow()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(bool, onTimeline);
+    QFETCH(QByteArray, reached);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    auto *menus = controller->findChild<ContextMenuHandler *>();
+    QVERIFY(menus);
+    QObject *receiver = onTimeline ? static_cast<QObject *>(controller->timelineModel()) : controller.get();
+    QVERIFY(receiver);
+    QSignalSpy spy(receiver, reached.constData());
+    QVERIFY(spy.isValid());
+    const int index = menus->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(command.constData() + 1));
+    QVERIFY(index >= 0);
+    QVERIFY(menus->metaObject()->method(index).invoke(menus, Qt::DirectConnection));
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TestMainWindowTimeline)
