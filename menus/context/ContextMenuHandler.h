@@ -9,8 +9,13 @@
 #include <QObject>
 #include <QPointer>
 
+class AccountContext;
 class ActionRegistry;
+class Contact;
 class CoreAccount;
+class CoreCommandBinding;
+class CoreGroupList;
+class CoreMenuModel;
 class CoreConfiguration;
 class MenuModel;
 class QAction;
@@ -92,4 +97,55 @@ private:
     QPointer<QObject> m_secondHelper;
     QPointer<QObject> m_communicationsWindowManager;
     TextFieldActionsHandler *m_textFieldActionsHandler;
+
+    // Selection menus (ContextMenuHandlerSelection.cpp)
+public:
+    // The menu of the main window's selection: the core's commands for the
+    // selected contacts or history entries, with the voice-mail and mark
+    // commands in front and, for contacts, the contact-group submenus. With
+    // objects in both selections (and not for the history) the combined
+    // menu of the two comes instead. entry: the conversation entry the menu
+    // is for, or null.
+    Q_INVOKABLE void showPopupMenu(bool historyMenu = false, bool hasMissedEntries = false, bool forceFlag = false,
+                                   QObject *entry = nullptr);
+    // The commands on both selections at once; closes when either changes.
+    void showCombinedSelectionMenu();
+    // Fills the add and remove submenus of contact groups for the contacts:
+    // the groups they all share go to removeMenu, the others to addMenu;
+    // each entry reaches the receiver's onItemFlagAction or
+    // onItemValueAction with the group id as data and the contacts' keys
+    // in its item-ids property. Each menu is enabled only when it has
+    // entries.
+    static void fillGroupMenus(const QList<Contact *> &contacts, QMenu *addMenu, QMenu *removeMenu,
+                               AccountContext *sessionHandle, QObject *receiver);
+
+private:
+    // model: the core menu of the current source (its selection).
+    void addGroupEntries(CoreMenuModel *model, QMenu *menu, QAction *placement, int popupType);
+    void addSingleContactGroupMenus(Contact *contact, CoreGroupList *groups, QMenu *menu, QAction *placement);
+    void addMultiContactGroupEntries(const QList<QObject *> &objects, CoreGroupList *groups, QMenu *menu,
+                                     QAction *placement, int popupType);
+    void fillSelectionMenu(CoreMenuModel *model, QMenu *menu, bool hasMissedEntries, QAction *before);
+
+    // Shared with the handler's rewrite (the lead keeps one)
+public:
+    CoreAccount *coreContext() const;
+    AccountContext *sessionHandle() const;
+    QObject *uiController() const { return m_uiController.data(); }
+    QObject *selectionSource() const { return m_secondHelper.data(); }
+    QObject *secondarySelection() const { return m_firstHelper.data(); }
+
+public slots:
+    void onGroupEntryTriggered();
+    void onSharedGroupEntryTriggered();
+
+signals:
+    void groupEntryChosen(int groupId);
+    void sharedGroupEntryChosen(int groupId);
+    void selectionCommandRequested();
+    void entriesCommandRequested();
+
+private:
+    void setupBindingActions(bool singleSession);
+    CoreCommandBinding *m_commandBinding = nullptr;
 };
