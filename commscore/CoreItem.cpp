@@ -1,4 +1,5 @@
 #include "commscore/CoreItem.h"
+#include "commscore/services/CoreService.h"
 
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceSource.h"
@@ -44,11 +45,15 @@ void CoreItem::setField(int parameter, const QVariant &value)
 void CoreItem::setItemValue(int value)
 {
     m_itemValue = value;
+    if (auto *service = qobject_cast<CoreService *>(parent()))
+        emit service->itemGroupRequested(m_id, value, true);
 }
 
 void CoreItem::setItemFlag(int flag)
 {
     m_itemFlag = flag;
+    if (auto *service = qobject_cast<CoreService *>(parent()))
+        emit service->itemGroupRequested(m_id, flag, false);
 }
 
 void CoreItem::setText(const QString &text)

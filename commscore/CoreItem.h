@@ -54,6 +54,8 @@ public:
 
     void follow();
     void unfollow();
+    // The item's two group operations: it joins (value) or leaves (flag)
+    // the contact group of that id.
     void setItemValue(int value);
     void setItemFlag(int flag);
     // The choice made for the item: its text first, then the chosen value.

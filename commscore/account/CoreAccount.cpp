@@ -160,6 +160,18 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     // The service lists every contact the context learns of.
     connect(m_context, &AccountContext::contactsAdded, m_coreService->contactList(),
             &CoreContactsModel::addContacts);
+    // A contact's key is its item's id.
+    connect(m_coreService, &CoreService::itemGroupRequested, this, [this](int itemId, int groupId, bool join) {
+        Contact *contact = m_context->contactByKey(itemId);
+        if (!contact) {
+            LOG_CAT(3, "core") << "No contact of item" << itemId << "for a group change";
+            return;
+        }
+        if (join)
+            contact->joinGroup(groupId);
+        else
+            contact->leaveGroup(groupId);
+    });
 
     // The device may be deleted by the core; the account then answers null.
     if (m_audioDevice)

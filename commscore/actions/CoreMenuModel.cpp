@@ -6,6 +6,9 @@
 #include "commscore/actions/CoreMenuRow.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
 
 CoreMenuModel::CoreMenuModel(QObject *contextObject, QObject *parent)
@@ -52,6 +55,34 @@ CoreMenuModel *CoreMenuModel::forContact(QObject *object, const CoreAccount *acc
     copy->setAvailable(hasAddress);
     model->appendRow(copy);
     return model;
+}
+
+CoreMenuModel *CoreMenuModel::forSelection(CoreSelectionTrackerBase *selection, const CoreAccount *account,
+                                           QObject *parent)
+{
+    if (!selection)
+        return nullptr;
+    const QList<QObject *> objects = selection->objects();
+    QObject *only = objects.size() == 1 ? objects.first() : nullptr;
+    CoreMenuModel *model = nullptr;
+    if (qobject_cast<Contact *>(only)) {
+        model = forContact(only, account, parent);
+    } else if (auto *entry = qobject_cast<TimelineEntry *>(only)) {
+        AccountContext *context = account ? account->contextHandle() : nullptr;
+        Contact *contact = context && !entry->contactId().isEmpty() ? context->findContact(entry->contactId())
+                                                                    : nullptr;
+        model = contact ? forContact(contact, account, parent) : new CoreMenuModel(entry, parent);
+        model->appendRow(new CoreMenuRow(CoreAction::RemoveFromHistory, entry, model));
+    }
+    if (!model)
+        model = new CoreMenuModel(nullptr, parent);
+    model->m_selection = selection;
+    return model;
+}
+
+CoreSelectionTrackerBase *CoreMenuModel::selectionSource() const
+{
+    return qobject_cast<CoreSelectionTrackerBase *>(m_selection.data());
 }
 
 CoreMenuRow *CoreMenuModel::rowAt(int row) const

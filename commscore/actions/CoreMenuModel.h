@@ -19,6 +19,7 @@
 
 class CoreAccount;
 class CoreMenuRow;
+class CoreSelectionTrackerBase;
 
 class CoreMenuModel : public QAbstractListModel
 {
@@ -38,7 +39,16 @@ public:
     // details and copying the address. Null for a null contact.
     static CoreMenuModel *forContact(QObject *contact, const CoreAccount *account, QObject *parent);
 
+    // The menu of the objects a selection holds: the contact menu of one
+    // selected contact, or of the contact of one selected history entry
+    // with the entry's removal from the history; no rows for several
+    // objects or none. Null without a selection.
+    static CoreMenuModel *forSelection(CoreSelectionTrackerBase *selection, const CoreAccount *account,
+                                       QObject *parent);
+
     QObject *contextObject() const { return m_contextObject; }
+    // The selection the menu was made for, or null.
+    CoreSelectionTrackerBase *selectionSource() const;
     CoreMenuRow *rowAt(int row) const;
     // The row of a core action, or null when the menu does not offer it.
     CoreMenuRow *rowForCoreId(int actionType) const;
@@ -56,5 +66,6 @@ public:
 
 private:
     QPointer<QObject> m_contextObject;
+    QPointer<QObject> m_selection;
     QList<CoreMenuRow *> m_rows;
 };

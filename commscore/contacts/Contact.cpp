@@ -15,6 +15,37 @@ Contact::~Contact()
         m_owner->ownedContactDeleted(this);
 }
 
+void Contact::requestDetails()
+{
+    if (m_needsCompletion)
+        emit detailsRequested();
+}
+
+QList<int> Contact::groupIds() const
+{
+    QList<int> ids;
+    for (const QVariant &id : m_values.value(GroupIdsValue).toList())
+        ids.append(id.toInt());
+    return ids;
+}
+
+void Contact::joinGroup(int groupId)
+{
+    QVariantList ids = m_values.value(GroupIdsValue).toList();
+    if (ids.contains(groupId))
+        return;
+    ids.append(groupId);
+    setValue(GroupIdsValue, ids);
+}
+
+void Contact::leaveGroup(int groupId)
+{
+    QVariantList ids = m_values.value(GroupIdsValue).toList();
+    if (!ids.removeAll(groupId))
+        return;
+    setValue(GroupIdsValue, ids);
+}
+
 void Contact::setValue(int key, const QVariant &value)
 {
     if (m_values.value(key) == value)

@@ -80,7 +80,10 @@ public:
         ContactKindValue = 60,
         NicknameValue = 61,
         // The text a busy-lamp-field pickup of the contact's line targets.
-        PickupTargetValue = 25
+        PickupTargetValue = 25,
+        // The ids of the user's contact groups the contact belongs to (a
+        // list of ints, in the order joined).
+        GroupIdsValue = 62
     };
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
@@ -107,6 +110,20 @@ public:
     virtual int contactKey() const { return m_contactKey; }
     // Control API.
     void setContactKey(int key) { m_contactKey = key; }
+
+    // The contact groups the contact belongs to (GroupIdsValue).
+    QList<int> groupIds() const;
+    // Adds the group to the contact's groups, or takes it out; nothing when
+    // the contact already is, or is not, in it.
+    void joinGroup(int groupId);
+    void leaveGroup(int groupId);
+    // The two tests that keep a contact out of group commands: the user's
+    // own contact, and a contact that is not in the user's list (no key).
+    virtual bool isOwnContact() const { return contactKind() == 0; }
+    virtual bool isUnlisted() const { return m_contactKey == 0; }
+    // Asks the core for the details of a contact whose details are not yet
+    // complete (detailsRequested); nothing for a complete one.
+    virtual void requestDetails();
     // The owner that hears of the contact's changes, or null; the owner
     // sets it, and clears it before it goes.
     ContactOwner *owner() const { return m_owner; }
@@ -179,6 +196,7 @@ signals:
     void valueChanged(const QVariant &value);
     // A presence request of this contact was answered.
     void requestAnswered();
+    void detailsRequested();
     // The contact came on screen (true) or left it (false).
     void visibleChanged(bool visible);
 

@@ -159,6 +159,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         account.context = readValues(entry.value(QStringLiteral("context")).toObject(),
                                      MaximumContextKey, QStringLiteral("context"));
         account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+        account.contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
         account.pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
@@ -270,6 +271,10 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
         person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
         person.answers = readAnswers(entry.value(QStringLiteral("answers")), what, i);
+        for (const QJsonValue &group : entry.value(QStringLiteral("groups")).toArray()) {
+            if (group.isDouble() && group.toInt(0) > 0)
+                person.groupIds.append(group.toInt());
+        }
         static const QVector<QPair<const char *, int>> phoneKinds{{"workPhone", ContactProperties::WorkPhone},
                                                                   {"mobilePhone", ContactProperties::MobilePhone},
                                                                   {"homePhone", ContactProperties::PersonalPhone}};
@@ -392,6 +397,30 @@ QStringList ProviderDirectory::readAssistants(const QJsonValue &value, const QSe
         ids.append(id);
     }
     return ids;
+}
+
+QVector<ProviderDirectory::ContactGroup> ProviderDirectory::readContactGroups(const QJsonValue &value)
+{
+    QVector<ContactGroup> groups;
+    const QJsonArray entries = value.toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        ContactGroup group;
+        group.id = entry.value(QStringLiteral("id")).toInt(0);
+        group.name = OutsideText::name(entry.value(QStringLiteral("name")).toString());
+        if (group.id <= 0 || group.name.isEmpty()) {
+            LOG_CAT(3, "core") << "Provider contact group" << i << "lacks an id or a name and is skipped";
+            continue;
+        }
+        groups.append(group);
+    }
+    return groups;
+}
+
+QVector<ProviderDirectory::ContactGroup> ProviderDirectory::contactGroups(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->contactGroups : QVector<ContactGroup>();
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const

@@ -114,6 +114,15 @@ public:
         // "mobilePhone", "homePhone" in the file); a text that is no phone
         // number is left out.
         QVector<QPair<int, QString>> phones;
+        // The ids of the account's contact groups the contact is in.
+        QVector<int> groupIds;
+    };
+
+    // One of the account's contact groups, in the account's order.
+    struct ContactGroup
+    {
+        int id = 0;
+        QString name;
     };
 
     // A scripted event of an account: a provider command some time after
@@ -141,6 +150,7 @@ public:
     QVector<Room> rooms(const QString &userName) const;
     QVector<ScriptedEvent> events(const QString &userName) const;
     QVector<Person> contacts(const QString &userName) const;
+    QVector<ContactGroup> contactGroups(const QString &userName) const;
     // How the account's contact with this id takes a call (Answer for an
     // unknown one).
     Person::Answers answersOf(const QString &userName, const QString &contactId) const;
@@ -183,6 +193,7 @@ private:
         QHash<int, QVariant> configuration;
         QHash<int, QVariant> context;
         QVector<Person> contacts;
+        QVector<ContactGroup> contactGroups;
         QString pickupText;
         QStringList assistants;
         QVector<Person> presenceRequests;
@@ -199,6 +210,7 @@ private:
     static Person::Answers readAnswers(const QJsonValue &value, const QString &what, int index);
     static QVector<Room> readRooms(const QJsonValue &value);
     static QStringList readAssistants(const QJsonValue &value, const QSet<QString> &contactIds);
+    static QVector<ContactGroup> readContactGroups(const QJsonValue &value);
     static QVector<ScriptedEvent> readEvents(const QJsonValue &value);
 
     const Account *findAccount(const QString &userName) const;

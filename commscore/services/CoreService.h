@@ -107,6 +107,11 @@ public:
     QList<int> itemOperations() const { return m_itemOperations; }
     QList<int> accountOperations() const { return m_accountOperations; }
 
+signals:
+    // An item was asked to join (true) or leave (false) a contact group;
+    // the account applies it to the item's contact.
+    void itemGroupRequested(int itemId, int groupId, bool join);
+
 private:
     // The live item with the lowest id among the key's ids in the index:
     // its id, or -1 when none.

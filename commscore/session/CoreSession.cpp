@@ -9,6 +9,7 @@
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreKey.h"
 #include "commscore/CoreNotifier.h"
@@ -230,6 +231,9 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     int contactItemId = 1;
     // The lists hear of the contacts once, when each has its presence.
     m_account->contextHandle()->holdAnnouncements();
+    CoreGroupList *groups = CoreGroupList::forContext(m_account->contextHandle());
+    for (const ProviderDirectory::ContactGroup &group : provider.contactGroups(userName))
+        groups->addGroup(group.id, group.name, QString::number(group.id));
     for (const ProviderDirectory::Person &person : provider.contacts(userName)) {
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
@@ -238,6 +242,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
             contact->setValue(phone.first, phone.second);
         // The core's key of a provider contact is its item id.
         contact->setContactKey(contactItemId);
+        for (const int group : person.groupIds)
+            contact->joinGroup(group);
         // The item's object and its presence are made when a page, the
         // avatar provider or the core first asks for them.
         CorePresenceSource *presences = nullptr;

@@ -25,3 +25,13 @@ CoreHistoryEntry::CoreHistoryEntry(const CoreTimelineRecord &record, QObject *pa
 }
 
 CoreHistoryEntry::~CoreHistoryEntry() = default;
+
+void CoreHistoryEntry::markChatRead()
+{
+    setUnread(false);
+}
+
+void CoreHistoryEntry::markCallSeen()
+{
+    setUnread(false);
+}

@@ -18,4 +18,8 @@ public:
     ~CoreHistoryEntry() override;
 
     bool isAnsweredElsewhere() const { return record().answeredElsewhere; }
+    // The two mark operations: a chat's messages were read (first), a
+    // missed call was seen (second). Either leaves the entry read.
+    Q_INVOKABLE void markChatRead();
+    Q_INVOKABLE void markCallSeen();
 };

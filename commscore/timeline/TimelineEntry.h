@@ -36,6 +36,8 @@ public:
     ~TimelineEntry() override;
 
     EntryType entryType() const { return m_entryType; }
+    // The core's type code of the entry: 0 a call, 1 a chat, 2 a voice mail.
+    virtual int typeCode() const { return m_entryType; }
     QString id() const { return m_record.id; }
     // The other party's name: the provider contact's current name when the
     // entry names one, else the name it came with.

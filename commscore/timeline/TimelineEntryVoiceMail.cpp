@@ -34,3 +34,42 @@ void TimelineEntryVoiceMail::markHeard()
 {
     setUnread(false);
 }
+
+void TimelineEntryVoiceMail::setMediaState(int state)
+{
+    if (state == m_mediaState)
+        return;
+    m_mediaState = state;
+    emit mediaStateChanged();
+}
+
+void TimelineEntryVoiceMail::openDocument(bool external)
+{
+    markHeard();
+    emit documentRequested(external);
+}
+
+void TimelineEntryVoiceMail::stopPlayback()
+{
+    if (m_mediaState == MediaPlaying)
+        setMediaState(MediaReady);
+}
+
+void TimelineEntryVoiceMail::play()
+{
+    // Nothing to play before the media is here.
+    if (m_mediaState == MediaFetching)
+        return;
+    markHeard();
+    setMediaState(MediaPlaying);
+}
+
+void TimelineEntryVoiceMail::markUnheard()
+{
+    setUnread(true);
+}
+
+void TimelineEntryVoiceMail::callBack(bool video)
+{
+    emit callBackRequested(video);
+}

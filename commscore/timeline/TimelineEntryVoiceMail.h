@@ -12,14 +12,30 @@ class TimelineEntryVoiceMail : public TimelineEntry
     Q_PROPERTY(int subtype READ subtype CONSTANT)
     Q_PROPERTY(QString mediaLocation READ mediaLocation NOTIFY mediaLocationChanged)
     Q_PROPERTY(qint64 mediaPosition READ mediaPosition NOTIFY mediaPositionChanged)
+    Q_PROPERTY(int mediaState READ mediaState NOTIFY mediaStateChanged)
 
 public:
     explicit TimelineEntryVoiceMail(QObject *parent = nullptr);
     explicit TimelineEntryVoiceMail(const CoreTimelineRecord &record, QObject *parent = nullptr);
     ~TimelineEntryVoiceMail() override;
 
+    enum Subtype { AudioMessage = 0, VideoMessage = 1, FaxMessage = 2 };
+    // Where the message's media stands.
+    enum MediaState { MediaReady = 0, MediaFetching = 7, MediaPlaying = 10 };
+
     // 0 a plain (audio) message, 1 a video message, 2 a fax.
-    int subtype() const { return record().subtype; }
+    virtual int subtype() const { return record().subtype; }
+    int mediaState() const { return m_mediaState; }
+
+    // The six operations the menus offer on a voice mail, in the core's
+    // order: open a fax (external: in the system's viewer), stop playing,
+    // play, mark unheard, call the sender back (video: as a video call),
+    // mark heard. Opening or playing a message marks it heard.
+    Q_INVOKABLE void openDocument(bool external);
+    Q_INVOKABLE void stopPlayback();
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void markUnheard();
+    Q_INVOKABLE void callBack(bool video);
 
     // Where the message's media is, as an address in text; empty for none.
     QString mediaLocation() const { return m_mediaLocation; }
@@ -32,12 +48,19 @@ public:
 
     // Control API: the provider moves the media.
     void setMediaLocation(const QString &location);
+    void setMediaState(int state);
 
 signals:
     void mediaLocationChanged();
     void mediaPositionChanged(qint64 position);
+    void mediaStateChanged();
+    // The client shows the fax; the core only hands the request on.
+    void documentRequested(bool external);
+    // The core's session control calls the sender.
+    void callBackRequested(bool video);
 
 private:
     QString m_mediaLocation;
     qint64 m_mediaPosition = 0;
+    int m_mediaState = MediaReady;
 };

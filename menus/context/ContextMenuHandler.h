@@ -17,10 +17,12 @@
 
 class AccountContext;
 class ActionRegistry;
+class Contact;
 class CoreAccount;
 class CoreCommandBinding;
 class CoreCommunicationsManager;
 class CoreConfiguration;
+class CoreGroupList;
 class CoreMenuModel;
 class CoreSelectionTrackerBase;
 class CoreUiControllerBase;
@@ -71,9 +73,24 @@ public:
     Q_INVOKABLE void showActiveCommsPopupMenu(bool fromCallControls = false, const QPoint &position = QPoint());
 
     // Selection menus (ContextMenuHandlerSelection.cpp)
+    // The menu of the main window's selection: the core's commands for the
+    // selected contacts or history entries, with the voice-mail and mark
+    // commands in front and, for contacts, the contact-group submenus. With
+    // objects in both selections (and not for the history) the combined
+    // menu of the two comes instead. entry: the conversation entry the menu
+    // is for, or null.
     Q_INVOKABLE void showPopupMenu(bool historyMenu = false, bool hasMissedEntries = false, bool forceFlag = false,
                                    QObject *entry = nullptr);
+    // The commands on both selections at once; closes when either changes.
     void showCombinedSelectionMenu();
+    // Fills the add and remove submenus of contact groups for the contacts:
+    // the groups they all share go to removeMenu, the others to addMenu;
+    // each entry reaches the receiver's onItemFlagAction or
+    // onItemValueAction with the group id as data and the contacts' keys
+    // in its item-ids property. Each menu is enabled only when it has
+    // entries.
+    static void fillGroupMenus(const QList<Contact *> &contacts, QMenu *addMenu, QMenu *removeMenu,
+                               AccountContext *sessionHandle, QObject *receiver);
     // End of the selection menus
 
     Q_INVOKABLE void popupGroupMenu(const QVariant &group);
@@ -125,6 +142,13 @@ private:
     QAction *addOwnEntry(QMenu *menu, const QString &text, void (ContextMenuHandler::*signal)());
     void closeMenuOnSignal(QMenu *menu, QObject *sender, const char *signal);
     void emitGroupEntry(bool shared);
+    // The selection menus' parts; model: the core menu of the current
+    // source (its selection).
+    void addGroupEntries(CoreMenuModel *model, QMenu *menu, QAction *placement, int popupType);
+    void addSingleContactGroupMenus(Contact *contact, CoreGroupList *groups, QMenu *menu, QAction *placement);
+    void addMultiContactGroupEntries(const QList<QObject *> &objects, CoreGroupList *groups, QMenu *menu,
+                                     QAction *placement, int popupType);
+    void fillSelectionMenu(CoreMenuModel *model, QMenu *menu, bool hasMissedEntries, QAction *before);
 
     QPointer<CoreAccount> m_coreContext;
     QPointer<CoreCommandBinding> m_commandBinding;

@@ -1,0 +1,421 @@
+// The menus of the main window's selection: the entries each kind of
+// selection gets (contacts and their groups, history entries, voice mails),
+// what the entries run, and the combined menu of both selections.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/timeline/CoreHistoryEntry.h"
+#include "commscore/timeline/CoreTimelineRecord.h"
+#include "commscore/timeline/TimelineEntryVoiceMail.h"
+#include "menus/context/CombinedSelectionSource.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "menus/model/MenuModel.h"
+#include "menus/model/RegistryAction.h"
+#include "tests/support/SignedInCore.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int family = 1;
+constexpr int team = 2;
+
+// Stands in for the UI controller's two group slots.
+class GroupReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+
+public slots:
+    void onItemValueAction() { note(QStringLiteral("add")); }
+    void onItemFlagAction() { note(QStringLiteral("remove")); }
+
+private:
+    void note(const QString &kind)
+    {
+        auto *action = qobject_cast<QAction *>(sender());
+        QStringList ids;
+        for (const QVariant &id : action->property("coreItemIds").toList())
+            ids << id.toString();
+        calls << QStringLiteral("%1 %2 %3").arg(kind, action->data().toString(), ids.join(QLatin1Char(',')));
+    }
+};
+
+// The handler's own entries as the user sees them: the core's rows left
+// out, repeated, leading and trailing separators collapsed (as the menu
+// shows them), a disabled entry marked, a submenu with its entries.
+QStringList outline(QMenu *menu)
+{
+    QStringList entries;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            if (!entries.isEmpty() && entries.last() != QLatin1String("|"))
+                entries << QStringLiteral("|");
+            continue;
+        }
+        auto *registered = qobject_cast<RegistryAction *>(action);
+        // Rows of the core carry their action type as id; the handler's
+        // entries carry none.
+        if (registered && registered->id() != 0 && !action->menu())
+            continue;
+        QString text = action->text();
+        if (!action->isEnabled())
+            text += QStringLiteral(" (off)");
+        if (QMenu *submenu = action->menu()) {
+            QStringList names;
+            for (QAction *child : submenu->actions())
+                names << child->text();
+            text += QLatin1Char('[') + names.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        entries << text;
+    }
+    while (!entries.isEmpty() && entries.last() == QLatin1String("|"))
+        entries.removeLast();
+    return entries;
+}
+
+QAction *entryNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (QMenu *submenu = action->menu()) {
+            if (QAction *found = entryNamed(submenu, text))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestContextMenuSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuForSelection_data();
+    void menuForSelection();
+    void groupEntriesReachTheirReceivers();
+    void markEntriesRunOnTheEntries();
+    void voiceEntriesRunTheirOperations();
+    void blockedGroupsOfferNoGroupEntries();
+    void combinedMenuFollowsBothSelections();
+
+private:
+    Contact *contact(const QString &id, const QList<int> &groups);
+    TimelineEntryVoiceMail *voiceMail(int subtype, int mediaState);
+    CoreHistoryEntry *call(bool missed);
+    QMenu *show(bool history, bool missed);
+
+    SignedInCore m_core{QStringLiteral("selection@lumeris.test"), QStringLiteral("Rosa Lind")};
+    std::unique_ptr<CoreSelectionTracker> m_active;
+    std::unique_ptr<CoreSecondSelectionTracker> m_lists;
+    std::unique_ptr<ContextMenuHandler> m_handler;
+    std::unique_ptr<QMenu> m_shown;
+    QObjectList m_made;
+    GroupReceiver m_receiver;
+};
+
+void TestContextMenuSelection::initTestCase()
+{
+    QVERIFY(m_core.start());
+    CoreGroupList *groups = CoreGroupList::forContext(m_core.account()->contextHandle());
+    groups->addGroup(family, QStringLiteral("Family"), QStringLiteral("f"));
+    groups->addGroup(team, QStringLiteral("Team"), QStringLiteral("t"));
+    groups->addGroup(CoreGroupEntry::FavouritesGroupId, QStringLiteral("Favourites"), QStringLiteral("fav"));
+    groups->addGroup(CoreGroupEntry::AllContactsGroupId, QStringLiteral("All Contacts"), QStringLiteral("all"));
+}
+
+void TestContextMenuSelection::init()
+{
+    CoreAccount *account = m_core.account();
+    m_active = std::make_unique<CoreSelectionTracker>(account->configuration(), QString(), nullptr);
+    m_lists = std::make_unique<CoreSecondSelectionTracker>(account->configuration(), nullptr);
+    m_handler = std::make_unique<ContextMenuHandler>(account, &m_receiver, nullptr, account->configuration(),
+                                                     m_active.get(), m_lists.get(), nullptr);
+    connect(m_handler.get(), &ContextMenuHandler::popupRequested, this,
+            [this](QMenu *menu, const QPoint &, bool, MenuModel *) { m_shown.reset(menu); });
+    m_receiver.calls.clear();
+}
+
+void TestContextMenuSelection::cleanup()
+{
+    m_shown.reset();
+    m_handler.reset();
+    m_lists.reset();
+    m_active.reset();
+    qDeleteAll(m_made);
+    m_made.clear();
+}
+
+Contact *TestContextMenuSelection::contact(const QString &id, const QList<int> &groups)
+{
+    Contact *made = m_core.account()->contextHandle()->addContact(id, id + QStringLiteral("@lumeris.test"), id);
+    for (const int group : groups)
+        made->joinGroup(group);
+    return made;
+}
+
+TimelineEntryVoiceMail *TestContextMenuSelection::voiceMail(int subtype, int mediaState)
+{
+    CoreTimelineRecord record;
+    record.subtype = subtype;
+    auto *mail = new TimelineEntryVoiceMail(record);
+    mail->setMediaState(mediaState);
+    m_made << mail;
+    return mail;
+}
+
+CoreHistoryEntry *TestContextMenuSelection::call(bool missed)
+{
+    auto *entry = new CoreHistoryEntry(missed, TimelineEntry::Incoming, false);
+    entry->setUnread(missed);
+    m_made << entry;
+    return entry;
+}
+
+QMenu *TestContextMenuSelection::show(bool history, bool missed)
+{
+    m_shown.reset();
+    m_handler->showPopupMenu(history, missed);
+    return m_shown.get();
+}
+
+void TestContextMenuSelection::menuForSelection_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<bool>("missed");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString add = QStringLiteral("&Add to Group");
+    const QString remove = QStringLiteral("Re&move from Group");
+    const QString play = QStringLiteral("Play");
+    const QString unheard = QStringLiteral("Mark as Unheard");
+    const QString tail = QStringLiteral("Call Back,Delete");
+
+    // One contact's menus keep the core's own groups.
+    QTest::newRow("contact") << "contact" << false << false
+                             << QStringList{add + "[Family,Favourites,All Contacts]", remove + "[Team]"};
+    QTest::newRow("own contact") << "own" << false << false << QStringList();
+    QTest::newRow("unlisted contact") << "unlisted" << false << false << QStringList();
+    // Several contacts: the core's groups are never offered, even to
+    // contacts that are in them.
+    QTest::newRow("contacts sharing a group")
+        << "common" << false << false
+        << QStringList{add + "[Family]", remove + "[Team]", "|", "New Group from Selection"};
+    QTest::newRow("contacts sharing none")
+        << "disjoint" << false << false
+        << QStringList{add + "[Family,Team]", remove + " (off)[]", "|", "New Group from Selection"};
+    QTest::newRow("one contact of several refused") << "with own" << false << false << QStringList();
+    QTest::newRow("contacts in the history") << "common" << true << false << QStringList();
+    QTest::newRow("missed call") << "missed call" << true << true << QStringList{"Mark as Read"};
+    QTest::newRow("answered call") << "answered call" << true << false << QStringList();
+    QTest::newRow("voice mail") << "voice 0" << true << false
+                                << (QStringList{play, unheard} + tail.split(','));
+    QTest::newRow("voice mail fetched") << "voice 7" << true << false
+                                        << (QStringList{play + " (off)", unheard} + tail.split(','));
+    QTest::newRow("voice mail playing") << "voice 10" << true << false
+                                        << (QStringList{"Stop", unheard} + tail.split(','));
+    QTest::newRow("fax") << "fax" << true << false << (QStringList{"Open Fax", unheard} + tail.split(','));
+    QTest::newRow("unheard voice mail") << "voice 0" << true << true
+                                        << (QStringList{play, "Mark as Read"} + tail.split(','));
+    QTest::newRow("voice mails with unheard")
+        << "several voice" << true << true << QStringList{"Mark as Heard", unheard, "Delete"};
+}
+
+void TestContextMenuSelection::menuForSelection()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, history);
+    QFETCH(bool, missed);
+    QFETCH(QStringList, expected);
+
+    AccountContext *context = m_core.account()->contextHandle();
+    QList<QObject *> objects;
+    if (selection == QLatin1String("contact")) {
+        objects << contact(QStringLiteral("one"), {team});
+    } else if (selection == QLatin1String("own")) {
+        objects << context->ownContact();
+    } else if (selection == QLatin1String("unlisted")) {
+        Contact *outside = contact(QStringLiteral("outside"), {});
+        outside->setContactKey(0);
+        objects << outside;
+    } else if (selection == QLatin1String("common")) {
+        objects << contact(QStringLiteral("a"), {family, team}) << contact(QStringLiteral("b"), {team, CoreGroupEntry::FavouritesGroupId});
+    } else if (selection == QLatin1String("disjoint")) {
+        objects << contact(QStringLiteral("c"), {family}) << contact(QStringLiteral("d"), {team});
+    } else if (selection == QLatin1String("with own")) {
+        objects << contact(QStringLiteral("e"), {family}) << context->ownContact();
+    } else if (selection == QLatin1String("missed call")) {
+        objects << call(true);
+    } else if (selection == QLatin1String("answered call")) {
+        objects << call(false);
+    } else if (selection.startsWith(QLatin1String("voice "))) {
+        objects << voiceMail(TimelineEntryVoiceMail::AudioMessage, selection.mid(6).toInt());
+    } else if (selection == QLatin1String("fax")) {
+        objects << voiceMail(TimelineEntryVoiceMail::FaxMessage, 0);
+    } else if (selection == QLatin1String("several voice")) {
+        objects << voiceMail(0, 0) << voiceMail(1, 0);
+    }
+    m_lists->addList(objects);
+    QSignalSpy starting(m_handler.get(), &ContextMenuHandler::menuStarting);
+
+    QMenu *menu = show(history, missed);
+    QVERIFY(menu);
+    QCOMPARE(starting.count(), 1);
+    QCOMPARE(outline(menu), expected);
+}
+
+void TestContextMenuSelection::groupEntriesReachTheirReceivers()
+{
+    // One contact: the entries go to the UI controller with the contact's
+    // key.
+    Contact *one = contact(QStringLiteral("g1"), {team});
+    m_lists->addOne(one, 0);
+    QMenu *menu = show(false, false);
+    entryNamed(menu, QStringLiteral("Family"))->trigger();
+    entryNamed(menu, QStringLiteral("Team"))->trigger();
+    const QString key = QString::number(one->contactKey());
+    QCOMPARE(m_receiver.calls,
+             (QStringList{QStringLiteral("add 1 ") + key, QStringLiteral("remove 2 ") + key}));
+
+    // Several: the handler reports the group for the window to apply.
+    m_lists->addOne(contact(QStringLiteral("g2"), {team}), 0);
+    QSignalSpy added(m_handler.get(), &ContextMenuHandler::groupEntryChosen);
+    QSignalSpy removed(m_handler.get(), &ContextMenuHandler::sharedGroupEntryChosen);
+    QSignalSpy command(m_handler.get(), &ContextMenuHandler::selectionCommandRequested);
+    menu = show(false, false);
+    entryNamed(menu, QStringLiteral("Family"))->trigger();
+    entryNamed(menu, QStringLiteral("Team"))->trigger();
+    entryNamed(menu, QStringLiteral("New Group from Selection"))->trigger();
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.first().first().toInt(), family);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.first().first().toInt(), team);
+    QCOMPARE(command.count(), 1);
+
+    // An entry without a group reports nothing.
+    QAction stray;
+    connect(&stray, &QAction::triggered, m_handler.get(), &ContextMenuHandler::onGroupEntryTriggered);
+    stray.trigger();
+    QCOMPARE(added.count(), 1);
+}
+
+void TestContextMenuSelection::markEntriesRunOnTheEntries()
+{
+    CoreHistoryEntry *missed = call(true);
+    CoreTimelineRecord record;
+    record.kind = 1;
+    record.unread = true;
+    auto *chat = new CoreHistoryEntry(record);
+    m_made << chat;
+    QCOMPARE(chat->typeCode(), int(TimelineEntry::Chat));
+    m_lists->addList({missed, chat});
+
+    QMenu *menu = show(true, true);
+    entryNamed(menu, QStringLiteral("Mark as Read"))->trigger();
+    QVERIFY(!missed->isUnread());
+    QVERIFY(!chat->isUnread());
+    // A missed call stays a missed call.
+    QVERIFY(missed->isMissed());
+}
+
+void TestContextMenuSelection::voiceEntriesRunTheirOperations()
+{
+    TimelineEntryVoiceMail *mail = voiceMail(TimelineEntryVoiceMail::AudioMessage, 0);
+    mail->setUnread(true);
+    m_lists->addOne(mail, 0);
+    QSignalSpy callBack(mail, &TimelineEntryVoiceMail::callBackRequested);
+    QSignalSpy entries(m_handler.get(), &ContextMenuHandler::entriesCommandRequested);
+
+    QMenu *menu = show(true, true);
+    entryNamed(menu, QStringLiteral("Play"))->trigger();
+    QCOMPARE(mail->mediaState(), int(TimelineEntryVoiceMail::MediaPlaying));
+    QVERIFY(!mail->isUnread());
+    entryNamed(menu, QStringLiteral("Call Back"))->trigger();
+    // The call back runs later, after the menu has gone.
+    QCOMPARE(callBack.count(), 0);
+    QTRY_COMPARE(callBack.count(), 1);
+    entryNamed(menu, QStringLiteral("Delete"))->trigger();
+    QCOMPARE(entries.count(), 1);
+
+    menu = show(true, false);
+    entryNamed(menu, QStringLiteral("Stop"))->trigger();
+    QCOMPARE(mail->mediaState(), int(TimelineEntryVoiceMail::MediaReady));
+    entryNamed(menu, QStringLiteral("Mark as Unheard"))->trigger();
+    QVERIFY(mail->isUnread());
+
+    // Several: each entry runs on every voice mail of the selection.
+    TimelineEntryVoiceMail *second = voiceMail(TimelineEntryVoiceMail::VideoMessage, 0);
+    second->setUnread(true);
+    m_lists->addOne(second, 0);
+    menu = show(true, true);
+    entryNamed(menu, QStringLiteral("Mark as Heard"))->trigger();
+    QVERIFY(!mail->isUnread());
+    QVERIFY(!second->isUnread());
+}
+
+void TestContextMenuSelection::blockedGroupsOfferNoGroupEntries()
+{
+    CoreGroupList *groups = CoreGroupList::forContext(m_core.account()->contextHandle());
+    groups->setBlocked(true);
+    m_lists->addList({contact(QStringLiteral("b1"), {family}), contact(QStringLiteral("b2"), {team})});
+    QStringList multi = outline(show(false, false));
+    m_lists->reset();
+    m_lists->addOne(contact(QStringLiteral("b3"), {family}), 0);
+    QStringList single = outline(show(false, false));
+    groups->setBlocked(false);
+
+    QCOMPARE(multi, (QStringList{"New Group from Selection (off)"}));
+    QCOMPARE(single, (QStringList{"&Add to Group (off)[]", "Re&move from Group (off)[]"}));
+}
+
+void TestContextMenuSelection::combinedMenuFollowsBothSelections()
+{
+    // Only the contact selection: no combined menu.
+    m_lists->addOne(contact(QStringLiteral("k1"), {}), 0);
+    QVERIFY(show(false, false));
+    QVERIFY(!m_handler->findChild<CombinedSelectionSource *>());
+
+    // Both selections: the combined menu, closed by a change of either.
+    m_active->addOne(m_core.account()->contextHandle()->ownContact(), 0);
+    for (CoreSelectionTrackerBase *changing : {static_cast<CoreSelectionTrackerBase *>(m_lists.get()),
+                                               static_cast<CoreSelectionTrackerBase *>(m_active.get())}) {
+        QMenu *menu = show(false, false);
+        QVERIFY(menu);
+        QPointer<CombinedSelectionSource> source = m_handler->findChild<CombinedSelectionSource *>();
+        QVERIFY(source);
+        menu->popup(QPoint(0, 0));
+        QTRY_VERIFY(menu->isVisible());
+        QObject *extra = contact(QStringLiteral("k") + QString::number(changing == m_lists.get() ? 2 : 3), {});
+        changing->addOne(extra, 0);
+        QTRY_VERIFY(!menu->isVisible());
+        // The source goes after its menu.
+        QVERIFY(source);
+        m_shown.reset();
+        QTRY_VERIFY(!source);
+    }
+
+    // The history never gets the combined menu.
+    QVERIFY(show(true, false));
+    QVERIFY(!m_handler->findChild<CombinedSelectionSource *>());
+}
+
+QTEST_MAIN(TestContextMenuSelection)
+#include "tst_contextmenuselection.moc"
