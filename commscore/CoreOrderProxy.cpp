@@ -127,10 +127,25 @@ void CoreOrderProxy::setSourceModel(QAbstractItemModel *source)
             connect(source, &QAbstractItemModel::columnsInserted, this, &CoreOrderProxy::onReset),
             connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this, &CoreOrderProxy::onAboutToReset),
             connect(source, &QAbstractItemModel::columnsRemoved, this, &CoreOrderProxy::onReset),
+            // After the base class has let go of the source: no row is left.
+            connect(source, &QObject::destroyed, this, &CoreOrderProxy::onSourceDestroyed),
         };
     }
     m_resetting = true;
     onReset();
+}
+
+void CoreOrderProxy::onSourceDestroyed()
+{
+    beginResetModel();
+    dropBackgroundSort();
+    m_sourceConnections.clear();
+    m_order.clear();
+    m_rowOf.clear();
+    m_texts.clear();
+    m_ranks.clear();
+    m_resetting = false;
+    endResetModel();
 }
 
 void CoreOrderProxy::onAboutToReset()

@@ -87,6 +87,7 @@ private:
     void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
     void onAboutToReset();
     void onReset();
+    void onSourceDestroyed();
 
     QPointer<CoreAccount> m_context;
     // The collation of the language the rows are sorted in.

@@ -276,12 +276,19 @@ void tst_CoreOrderProxy::showsTheSourceOrderUntilSorted()
 
     proxy.sort(-1);
     QCOMPARE(column(proxy), names.names());
-    // An empty source and none at all.
+    // An empty source, none at all, and one deleted under the proxy.
     names.reset({});
     QCOMPARE(proxy.rowCount(), 0);
     proxy.setSourceModel(nullptr);
     QCOMPARE(proxy.rowCount(), 0);
     QCOMPARE(proxy.columnCount(), 0);
+    auto *doomed = new NamesModel(someNames(10));
+    proxy.setSourceModel(doomed);
+    proxy.sort(0);
+    QCOMPARE(proxy.rowCount(), 10);
+    delete doomed;
+    QCOMPARE(proxy.rowCount(), 0);
+    QVERIFY(!proxy.mapFromSource(QModelIndex()).isValid());
 }
 
 void tst_CoreOrderProxy::sortsForAnotherLanguageInTheBackground_data()
