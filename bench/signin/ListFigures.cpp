@@ -4,7 +4,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreSortProxy.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/presence/PresenceState.h"
 #include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"
@@ -163,7 +163,7 @@ void ListFigures::measureViews()
     });
 }
 
-void ListFigures::resortContacts(CoreSortProxy *proxy, const QLocale &locale,
+void ListFigures::resortContacts(CoreOrderProxy *proxy, const QLocale &locale,
                                  const std::function<void(double, double)> &done)
 {
     // A turn of the GUI thread is the time between two ticks of a zero

@@ -31,7 +31,7 @@
 
 #include <functional>
 
-class CoreSortProxy;
+class CoreOrderProxy;
 class QQuickItem;
 class QQuickWindow;
 
@@ -53,7 +53,7 @@ private:
     void measureViews();
     // Sorts the proxy for the locale and reports the longest turn and the
     // wait for the new order, both in ms.
-    void resortContacts(CoreSortProxy *proxy, const QLocale &locale,
+    void resortContacts(CoreOrderProxy *proxy, const QLocale &locale,
                         const std::function<void(double, double)> &done);
     void measureSelection();
     void measureTyping();

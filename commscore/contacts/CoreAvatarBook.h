@@ -30,5 +30,8 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    QHash<QString, Entry> m_entries;
+    // By key. Most people have no photo: photos are kept apart, so that an
+    // entry without one costs its name alone.
+    QHash<QString, QString> m_names;
+    QHash<QString, QImage> m_photos;
 };

@@ -2,6 +2,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreRowObjects.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A proxy between a list and the list that answers for its rows: it adds no
 // rows, data or flags of its own. The wrapper keeps the row numbers; the
-// sort proxy maps each row.
+// sort proxies map each row.
 struct PassThrough
 {
     const QAbstractProxyModel *proxy = nullptr;
@@ -37,7 +38,7 @@ Chain passThroughChain(const QAbstractItemModel *model)
         const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
         if (meta == &CoreWrapperModel::staticMetaObject)
             chain.append({proxy, true});
-        else if (meta == &CoreSortProxy::staticMetaObject)
+        else if (meta == &CoreSortProxy::staticMetaObject || meta == &CoreOrderProxy::staticMetaObject)
             chain.append({proxy, false});
         else
             break;

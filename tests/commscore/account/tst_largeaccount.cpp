@@ -14,7 +14,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/CoreSortProxy.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceSource.h"
 #include "commscore/presence/PresenceState.h"
@@ -138,7 +138,7 @@ void tst_LargeAccount::contactsComeInTheProvidersOrder()
 
 void tst_LargeAccount::contactsSortByName()
 {
-    CoreSortProxy proxy(m_account);
+    CoreOrderProxy proxy(m_account);
     proxy.setSourceModel(m_account->coreService()->contactList());
     proxy.sort(0, Qt::AscendingOrder);
     QCOMPARE(proxy.rowCount(), contactCount);

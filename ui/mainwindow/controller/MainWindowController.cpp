@@ -9,6 +9,7 @@
 #include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
 #include "commscore/directory/CoreDirectoryQuery.h"
@@ -351,7 +352,7 @@ void MainWindowController::createActiveCommunications()
 
 void MainWindowController::createContactLists()
 {
-    m_contactsProxy = new CoreSortProxy(m_coreContext, this);
+    m_contactsProxy = new CoreOrderProxy(m_coreContext, this);
     if (m_coreContext)
         m_contactsProxy->setSourceModel(m_coreContext->coreService()->contactList());
     else

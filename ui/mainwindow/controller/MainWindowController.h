@@ -39,6 +39,7 @@ class CoreSecondSelectionTracker;
 class CoreSelectionTracker;
 class CoreSession;
 class CreationViewSelectionWindow;
+class CoreOrderProxy;
 class CoreSortProxy;
 class CoreTimelineFilter;
 class CoreTimelineModel;
@@ -279,7 +280,7 @@ public:
     CoreWrapperModel *mainWindowBaseModel() const { return m_mainWindowBaseModel; }
     CoreWrapperModel *proxyTimelineModel() const { return m_proxyTimelineModel; }
     CoreTimelineFilter *timelineFilterModel() const { return m_timelineFilterModel; }
-    CoreSortProxy *contactsProxy() const { return m_contactsProxy; }
+    CoreOrderProxy *contactsProxy() const { return m_contactsProxy; }
     CoreSortProxy *directoryProxy() const { return m_directoryProxy; }
     ListSelectionHandler *timelineSelectionHandler() const { return m_timelineSelectionHandler; }
     ContactSelectionHandler *contactSelectionHandler() const { return m_contactSelectionHandler; }
@@ -619,7 +620,7 @@ private:
     bool m_xmppError = false;
     bool m_showOfflineContacts = true;
     bool m_listOption = false;
-    CoreSortProxy *m_contactsProxy = nullptr;
+    CoreOrderProxy *m_contactsProxy = nullptr;
     CoreDirectorySearchGroup *m_directoryGroup = nullptr;
     CoreSortProxy *m_directoryProxy = nullptr;
     CoreSortProxy *m_directorySecondProxy = nullptr;

@@ -17,6 +17,7 @@
 #include "commscore/CoreHandle.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreListRoles.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/search/CoreSearchConsumer.h"
 #include "commscore/search/CoreSearchQuery.h"
@@ -319,7 +320,9 @@ void MainWindowController::onContactsChanged(int change)
 // change of the account would block the window for nothing.
 void MainWindowController::refreshFilterModels()
 {
-    for (CoreSortProxy *proxy : {m_contactsProxy, m_directoryProxy, m_directorySecondProxy}) {
+    if (m_contactsProxy)
+        m_contactsProxy->refresh();
+    for (CoreSortProxy *proxy : {m_directoryProxy, m_directorySecondProxy}) {
         if (proxy)
             proxy->refresh();
     }

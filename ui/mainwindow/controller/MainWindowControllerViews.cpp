@@ -5,6 +5,7 @@
 
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/CoreListRoles.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
 #include "commscore/services/CoreNavigation.h"

@@ -9,6 +9,7 @@
 #include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreHandle.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/PresenceState.h"

@@ -6,6 +6,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
 #include "commscore/directory/CoreDirectoryLookup.h"

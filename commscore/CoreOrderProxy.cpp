@@ -1,0 +1,585 @@
+#include "commscore/CoreOrderProxy.h"
+
+#include "commscore/account/CoreAccount.h"
+
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+
+namespace {
+
+// Batches of more new rows than this are placed by one merge (one insertion
+// at the end, then one layout change) instead of one insertion per row.
+constexpr int mergedInsertRows = 32;
+// Removals that split into more runs of rows than this move the rows to the
+// end first (one layout change) and leave in one removal.
+constexpr int removalRuns = 8;
+
+// Sorts `rows` (indexes into `texts`) by collation key, then by the text
+// itself, then by index, so equal texts keep their order; fills `ranks`
+// (by index into `texts`) when given.
+std::vector<int> collate(const QLocale &locale, const std::vector<QString> &texts, std::vector<int> rows,
+                         std::vector<quint32> *ranks, const std::atomic_bool *cancelled = nullptr)
+{
+    QCollator collator(locale);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (int row : rows) {
+        if (cancelled && *cancelled)
+            return {};
+        keys.push_back(collator.sortKey(texts[size_t(row)].toCaseFolded()));
+    }
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto compare = [&](int left, int right) {
+        const int byKey = keys[size_t(left)].compare(keys[size_t(right)]);
+        return byKey != 0 ? byKey
+                          : QString::compare(texts[size_t(rows[size_t(left)])], texts[size_t(rows[size_t(right)])]);
+    };
+    std::sort(order.begin(), order.end(), [&](int left, int right) {
+        const int byText = compare(left, right);
+        return byText != 0 ? byText < 0 : rows[size_t(left)] < rows[size_t(right)];
+    });
+    if (ranks) {
+        quint32 rank = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i == 0 || compare(order[i - 1], order[i]) != 0)
+                ++rank;
+            (*ranks)[size_t(rows[size_t(order[i])])] = rank;
+        }
+    }
+    std::vector<int> sorted;
+    sorted.reserve(order.size());
+    for (int i : order)
+        sorted.push_back(rows[size_t(i)]);
+    return sorted;
+}
+
+} // namespace
+
+// What a background sort works on: the texts of the rows, copied on the GUI
+// thread; the worker hands back their order and ranks in the job's language.
+struct CoreOrderProxy::BackgroundSort
+{
+    QLocale locale;
+    std::vector<QString> texts;
+    std::vector<int> order;
+    std::vector<quint32> ranks;
+    std::atomic_bool cancelled{false};
+
+    void run()
+    {
+        std::vector<int> rows(texts.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        ranks.assign(texts.size(), 0);
+        order = collate(locale, texts, std::move(rows), &ranks, &cancelled);
+    }
+};
+
+CoreOrderProxy::CoreOrderProxy(CoreAccount *context, QObject *parent)
+    : QAbstractProxyModel(parent)
+    , m_context(context)
+{
+    // The language itself, as refresh() compares it: a collator made
+    // without one takes the system's collation, which may name another
+    // locale, and the first refresh would sort every row again for nothing.
+    m_collator.setLocale(QLocale());
+}
+
+CoreOrderProxy::~CoreOrderProxy()
+{
+    // The worker posts its result to this proxy: it must be done first.
+    dropBackgroundSort();
+    if (m_pool)
+        m_pool->waitForDone();
+}
+
+CoreAccount *CoreOrderProxy::context() const
+{
+    return m_context.data();
+}
+
+void CoreOrderProxy::setSourceModel(QAbstractItemModel *source)
+{
+    beginResetModel();
+    dropBackgroundSort();
+    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    QAbstractProxyModel::setSourceModel(source);
+    if (source) {
+        m_sourceConnections = {
+            connect(source, &QAbstractItemModel::rowsInserted, this, &CoreOrderProxy::onRowsInserted),
+            connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CoreOrderProxy::onRowsAboutToBeRemoved),
+            connect(source, &QAbstractItemModel::rowsRemoved, this, &CoreOrderProxy::onRowsRemoved),
+            connect(source, &QAbstractItemModel::dataChanged, this, &CoreOrderProxy::onDataChanged),
+            // Rows that move or change places all at once are rare: the
+            // list starts afresh.
+            connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, &CoreOrderProxy::onAboutToReset),
+            connect(source, &QAbstractItemModel::rowsMoved, this, &CoreOrderProxy::onReset),
+            connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, &CoreOrderProxy::onAboutToReset),
+            connect(source, &QAbstractItemModel::layoutChanged, this, &CoreOrderProxy::onReset),
+            connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &CoreOrderProxy::onAboutToReset),
+            connect(source, &QAbstractItemModel::modelReset, this, &CoreOrderProxy::onReset),
+            connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this, &CoreOrderProxy::onAboutToReset),
+            connect(source, &QAbstractItemModel::columnsInserted, this, &CoreOrderProxy::onReset),
+            connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this, &CoreOrderProxy::onAboutToReset),
+            connect(source, &QAbstractItemModel::columnsRemoved, this, &CoreOrderProxy::onReset),
+            // After the base class has let go of the source: no row is left.
+            connect(source, &QObject::destroyed, this, &CoreOrderProxy::onSourceDestroyed),
+        };
+    }
+    m_resetting = true;
+    onReset();
+}
+
+void CoreOrderProxy::onSourceDestroyed()
+{
+    beginResetModel();
+    dropBackgroundSort();
+    m_sourceConnections.clear();
+    m_order.clear();
+    m_rowOf.clear();
+    m_texts.clear();
+    m_ranks.clear();
+    m_resetting = false;
+    endResetModel();
+}
+
+void CoreOrderProxy::onAboutToReset()
+{
+    if (m_resetting)
+        return;
+    m_resetting = true;
+    beginResetModel();
+    dropBackgroundSort();
+}
+
+void CoreOrderProxy::onReset()
+{
+    if (!m_resetting)
+        beginResetModel();
+    m_resetting = false;
+    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+    m_texts.assign(size_t(rows), QString());
+    m_ranks.assign(size_t(rows), 0);
+    m_order.resize(size_t(rows));
+    std::iota(m_order.begin(), m_order.end(), 0);
+    if (m_sortColumn >= 0)
+        sortAll();
+    rebuildRowsOf();
+    endResetModel();
+}
+
+QString CoreOrderProxy::textOf(int sourceRow) const
+{
+    return sourceModel()->index(sourceRow, m_sortColumn).data(Qt::DisplayRole).toString();
+}
+
+int CoreOrderProxy::compareTexts(int left, int right) const
+{
+    const QString &leftText = m_texts[size_t(left)];
+    const QString &rightText = m_texts[size_t(right)];
+    const int order = m_collator.compare(leftText.toCaseFolded(), rightText.toCaseFolded());
+    // Names that differ only in letter case keep one fixed order.
+    return order != 0 ? order : QString::compare(leftText, rightText);
+}
+
+bool CoreOrderProxy::lessThan(int left, int right) const
+{
+    if (m_sortColumn < 0)
+        return left < right;
+    if (m_sortOrder == Qt::DescendingOrder)
+        std::swap(left, right);
+    const quint32 leftRank = m_ranks[size_t(left)];
+    const quint32 rightRank = m_ranks[size_t(right)];
+    int order = 0;
+    if (leftRank != 0 && rightRank != 0)
+        order = leftRank < rightRank ? -1 : (leftRank > rightRank ? 1 : 0);
+    else
+        order = compareTexts(left, right);
+    // Equal texts keep the order of their source rows.
+    return order != 0 ? order < 0 : left < right;
+}
+
+int CoreOrderProxy::placeOf(int sourceRow, int skipProxyRow) const
+{
+    int low = 0;
+    int high = int(m_order.size()) - (skipProxyRow >= 0 ? 1 : 0);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const int at = skipProxyRow >= 0 && middle >= skipProxyRow ? middle + 1 : middle;
+        if (lessThan(m_order[size_t(at)], sourceRow))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void CoreOrderProxy::sortAll()
+{
+    const int rows = int(m_texts.size());
+    for (int row = 0; row < rows; ++row)
+        m_texts[size_t(row)] = textOf(row);
+    std::vector<int> all(static_cast<size_t>(rows));
+    std::iota(all.begin(), all.end(), 0);
+    m_ranks.assign(size_t(rows), 0);
+    m_order = collate(m_collator.locale(), m_texts, std::move(all), &m_ranks);
+    if (m_sortOrder == Qt::DescendingOrder)
+        std::reverse(m_order.begin(), m_order.end());
+}
+
+void CoreOrderProxy::rebuildRowsOf()
+{
+    m_rowOf.assign(m_texts.size(), -1);
+    for (size_t row = 0; row < m_order.size(); ++row)
+        m_rowOf[size_t(m_order[row])] = int(row);
+}
+
+void CoreOrderProxy::installOrder(std::vector<int> order)
+{
+    // The rows change places, announced as a vertical sort: list views
+    // keep their rows' items, selections and current rows follow.
+    const QList<QPersistentModelIndex> none;
+    emit layoutAboutToBeChanged(none, VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> sourceRows;
+    sourceRows.reserve(size_t(before.size()));
+    for (const QModelIndex &index : before)
+        sourceRows.push_back(m_order[size_t(index.row())]);
+    m_order = std::move(order);
+    rebuildRowsOf();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (int i = 0; i < before.size(); ++i)
+        after.append(index(m_rowOf[size_t(sourceRows[size_t(i)])], before.at(i).column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged(none, VerticalSortHint);
+}
+
+void CoreOrderProxy::sort(int column, Qt::SortOrder order)
+{
+    dropBackgroundSort();
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_collator.setLocale(QLocale());
+    if (!sourceModel())
+        return;
+    if (column < 0) {
+        std::vector<int> sourceOrder(m_texts.size());
+        std::iota(sourceOrder.begin(), sourceOrder.end(), 0);
+        m_ranks.assign(m_texts.size(), 0);
+        installOrder(std::move(sourceOrder));
+        return;
+    }
+    const std::vector<int> before = m_order;
+    sortAll();
+    std::vector<int> sorted = std::move(m_order);
+    m_order = before;
+    installOrder(std::move(sorted));
+}
+
+void CoreOrderProxy::invalidate()
+{
+    sort(m_sortColumn, m_sortOrder);
+}
+
+void CoreOrderProxy::refresh()
+{
+    const QLocale locale;
+    if (m_job && m_job->locale == locale)
+        return;
+    if (m_collator.locale() == locale) {
+        // Back to the language the rows are sorted in.
+        dropBackgroundSort();
+        return;
+    }
+    if (sourceModel() && m_sortColumn >= 0 && int(m_texts.size()) > backgroundSortRows) {
+        startBackgroundSort(locale);
+        return;
+    }
+    if (m_sortColumn >= 0)
+        sort(m_sortColumn, m_sortOrder);
+    else
+        m_collator.setLocale(locale);
+}
+
+void CoreOrderProxy::startBackgroundSort(const QLocale &locale)
+{
+    dropBackgroundSort();
+    auto job = std::make_shared<BackgroundSort>();
+    job->locale = locale;
+    job->texts = m_texts;
+    m_tickets.resize(m_texts.size());
+    std::iota(m_tickets.begin(), m_tickets.end(), 0);
+    m_job = job;
+    if (!m_pool) {
+        m_pool = new QThreadPool(this);
+        m_pool->setMaxThreadCount(1);
+    }
+    m_pool->start([this, job] {
+        job->run();
+        if (!job->cancelled)
+            QMetaObject::invokeMethod(this, [this, job] { applyBackgroundSort(job); }, Qt::QueuedConnection);
+    });
+}
+
+void CoreOrderProxy::dropBackgroundSort()
+{
+    if (m_job)
+        m_job->cancelled = true;
+    m_job.reset();
+    m_tickets.clear();
+    m_tickets.shrink_to_fit();
+}
+
+void CoreOrderProxy::applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job)
+{
+    if (job != m_job)
+        return;
+    m_collator.setLocale(job->locale);
+    // The job's rows as they are now: some left, others arrived or were
+    // renamed meanwhile and are placed by their texts.
+    std::vector<int> sourceOf(job->texts.size(), -1);
+    std::vector<int> unplaced;
+    for (size_t row = 0; row < m_texts.size(); ++row) {
+        const int ticket = row < m_tickets.size() ? m_tickets[row] : -1;
+        if (ticket >= 0) {
+            sourceOf[size_t(ticket)] = int(row);
+            m_ranks[row] = job->ranks[size_t(ticket)];
+        } else {
+            m_ranks[row] = 0;
+            unplaced.push_back(int(row));
+        }
+    }
+    std::vector<int> order;
+    order.reserve(m_texts.size());
+    for (int ticket : job->order) {
+        if (sourceOf[size_t(ticket)] >= 0)
+            order.push_back(sourceOf[size_t(ticket)]);
+    }
+    if (m_sortOrder == Qt::DescendingOrder)
+        std::reverse(order.begin(), order.end());
+    for (int row : unplaced) {
+        const auto at = std::lower_bound(order.begin(), order.end(), row,
+                                         [this](int left, int right) { return lessThan(left, right); });
+        order.insert(at, row);
+    }
+    dropBackgroundSort();
+    installOrder(std::move(order));
+}
+
+void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || m_resetting)
+        return;
+    const int count = last - first + 1;
+    for (int &row : m_order) {
+        if (row >= first)
+            row += count;
+    }
+    m_texts.insert(m_texts.begin() + first, size_t(count), QString());
+    m_ranks.insert(m_ranks.begin() + first, size_t(count), 0);
+    if (m_job)
+        m_tickets.insert(m_tickets.begin() + qMin(size_t(first), m_tickets.size()), size_t(count), -1);
+    if (m_sortColumn >= 0) {
+        for (int row = first; row <= last; ++row)
+            m_texts[size_t(row)] = textOf(row);
+    }
+    std::vector<int> added(static_cast<size_t>(count));
+    std::iota(added.begin(), added.end(), first);
+    const int rows = int(m_order.size());
+    if (rows == 0) {
+        // The first rows (a sign-in): sorted and ranked at once.
+        if (m_sortColumn >= 0) {
+            added = collate(m_collator.locale(), m_texts, std::move(added), &m_ranks);
+            if (m_sortOrder == Qt::DescendingOrder)
+                std::reverse(added.begin(), added.end());
+        }
+        beginInsertRows(QModelIndex(), 0, count - 1);
+        m_order = std::move(added);
+        rebuildRowsOf();
+        endInsertRows();
+        return;
+    }
+    if (count > mergedInsertRows) {
+        // Many rows: in at the end, then merged into their places.
+        std::stable_sort(added.begin(), added.end(), [this](int left, int right) { return lessThan(left, right); });
+        beginInsertRows(QModelIndex(), rows, rows + count - 1);
+        std::vector<int> before = m_order;
+        m_order.insert(m_order.end(), added.begin(), added.end());
+        rebuildRowsOf();
+        endInsertRows();
+        std::vector<int> merged(m_order.size());
+        std::merge(before.begin(), before.end(), added.begin(), added.end(), merged.begin(),
+                   [this](int left, int right) { return lessThan(left, right); });
+        installOrder(std::move(merged));
+        return;
+    }
+    rebuildRowsOf();
+    for (int row : added) {
+        const int at = placeOf(row);
+        beginInsertRows(QModelIndex(), at, at);
+        m_order.insert(m_order.begin() + at, row);
+        for (size_t i = size_t(at); i < m_order.size(); ++i)
+            m_rowOf[size_t(m_order[i])] = int(i);
+        endInsertRows();
+    }
+}
+
+void CoreOrderProxy::onRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || m_resetting || size_t(last) >= m_rowOf.size())
+        return;
+    std::vector<int> proxyRows;
+    proxyRows.reserve(size_t(last - first + 1));
+    for (int row = first; row <= last; ++row)
+        proxyRows.push_back(m_rowOf[size_t(row)]);
+    std::sort(proxyRows.begin(), proxyRows.end());
+    // Runs of neighbouring rows, last first.
+    std::vector<std::pair<int, int>> runs;
+    for (int row : proxyRows) {
+        if (!runs.empty() && runs.back().second + 1 == row)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    if (runs.size() > size_t(removalRuns)) {
+        // Scattered rows: moved together to the end first.
+        std::vector<int> order;
+        order.reserve(m_order.size());
+        for (int row : m_order) {
+            if (row < first || row > last)
+                order.push_back(row);
+        }
+        const int kept = int(order.size());
+        for (int row = first; row <= last; ++row)
+            order.push_back(row);
+        installOrder(std::move(order));
+        runs.assign(1, {kept, int(m_order.size()) - 1});
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows(QModelIndex(), run->first, run->second);
+        m_order.erase(m_order.begin() + run->first, m_order.begin() + run->second + 1);
+        for (int row = first; row <= last; ++row)
+            m_rowOf[size_t(row)] = -1;
+        for (size_t i = size_t(run->first); i < m_order.size(); ++i)
+            m_rowOf[size_t(m_order[i])] = int(i);
+        endRemoveRows();
+    }
+}
+
+void CoreOrderProxy::onRowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || m_resetting || size_t(last) >= m_texts.size())
+        return;
+    const int count = last - first + 1;
+    for (int &row : m_order) {
+        if (row > last)
+            row -= count;
+    }
+    m_texts.erase(m_texts.begin() + first, m_texts.begin() + last + 1);
+    m_ranks.erase(m_ranks.begin() + first, m_ranks.begin() + last + 1);
+    if (size_t(first) < m_tickets.size())
+        m_tickets.erase(m_tickets.begin() + first, m_tickets.begin() + qMin(size_t(last) + 1, m_tickets.size()));
+    rebuildRowsOf();
+}
+
+void CoreOrderProxy::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                   const QVector<int> &roles)
+{
+    if (topLeft.parent().isValid() || m_resetting || size_t(bottomRight.row()) >= m_rowOf.size())
+        return;
+    const bool textMayChange = m_sortColumn >= topLeft.column() && m_sortColumn <= bottomRight.column()
+                               && (roles.isEmpty() || roles.contains(Qt::DisplayRole));
+    int low = int(m_order.size());
+    int high = -1;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (textMayChange) {
+            QString text = textOf(row);
+            // A change of anything but the text (a presence) keeps the
+            // row's place and rank.
+            if (text != m_texts[size_t(row)]) {
+                m_texts[size_t(row)] = std::move(text);
+                m_ranks[size_t(row)] = 0;
+                if (size_t(row) < m_tickets.size())
+                    m_tickets[size_t(row)] = -1;
+                const int from = m_rowOf[size_t(row)];
+                const int to = placeOf(row, from);
+                if (to != from) {
+                    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+                    m_order.erase(m_order.begin() + from);
+                    m_order.insert(m_order.begin() + to, row);
+                    for (int i = qMin(from, to); i <= qMax(from, to); ++i)
+                        m_rowOf[size_t(m_order[size_t(i)])] = i;
+                    endMoveRows();
+                }
+            }
+        }
+        const int at = m_rowOf[size_t(row)];
+        if (bottomRight.row() - topLeft.row() < mergedInsertRows) {
+            emit dataChanged(index(at, topLeft.column()), index(at, bottomRight.column()), roles);
+        } else {
+            low = qMin(low, at);
+            high = qMax(high, at);
+        }
+    }
+    // A long run of changed rows is one report of the rows it spans.
+    if (high >= 0)
+        emit dataChanged(index(low, topLeft.column()), index(high, bottomRight.column()), roles);
+}
+
+QModelIndex CoreOrderProxy::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex CoreOrderProxy::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+QModelIndex CoreOrderProxy::sibling(int row, int column, const QModelIndex &) const
+{
+    return index(row, column);
+}
+
+int CoreOrderProxy::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_order.size());
+}
+
+int CoreOrderProxy::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount();
+}
+
+bool CoreOrderProxy::hasChildren(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_order.empty();
+}
+
+QModelIndex CoreOrderProxy::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!proxyIndex.isValid() || !sourceModel() || size_t(proxyIndex.row()) >= m_order.size())
+        return {};
+    return sourceModel()->index(m_order[size_t(proxyIndex.row())], proxyIndex.column());
+}
+
+QModelIndex CoreOrderProxy::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid() || sourceIndex.parent().isValid() || size_t(sourceIndex.row()) >= m_rowOf.size())
+        return {};
+    const int row = m_rowOf[size_t(sourceIndex.row())];
+    return row < 0 ? QModelIndex() : index(row, sourceIndex.column());
+}
+
+QHash<int, QByteArray> CoreOrderProxy::roleNames() const
+{
+    return sourceModel() ? sourceModel()->roleNames() : QAbstractProxyModel::roleNames();
+}

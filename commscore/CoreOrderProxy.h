@@ -1,0 +1,112 @@
+#pragma once
+
+// The contact list's order: its rows sorted by their display text, ignoring
+// letter case, in the order of the user's language, as one vector of source
+// rows. The proxy keeps the order itself instead of sorting through
+// QSortFilterProxyModel: a row that arrives, leaves or is renamed is placed
+// by a binary search (one insert, remove or move of one row), and the order
+// for another language is made on a worker thread from a copy of the texts,
+// so the GUI thread only installs the vector it hands back.
+//
+// After a full sort each row keeps its place as a number (its rank):
+// ranked rows compare by number, a row renamed or added since by its text.
+
+#include <QAbstractProxyModel>
+#include <QCollator>
+#include <QMetaObject>
+#include <QPointer>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class CoreAccount;
+class QThreadPool;
+
+class CoreOrderProxy : public QAbstractProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit CoreOrderProxy(CoreAccount *context, QObject *parent = nullptr);
+    ~CoreOrderProxy() override;
+
+    CoreAccount *context() const;
+
+    void setSourceModel(QAbstractItemModel *source) override;
+    // Sorts all rows by `column` in the current language (only ascending
+    // and descending by the display text), then keeps them in that order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    // Lists of more rows than this are sorted for another language off the
+    // GUI thread.
+    static constexpr int backgroundSortRows = 2000;
+    // Whether the order of another language is being made off the GUI thread.
+    bool isSortingInBackground() const { return bool(m_job); }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+public slots:
+    // Brings the order in line with the user's language: only a change of
+    // the language since the last sort has the rows sorted again (a large
+    // list in the background; the new order follows as a layout change).
+    void refresh();
+    // Reads every row again and sorts them on the GUI thread.
+    void invalidate();
+
+private:
+    struct BackgroundSort;
+
+    QString textOf(int sourceRow) const;
+    // Whether source row `left` comes before `right`.
+    bool lessThan(int left, int right) const;
+    int compareTexts(int left, int right) const;
+    // Where `sourceRow` belongs in the order, leaving out `skipProxyRow`.
+    int placeOf(int sourceRow, int skipProxyRow = -1) const;
+    // Sorts all rows on the GUI thread into m_order, ranking them.
+    void sortAll();
+    void rebuildRowsOf();
+    void installOrder(std::vector<int> order);
+    void startBackgroundSort(const QLocale &locale);
+    void dropBackgroundSort();
+    void applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job);
+
+    void onRowsInserted(const QModelIndex &parent, int first, int last);
+    void onRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void onRowsRemoved(const QModelIndex &parent, int first, int last);
+    void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
+    void onAboutToReset();
+    void onReset();
+    void onSourceDestroyed();
+
+    QPointer<CoreAccount> m_context;
+    // The collation of the language the rows are sorted in.
+    QCollator m_collator;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // Source rows in the proxy's order, and the proxy row of each source row.
+    std::vector<int> m_order;
+    std::vector<int> m_rowOf;
+    // By source row: the display text as last read, and its place among the
+    // rows sorted together (from 1, equal texts alike), 0 for a row added or
+    // renamed since.
+    std::vector<QString> m_texts;
+    std::vector<quint32> m_ranks;
+    // While a background sort runs: by source row, the index of its text in
+    // the job, -1 for a row that arrived or changed since.
+    std::vector<int> m_tickets;
+    std::shared_ptr<BackgroundSort> m_job;
+    QThreadPool *m_pool = nullptr;
+    bool m_resetting = false;
+    QVector<QMetaObject::Connection> m_sourceConnections;
+};
