@@ -24,12 +24,12 @@
     <message>
         <location filename="../ui/framework/dialogs/AccountErrorDialog.cpp" line="+21" />
         <source>Enter a name for this account:</source>
-        <translation>Saisissez un nom pour ce compte&#xa0;:</translation>
+        <translation>Saisissez un nom pour ce compte :</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Enter a new name for this account:</source>
-        <translation>Saisissez un nouveau nom pour ce compte&#xa0;:</translation>
+        <translation>Saisissez un nouveau nom pour ce compte :</translation>
     </message>
     <message>
         <location line="+1" />
@@ -617,11 +617,12 @@
         <translation>%1 a été reçu</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 is waiting for the other side to accept it</source>
         <translation>%1 attend que l’autre partie l’accepte</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+2" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 attend d’être accepté</translation>
     </message>
@@ -713,7 +714,7 @@
         <location line="+3" />
         <location line="+60" />
         <source>Access code: %1</source>
-        <translation>Code d'accès&#xa0;: %1</translation>
+        <translation>Code d'accès : %1</translation>
     </message>
     <message>
         <location line="-53" />
@@ -966,7 +967,7 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+523" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+539" />
         <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
         <translation>Un autre appel arrive. Voulez-vous y répondre ? Votre appel en cours sera mis en attente.</translation>
     </message>
@@ -1081,7 +1082,7 @@
         <translation>La connexion de cet appel est mauvaise. Votre interlocuteur risque de mal vous entendre.</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+60" />
         <location line="+14" />
         <source>Unknown caller</source>
         <translation>Appelant inconnu</translation>
@@ -1090,7 +1091,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+245" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -1155,7 +1156,7 @@
         <translation>Nouveau contact</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+230" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+238" />
         <source>File too large</source>
         <translation>Fichier trop volumineux</translation>
     </message>
@@ -1173,6 +1174,18 @@
         <location line="+1" />
         <source>Files of these kinds cannot be sent: %1</source>
         <translation>Les fichiers de ces types ne peuvent pas être envoyés : %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataHistory.cpp" line="+39" />
+        <source>Clear Chat History</source>
+        <extracomment>Title of the box that asks before a session's chat history is cleared</extracomment>
+        <translation>Effacer l'historique de discussion</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to clear the chat history of this conversation? The messages cannot be brought back.</source>
+        <extracomment>Asks before a session's chat history is cleared</extracomment>
+        <translation>Voulez-vous effacer l'historique de discussion de cette conversation ? Les messages ne pourront pas être récupérés.</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1221,7 @@
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+52" />
         <source>, </source>
         <comment>between the names of a session's participants</comment>
         <translation>, </translation>
@@ -1241,7 +1254,7 @@
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+72" />
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
@@ -1308,7 +1321,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+462" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+461" />
         <source>Leave Meeting</source>
         <translation>Quitter la réunion</translation>
     </message>
@@ -1443,7 +1456,7 @@
         <translation>Informations sur l'appelant</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+92" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+169" />
         <source>Group Conversation</source>
         <translation>Conversation de groupe</translation>
     </message>
@@ -1540,14 +1553,131 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+104" />
+        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+160" />
+        <location line="+33" />
+        <source>&amp;Add to Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Ajouter au groupe</translation>
+    </message>
+    <message>
+        <location line="-32" />
+        <location line="+33" />
+        <source>Re&amp;move from Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Retirer du groupe</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Remove Contacts</source>
+        <translation>Supprimer les contacts</translation>
+    </message>
+    <message>
+        <location line="+76" />
+        <source>Open Fax</source>
+        <translation>Ouvrir le fax</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+14" />
+        <source>Mark as Unheard</source>
+        <translation>Marquer comme non écouté</translation>
+    </message>
+    <message>
+        <location line="-10" />
+        <source>Call Back</source>
+        <translation>Rappeler</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+7" />
+        <location line="+15" />
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="-17" />
+        <source>Mark as Heard</source>
+        <translation>Marquer comme écouté</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Mark as Read</source>
+        <translation>Marquer comme lu</translation>
+    </message>
+    <message>
+        <location line="-185" />
         <source>Remove Contact</source>
         <translation>Retirer le contact</translation>
+    </message>
+    <message>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+299" />
+        <source>Open My Room</source>
+        <comment>my room menu</comment>
+        <translation>Ouvrir ma salle</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>My Room Settings...</source>
+        <comment>my room menu</comment>
+        <translation>Paramètres de ma salle...</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>Start My Room</source>
+        <comment>my room menu</comment>
+        <translation>Démarrer ma salle</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Change Location...</source>
+        <comment>own contact menu</comment>
+        <translation>Modifier l'emplacement...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Change Picture...</source>
+        <comment>own contact menu</comment>
+        <translation>Modifier l'image...</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Show Calls</source>
+        <comment>call history menu</comment>
+        <translation>Afficher les appels</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show Voice Mail</source>
+        <comment>call history menu</comment>
+        <translation>Afficher la messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Mark All as Read</source>
+        <comment>call history menu</comment>
+        <translation>Tout marquer comme lu</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Refresh Voice Mail</source>
+        <comment>chat history menu</comment>
+        <translation>Actualiser la messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+74" />
+        <source>Audio</source>
+        <comment>active communications menu</comment>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
@@ -1869,12 +1999,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+394" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+423" />
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+536" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+548" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
@@ -2535,7 +2665,7 @@
     <message>
         <location line="+15" />
         <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
-        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris («&#xa0;le logiciel&#xa0;»). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
+        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris (« le logiciel »). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2605,7 +2735,7 @@
     <message>
         <location line="+1" />
         <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
-        <translation>Le logiciel est fourni «&#xa0;en l’état&#xa0;», sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
+        <translation>Le logiciel est fourni « en l’état », sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2926,7 +3056,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-214" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-220" />
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
@@ -3073,7 +3203,7 @@
         <translation>Présence inconnue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+469" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+470" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Annuaire</translation>
@@ -3081,27 +3211,27 @@
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176" />
         <source>Do you want to delete the selected entry?</source>
-        <translation>Voulez-vous supprimer l'entrée sélectionnée&#xa0;?</translation>
+        <translation>Voulez-vous supprimer l'entrée sélectionnée ?</translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>Do you want to delete the %n selected entries?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n)&#xa0;?</numerusform>
-            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n) ?</numerusform>
+            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées ?</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+238" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
-        <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
+        <translation>Voulez-vous supprimer %1 de vos contacts ?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to delete the selected contacts?</source>
         <extracomment>Asks before deleting several selected contacts</extracomment>
-        <translation>Voulez-vous supprimer les contacts sélectionnés&#xa0;?</translation>
+        <translation>Voulez-vous supprimer les contacts sélectionnés ?</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3129,17 +3259,17 @@ Title of the box that asks before calling the selected contact</extracomment>
         <extracomment>Asks before calling a number; %1 is the number
 ----------
 Asks before calling a contact; %1 is the name</extracomment>
-        <translation>Voulez-vous appeler %1&#xa0;?</translation>
+        <translation>Voulez-vous appeler %1 ?</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerRoom.cpp" line="+123" />
         <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room's lobby, can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3778,7 +3908,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237" />
         <source>number</source>
-        <extracomment>Fills a number's label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
+        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
         <translation>numéro</translation>
     </message>
     <message>
@@ -3789,43 +3919,43 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+5" />
         <source>Work %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 professionnel</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Mobile %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 mobile</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Home %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 personnel</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Extension %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 de poste</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Pager %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 du bipeur</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Other %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>Autre %1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>: </source>
-        <extracomment>Between a number's label and the number, as in &quot;Work phone: +1 555 0101&quot;.</extracomment>
+        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
         <translation> : </translation>
     </message>
     <message>
@@ -3935,7 +4065,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+3" />
         <source>Presence Shown: %1</source>
-        <extracomment>%1 is the shared &quot;Yes&quot;.</extracomment>
+        <extracomment>%1 is the shared "Yes".</extracomment>
         <translation>Présence visible : %1</translation>
     </message>
 </context>
@@ -4983,13 +5113,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <message>
         <location filename="../models/search/SearchGroupWatcher.cpp" line="+78" />
         <source>, </source>
-        <extracomment>Joins the names of a conversation's participants, as in &quot;Ann, Bob&quot;.</extracomment>
+        <extracomment>Joins the names of a conversation's participants, as in "Ann, Bob".</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <location line="+4" />
         <source> +%1</source>
-        <extracomment>More participants than the names shown, as in &quot;Ann, Bob, Carl +2&quot;.</extracomment>
+        <extracomment>More participants than the names shown, as in "Ann, Bob, Carl +2".</extracomment>
         <translation> +%1</translation>
     </message>
 </context>
@@ -5054,16 +5184,28 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SearchManager</name>
     <message>
-        <location filename="../models/search/SearchManager.cpp" line="+139" />
+        <location filename="../models/search/SearchManager.cpp" line="+141" />
         <source>Recent searches</source>
         <extracomment>The header of the list of the last searches</extracomment>
         <translation>Recherches récentes</translation>
+    </message>
+    <message>
+        <location line="+166" />
+        <source>Calls</source>
+        <extracomment>The header of the calls found in the history</extracomment>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Voicemails</source>
+        <extracomment>The header of the voice mails found in the history</extracomment>
+        <translation>Messages vocaux</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
-        <location filename="../models/search/SearchPage.cpp" line="+150" />
+        <location filename="../models/search/SearchPage.cpp" line="+183" />
         <source>All</source>
         <extracomment>A page of search results: everything found, in groups</extracomment>
         <translation>Tout</translation>
@@ -5905,7 +6047,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/UiController.cpp" line="+93" />
+        <location filename="../ui/mainwindow/controller/UiController.cpp" line="+96" />
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -5956,7 +6098,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+104" />
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account's name</extracomment>
-        <translation>Voulez-vous continuer avec %1&#xa0;?</translation>
+        <translation>Voulez-vous continuer avec %1 ?</translation>
     </message>
     <message>
         <location line="+8" />
@@ -5974,7 +6116,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+24" />
         <source>Do you want %1 to become %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>Voulez-vous que %1 devienne %2&#xa0;?</translation>
+        <translation>Voulez-vous que %1 devienne %2 ?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -5986,7 +6128,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+33" />
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>%1 doit-il être %2&#xa0;?</translation>
+        <translation>%1 doit-il être %2 ?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -5998,7 +6140,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+208" />
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact's name</extracomment>
-        <translation>Voulez-vous supprimer %1&#xa0;?</translation>
+        <translation>Voulez-vous supprimer %1 ?</translation>
     </message>
     <message>
         <location line="+27" />
@@ -6010,7 +6152,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2" />
         <source>Do you want to do this for all selected entries?</source>
         <extracomment>Asks before an action on several selected entries</extracomment>
-        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées&#xa0;?</translation>
+        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées ?</translation>
     </message>
     <message>
         <location line="+15" />
@@ -6027,25 +6169,25 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+4" />
         <source>This conversation has a call in progress. Do you want to go on?</source>
         <extracomment>Asks before a call action while this session's call runs</extracomment>
-        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer&#xa0;?</translation>
+        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>This conversation has a call. Do you want to go on?</source>
         <extracomment>Asks before a call action on a session with a call</extracomment>
-        <translation>Cette conversation comporte un appel. Voulez-vous continuer&#xa0;?</translation>
+        <translation>Cette conversation comporte un appel. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
         <extracomment>Asks before a call action while another call runs</extracomment>
-        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer&#xa0;?</translation>
+        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to start the call?</source>
         <extracomment>Asks before a call action</extracomment>
-        <translation>Voulez-vous démarrer l'appel&#xa0;?</translation>
+        <translation>Voulez-vous démarrer l'appel ?</translation>
     </message>
 </context>
 <context>

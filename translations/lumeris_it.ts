@@ -617,11 +617,12 @@
         <translation>%1 è stato ricevuto</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 is waiting for the other side to accept it</source>
         <translation>%1 è in attesa che l’altra parte lo accetti</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+2" />
         <source>%1 is waiting to be accepted</source>
         <translation>%1 è in attesa di essere accettato</translation>
     </message>
@@ -966,7 +967,7 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+523" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+539" />
         <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
         <translation>È in arrivo un'altra chiamata. Vuoi rispondere? La chiamata in corso verrà messa in attesa.</translation>
     </message>
@@ -1081,7 +1082,7 @@
         <translation>La connessione di questa chiamata è scarsa. L'altra parte potrebbe sentirti male.</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+60" />
         <location line="+14" />
         <source>Unknown caller</source>
         <translation>Chiamante sconosciuto</translation>
@@ -1090,7 +1091,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+245" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -1155,7 +1156,7 @@
         <translation>Nuovo contatto</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+230" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+238" />
         <source>File too large</source>
         <translation>File troppo grande</translation>
     </message>
@@ -1173,6 +1174,18 @@
         <location line="+1" />
         <source>Files of these kinds cannot be sent: %1</source>
         <translation>Non si possono inviare file di questi tipi: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataHistory.cpp" line="+39" />
+        <source>Clear Chat History</source>
+        <extracomment>Title of the box that asks before a session's chat history is cleared</extracomment>
+        <translation>Cancella cronologia chat</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to clear the chat history of this conversation? The messages cannot be brought back.</source>
+        <extracomment>Asks before a session's chat history is cleared</extracomment>
+        <translation>Vuoi cancellare la cronologia chat di questa conversazione? I messaggi non potranno essere recuperati.</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1221,7 @@
         <translation>Non connessa</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+52" />
         <source>, </source>
         <comment>between the names of a session's participants</comment>
         <translation>, </translation>
@@ -1241,7 +1254,7 @@
         <translation>Conversazione</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+72" />
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
@@ -1308,7 +1321,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+462" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+461" />
         <source>Leave Meeting</source>
         <translation>Abbandona la riunione</translation>
     </message>
@@ -1443,7 +1456,7 @@
         <translation>Informazioni sul chiamante</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+92" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+169" />
         <source>Group Conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>
@@ -1540,14 +1553,131 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+104" />
+        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+160" />
+        <location line="+33" />
+        <source>&amp;Add to Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Aggiungi al gruppo</translation>
+    </message>
+    <message>
+        <location line="-32" />
+        <location line="+33" />
+        <source>Re&amp;move from Group</source>
+        <comment>menu title</comment>
+        <translation>Ri&amp;muovi dal gruppo</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Remove Contacts</source>
+        <translation>Rimuovi contatti</translation>
+    </message>
+    <message>
+        <location line="+76" />
+        <source>Open Fax</source>
+        <translation>Apri fax</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+14" />
+        <source>Mark as Unheard</source>
+        <translation>Segna come non ascoltato</translation>
+    </message>
+    <message>
+        <location line="-10" />
+        <source>Call Back</source>
+        <translation>Richiama</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+7" />
+        <location line="+15" />
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="-17" />
+        <source>Mark as Heard</source>
+        <translation>Segna come ascoltato</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Mark as Read</source>
+        <translation>Segna come letto</translation>
+    </message>
+    <message>
+        <location line="-185" />
         <source>Remove Contact</source>
         <translation>Rimuovi contatto</translation>
+    </message>
+    <message>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+299" />
+        <source>Open My Room</source>
+        <comment>my room menu</comment>
+        <translation>Apri la mia stanza</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>My Room Settings...</source>
+        <comment>my room menu</comment>
+        <translation>Impostazioni della mia stanza...</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>Start My Room</source>
+        <comment>my room menu</comment>
+        <translation>Avvia la mia stanza</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Change Location...</source>
+        <comment>own contact menu</comment>
+        <translation>Cambia posizione...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Change Picture...</source>
+        <comment>own contact menu</comment>
+        <translation>Cambia immagine...</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Show Calls</source>
+        <comment>call history menu</comment>
+        <translation>Mostra chiamate</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show Voice Mail</source>
+        <comment>call history menu</comment>
+        <translation>Mostra segreteria</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Mark All as Read</source>
+        <comment>call history menu</comment>
+        <translation>Segna tutto come letto</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Refresh Voice Mail</source>
+        <comment>chat history menu</comment>
+        <translation>Aggiorna segreteria</translation>
+    </message>
+    <message>
+        <location line="+74" />
+        <source>Audio</source>
+        <comment>active communications menu</comment>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
@@ -1869,12 +1999,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+394" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+423" />
         <source>Sign in before you change your password.</source>
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+536" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+548" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>
@@ -2926,7 +3056,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-214" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-220" />
         <source>Another account is still signed in.</source>
         <translation>Un altro account ha ancora l'accesso attivo.</translation>
     </message>
@@ -3073,7 +3203,7 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+469" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+470" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Rubrica</translation>
@@ -3092,7 +3222,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+238" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Eliminare %1 dai contatti?</translation>
@@ -3778,7 +3908,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237" />
         <source>number</source>
-        <extracomment>Fills a number's label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
+        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
         <translation>numero</translation>
     </message>
     <message>
@@ -3789,43 +3919,43 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+5" />
         <source>Work %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 di lavoro</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Mobile %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 cellulare</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Home %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 di casa</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Extension %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 interno</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Pager %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>%1 del cercapersone</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Other %1</source>
-        <extracomment>A contact's number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
         <translation>Altro %1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>: </source>
-        <extracomment>Between a number's label and the number, as in &quot;Work phone: +1 555 0101&quot;.</extracomment>
+        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
         <translation>: </translation>
     </message>
     <message>
@@ -3935,7 +4065,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+3" />
         <source>Presence Shown: %1</source>
-        <extracomment>%1 is the shared &quot;Yes&quot;.</extracomment>
+        <extracomment>%1 is the shared "Yes".</extracomment>
         <translation>Presenza visibile: %1</translation>
     </message>
 </context>
@@ -4983,13 +5113,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <message>
         <location filename="../models/search/SearchGroupWatcher.cpp" line="+78" />
         <source>, </source>
-        <extracomment>Joins the names of a conversation's participants, as in &quot;Ann, Bob&quot;.</extracomment>
+        <extracomment>Joins the names of a conversation's participants, as in "Ann, Bob".</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <location line="+4" />
         <source> +%1</source>
-        <extracomment>More participants than the names shown, as in &quot;Ann, Bob, Carl +2&quot;.</extracomment>
+        <extracomment>More participants than the names shown, as in "Ann, Bob, Carl +2".</extracomment>
         <translation> +%1</translation>
     </message>
 </context>
@@ -5054,16 +5184,28 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SearchManager</name>
     <message>
-        <location filename="../models/search/SearchManager.cpp" line="+139" />
+        <location filename="../models/search/SearchManager.cpp" line="+141" />
         <source>Recent searches</source>
         <extracomment>The header of the list of the last searches</extracomment>
         <translation>Ricerche recenti</translation>
+    </message>
+    <message>
+        <location line="+166" />
+        <source>Calls</source>
+        <extracomment>The header of the calls found in the history</extracomment>
+        <translation>Chiamate</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Voicemails</source>
+        <extracomment>The header of the voice mails found in the history</extracomment>
+        <translation>Messaggi vocali</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
-        <location filename="../models/search/SearchPage.cpp" line="+150" />
+        <location filename="../models/search/SearchPage.cpp" line="+183" />
         <source>All</source>
         <extracomment>A page of search results: everything found, in groups</extracomment>
         <translation>Tutto</translation>
@@ -5905,7 +6047,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/UiController.cpp" line="+93" />
+        <location filename="../ui/mainwindow/controller/UiController.cpp" line="+96" />
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>

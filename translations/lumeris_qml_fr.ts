@@ -644,7 +644,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+15" />
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -667,7 +667,7 @@
 <context>
     <name>CallSubMenuControl</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52" />
+        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+53" />
         <source>No other calls</source>
         <translation>Aucun autre appel</translation>
     </message>
@@ -880,7 +880,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
+        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
         <translation>%1 (archivé)</translation>
     </message>
 </context>
@@ -1053,7 +1053,7 @@
     <message>
         <location line="+18" />
         <source>Clicks: %1, drags started: %2</source>
-        <translation>Clics&#xa0;: %1, glissements commencés&#xa0;: %2</translation>
+        <translation>Clics : %1, glissements commencés : %2</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1093,7 +1093,7 @@
     <message>
         <location line="+3" />
         <source>Tells the core which contacts a list shows; it draws nothing</source>
-        <translation>Indique au noyau les contacts affichés par une liste&#xa0;; ne dessine rien</translation>
+        <translation>Indique au noyau les contacts affichés par une liste ; ne dessine rien</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1129,7 +1129,7 @@
 <context>
     <name>LeftPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43" />
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+56" />
         <source>Views</source>
         <translation>Vues</translation>
     </message>
@@ -1144,17 +1144,17 @@
     <message>
         <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
         <translation>Message vocal, %1</translation>
     </message>
     <message>
         <location line="+0" />
-        <location line="+311" />
+        <location line="+361" />
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-309" />
+        <location line="-359" />
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -1181,7 +1181,7 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1205,12 +1205,12 @@
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+301" />
         <source>Communications under way</source>
         <translation>Communications en cours</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+39" />
         <source>Directory</source>
         <translation>Annuaire</translation>
     </message>
@@ -1271,12 +1271,13 @@
         <translation>Résultats de la recherche</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>No matches</source>
-        <translation>Aucun résultat</translation>
+        <location line="+3" />
+        <source>No results for “%1”</source>
+        <extracomment>Shown in place of search results when nothing was found; %1 is the searched text</extracomment>
+        <translation>Aucun résultat pour « %1 »</translation>
     </message>
     <message>
-        <location line="+78" />
+        <location line="+82" />
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1509,8 +1510,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>En rejoignant cette réunion, vous acceptez les &lt;a href=&quot;%1&quot;&gt;Conditions&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;Politique de confidentialité&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>En rejoignant cette réunion, vous acceptez les &lt;a href="%1"&gt;Conditions&lt;/a&gt; et la &lt;a href="%2"&gt;Politique de confidentialité&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1688,7 +1689,7 @@
 <context>
     <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94" />
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+115" />
         <source>Presence: %1</source>
         <translation>Présence : %1</translation>
     </message>
@@ -1698,12 +1699,12 @@
         <translation>Modifier votre présence</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+59" />
         <source>My room</source>
         <translation>Ma salle</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+57" />
         <location line="+4" />
         <source>Account menu</source>
         <translation>Menu du compte</translation>
@@ -1738,7 +1739,7 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+28" />
         <source>%n new</source>
         <translation>
             <numerusform>%n nouveau</numerusform>
@@ -1828,7 +1829,7 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+73" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+77" />
         <source>Recent searches</source>
         <translation>Recherches récentes</translation>
     </message>
@@ -1839,17 +1840,17 @@
     </message>
     <message>
         <location line="+84" />
-        <location line="+45" />
+        <location line="+64" />
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="-63" />
         <source>Search contacts and history</source>
         <translation>Rechercher dans les contacts et l'historique</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+80" />
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
     </message>
@@ -2112,7 +2113,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
+        <location line="+164" />
+        <source>Caller information</source>
+        <translation>Informations sur l'appelant</translation>
+    </message>
+    <message>
+        <location line="-163" />
         <source>Chat</source>
         <translation>Discussion</translation>
     </message>
@@ -2127,7 +2134,7 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+24" />
         <source>Contact</source>
         <translation>Contact</translation>
     </message>

@@ -646,7 +646,7 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+15" />
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>CallSubMenuControl</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+52" />
+        <location filename="../qml/windows/CommunicationsWindow/CallSubMenuControl.qml" line="+53" />
         <source>No other calls</source>
         <translation>Brak innych połączeń</translation>
     </message>
@@ -882,7 +882,7 @@
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
+        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
         <translation>%1 (w archiwum)</translation>
     </message>
 </context>
@@ -1132,7 +1132,7 @@
 <context>
     <name>LeftPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43" />
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+56" />
         <source>Views</source>
         <translation>Widoki</translation>
     </message>
@@ -1147,17 +1147,17 @@
     <message>
         <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0" />
-        <location line="+311" />
+        <location line="+361" />
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-309" />
+        <location line="-359" />
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -1184,7 +1184,7 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1208,12 +1208,12 @@
         <translation>Wstrzymane</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+301" />
         <source>Communications under way</source>
         <translation>Trwające komunikacje</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+39" />
         <source>Directory</source>
         <translation>Katalog</translation>
     </message>
@@ -1274,12 +1274,13 @@
         <translation>Wyniki wyszukiwania</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>No matches</source>
-        <translation>Brak wyników</translation>
+        <location line="+3" />
+        <source>No results for “%1”</source>
+        <extracomment>Shown in place of search results when nothing was found; %1 is the searched text</extracomment>
+        <translation>Brak wyników dla „%1”</translation>
     </message>
     <message>
-        <location line="+78" />
+        <location line="+82" />
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1512,8 +1513,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href=&quot;%1&quot;&gt;Warunki&lt;/a&gt; i &lt;a href=&quot;%2&quot;&gt;Politykę prywatności&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href="%1"&gt;Warunki&lt;/a&gt; i &lt;a href="%2"&gt;Politykę prywatności&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1691,7 +1692,7 @@
 <context>
     <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94" />
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+115" />
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -1701,12 +1702,12 @@
         <translation>Zmień swój status obecności</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+59" />
         <source>My room</source>
         <translation>Mój pokój</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+57" />
         <location line="+4" />
         <source>Account menu</source>
         <translation>Menu konta</translation>
@@ -1741,7 +1742,7 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+28" />
         <source>%n new</source>
         <translation>
             <numerusform>%n nowy</numerusform>
@@ -1833,7 +1834,7 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+73" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+77" />
         <source>Recent searches</source>
         <translation>Ostatnie wyszukiwania</translation>
     </message>
@@ -1844,17 +1845,17 @@
     </message>
     <message>
         <location line="+84" />
-        <location line="+45" />
+        <location line="+64" />
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="-63" />
         <source>Search contacts and history</source>
         <translation>Szukaj w kontaktach i historii</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+80" />
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
     </message>
@@ -2117,7 +2118,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
+        <location line="+164" />
+        <source>Caller information</source>
+        <translation>Informacje o dzwoniącym</translation>
+    </message>
+    <message>
+        <location line="-163" />
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
@@ -2132,7 +2139,7 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+24" />
         <source>Contact</source>
         <translation>Kontakt</translation>
     </message>

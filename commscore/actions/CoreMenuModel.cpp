@@ -71,8 +71,8 @@ CoreMenuModel *CoreMenuModel::forSelection(CoreSelectionTrackerBase *selection, 
         AccountContext *context = account ? account->contextHandle() : nullptr;
         Contact *contact = context && !entry->contactId().isEmpty() ? context->findContact(entry->contactId())
                                                                     : nullptr;
+        // Deleting an entry is the client's own command, which asks first.
         model = contact ? forContact(contact, account, parent) : new CoreMenuModel(entry, parent);
-        model->appendRow(new CoreMenuRow(CoreAction::RemoveFromHistory, entry, model));
     }
     if (!model)
         model = new CoreMenuModel(nullptr, parent);

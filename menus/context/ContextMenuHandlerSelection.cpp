@@ -162,6 +162,12 @@ void ContextMenuHandler::addSingleContactGroupMenus(Contact *contact, CoreGroupL
     menu->insertAction(placement, addMenu->menuAction());
     menu->insertAction(placement, removeMenu->menuAction());
     fillGroupMenus({contact}, addMenu, removeMenu, sessionHandle(), uiController());
+    // The removal asks first (the main window's question).
+    auto *removal = new RegistryAction(0, menu);
+    removal->setText(tr("Remove Contact"));
+    if (!connect(removal, &QAction::triggered, this, &ContextMenuHandler::selectionCommandRequested))
+        LOG(4) << "The removal entry is not connected";
+    menu->insertAction(placement, removal);
 }
 
 void ContextMenuHandler::addMultiContactGroupEntries(const QList<QObject *> &objects, CoreGroupList *groups,
@@ -211,7 +217,7 @@ void ContextMenuHandler::addMultiContactGroupEntries(const QList<QObject *> &obj
     }
     entries.append(separatorAction(menu));
     if (popupType != NativeMenuBuilder::HistoryPopup) {
-        QAction *command = menu->addAction(tr("New Group from Selection"));
+        QAction *command = menu->addAction(tr("Remove Contacts"));
         if (!connect(command, &QAction::triggered, this, &ContextMenuHandler::selectionCommandRequested))
             LOG(4) << "The selection command is not connected";
         command->setEnabled(!blocked);
@@ -329,6 +335,14 @@ void ContextMenuHandler::fillSelectionMenu(CoreMenuModel *model, QMenu *menu, bo
             checked(connect(heard, &QAction::triggered, mail, &TimelineEntryVoiceMail::markHeard), "heard");
             checked(connect(unheard, &QAction::triggered, mail, &TimelineEntryVoiceMail::markUnheard), "unheard");
         }
+    }
+
+    // Calls and chats of the history are deleted as voice mails are (the
+    // main window asks first).
+    if (!voice && count > 0 && qobject_cast<TimelineEntry *>(objects.first())) {
+        QAction *remove = entry(tr("Delete"));
+        checked(connect(remove, &QAction::triggered, this, &ContextMenuHandler::entriesCommandRequested), "delete");
+        menu->insertAction(before, remove);
     }
 
     if (hasMissedEntries && (!voice || count <= 1)) {

@@ -352,11 +352,14 @@ void TestContextMenuHandler::activeCommunicationsMenu()
     QCOMPARE(fixture.position, QPoint(30, 40));
     QCOMPARE(fixture.handler->commandBinding()->registeredActionIds().last(), 7);
 
-    // Both selections hold objects: the combined menu takes over.
+    // Both selections hold objects: the combined menu takes over (its
+    // binding is set up for several sessions).
     fixture.events.clear();
     fixture.active.addOne(second, 0);
     fixture.handler->showActiveCommsPopupMenu();
-    QVERIFY(fixture.events.isEmpty());
+    QCOMPARE(fixture.events, (QStringList{"starting", "popup"}));
+    QCOMPARE(fixture.handler->commandBinding()->registeredActionIds().last(), 2);
+    fixture.events.clear();
     // ... except from the call controls.
     fixture.handler->showActiveCommsPopupMenu(true);
     QCOMPARE(fixture.events, (QStringList{"starting", "popup"}));

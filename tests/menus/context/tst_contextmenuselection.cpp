@@ -149,7 +149,7 @@ void TestContextMenuSelection::init()
     m_handler = std::make_unique<ContextMenuHandler>(account, &m_receiver, nullptr, account->configuration(),
                                                      m_active.get(), m_lists.get(), nullptr);
     connect(m_handler.get(), &ContextMenuHandler::popupRequested, this,
-            [this](QMenu *menu, const QPoint &, bool, MenuModel *) { m_shown.reset(menu); });
+            [this](QMenu *menu, const QPoint &, bool, QObject *) { m_shown.reset(menu); });
     m_receiver.calls.clear();
 }
 
@@ -211,21 +211,22 @@ void TestContextMenuSelection::menuForSelection_data()
 
     // One contact's menus keep the core's own groups.
     QTest::newRow("contact") << "contact" << false << false
-                             << QStringList{add + "[Family,Favourites,All Contacts]", remove + "[Team]"};
+                             << QStringList{add + "[Family,Favourites,All Contacts]", remove + "[Team]",
+                                                QStringLiteral("Remove Contact")};
     QTest::newRow("own contact") << "own" << false << false << QStringList();
     QTest::newRow("unlisted contact") << "unlisted" << false << false << QStringList();
     // Several contacts: the core's groups are never offered, even to
     // contacts that are in them.
     QTest::newRow("contacts sharing a group")
         << "common" << false << false
-        << QStringList{add + "[Family]", remove + "[Team]", "|", "New Group from Selection"};
+        << QStringList{add + "[Family]", remove + "[Team]", "|", "Remove Contacts"};
     QTest::newRow("contacts sharing none")
         << "disjoint" << false << false
-        << QStringList{add + "[Family,Team]", remove + " (off)[]", "|", "New Group from Selection"};
+        << QStringList{add + "[Family,Team]", remove + " (off)[]", "|", "Remove Contacts"};
     QTest::newRow("one contact of several refused") << "with own" << false << false << QStringList();
     QTest::newRow("contacts in the history") << "common" << true << false << QStringList();
-    QTest::newRow("missed call") << "missed call" << true << true << QStringList{"Mark as Read"};
-    QTest::newRow("answered call") << "answered call" << true << false << QStringList();
+    QTest::newRow("missed call") << "missed call" << true << true << QStringList{"Mark as Read", "|", "Delete"};
+    QTest::newRow("answered call") << "answered call" << true << false << QStringList{"Delete"};
     QTest::newRow("voice mail") << "voice 0" << true << false
                                 << (QStringList{play, unheard} + tail.split(','));
     QTest::newRow("voice mail fetched") << "voice 7" << true << false
@@ -303,7 +304,7 @@ void TestContextMenuSelection::groupEntriesReachTheirReceivers()
     menu = show(false, false);
     entryNamed(menu, QStringLiteral("Family"))->trigger();
     entryNamed(menu, QStringLiteral("Team"))->trigger();
-    entryNamed(menu, QStringLiteral("New Group from Selection"))->trigger();
+    entryNamed(menu, QStringLiteral("Remove Contacts"))->trigger();
     QCOMPARE(added.count(), 1);
     QCOMPARE(added.first().first().toInt(), family);
     QCOMPARE(removed.count(), 1);
@@ -382,8 +383,8 @@ void TestContextMenuSelection::blockedGroupsOfferNoGroupEntries()
     QStringList single = outline(show(false, false));
     groups->setBlocked(false);
 
-    QCOMPARE(multi, (QStringList{"New Group from Selection (off)"}));
-    QCOMPARE(single, (QStringList{"&Add to Group (off)[]", "Re&move from Group (off)[]"}));
+    QCOMPARE(multi, (QStringList{"Remove Contacts (off)"}));
+    QCOMPARE(single, (QStringList{"&Add to Group (off)[]", "Re&move from Group (off)[]", "Remove Contact"}));
 }
 
 void TestContextMenuSelection::combinedMenuFollowsBothSelections()
