@@ -428,9 +428,11 @@ QObject *QmlWindow::avatarImages() const
 
 void QmlWindow::closeContextMenu()
 {
+    // Later, not now: the entry chosen in the QML menu runs its action
+    // through a queued call that reaches it only after the menu closed.
     QPointer<QMenu> &source = lastQmlMenuSource();
     if (source && source->property(deleteOnCloseName).toBool())
-        delete source.data();
+        source->deleteLater();
 }
 
 void QmlWindow::openContextMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model)

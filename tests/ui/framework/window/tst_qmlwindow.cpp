@@ -148,6 +148,7 @@ private slots:
     void nothingToShow();
     void modelGoesToTheQmlMenu();
     void menuActionsBecomeTheWindowsModel();
+    void chosenEntryRunsAfterTheMenuCloses();
     void nativePopupFromAModel();
     void nativePopupTakesTheStyleColours();
 
@@ -699,6 +700,24 @@ void TestQmlWindow::menuActionsBecomeTheWindowsModel()
     window.closeContextMenu();
     QVERIFY(second);
     delete second.data();
+}
+
+void TestQmlWindow::chosenEntryRunsAfterTheMenuCloses()
+{
+    // The QML menu queues the chosen entry's trigger and closes at once,
+    // letting its source menu go: the action still runs.
+    QmlWindow window;
+    auto *menu = new QMenu;
+    QAction *action = menu->addAction(QStringLiteral("One"));
+    QSignalSpy triggered(action, &QAction::triggered);
+    QPointer<QMenu> source = menu;
+    window.openContextMenu(menu, QPoint(10, 10), true, nullptr);
+    auto *item = qobject_cast<MenuBarItem *>(window.menuModel()->getItemAt(0));
+    QVERIFY(item);
+    emit item->deferredTrigger();
+    window.closeContextMenu();
+    QTRY_COMPARE(triggered.count(), 1);
+    QTRY_VERIFY(source.isNull());
 }
 
 void TestQmlWindow::nativePopupFromAModel()
