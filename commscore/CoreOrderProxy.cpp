@@ -1,5 +1,6 @@
 #include "commscore/CoreOrderProxy.h"
 
+#include "commscore/CoreCollation.h"
 #include "commscore/account/CoreAccount.h"
 
 #include <QThreadPool>
@@ -16,46 +17,6 @@ constexpr int mergedInsertRows = 32;
 // Removals that split into more runs of rows than this move the rows to the
 // end first (one layout change) and leave in one removal.
 constexpr int removalRuns = 8;
-
-// Sorts `rows` (indexes into `texts`) by collation key, then by the text
-// itself, then by index, so equal texts keep their order; fills `ranks`
-// (by index into `texts`) when given.
-std::vector<int> collate(const QLocale &locale, const std::vector<QString> &texts, std::vector<int> rows,
-                         std::vector<quint32> *ranks, const std::atomic_bool *cancelled = nullptr)
-{
-    QCollator collator(locale);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (int row : rows) {
-        if (cancelled && *cancelled)
-            return {};
-        keys.push_back(collator.sortKey(texts[size_t(row)].toCaseFolded()));
-    }
-    std::vector<int> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto compare = [&](int left, int right) {
-        const int byKey = keys[size_t(left)].compare(keys[size_t(right)]);
-        return byKey != 0 ? byKey
-                          : QString::compare(texts[size_t(rows[size_t(left)])], texts[size_t(rows[size_t(right)])]);
-    };
-    std::sort(order.begin(), order.end(), [&](int left, int right) {
-        const int byText = compare(left, right);
-        return byText != 0 ? byText < 0 : rows[size_t(left)] < rows[size_t(right)];
-    });
-    if (ranks) {
-        quint32 rank = 0;
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (i == 0 || compare(order[i - 1], order[i]) != 0)
-                ++rank;
-            (*ranks)[size_t(rows[size_t(order[i])])] = rank;
-        }
-    }
-    std::vector<int> sorted;
-    sorted.reserve(order.size());
-    for (int i : order)
-        sorted.push_back(rows[size_t(i)]);
-    return sorted;
-}
 
 } // namespace
 
@@ -74,7 +35,7 @@ struct CoreOrderProxy::BackgroundSort
         std::vector<int> rows(texts.size());
         std::iota(rows.begin(), rows.end(), 0);
         ranks.assign(texts.size(), 0);
-        order = collate(locale, texts, std::move(rows), &ranks, &cancelled);
+        order = coreCollate(locale, texts, std::move(rows), &ranks, &cancelled);
     }
 };
 
@@ -227,7 +188,7 @@ void CoreOrderProxy::sortAll()
     std::vector<int> all(static_cast<size_t>(rows));
     std::iota(all.begin(), all.end(), 0);
     m_ranks.assign(size_t(rows), 0);
-    m_order = collate(m_collator.locale(), m_texts, std::move(all), &m_ranks);
+    m_order = coreCollate(m_collator.locale(), m_texts, std::move(all), &m_ranks);
     if (m_sortOrder == Qt::DescendingOrder)
         std::reverse(m_order.begin(), m_order.end());
 }
@@ -395,7 +356,7 @@ void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int la
     if (rows == 0) {
         // The first rows (a sign-in): sorted and ranked at once.
         if (m_sortColumn >= 0) {
-            added = collate(m_collator.locale(), m_texts, std::move(added), &m_ranks);
+            added = coreCollate(m_collator.locale(), m_texts, std::move(added), &m_ranks);
             if (m_sortOrder == Qt::DescendingOrder)
                 std::reverse(added.begin(), added.end());
         }

@@ -1,5 +1,6 @@
 #include "commscore/CoreSortProxy.h"
 
+#include "commscore/CoreCollation.h"
 #include "commscore/account/CoreAccount.h"
 
 #include <QThreadPool>
@@ -9,41 +10,20 @@
 #include <numeric>
 
 // What a background sort works on: the texts of the rows, copied on the GUI
-// thread; the worker fills in their keys and ranks in the job's language.
+// thread; the worker ranks them in the job's language.
 struct CoreSortProxy::BackgroundSort
 {
     QLocale locale;
-    QVector<QString> texts;
-    std::vector<QCollatorSortKey> keys;
+    std::vector<QString> texts;
     std::vector<quint32> ranks;
     std::atomic_bool cancelled{false};
 
     void run()
     {
-        QCollator collator(locale);
-        keys.reserve(size_t(texts.size()));
-        for (const QString &text : qAsConst(texts)) {
-            if (cancelled)
-                return;
-            keys.push_back(collator.sortKey(text.toCaseFolded()));
-        }
-        std::vector<int> order(keys.size());
-        std::iota(order.begin(), order.end(), 0);
-        const auto compare = [this](int left, int right) {
-            const int byKey = keys[size_t(left)].compare(keys[size_t(right)]);
-            return byKey != 0 ? byKey : QString::compare(texts.at(left), texts.at(right));
-        };
-        std::sort(order.begin(), order.end(), [&compare](int left, int right) { return compare(left, right) < 0; });
-        ranks.assign(keys.size(), 0);
-        quint32 rank = 0;
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (i == 0 || compare(order[i - 1], order[i]) != 0)
-                ++rank;
-            ranks[size_t(order[i])] = rank;
-        }
-        // The keys are freed here, not on the GUI thread.
-        keys.clear();
-        keys.shrink_to_fit();
+        std::vector<int> rows(texts.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        ranks.assign(texts.size(), 0);
+        coreCollate(locale, texts, std::move(rows), &ranks, &cancelled);
     }
 };
 
@@ -134,13 +114,13 @@ void CoreSortProxy::startBackgroundSort(const QLocale &locale)
     m_ranks.resize(size_t(rows), 0);
     auto job = std::make_shared<BackgroundSort>();
     job->locale = locale;
-    job->texts.reserve(rows);
+    job->texts.reserve(size_t(rows));
     m_tickets.assign(size_t(rows), -1);
     for (int row = 0; row < rows; ++row) {
         const SortKey &entry = sortKeyOf(source->index(row, m_sortKeyColumn));
         if (entry.state == SortKey::Text) {
-            m_tickets[size_t(row)] = job->texts.size();
-            job->texts.append(entry.text);
+            m_tickets[size_t(row)] = int(job->texts.size());
+            job->texts.push_back(entry.text);
         }
     }
     m_job = job;
