@@ -1,6 +1,7 @@
 #include "commscore/CoreCollation.h"
 
 #include <QCollator>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <numeric>
@@ -40,4 +41,107 @@ std::vector<int> coreCollate(const QLocale &locale, const std::vector<QString> &
     for (int i : order)
         sorted.push_back(rows[size_t(i)]);
     return sorted;
+}
+
+struct CoreBackgroundCollation::Job
+{
+    Result result;
+    std::vector<QString> texts;
+    std::atomic_bool cancelled{false};
+
+    void run()
+    {
+        std::vector<int> rows(texts.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        result.ranks.assign(texts.size(), 0);
+        result.order = coreCollate(result.locale, texts, std::move(rows), &result.ranks, &cancelled);
+        // The texts are no longer needed; the owner holds its own copies.
+        texts.clear();
+        texts.shrink_to_fit();
+    }
+};
+
+CoreBackgroundCollation::CoreBackgroundCollation(Finished finished, QObject *parent)
+    : QObject(parent)
+    , m_finished(std::move(finished))
+{
+}
+
+CoreBackgroundCollation::~CoreBackgroundCollation()
+{
+    // The worker posts its result to this object: it must be done first.
+    drop();
+    if (m_pool)
+        m_pool->waitForDone();
+}
+
+void CoreBackgroundCollation::start(const QLocale &locale, std::vector<QString> texts, std::vector<int> tickets)
+{
+    drop();
+    auto job = std::make_shared<Job>();
+    job->result.locale = locale;
+    job->texts = std::move(texts);
+    m_tickets = std::move(tickets);
+    m_job = job;
+    if (!m_pool) {
+        // One thread: a newer job waits for an older, cancelled one to stop.
+        m_pool = new QThreadPool(this);
+        m_pool->setMaxThreadCount(1);
+    }
+    m_pool->start([this, job] {
+        job->run();
+        if (!job->cancelled)
+            QMetaObject::invokeMethod(this, [this, job] { finish(job); }, Qt::QueuedConnection);
+    });
+}
+
+void CoreBackgroundCollation::drop()
+{
+    if (m_job)
+        m_job->cancelled = true;
+    m_job.reset();
+    m_tickets.clear();
+    m_tickets.shrink_to_fit();
+}
+
+QLocale CoreBackgroundCollation::locale() const
+{
+    return m_job ? m_job->result.locale : QLocale();
+}
+
+void CoreBackgroundCollation::rowsInserted(int first, int count)
+{
+    if (!m_job || first < 0 || count <= 0 || size_t(first) > m_tickets.size())
+        return;
+    m_tickets.insert(m_tickets.begin() + first, size_t(count), -1);
+}
+
+void CoreBackgroundCollation::rowsRemoved(int first, int count)
+{
+    if (first < 0 || count <= 0 || size_t(first) >= m_tickets.size())
+        return;
+    const size_t end = qMin(size_t(first) + size_t(count), m_tickets.size());
+    m_tickets.erase(m_tickets.begin() + first, m_tickets.begin() + end);
+}
+
+void CoreBackgroundCollation::rowChanged(int row)
+{
+    if (row >= 0 && size_t(row) < m_tickets.size())
+        m_tickets[size_t(row)] = -1;
+}
+
+void CoreBackgroundCollation::forgetRows()
+{
+    m_tickets.clear();
+}
+
+void CoreBackgroundCollation::finish(const std::shared_ptr<Job> &job)
+{
+    if (job != m_job)
+        return;
+    // Over before the owner hears of it: the owner may start another.
+    std::vector<int> tickets = std::move(m_tickets);
+    m_tickets = {};
+    m_job.reset();
+    m_finished(job->result, tickets);
 }

@@ -3,10 +3,7 @@
 #include "commscore/CoreCollation.h"
 #include "commscore/account/CoreAccount.h"
 
-#include <QThreadPool>
-
 #include <algorithm>
-#include <atomic>
 #include <numeric>
 
 namespace {
@@ -20,28 +17,13 @@ constexpr int removalRuns = 8;
 
 } // namespace
 
-// What a background sort works on: the texts of the rows, copied on the GUI
-// thread; the worker hands back their order and ranks in the job's language.
-struct CoreOrderProxy::BackgroundSort
-{
-    QLocale locale;
-    std::vector<QString> texts;
-    std::vector<int> order;
-    std::vector<quint32> ranks;
-    std::atomic_bool cancelled{false};
-
-    void run()
-    {
-        std::vector<int> rows(texts.size());
-        std::iota(rows.begin(), rows.end(), 0);
-        ranks.assign(texts.size(), 0);
-        order = coreCollate(locale, texts, std::move(rows), &ranks, &cancelled);
-    }
-};
-
 CoreOrderProxy::CoreOrderProxy(CoreAccount *context, QObject *parent)
     : QAbstractProxyModel(parent)
     , m_context(context)
+    , m_collation(std::make_unique<CoreBackgroundCollation>(
+          [this](const CoreBackgroundCollation::Result &result, const std::vector<int> &tickets) {
+              applyBackgroundSort(result, tickets);
+          }))
 {
     // The language itself, as refresh() compares it: a collator made
     // without one takes the system's collation, which may name another
@@ -49,12 +31,13 @@ CoreOrderProxy::CoreOrderProxy(CoreAccount *context, QObject *parent)
     m_collator.setLocale(QLocale());
 }
 
-CoreOrderProxy::~CoreOrderProxy()
+// The collation drops its job and waits for its worker as it goes, before
+// the rows it would report to.
+CoreOrderProxy::~CoreOrderProxy() = default;
+
+bool CoreOrderProxy::isSortingInBackground() const
 {
-    // The worker posts its result to this proxy: it must be done first.
-    dropBackgroundSort();
-    if (m_pool)
-        m_pool->waitForDone();
+    return m_collation->isRunning();
 }
 
 CoreAccount *CoreOrderProxy::context() const
@@ -65,7 +48,7 @@ CoreAccount *CoreOrderProxy::context() const
 void CoreOrderProxy::setSourceModel(QAbstractItemModel *source)
 {
     beginResetModel();
-    dropBackgroundSort();
+    m_collation->drop();
     for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
         disconnect(connection);
     m_sourceConnections.clear();
@@ -99,7 +82,7 @@ void CoreOrderProxy::setSourceModel(QAbstractItemModel *source)
 void CoreOrderProxy::onSourceDestroyed()
 {
     beginResetModel();
-    dropBackgroundSort();
+    m_collation->drop();
     m_sourceConnections.clear();
     m_order.clear();
     m_rowOf.clear();
@@ -115,7 +98,7 @@ void CoreOrderProxy::onAboutToReset()
         return;
     m_resetting = true;
     beginResetModel();
-    dropBackgroundSort();
+    m_collation->drop();
 }
 
 void CoreOrderProxy::onReset()
@@ -223,7 +206,7 @@ void CoreOrderProxy::installOrder(std::vector<int> order)
 
 void CoreOrderProxy::sort(int column, Qt::SortOrder order)
 {
-    dropBackgroundSort();
+    m_collation->drop();
     m_sortColumn = column;
     m_sortOrder = order;
     m_collator.setLocale(QLocale());
@@ -251,11 +234,11 @@ void CoreOrderProxy::invalidate()
 void CoreOrderProxy::refresh()
 {
     const QLocale locale;
-    if (m_job && m_job->locale == locale)
+    if (m_collation->isRunning() && m_collation->locale() == locale)
         return;
     if (m_collator.locale() == locale) {
         // Back to the language the rows are sorted in.
-        dropBackgroundSort();
+        m_collation->drop();
         return;
     }
     if (sourceModel() && m_sortColumn >= 0 && int(m_texts.size()) > backgroundSortRows) {
@@ -270,47 +253,24 @@ void CoreOrderProxy::refresh()
 
 void CoreOrderProxy::startBackgroundSort(const QLocale &locale)
 {
-    dropBackgroundSort();
-    auto job = std::make_shared<BackgroundSort>();
-    job->locale = locale;
-    job->texts = m_texts;
-    m_tickets.resize(m_texts.size());
-    std::iota(m_tickets.begin(), m_tickets.end(), 0);
-    m_job = job;
-    if (!m_pool) {
-        m_pool = new QThreadPool(this);
-        m_pool->setMaxThreadCount(1);
-    }
-    m_pool->start([this, job] {
-        job->run();
-        if (!job->cancelled)
-            QMetaObject::invokeMethod(this, [this, job] { applyBackgroundSort(job); }, Qt::QueuedConnection);
-    });
+    // Every row's text is the job's text of the same index.
+    std::vector<int> tickets(m_texts.size());
+    std::iota(tickets.begin(), tickets.end(), 0);
+    m_collation->start(locale, m_texts, std::move(tickets));
 }
 
-void CoreOrderProxy::dropBackgroundSort()
+void CoreOrderProxy::applyBackgroundSort(const CoreBackgroundCollation::Result &job, const std::vector<int> &tickets)
 {
-    if (m_job)
-        m_job->cancelled = true;
-    m_job.reset();
-    m_tickets.clear();
-    m_tickets.shrink_to_fit();
-}
-
-void CoreOrderProxy::applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job)
-{
-    if (job != m_job)
-        return;
-    m_collator.setLocale(job->locale);
+    m_collator.setLocale(job.locale);
     // The job's rows as they are now: some left, others arrived or were
     // renamed meanwhile and are placed by their texts.
-    std::vector<int> sourceOf(job->texts.size(), -1);
+    std::vector<int> sourceOf(job.ranks.size(), -1);
     std::vector<int> unplaced;
     for (size_t row = 0; row < m_texts.size(); ++row) {
-        const int ticket = row < m_tickets.size() ? m_tickets[row] : -1;
+        const int ticket = row < tickets.size() ? tickets[row] : -1;
         if (ticket >= 0) {
             sourceOf[size_t(ticket)] = int(row);
-            m_ranks[row] = job->ranks[size_t(ticket)];
+            m_ranks[row] = job.ranks[size_t(ticket)];
         } else {
             m_ranks[row] = 0;
             unplaced.push_back(int(row));
@@ -318,7 +278,7 @@ void CoreOrderProxy::applyBackgroundSort(const std::shared_ptr<BackgroundSort> &
     }
     std::vector<int> order;
     order.reserve(m_texts.size());
-    for (int ticket : job->order) {
+    for (int ticket : job.order) {
         if (sourceOf[size_t(ticket)] >= 0)
             order.push_back(sourceOf[size_t(ticket)]);
     }
@@ -329,7 +289,6 @@ void CoreOrderProxy::applyBackgroundSort(const std::shared_ptr<BackgroundSort> &
                                          [this](int left, int right) { return lessThan(left, right); });
         order.insert(at, row);
     }
-    dropBackgroundSort();
     installOrder(std::move(order));
 }
 
@@ -344,8 +303,7 @@ void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int la
     }
     m_texts.insert(m_texts.begin() + first, size_t(count), QString());
     m_ranks.insert(m_ranks.begin() + first, size_t(count), 0);
-    if (m_job)
-        m_tickets.insert(m_tickets.begin() + qMin(size_t(first), m_tickets.size()), size_t(count), -1);
+    m_collation->rowsInserted(first, count);
     if (m_sortColumn >= 0) {
         for (int row = first; row <= last; ++row)
             m_texts[size_t(row)] = textOf(row);
@@ -444,8 +402,7 @@ void CoreOrderProxy::onRowsRemoved(const QModelIndex &parent, int first, int las
     }
     m_texts.erase(m_texts.begin() + first, m_texts.begin() + last + 1);
     m_ranks.erase(m_ranks.begin() + first, m_ranks.begin() + last + 1);
-    if (size_t(first) < m_tickets.size())
-        m_tickets.erase(m_tickets.begin() + first, m_tickets.begin() + qMin(size_t(last) + 1, m_tickets.size()));
+    m_collation->rowsRemoved(first, count);
     rebuildRowsOf();
 }
 
@@ -466,8 +423,7 @@ void CoreOrderProxy::onDataChanged(const QModelIndex &topLeft, const QModelIndex
             if (text != m_texts[size_t(row)]) {
                 m_texts[size_t(row)] = std::move(text);
                 m_ranks[size_t(row)] = 0;
-                if (size_t(row) < m_tickets.size())
-                    m_tickets[size_t(row)] = -1;
+                m_collation->rowChanged(row);
                 const int from = m_rowOf[size_t(row)];
                 const int to = placeOf(row, from);
                 if (to != from) {

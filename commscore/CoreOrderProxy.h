@@ -11,6 +11,8 @@
 // After a full sort each row keeps its place as a number (its rank):
 // ranked rows compare by number, a row renamed or added since by its text.
 
+#include "commscore/CoreCollation.h"
+
 #include <QAbstractProxyModel>
 #include <QCollator>
 #include <QMetaObject>
@@ -21,7 +23,6 @@
 #include <vector>
 
 class CoreAccount;
-class QThreadPool;
 
 class CoreOrderProxy : public QAbstractProxyModel
 {
@@ -44,7 +45,7 @@ public:
     // GUI thread.
     static constexpr int backgroundSortRows = 2000;
     // Whether the order of another language is being made off the GUI thread.
-    bool isSortingInBackground() const { return bool(m_job); }
+    bool isSortingInBackground() const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -65,8 +66,6 @@ public slots:
     void invalidate();
 
 private:
-    struct BackgroundSort;
-
     QString textOf(int sourceRow) const;
     // Whether source row `left` comes before `right`.
     bool lessThan(int left, int right) const;
@@ -78,8 +77,7 @@ private:
     void rebuildRowsOf();
     void installOrder(std::vector<int> order);
     void startBackgroundSort(const QLocale &locale);
-    void dropBackgroundSort();
-    void applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job);
+    void applyBackgroundSort(const CoreBackgroundCollation::Result &job, const std::vector<int> &tickets);
 
     void onRowsInserted(const QModelIndex &parent, int first, int last);
     void onRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
@@ -102,11 +100,8 @@ private:
     // renamed since.
     std::vector<QString> m_texts;
     std::vector<quint32> m_ranks;
-    // While a background sort runs: by source row, the index of its text in
-    // the job, -1 for a row that arrived or changed since.
-    std::vector<int> m_tickets;
-    std::shared_ptr<BackgroundSort> m_job;
-    QThreadPool *m_pool = nullptr;
+    // The order of another language, made off the GUI thread.
+    std::unique_ptr<CoreBackgroundCollation> m_collation;
     bool m_resetting = false;
     QVector<QMetaObject::Connection> m_sourceConnections;
 };

@@ -3,33 +3,16 @@
 #include "commscore/CoreCollation.h"
 #include "commscore/account/CoreAccount.h"
 
-#include <QThreadPool>
-
 #include <algorithm>
-#include <atomic>
 #include <numeric>
-
-// What a background sort works on: the texts of the rows, copied on the GUI
-// thread; the worker ranks them in the job's language.
-struct CoreSortProxy::BackgroundSort
-{
-    QLocale locale;
-    std::vector<QString> texts;
-    std::vector<quint32> ranks;
-    std::atomic_bool cancelled{false};
-
-    void run()
-    {
-        std::vector<int> rows(texts.size());
-        std::iota(rows.begin(), rows.end(), 0);
-        ranks.assign(texts.size(), 0);
-        coreCollate(locale, texts, std::move(rows), &ranks, &cancelled);
-    }
-};
 
 CoreSortProxy::CoreSortProxy(CoreAccount *context, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_context(context)
+    , m_collation(std::make_unique<CoreBackgroundCollation>(
+          [this](const CoreBackgroundCollation::Result &result, const std::vector<int> &tickets) {
+              applyBackgroundSort(result, tickets);
+          }))
 {
     setDynamicSortFilter(true);
     // The language itself, as refresh() compares it: a collator made
@@ -39,12 +22,13 @@ CoreSortProxy::CoreSortProxy(CoreAccount *context, QObject *parent)
     connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &CoreSortProxy::forgetSortKeys);
 }
 
-CoreSortProxy::~CoreSortProxy()
+// The collation drops its job and waits for its worker as it goes, before
+// the keys it would report to.
+CoreSortProxy::~CoreSortProxy() = default;
+
+bool CoreSortProxy::isSortingInBackground() const
 {
-    // The worker posts its result to this proxy: it must be done first.
-    dropBackgroundSort();
-    if (m_pool)
-        m_pool->waitForDone();
+    return m_collation->isRunning();
 }
 
 void CoreSortProxy::setSourceModel(QAbstractItemModel *source)
@@ -71,11 +55,11 @@ void CoreSortProxy::setSourceModel(QAbstractItemModel *source)
 void CoreSortProxy::refresh()
 {
     const QLocale locale;
-    if (m_job && m_job->locale == locale)
+    if (m_collation->isRunning() && m_collation->locale() == locale)
         return;
     if (m_collator.locale() == locale) {
         // Back to the language the rows are sorted in.
-        dropBackgroundSort();
+        m_collation->drop();
         return;
     }
     QAbstractItemModel *source = sourceModel();
@@ -83,7 +67,7 @@ void CoreSortProxy::refresh()
         startBackgroundSort(locale);
         return;
     }
-    dropBackgroundSort();
+    m_collation->drop();
     m_collator.setLocale(locale);
     forgetSortKeys();
     resortInPlace();
@@ -101,7 +85,7 @@ void CoreSortProxy::resortInPlace()
 
 void CoreSortProxy::startBackgroundSort(const QLocale &locale)
 {
-    dropBackgroundSort();
+    m_collation->drop();
     // Every row's text, read now: a row read later is keyed as it is read.
     QAbstractItemModel *source = sourceModel();
     const int rows = source->rowCount();
@@ -112,56 +96,34 @@ void CoreSortProxy::startBackgroundSort(const QLocale &locale)
     }
     m_sortKeys.resize(size_t(rows));
     m_ranks.resize(size_t(rows), 0);
-    auto job = std::make_shared<BackgroundSort>();
-    job->locale = locale;
-    job->texts.reserve(size_t(rows));
-    m_tickets.assign(size_t(rows), -1);
+    std::vector<QString> texts;
+    texts.reserve(size_t(rows));
+    std::vector<int> tickets(size_t(rows), -1);
     for (int row = 0; row < rows; ++row) {
         const SortKey &entry = sortKeyOf(source->index(row, m_sortKeyColumn));
         if (entry.state == SortKey::Text) {
-            m_tickets[size_t(row)] = int(job->texts.size());
-            job->texts.push_back(entry.text);
+            tickets[size_t(row)] = int(texts.size());
+            texts.push_back(entry.text);
         }
     }
-    m_job = job;
-    if (!m_pool) {
-        m_pool = new QThreadPool(this);
-        m_pool->setMaxThreadCount(1);
-    }
-    m_pool->start([this, job] {
-        job->run();
-        if (!job->cancelled)
-            QMetaObject::invokeMethod(this, [this, job] { applyBackgroundSort(job); }, Qt::QueuedConnection);
-    });
+    m_collation->start(locale, std::move(texts), std::move(tickets));
 }
 
-void CoreSortProxy::dropBackgroundSort()
+void CoreSortProxy::applyBackgroundSort(const CoreBackgroundCollation::Result &job, const std::vector<int> &tickets)
 {
-    if (m_job)
-        m_job->cancelled = true;
-    m_job.reset();
-    m_tickets.clear();
-    m_tickets.shrink_to_fit();
-}
-
-void CoreSortProxy::applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job)
-{
-    if (job != m_job)
-        return;
-    m_collator.setLocale(job->locale);
+    m_collator.setLocale(job.locale);
     for (size_t row = 0; row < m_sortKeys.size(); ++row) {
         SortKey &entry = m_sortKeys[row];
-        const int ticket = row < m_tickets.size() ? m_tickets[row] : -1;
+        const int ticket = row < tickets.size() ? tickets[row] : -1;
         if (ticket >= 0) {
             entry.key.reset();
-            m_ranks[row] = job->ranks[size_t(ticket)];
+            m_ranks[row] = job.ranks[size_t(ticket)];
         } else if (entry.state == SortKey::Text) {
             // Keyed in the old language since the texts were copied.
             entry = SortKey();
             m_ranks[row] = 0;
         }
     }
-    dropBackgroundSort();
     // Comparing ranks, the rows are placed again at a fraction of a
     // collation's cost.
     resortInPlace();
@@ -175,8 +137,7 @@ void CoreSortProxy::forgetSortKeys()
     m_ranks.shrink_to_fit();
     // A background sort's rows are gone: its order is made from the rows
     // read again.
-    if (m_job)
-        m_tickets.clear();
+    m_collation->forgetRows();
 }
 
 void CoreSortProxy::onSourceRowsInserted(const QModelIndex &parent, int first, int last)
@@ -185,8 +146,7 @@ void CoreSortProxy::onSourceRowsInserted(const QModelIndex &parent, int first, i
         return;
     m_sortKeys.insert(m_sortKeys.begin() + first, size_t(last - first + 1), SortKey());
     m_ranks.insert(m_ranks.begin() + first, size_t(last - first + 1), 0);
-    if (m_job && size_t(first) <= m_tickets.size())
-        m_tickets.insert(m_tickets.begin() + first, size_t(last - first + 1), -1);
+    m_collation->rowsInserted(first, last - first + 1);
 }
 
 void CoreSortProxy::onSourceRowsRemoved(const QModelIndex &parent, int first, int last)
@@ -196,8 +156,7 @@ void CoreSortProxy::onSourceRowsRemoved(const QModelIndex &parent, int first, in
     const size_t end = qMin(size_t(last) + 1, m_sortKeys.size());
     m_sortKeys.erase(m_sortKeys.begin() + first, m_sortKeys.begin() + end);
     m_ranks.erase(m_ranks.begin() + first, m_ranks.begin() + end);
-    if (size_t(first) < m_tickets.size())
-        m_tickets.erase(m_tickets.begin() + first, m_tickets.begin() + qMin(end, m_tickets.size()));
+    m_collation->rowsRemoved(first, int(end) - first);
 }
 
 void CoreSortProxy::onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -219,8 +178,7 @@ void CoreSortProxy::onSourceDataChanged(const QModelIndex &topLeft, const QModel
         }
         entry = SortKey();
         m_ranks[row] = 0;
-        if (row < m_tickets.size())
-            m_tickets[row] = -1;
+        m_collation->rowChanged(int(row));
     }
 }
 
@@ -299,7 +257,7 @@ bool CoreSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) 
     if (left.column() != m_sortKeyColumn) {
         m_sortKeys.clear();
         m_ranks.clear();
-        m_tickets.clear();
+        m_collation->forgetRows();
         m_sortKeyColumn = left.column();
     }
     const size_t needed = size_t(qMax(left.row(), right.row())) + 1;

@@ -11,6 +11,8 @@
 // is collated on a worker thread from a copy of its texts; the rows keep
 // their order meanwhile, and the new order arrives as one layout change.
 
+#include "commscore/CoreCollation.h"
+
 #include <QCollator>
 #include <QMetaObject>
 #include <QPointer>
@@ -22,7 +24,6 @@
 #include <vector>
 
 class CoreAccount;
-class QThreadPool;
 
 class CoreSortProxy : public QSortFilterProxyModel
 {
@@ -42,7 +43,7 @@ public:
     // GUI thread.
     static constexpr int backgroundSortRows = 2000;
     // Whether the order of another language is being made off the GUI thread.
-    bool isSortingInBackground() const { return bool(m_job); }
+    bool isSortingInBackground() const;
 
 public slots:
     // Brings the order in line with the user's language: the proxy follows
@@ -70,14 +71,12 @@ private:
         QString text;
         std::optional<QCollatorSortKey> key;
     };
-    struct BackgroundSort;
     const SortKey &sortKeyOf(const QModelIndex &index) const;
     void forgetSortKeys();
     void rankRows();
     void resortInPlace();
     void startBackgroundSort(const QLocale &locale);
-    void dropBackgroundSort();
-    void applyBackgroundSort(const std::shared_ptr<BackgroundSort> &job);
+    void applyBackgroundSort(const CoreBackgroundCollation::Result &job, const std::vector<int> &tickets);
     void onSourceRowsInserted(const QModelIndex &parent, int first, int last);
     void onSourceRowsRemoved(const QModelIndex &parent, int first, int last);
     void onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
@@ -93,12 +92,9 @@ private:
     // compare by rank alone.
     mutable std::vector<quint32> m_ranks;
     mutable int m_sortKeyColumn = 0;
-    // While a background sort runs: by source row, as m_sortKeys, the index
-    // of the row's text in the job, -1 for a row that arrived or changed
-    // since.
-    mutable std::vector<int> m_tickets;
-    std::shared_ptr<BackgroundSort> m_job;
-    QThreadPool *m_pool = nullptr;
+    // The order of another language, made off the GUI thread; it follows
+    // the source rows (as m_sortKeys) while it runs.
+    std::unique_ptr<CoreBackgroundCollation> m_collation;
     // Made before the base class's own, so that the keys are up to date
     // when it places the rows that changed.
     QVector<QMetaObject::Connection> m_sourceConnections;

@@ -573,7 +573,12 @@
         <translation>Von diesem Computer anrufen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+2" />
+        <source>Video Call</source>
+        <translation>Videoanruf</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Call from My Desk Phone</source>
         <translation>Von meinem Tischtelefon anrufen</translation>
     </message>
@@ -582,11 +587,6 @@
         <location line="+57" />
         <source>Call From</source>
         <translation>Anrufen über</translation>
-    </message>
-    <message>
-        <location line="-148" />
-        <source>Call Me Back First</source>
-        <translation>Zuerst mich zurückrufen</translation>
     </message>
 </context>
 <context>
@@ -967,7 +967,7 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+539" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
         <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
         <translation>Ein weiterer Anruf geht ein. Möchten Sie ihn annehmen? Ihr aktueller Anruf wird gehalten.</translation>
     </message>
@@ -1577,7 +1577,7 @@
         <translation>Fax öffnen</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+8" />
         <source>Stop</source>
         <translation>Beenden</translation>
     </message>
@@ -1588,17 +1588,17 @@
     </message>
     <message>
         <location line="+7" />
-        <location line="+14" />
+        <location line="+16" />
         <source>Mark as Unheard</source>
         <translation>Als ungehört markieren</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>Call Back</source>
         <translation>Zurückrufen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+6" />
         <location line="+7" />
         <location line="+15" />
         <source>Delete</source>
@@ -1615,7 +1615,7 @@
         <translation>Als gelesen markieren</translation>
     </message>
     <message>
-        <location line="-185" />
+        <location line="-189" />
         <source>Remove Contact</source>
         <translation>Kontakt entfernen</translation>
     </message>
@@ -1674,7 +1674,7 @@
         <translation>Voicemail aktualisieren</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+81" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Audio</translation>
@@ -1999,12 +1999,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+423" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+548" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>
@@ -3056,7 +3056,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-220" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
         <source>Another account is still signed in.</source>
         <translation>Ein anderes Konto ist noch angemeldet.</translation>
     </message>
@@ -3133,7 +3133,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>Präsenzstatus unbekannt</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+470" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Verzeichnis</translation>
@@ -3280,6 +3280,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5" />
         <source>Reset Link</source>
         <translation>Link zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerPicture.cpp" line="+35" />
+        <source>Change Picture</source>
+        <translation>Bild ändern</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3386,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Mein &amp;Raum</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Layout</source>
-        <comment>menu title</comment>
-        <translation>&amp;Layout</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>&amp;Sharing</source>
         <comment>menu title</comment>
         <translation>&amp;Freigabe</translation>
@@ -3535,17 +3534,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Immer im Vordergrund</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Compact Layout</source>
-        <translation>&amp;Kompaktes Layout</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>&amp;Wide Layout</source>
-        <translation>&amp;Breites Layout</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>&amp;Search</source>
         <translation>&amp;Suchen</translation>
     </message>
@@ -3615,24 +3604,45 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Voicemails anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>New &amp;Chat</source>
-        <translation>Neuer &amp;Chat</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>New C&amp;all</source>
-        <translation>Neuer &amp;Anruf</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+8" />
         <source>New &amp;Contact</source>
         <translation>Neuer &amp;Kontakt</translation>
     </message>
     <message>
+        <location line="-100" />
+        <source>&amp;Own Contact</source>
+        <comment>menu title</comment>
+        <translation>&amp;Mein Kontakt</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Change &amp;Location...</source>
+        <translation>&amp;Standort ändern...</translation>
+    </message>
+    <message>
         <location line="+2" />
-        <source>New &amp;Group</source>
-        <translation>Neue &amp;Gruppe</translation>
+        <source>Change &amp;Picture...</source>
+        <translation>&amp;Bild ändern...</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>New &amp;Group Chat</source>
+        <translation>Neuer &amp;Gruppenchat</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New &amp;Space</source>
+        <translation>Neuer &amp;Bereich</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New C&amp;onversation</source>
+        <translation>Neue &amp;Unterhaltung</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Remove Contact</source>
+        <translation>Kontakt &amp;entfernen</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3800,7 +3810,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Besprechung &amp;beenden</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
         <source>Stop Call &amp;Feature</source>
         <translation>Anruf&amp;funktion beenden</translation>
     </message>
@@ -4049,8 +4059,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>Call Me Back First</source>
-        <translation>Zuerst mich zurückrufen</translation>
+        <source>Video Call</source>
+        <translation>Videoanruf</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4173,6 +4183,73 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>OwnPictureChanger</name>
+    <message>
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <source>Change Picture</source>
+        <translation>Bild ändern</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <location line="+60" />
+        <source>The picture file cannot be found.</source>
+        <translation>Die Bilddatei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="-57" />
+        <source>Only a picture file can be chosen, not a folder or a link.</source>
+        <translation>Wählen Sie eine Bilddatei, keinen Ordner und keine Verknüpfung.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+15" />
+        <source>The picture file is empty.</source>
+        <translation>Die Bilddatei ist leer.</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <location line="+15" />
+        <source>The picture file is larger than %1 MB.</source>
+        <translation>Die Bilddatei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <location line="-5" />
+        <source>The picture file cannot be read.</source>
+        <translation>Die Bilddatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The file is not a picture in a supported format (PNG, JPEG, BMP or GIF).</source>
+        <translation>Die Datei ist kein Bild in einem unterstützten Format (PNG, JPEG, BMP oder GIF).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+5" />
+        <source>The picture is larger than %1 × %1 pixels.</source>
+        <translation>Das Bild ist größer als %1 × %1 Pixel.</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>The picture file is damaged and cannot be read.</source>
+        <translation>Die Bilddatei ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>The picture cannot be changed now.</source>
+        <translation>Das Bild kann jetzt nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>The picture could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeDialog</name>
     <message>
         <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151" />
@@ -4290,7 +4367,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257" />
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+263" />
         <location line="+462" />
         <source>Do not disturb</source>
         <translation>Nicht stören</translation>
@@ -4758,7 +4835,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
         <source>Work</source>
         <translation>Geschäftlich</translation>
     </message>
@@ -4819,7 +4896,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Gestern</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+118" />
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
@@ -5896,7 +5973,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Das Anmeldefenster konnte nicht geöffnet werden. Starten Sie den Client neu. Falls dies erneut auftritt, installieren Sie ihn neu.</translation>
     </message>
     <message>
-        <location line="+419" />
+        <location line="+421" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Es ist noch ein Anruf aktiv. Wenn Sie das Programm beenden, wird der Anruf getrennt. Möchten Sie das Programm beenden?</translation>
     </message>

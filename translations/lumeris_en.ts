@@ -573,7 +573,12 @@
         <translation>Call from This Computer</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+2" />
+        <source>Video Call</source>
+        <translation>Video Call</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Call from My Desk Phone</source>
         <translation>Call from My Desk Phone</translation>
     </message>
@@ -582,11 +587,6 @@
         <location line="+57" />
         <source>Call From</source>
         <translation>Call From</translation>
-    </message>
-    <message>
-        <location line="-148" />
-        <source>Call Me Back First</source>
-        <translation>Call Me Back First</translation>
     </message>
 </context>
 <context>
@@ -967,7 +967,7 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+539" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
         <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
         <translation>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</translation>
     </message>
@@ -1577,7 +1577,7 @@
         <translation>Open Fax</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+8" />
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -1588,17 +1588,17 @@
     </message>
     <message>
         <location line="+7" />
-        <location line="+14" />
+        <location line="+16" />
         <source>Mark as Unheard</source>
         <translation>Mark as Unheard</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>Call Back</source>
         <translation>Call Back</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+6" />
         <location line="+7" />
         <location line="+15" />
         <source>Delete</source>
@@ -1615,7 +1615,7 @@
         <translation>Mark as Read</translation>
     </message>
     <message>
-        <location line="-185" />
+        <location line="-189" />
         <source>Remove Contact</source>
         <translation>Remove Contact</translation>
     </message>
@@ -1674,7 +1674,7 @@
         <translation>Refresh Voice Mail</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+81" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Audio</translation>
@@ -1999,12 +1999,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+423" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
         <source>Sign in before you change your password.</source>
         <translation>Sign in before you change your password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+548" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>The new password must not be empty.</translation>
@@ -3056,7 +3056,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-220" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
         <source>Another account is still signed in.</source>
         <translation>Another account is still signed in.</translation>
     </message>
@@ -3133,7 +3133,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>Presence unknown</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+470" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Directory</translation>
@@ -3280,6 +3280,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5" />
         <source>Reset Link</source>
         <translation>Reset Link</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerPicture.cpp" line="+35" />
+        <source>Change Picture</source>
+        <translation>Change Picture</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3386,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>My &amp;Room</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Layout</source>
-        <comment>menu title</comment>
-        <translation>&amp;Layout</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>&amp;Sharing</source>
         <comment>menu title</comment>
         <translation>&amp;Sharing</translation>
@@ -3535,17 +3534,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Always on &amp;Top</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Compact Layout</source>
-        <translation>&amp;Compact Layout</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>&amp;Wide Layout</source>
-        <translation>&amp;Wide Layout</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>&amp;Search</source>
         <translation>&amp;Search</translation>
     </message>
@@ -3615,24 +3604,45 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Show &amp;Voice Mails</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>New &amp;Chat</source>
-        <translation>New &amp;Chat</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>New C&amp;all</source>
-        <translation>New C&amp;all</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+8" />
         <source>New &amp;Contact</source>
         <translation>New &amp;Contact</translation>
     </message>
     <message>
+        <location line="-100" />
+        <source>&amp;Own Contact</source>
+        <comment>menu title</comment>
+        <translation>&amp;Own Contact</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Change &amp;Location...</source>
+        <translation>Change &amp;Location...</translation>
+    </message>
+    <message>
         <location line="+2" />
-        <source>New &amp;Group</source>
-        <translation>New &amp;Group</translation>
+        <source>Change &amp;Picture...</source>
+        <translation>Change &amp;Picture...</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>New &amp;Group Chat</source>
+        <translation>New &amp;Group Chat</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New &amp;Space</source>
+        <translation>New &amp;Space</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New C&amp;onversation</source>
+        <translation>New C&amp;onversation</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Remove Contact</source>
+        <translation>&amp;Remove Contact</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3800,7 +3810,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;End Meeting</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
         <source>Stop Call &amp;Feature</source>
         <translation>Stop Call &amp;Feature</translation>
     </message>
@@ -4049,8 +4059,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>Call Me Back First</source>
-        <translation>Call Me Back First</translation>
+        <source>Video Call</source>
+        <translation>Video Call</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4173,6 +4183,73 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>OwnPictureChanger</name>
+    <message>
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <source>Change Picture</source>
+        <translation>Change Picture</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <location line="+60" />
+        <source>The picture file cannot be found.</source>
+        <translation>The picture file cannot be found.</translation>
+    </message>
+    <message>
+        <location line="-57" />
+        <source>Only a picture file can be chosen, not a folder or a link.</source>
+        <translation>Only a picture file can be chosen, not a folder or a link.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+15" />
+        <source>The picture file is empty.</source>
+        <translation>The picture file is empty.</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <location line="+15" />
+        <source>The picture file is larger than %1 MB.</source>
+        <translation>The picture file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <location line="-5" />
+        <source>The picture file cannot be read.</source>
+        <translation>The picture file cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The file is not a picture in a supported format (PNG, JPEG, BMP or GIF).</source>
+        <translation>The file is not a picture in a supported format (PNG, JPEG, BMP or GIF).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+5" />
+        <source>The picture is larger than %1 × %1 pixels.</source>
+        <translation>The picture is larger than %1 × %1 pixels.</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>The picture file is damaged and cannot be read.</source>
+        <translation>The picture file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>The picture cannot be changed now.</source>
+        <translation>The picture cannot be changed now.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>The picture could not be saved.</source>
+        <translation>The picture could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeDialog</name>
     <message>
         <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151" />
@@ -4290,7 +4367,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257" />
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+263" />
         <location line="+462" />
         <source>Do not disturb</source>
         <translation>Do not disturb</translation>
@@ -4758,7 +4835,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
         <source>Work</source>
         <translation>Work</translation>
     </message>
@@ -4819,7 +4896,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Yesterday</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+118" />
         <source>Favourites</source>
         <translation>Favourites</translation>
     </message>
@@ -5896,7 +5973,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>The login window could not be opened. Start the client again; if this happens again, reinstall it.</translation>
     </message>
     <message>
-        <location line="+419" />
+        <location line="+421" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>A call is still in progress. Exiting ends it. Do you want to exit?</translation>
     </message>

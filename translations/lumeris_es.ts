@@ -573,7 +573,12 @@
         <translation>Llamar desde este equipo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+2" />
+        <source>Video Call</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Call from My Desk Phone</source>
         <translation>Llamar desde mi teléfono de escritorio</translation>
     </message>
@@ -582,11 +587,6 @@
         <location line="+57" />
         <source>Call From</source>
         <translation>Llamar desde</translation>
-    </message>
-    <message>
-        <location line="-148" />
-        <source>Call Me Back First</source>
-        <translation>Devolverme la llamada primero</translation>
     </message>
 </context>
 <context>
@@ -967,7 +967,7 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+539" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
         <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
         <translation>Está entrando otra llamada. ¿Desea contestarla? Su llamada actual quedará en espera.</translation>
     </message>
@@ -1577,7 +1577,7 @@
         <translation>Abrir fax</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+8" />
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -1588,17 +1588,17 @@
     </message>
     <message>
         <location line="+7" />
-        <location line="+14" />
+        <location line="+16" />
         <source>Mark as Unheard</source>
         <translation>Marcar como no escuchado</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>Call Back</source>
         <translation>Devolver llamada</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+6" />
         <location line="+7" />
         <location line="+15" />
         <source>Delete</source>
@@ -1615,7 +1615,7 @@
         <translation>Marcar como leído</translation>
     </message>
     <message>
-        <location line="-185" />
+        <location line="-189" />
         <source>Remove Contact</source>
         <translation>Quitar contacto</translation>
     </message>
@@ -1674,7 +1674,7 @@
         <translation>Actualizar buzón de voz</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+81" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Audio</translation>
@@ -1999,12 +1999,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+423" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
         <source>Sign in before you change your password.</source>
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+548" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>La nueva contraseña no puede estar vacía.</translation>
@@ -3056,7 +3056,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-220" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
         <source>Another account is still signed in.</source>
         <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
     </message>
@@ -3133,7 +3133,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
         <source>Offline</source>
         <translation>Desconectado</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>Presencia desconocida</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+470" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Directorio</translation>
@@ -3280,6 +3280,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5" />
         <source>Reset Link</source>
         <translation>Restablecer enlace</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerPicture.cpp" line="+35" />
+        <source>Change Picture</source>
+        <translation>Cambiar imagen</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3386,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Mi sala</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Layout</source>
-        <comment>menu title</comment>
-        <translation>&amp;Diseño</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>&amp;Sharing</source>
         <comment>menu title</comment>
         <translation>&amp;Compartir</translation>
@@ -3535,17 +3534,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Siempre en primer &amp;plano</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Compact Layout</source>
-        <translation>Diseño &amp;compacto</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>&amp;Wide Layout</source>
-        <translation>Diseño &amp;ancho</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>&amp;Search</source>
         <translation>&amp;Buscar</translation>
     </message>
@@ -3615,24 +3604,45 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Mostrar mensajes de &amp;voz</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>New &amp;Chat</source>
-        <translation>Nuevo &amp;chat</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>New C&amp;all</source>
-        <translation>Nueva &amp;llamada</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+8" />
         <source>New &amp;Contact</source>
         <translation>Nuevo c&amp;ontacto</translation>
     </message>
     <message>
+        <location line="-100" />
+        <source>&amp;Own Contact</source>
+        <comment>menu title</comment>
+        <translation>Mi &amp;contacto</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Change &amp;Location...</source>
+        <translation>Cambiar &amp;ubicación...</translation>
+    </message>
+    <message>
         <location line="+2" />
-        <source>New &amp;Group</source>
-        <translation>Nuevo &amp;grupo</translation>
+        <source>Change &amp;Picture...</source>
+        <translation>Cambiar &amp;imagen...</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>New &amp;Group Chat</source>
+        <translation>Nuevo chat de &amp;grupo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New &amp;Space</source>
+        <translation>Nuevo &amp;espacio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New C&amp;onversation</source>
+        <translation>Nueva &amp;conversación</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Remove Contact</source>
+        <translation>&amp;Quitar contacto</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3800,7 +3810,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Finalizar reunión</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
         <source>Stop Call &amp;Feature</source>
         <translation>Detener &amp;función de llamada</translation>
     </message>
@@ -4049,8 +4059,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>Call Me Back First</source>
-        <translation>Devolverme la llamada primero</translation>
+        <source>Video Call</source>
+        <translation>Videollamada</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4173,6 +4183,73 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>OwnPictureChanger</name>
+    <message>
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <source>Change Picture</source>
+        <translation>Cambiar imagen</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <location line="+60" />
+        <source>The picture file cannot be found.</source>
+        <translation>No se encuentra el archivo de imagen.</translation>
+    </message>
+    <message>
+        <location line="-57" />
+        <source>Only a picture file can be chosen, not a folder or a link.</source>
+        <translation>Solo se puede elegir un archivo de imagen, no una carpeta ni un enlace.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+15" />
+        <source>The picture file is empty.</source>
+        <translation>El archivo de imagen está vacío.</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <location line="+15" />
+        <source>The picture file is larger than %1 MB.</source>
+        <translation>El archivo de imagen ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <location line="-5" />
+        <source>The picture file cannot be read.</source>
+        <translation>No se puede leer el archivo de imagen.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The file is not a picture in a supported format (PNG, JPEG, BMP or GIF).</source>
+        <translation>El archivo no es una imagen en un formato compatible (PNG, JPEG, BMP o GIF).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+5" />
+        <source>The picture is larger than %1 × %1 pixels.</source>
+        <translation>La imagen mide más de %1 × %1 píxeles.</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>The picture file is damaged and cannot be read.</source>
+        <translation>El archivo de imagen está dañado y no se puede leer.</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>The picture cannot be changed now.</source>
+        <translation>No se puede cambiar la imagen en este momento.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>The picture could not be saved.</source>
+        <translation>No se pudo guardar la imagen.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeDialog</name>
     <message>
         <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151" />
@@ -4290,7 +4367,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257" />
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+263" />
         <location line="+462" />
         <source>Do not disturb</source>
         <translation>No molestar</translation>
@@ -4758,7 +4835,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
         <source>Work</source>
         <translation>Trabajo</translation>
     </message>
@@ -4819,7 +4896,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ayer</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+118" />
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
@@ -5896,7 +5973,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>No se pudo abrir la ventana de inicio de sesión. Vuelva a iniciar el cliente; si vuelve a ocurrir, reinstálelo.</translation>
     </message>
     <message>
-        <location line="+419" />
+        <location line="+421" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Todavía hay una llamada en curso. Si sale, la llamada finalizará. ¿Desea salir?</translation>
     </message>

@@ -573,7 +573,12 @@
         <translation>Appeler depuis cet ordinateur</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+2" />
+        <source>Video Call</source>
+        <translation>Appel vidéo</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Call from My Desk Phone</source>
         <translation>Appeler depuis mon téléphone de bureau</translation>
     </message>
@@ -582,11 +587,6 @@
         <location line="+57" />
         <source>Call From</source>
         <translation>Appeler depuis</translation>
-    </message>
-    <message>
-        <location line="-148" />
-        <source>Call Me Back First</source>
-        <translation>Me rappeler d'abord</translation>
     </message>
 </context>
 <context>
@@ -967,7 +967,7 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+539" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
         <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
         <translation>Un autre appel arrive. Voulez-vous y répondre ? Votre appel en cours sera mis en attente.</translation>
     </message>
@@ -1577,7 +1577,7 @@
         <translation>Ouvrir le fax</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+8" />
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1588,17 +1588,17 @@
     </message>
     <message>
         <location line="+7" />
-        <location line="+14" />
+        <location line="+16" />
         <source>Mark as Unheard</source>
         <translation>Marquer comme non écouté</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>Call Back</source>
         <translation>Rappeler</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+6" />
         <location line="+7" />
         <location line="+15" />
         <source>Delete</source>
@@ -1615,7 +1615,7 @@
         <translation>Marquer comme lu</translation>
     </message>
     <message>
-        <location line="-185" />
+        <location line="-189" />
         <source>Remove Contact</source>
         <translation>Retirer le contact</translation>
     </message>
@@ -1674,7 +1674,7 @@
         <translation>Actualiser la messagerie vocale</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+81" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Audio</translation>
@@ -1999,12 +1999,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+423" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+548" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
@@ -3056,7 +3056,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-220" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
@@ -3133,7 +3133,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
         <source>Offline</source>
         <translation>Hors ligne</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>Présence inconnue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+470" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Annuaire</translation>
@@ -3280,6 +3280,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5" />
         <source>Reset Link</source>
         <translation>Réinitialiser le lien</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerPicture.cpp" line="+35" />
+        <source>Change Picture</source>
+        <translation>Modifier l'image</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3386,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Ma &amp;salle</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Layout</source>
-        <comment>menu title</comment>
-        <translation>&amp;Disposition</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>&amp;Sharing</source>
         <comment>menu title</comment>
         <translation>&amp;Partage</translation>
@@ -3535,17 +3534,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Toujours au premier plan</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Compact Layout</source>
-        <translation>Disposition &amp;compacte</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>&amp;Wide Layout</source>
-        <translation>Disposition &amp;large</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>&amp;Search</source>
         <translation>&amp;Rechercher</translation>
     </message>
@@ -3615,24 +3604,45 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Afficher les messages &amp;vocaux</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>New &amp;Chat</source>
-        <translation>Nouveau &amp;chat</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>New C&amp;all</source>
-        <translation>Nouvel &amp;appel</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+8" />
         <source>New &amp;Contact</source>
         <translation>Nouveau c&amp;ontact</translation>
     </message>
     <message>
+        <location line="-100" />
+        <source>&amp;Own Contact</source>
+        <comment>menu title</comment>
+        <translation>Mon &amp;contact</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Change &amp;Location...</source>
+        <translation>Modifier l'&amp;emplacement...</translation>
+    </message>
+    <message>
         <location line="+2" />
-        <source>New &amp;Group</source>
-        <translation>Nouveau &amp;groupe</translation>
+        <source>Change &amp;Picture...</source>
+        <translation>Modifier l'&amp;image...</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>New &amp;Group Chat</source>
+        <translation>Nouvelle discussion de &amp;groupe</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New &amp;Space</source>
+        <translation>Nouvel &amp;espace</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New C&amp;onversation</source>
+        <translation>Nouvelle &amp;conversation</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Remove Contact</source>
+        <translation>&amp;Retirer le contact</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3800,7 +3810,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Terminer la réunion</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
         <source>Stop Call &amp;Feature</source>
         <translation>Arrêter la &amp;fonction d’appel</translation>
     </message>
@@ -4049,8 +4059,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>Call Me Back First</source>
-        <translation>Me rappeler d'abord</translation>
+        <source>Video Call</source>
+        <translation>Appel vidéo</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4173,6 +4183,73 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>OwnPictureChanger</name>
+    <message>
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <source>Change Picture</source>
+        <translation>Modifier l'image</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <location line="+60" />
+        <source>The picture file cannot be found.</source>
+        <translation>Le fichier image est introuvable.</translation>
+    </message>
+    <message>
+        <location line="-57" />
+        <source>Only a picture file can be chosen, not a folder or a link.</source>
+        <translation>Seul un fichier image peut être choisi, pas un dossier ni un lien.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+15" />
+        <source>The picture file is empty.</source>
+        <translation>Le fichier image est vide.</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <location line="+15" />
+        <source>The picture file is larger than %1 MB.</source>
+        <translation>Le fichier image dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <location line="-5" />
+        <source>The picture file cannot be read.</source>
+        <translation>Le fichier image ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The file is not a picture in a supported format (PNG, JPEG, BMP or GIF).</source>
+        <translation>Le fichier n'est pas une image dans un format pris en charge (PNG, JPEG, BMP ou GIF).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+5" />
+        <source>The picture is larger than %1 × %1 pixels.</source>
+        <translation>L'image dépasse %1 × %1 pixels.</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>The picture file is damaged and cannot be read.</source>
+        <translation>Le fichier image est endommagé et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>The picture cannot be changed now.</source>
+        <translation>L'image ne peut pas être modifiée pour le moment.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>The picture could not be saved.</source>
+        <translation>L'image n'a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeDialog</name>
     <message>
         <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151" />
@@ -4290,7 +4367,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257" />
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+263" />
         <location line="+462" />
         <source>Do not disturb</source>
         <translation>Ne pas déranger</translation>
@@ -4758,7 +4835,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
         <source>Work</source>
         <translation>Professionnel</translation>
     </message>
@@ -4819,7 +4896,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Hier</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+118" />
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
@@ -5896,7 +5973,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>La fenêtre de connexion n'a pas pu s'ouvrir. Redémarrez le client ; si le problème persiste, réinstallez-le.</translation>
     </message>
     <message>
-        <location line="+419" />
+        <location line="+421" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Un appel est toujours en cours. Quitter y mettra fin. Voulez-vous quitter ?</translation>
     </message>

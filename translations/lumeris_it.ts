@@ -573,7 +573,12 @@
         <translation>Chiama da questo computer</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+2" />
+        <source>Video Call</source>
+        <translation>Videochiamata</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Call from My Desk Phone</source>
         <translation>Chiama dal mio telefono fisso</translation>
     </message>
@@ -582,11 +587,6 @@
         <location line="+57" />
         <source>Call From</source>
         <translation>Chiama da</translation>
-    </message>
-    <message>
-        <location line="-148" />
-        <source>Call Me Back First</source>
-        <translation>Richiamami prima</translation>
     </message>
 </context>
 <context>
@@ -967,7 +967,7 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+539" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
         <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
         <translation>È in arrivo un'altra chiamata. Vuoi rispondere? La chiamata in corso verrà messa in attesa.</translation>
     </message>
@@ -1577,7 +1577,7 @@
         <translation>Apri fax</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+8" />
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
@@ -1588,17 +1588,17 @@
     </message>
     <message>
         <location line="+7" />
-        <location line="+14" />
+        <location line="+16" />
         <source>Mark as Unheard</source>
         <translation>Segna come non ascoltato</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>Call Back</source>
         <translation>Richiama</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+6" />
         <location line="+7" />
         <location line="+15" />
         <source>Delete</source>
@@ -1615,7 +1615,7 @@
         <translation>Segna come letto</translation>
     </message>
     <message>
-        <location line="-185" />
+        <location line="-189" />
         <source>Remove Contact</source>
         <translation>Rimuovi contatto</translation>
     </message>
@@ -1674,7 +1674,7 @@
         <translation>Aggiorna segreteria</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+81" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Audio</translation>
@@ -1999,12 +1999,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+423" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
         <source>Sign in before you change your password.</source>
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+548" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>
@@ -3056,7 +3056,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-220" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
         <source>Another account is still signed in.</source>
         <translation>Un altro account ha ancora l'accesso attivo.</translation>
     </message>
@@ -3133,7 +3133,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+470" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Rubrica</translation>
@@ -3280,6 +3280,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5" />
         <source>Reset Link</source>
         <translation>Reimposta link</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerPicture.cpp" line="+35" />
+        <source>Change Picture</source>
+        <translation>Cambia immagine</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3386,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>La mia &amp;stanza</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Layout</source>
-        <comment>menu title</comment>
-        <translation>&amp;Layout</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>&amp;Sharing</source>
         <comment>menu title</comment>
         <translation>&amp;Condivisione</translation>
@@ -3535,17 +3534,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Sempre in pri&amp;mo piano</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>&amp;Compact Layout</source>
-        <translation>Layout &amp;compatto</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>&amp;Wide Layout</source>
-        <translation>Layout &amp;ampio</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+6" />
         <source>&amp;Search</source>
         <translation>&amp;Cerca</translation>
     </message>
@@ -3615,24 +3604,45 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Mostra messaggi della &amp;segreteria</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>New &amp;Chat</source>
-        <translation>Nuova &amp;chat</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>New C&amp;all</source>
-        <translation>Nuova c&amp;hiamata</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+8" />
         <source>New &amp;Contact</source>
         <translation>Nuovo c&amp;ontatto</translation>
     </message>
     <message>
+        <location line="-100" />
+        <source>&amp;Own Contact</source>
+        <comment>menu title</comment>
+        <translation>Il mio &amp;contatto</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Change &amp;Location...</source>
+        <translation>Cambia &amp;posizione...</translation>
+    </message>
+    <message>
         <location line="+2" />
-        <source>New &amp;Group</source>
-        <translation>Nuovo &amp;gruppo</translation>
+        <source>Change &amp;Picture...</source>
+        <translation>Cambia &amp;immagine...</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>New &amp;Group Chat</source>
+        <translation>Nuova chat di &amp;gruppo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New &amp;Space</source>
+        <translation>Nuovo &amp;spazio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>New C&amp;onversation</source>
+        <translation>Nuova &amp;conversazione</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Remove Contact</source>
+        <translation>&amp;Rimuovi contatto</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3800,7 +3810,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Termina riunione</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+171" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
         <source>Stop Call &amp;Feature</source>
         <translation>Interrompi &amp;funzione di chiamata</translation>
     </message>
@@ -4049,8 +4059,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>Call Me Back First</source>
-        <translation>Richiamami prima</translation>
+        <source>Video Call</source>
+        <translation>Videochiamata</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4173,6 +4183,73 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>OwnPictureChanger</name>
+    <message>
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <source>Change Picture</source>
+        <translation>Cambia immagine</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <location line="+60" />
+        <source>The picture file cannot be found.</source>
+        <translation>Impossibile trovare il file dell'immagine.</translation>
+    </message>
+    <message>
+        <location line="-57" />
+        <source>Only a picture file can be chosen, not a folder or a link.</source>
+        <translation>È possibile scegliere solo un file di immagine, non una cartella o un collegamento.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+15" />
+        <source>The picture file is empty.</source>
+        <translation>Il file dell'immagine è vuoto.</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <location line="+15" />
+        <source>The picture file is larger than %1 MB.</source>
+        <translation>Il file dell'immagine supera %1 MB.</translation>
+    </message>
+    <message>
+        <location line="-5" />
+        <source>The picture file cannot be read.</source>
+        <translation>Impossibile leggere il file dell'immagine.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The file is not a picture in a supported format (PNG, JPEG, BMP or GIF).</source>
+        <translation>Il file non è un'immagine in un formato supportato (PNG, JPEG, BMP o GIF).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+5" />
+        <source>The picture is larger than %1 × %1 pixels.</source>
+        <translation>L'immagine supera %1 × %1 pixel.</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>The picture file is damaged and cannot be read.</source>
+        <translation>Il file dell'immagine è danneggiato e non può essere letto.</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>The picture cannot be changed now.</source>
+        <translation>Al momento non è possibile cambiare l'immagine.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>The picture could not be saved.</source>
+        <translation>Impossibile salvare l'immagine.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeDialog</name>
     <message>
         <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151" />
@@ -4290,7 +4367,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257" />
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+263" />
         <location line="+462" />
         <source>Do not disturb</source>
         <translation>Non disturbare</translation>
@@ -4758,7 +4835,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
         <source>Work</source>
         <translation>Lavoro</translation>
     </message>
@@ -4819,7 +4896,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ieri</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+118" />
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
@@ -5896,7 +5973,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Impossibile aprire la finestra di accesso. Riavviare il client; se il problema si ripresenta, reinstallarlo.</translation>
     </message>
     <message>
-        <location line="+419" />
+        <location line="+421" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>È ancora in corso una chiamata. Uscendo, la chiamata verrà terminata. Uscire?</translation>
     </message>

@@ -165,7 +165,7 @@
 <context>
     <name>BlfContainer</name>
     <message>
-        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+53" />
+        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+54" />
         <source>Busy Lamp Field</source>
         <translation>Tableau de supervision des lignes</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Lignes supervisées</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+27" />
         <source>No monitored lines</source>
         <translation>Aucune ligne supervisée</translation>
     </message>
@@ -208,7 +208,7 @@
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+122" />
         <source>Pick up the call on %1</source>
         <translation>Intercepter l'appel sur %1</translation>
     </message>
@@ -876,6 +876,26 @@
     </message>
 </context>
 <context>
+    <name>ContactGroupsPane</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+74" />
+        <location line="+31" />
+        <location line="+44" />
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <location line="-74" />
+        <source>Collapse</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Expand</source>
+        <translation>Développer</translation>
+    </message>
+</context>
+<context>
     <name>ContactMouseOver</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
@@ -1149,12 +1169,12 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+361" />
+        <location line="+388" />
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-359" />
+        <location line="-386" />
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -1205,12 +1225,12 @@
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+301" />
+        <location line="+304" />
         <source>Communications under way</source>
         <translation>Communications en cours</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+62" />
         <source>Directory</source>
         <translation>Annuaire</translation>
     </message>
@@ -1240,7 +1260,7 @@
         <translation>Aucun contact pour l'instant</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+47" />
         <source>Chat history</source>
         <translation>Historique des chats</translation>
     </message>
@@ -1689,7 +1709,7 @@
 <context>
     <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+115" />
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+119" />
         <source>Presence: %1</source>
         <translation>Présence : %1</translation>
     </message>
@@ -1739,7 +1759,7 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+28" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+29" />
         <source>%n new</source>
         <translation>
             <numerusform>%n nouveau</numerusform>
@@ -1829,7 +1849,7 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+77" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+78" />
         <source>Recent searches</source>
         <translation>Recherches récentes</translation>
     </message>
@@ -1840,17 +1860,17 @@
     </message>
     <message>
         <location line="+84" />
-        <location line="+64" />
+        <location line="+63" />
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="-63" />
+        <location line="-62" />
         <source>Search contacts and history</source>
         <translation>Rechercher dans les contacts et l'historique</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+79" />
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
     </message>

@@ -167,7 +167,7 @@
 <context>
     <name>BlfContainer</name>
     <message>
-        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+53" />
+        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+54" />
         <source>Busy Lamp Field</source>
         <translation>Panel zajętości linii</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Monitorowane linie</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+27" />
         <source>No monitored lines</source>
         <translation>Brak monitorowanych linii</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+122" />
         <source>Pick up the call on %1</source>
         <translation>Przejmij połączenie na %1</translation>
     </message>
@@ -878,6 +878,26 @@
     </message>
 </context>
 <context>
+    <name>ContactGroupsPane</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+74" />
+        <location line="+31" />
+        <location line="+44" />
+        <source>Groups</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <location line="-74" />
+        <source>Collapse</source>
+        <translation>Zwiń</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Expand</source>
+        <translation>Rozwiń</translation>
+    </message>
+</context>
+<context>
     <name>ContactMouseOver</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
@@ -1152,12 +1172,12 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+361" />
+        <location line="+388" />
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-359" />
+        <location line="-386" />
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -1208,12 +1228,12 @@
         <translation>Wstrzymane</translation>
     </message>
     <message>
-        <location line="+301" />
+        <location line="+304" />
         <source>Communications under way</source>
         <translation>Trwające komunikacje</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+62" />
         <source>Directory</source>
         <translation>Katalog</translation>
     </message>
@@ -1243,7 +1263,7 @@
         <translation>Brak kontaktów</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+47" />
         <source>Chat history</source>
         <translation>Historia czatów</translation>
     </message>
@@ -1692,7 +1712,7 @@
 <context>
     <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+115" />
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+119" />
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -1742,7 +1762,7 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+28" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+29" />
         <source>%n new</source>
         <translation>
             <numerusform>%n nowy</numerusform>
@@ -1834,7 +1854,7 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+77" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+78" />
         <source>Recent searches</source>
         <translation>Ostatnie wyszukiwania</translation>
     </message>
@@ -1845,17 +1865,17 @@
     </message>
     <message>
         <location line="+84" />
-        <location line="+64" />
+        <location line="+63" />
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="-63" />
+        <location line="-62" />
         <source>Search contacts and history</source>
         <translation>Szukaj w kontaktach i historii</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+79" />
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
     </message>

@@ -17,9 +17,9 @@
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/media/CoreColorSource.h"
 #include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CoreStatusSource.h"
 #include "commscore/services/CoreServices.h"
-#include "commscore/services/CoreViewService.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/timeline/CoreTimelineModel.h"
@@ -409,11 +409,13 @@ void StandardApplication::createMainWindowController()
     } else {
         LOG(4) << "No status source: the core's close requests reach no main window";
     }
-    if (CoreViewService *views = account ? account->viewService() : nullptr)
-        CHECKED_CONNECT(controller, &MainWindowController::menuCommandForwarded, views,
-                        &CoreViewService::refresh);
+    // The own contact's "Change Location...": the core starts the change
+    // and asks for the location editor.
+    if (CoreOwnPresence *own = account ? account->ownPresence() : nullptr)
+        CHECKED_CONNECT(controller, &MainWindowController::menuCommandForwarded, own,
+                        &CoreOwnPresence::requestLocationChange);
     else
-        LOG(4) << "No view service: the main window's refresh requests reach no core";
+        LOG(4) << "No own presence: the main window's location change reaches no core";
     if (CorePropertySource *properties = account ? account->propertySource() : nullptr)
         CHECKED_CONNECT(properties, &CorePropertySource::propertyRequested, controller,
                         &MainWindowController::setRootObjectProperty);

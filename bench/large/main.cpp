@@ -15,8 +15,8 @@
 //     for the new order), select-all and reading the selection back;
 //   - typing into the main window's search, one key at a time: the slowest
 //     key and the first, each to the frame that shows its results;
-//   - the longest and the median frame while the contact and the call
-//     history lists scroll to their end;
+//   - the longest frame, the 99th percentile and the median while the
+//     contact, call history and chat history lists scroll to their end;
 //   - how long the client takes to end after its figures (a client that
 //     takes over a minute is ended, and its figures still count).
 // Every run gets fresh data, configuration and runtime folders.
@@ -219,7 +219,7 @@ bool runSignIn(const Account &account, const QString &cacheFolder, bool lists, F
     // The figures count once the last one is out: how long the client then
     // takes to end is a figure of its own, and a client that does not end
     // within exitWaitMs is ended.
-    const QByteArray lastFigure = lists ? "history-scroll-median-ms " : "signedin-memory-kb ";
+    const QByteArray lastFigure = lists ? "chats-scroll-median-ms " : "signedin-memory-kb ";
     QByteArray output;
     QElapsedTimer run;
     run.start();
@@ -358,13 +358,14 @@ int main(int argc, char **argv)
         BenchReport::line("client ends after its figures, " + n, value(figures, "exit-ms"), "ms", demoName,
                           value(demo, "exit-ms"),
                           how + QStringLiteral(", warm runs; ended by the benchmark after %1 s").arg(exitWaitMs / 1000));
-        for (const char *list : {"contacts", "history"}) {
+        for (const char *list : {"contacts", "history", "chats"}) {
             const QByteArray name(list);
             BenchReport::line(QStringLiteral("%1 scroll longest frame, %2").arg(list, n),
                               value(figures, name + "-scroll-max-ms"), "ms", budget, frameBudgetMs,
-                              how + QStringLiteral(", %1 rows, median frame %2 ms")
+                              how + QStringLiteral(", %1 rows, median frame %2 ms, 99th percentile %3 ms")
                                         .arg(value(figures, name + "-rows"))
-                                        .arg(value(figures, name + "-scroll-median-ms"), 0, 'f', 1));
+                                        .arg(value(figures, name + "-scroll-median-ms"), 0, 'f', 1)
+                                        .arg(value(figures, name + "-scroll-p99-ms"), 0, 'f', 1));
         }
     }
     return 0;

@@ -42,6 +42,17 @@ void printValue(const QString &name, double value)
     printValue(qPrintable(name), value);
 }
 
+// The value below which `percent` of the values lie (nearest rank); 0 for
+// none.
+double percentile(QList<double> values, int percent)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const int rank = (percent * values.size() + 99) / 100;
+    return values.at(qBound(0, rank - 1, values.size() - 1));
+}
+
 double elapsedMs(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
@@ -281,7 +292,9 @@ void ListFigures::nextTypingKey()
 void ListFigures::scrollLists()
 {
     scroll(QStringLiteral("contacts"), LeftPaneButtonsModel::Contacts, [this] {
-        scroll(QStringLiteral("history"), LeftPaneButtonsModel::CallHistory, [this] { emit finished(true); });
+        scroll(QStringLiteral("history"), LeftPaneButtonsModel::CallHistory, [this] {
+            scroll(QStringLiteral("chats"), LeftPaneButtonsModel::ChatHistory, [this] { emit finished(true); });
+        });
     });
 }
 
@@ -335,6 +348,7 @@ void ListFigures::nextScrollStep()
         disconnect(m_window.data(), &QQuickWindow::frameSwapped, this, nullptr);
         printValue(m_scrollName + QStringLiteral("-scroll-max-ms"),
                    m_frameMs.isEmpty() ? 0 : *std::max_element(m_frameMs.cbegin(), m_frameMs.cend()));
+        printValue(m_scrollName + QStringLiteral("-scroll-p99-ms"), percentile(m_frameMs, 99));
         printValue(m_scrollName + QStringLiteral("-scroll-median-ms"), BenchReport::median(m_frameMs));
         QTimer::singleShot(0, this, m_afterScroll);
         return;

@@ -19,8 +19,9 @@
 //                         to the frame that shows its filtered contacts: the
 //                         slowest key and the first (the most results);
 //   typing-results        how many contacts the first key found;
-//   <list>-scroll-max-ms and <list>-scroll-median-ms: frame times while the
-//   contact and the call history list scroll to their end.
+//   <list>-scroll-max-ms, <list>-scroll-p99-ms and <list>-scroll-median-ms:
+//   frame times while the contact, call history and chat history lists
+//   scroll to their end (the longest, the 99th percentile, the median).
 
 #include <QElapsedTimer>
 #include <QList>

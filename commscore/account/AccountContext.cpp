@@ -28,6 +28,15 @@ AccountContext::~AccountContext()
         const_cast<Contact *>(it.key())->setOwner(nullptr);
 }
 
+QVector<Contact *> AccountContext::contacts() const
+{
+    QVector<Contact *> all;
+    all.reserve(m_contactKeys.size());
+    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it)
+        all.append(const_cast<Contact *>(it.key()));
+    return all;
+}
+
 QVariant AccountContext::value(int key) const
 {
     return m_values.value(key);

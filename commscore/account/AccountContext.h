@@ -49,6 +49,9 @@ public:
     // The contact store: the directory's first contact (in the order added)
     // with a phone number that normalises to `normalisedNumber`, or null.
     Contact *findContactByNumber(const QString &normalisedNumber) const;
+    // The contact store: every contact of the directory (not the user's
+    // own), in no particular order.
+    QVector<Contact *> contacts() const;
 
     // Translates the context's own texts again (after a language change);
     // retranslateCount tells how often that was asked.

@@ -50,7 +50,7 @@
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/services/CoreServiceSettings.h"
 #include "commscore/services/CoreUpdateService.h"
-#include "commscore/services/CoreViewService.h"
+#include "commscore/contacts/CoreOwnPicture.h"
 #include "commscore/services/CoreWebPortalSource.h"
 #include "commscore/session/CoreAlertingListModel.h"
 #include "commscore/session/CoreAttentionState.h"
@@ -135,6 +135,8 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     // The user's own picture: the provider has no photos, so the core draws
     // the initials.
     m_presenceSource->addPresence(userName, displayName);
+    // The picture the user chose, stored by an earlier sign-in.
+    CoreOwnPicture::forAccount(this);
     for (int index = 0; index < ServiceCount; ++index) {
         auto *part = new CoreStatePart(this);
         part->setServiceType(index == SignallingService ? SignallingServiceType : index);
@@ -152,7 +154,6 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);
-    m_viewService = new CoreViewService(this);
     m_callLogService = new CoreCallLogService(this);
     m_propertySource = new CorePropertySource(this);
     m_dialService = new CoreDialService(this);
@@ -562,6 +563,16 @@ void CoreAccount::changePassword(const QString &currentPassword, const QString &
     }
     LOG_CAT(2, "core") << "Account password change answered; code" << code;
     QTimer::singleShot(0, this, [this, success, message, code] { emit passwordChangeResult(success, message, code); });
+}
+
+void CoreAccount::requestContactDetails(Contact *contact)
+{
+    if (!contact) {
+        LOG_CAT(3, "core") << "No contact to show the details of";
+        return;
+    }
+    LOG_CAT(1, "core") << "The client is asked to show the details of contact" << contact->contactKey();
+    emit contactDetailsRequested(contact);
 }
 
 LoginHandler *CoreAccount::loginObject() const

@@ -18,6 +18,7 @@
 
 class AccountContext;
 class CommunicationSession;
+class Contact;
 class CoreActivationPart;
 class CoreAppearance;
 class CoreAudioDevice;
@@ -34,7 +35,6 @@ class CoreCallControl;
 class CoreCallLogService;
 class CoreCallView;
 class CorePropertySource;
-class CoreViewService;
 class CoreRoom;
 class CoreRoomDataFetcher;
 class CoreServiceBridge;
@@ -199,12 +199,10 @@ public:
     CoreServiceBridge *serviceBridge() const { return m_serviceBridge; }
     CoreTimestampSource *timestampSource() const { return m_timestampSource; }
     CoreCallView *callView() const { return m_callView; }
-    // The view service the main window asks to refresh and the property
-    // source through which the provider sets properties of the main window's
-    // page; owned by the account, never null.
-    CoreViewService *viewService() const { return m_viewService; }
     // The call-log service; owned by the account, never null.
     CoreCallLogService *callLogService() const { return m_callLogService; }
+    // The property source through which the provider sets properties of the
+    // main window's page; owned by the account, never null.
     CorePropertySource *propertySource() const { return m_propertySource; }
     // Whether the account's messaging (instant messages) is on: client
     // configuration 384.
@@ -449,6 +447,9 @@ signals:
     void meetingServiceConnectionChanged(bool connected);
     // The answer to changePassword: message and code explain a refusal.
     void passwordChangeResult(bool success, const QString &message, int code);
+    // The core's "Contact Details" action ran on a contact of the account:
+    // the client shows the contact's card.
+    void contactDetailsRequested(Contact *contact);
 
 public slots:
     // The desktop session ends: the account signs off at once.
@@ -466,6 +467,9 @@ public slots:
     // as passwordChangeResult on the next event-loop turn. Neither password
     // is kept or logged.
     void changePassword(const QString &currentPassword, const QString &newPassword);
+    // Asks the client to show a contact's details (contactDetailsRequested);
+    // nothing for a null contact.
+    void requestContactDetails(Contact *contact);
 
 private:
     friend class CoreAccountControl;
@@ -532,7 +536,6 @@ private:
     CoreServiceBridge *m_serviceBridge = nullptr;
     CoreTimestampSource *m_timestampSource = nullptr;
     CoreCallView *m_callView = nullptr;
-    CoreViewService *m_viewService = nullptr;
     CoreCallLogService *m_callLogService = nullptr;
     CorePropertySource *m_propertySource = nullptr;
     int m_roomDetailsCopies = 0;

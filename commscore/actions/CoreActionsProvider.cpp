@@ -6,7 +6,11 @@
 #include "commscore/actions/CoreActionItem.h"
 #include "commscore/actions/CoreActionTarget.h"
 #include "commscore/actions/CoreObjectList.h"
+#include "commscore/actions/MailAddress.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreItem.h"
 #include "commscore/session/Call.h"
@@ -16,6 +20,9 @@
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMetaEnum>
 
 namespace {
@@ -87,6 +94,28 @@ void startCallFor(QObject *target, bool video)
     LOG_CAT(3, "core") << "The call action's target names nobody to call";
 }
 
+// The contact an object stands for: a contact itself, or the account's
+// contact that a history entry or an item names; null otherwise.
+Contact *contactOf(QObject *candidate, CoreAccount *account)
+{
+    if (auto *contact = qobject_cast<Contact *>(candidate))
+        return contact;
+    if (!account)
+        return nullptr;
+    QString party;
+    if (auto *entry = qobject_cast<TimelineEntry *>(candidate))
+        party = entry->contactId().isEmpty() ? entry->address() : entry->contactId();
+    else if (auto *item = qobject_cast<CoreItem *>(candidate))
+        party = item->address();
+    return party.trimmed().isEmpty() ? nullptr : account->contextHandle()->findContact(party);
+}
+
+CoreAccount *signedInAccount()
+{
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    return control ? qobject_cast<CoreAccount *>(control->parent()) : nullptr;
+}
+
 // Opens the chat with the contact of the chat action's target: a contact,
 // or the contact that a history entry or an item names. Several objects
 // chat with the first that names a contact.
@@ -95,20 +124,21 @@ void startChatFor(QObject *target)
     CoreSessionControl *control = CoreSessionControl::signedIn();
     if (!control || !target)
         return;
+    // A contact group: one new communication with all its members.
+    if (auto *group = qobject_cast<CoreGroupEntry *>(target)) {
+        const QVector<Contact *> members = group->list() ? group->list()->membersOf(group->id())
+                                                         : QVector<Contact *>();
+        if (members.isEmpty()) {
+            LOG_CAT(3, "core") << "Group" << group->id() << "has no members to write to";
+            return;
+        }
+        control->createCommunication(members.toList(), 1, QString(), QString(), QString(), 0, 0);
+        return;
+    }
     const QList<QObject *> candidates = objectsOf(target);
     auto *account = qobject_cast<CoreAccount *>(control->parent());
     for (QObject *candidate : qAsConst(candidates)) {
-        Contact *contact = qobject_cast<Contact *>(candidate);
-        if (!contact && account) {
-            QString party;
-            if (auto *entry = qobject_cast<TimelineEntry *>(candidate))
-                party = entry->contactId().isEmpty() ? entry->address() : entry->contactId();
-            else if (auto *item = qobject_cast<CoreItem *>(candidate))
-                party = item->address();
-            if (!party.trimmed().isEmpty())
-                contact = account->contextHandle()->findContact(party);
-        }
-        if (contact) {
+        if (Contact *contact = contactOf(candidate, account)) {
             control->startChat(contact);
             return;
         }
@@ -122,6 +152,78 @@ void startChatFor(QObject *target)
         }
     }
     LOG_CAT(3, "core") << "The chat action's target names no contact";
+}
+
+// Puts the address of the target's first object that has one on the
+// clipboard, as plain text: a contact's address, else the address of a
+// history entry or an item.
+void copyAddressOf(QObject *target)
+{
+    auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!application || !target) {
+        LOG_CAT(4, "core") << "No clipboard to copy an address to";
+        return;
+    }
+    CoreAccount *account = signedInAccount();
+    for (QObject *candidate : objectsOf(target)) {
+        QString address;
+        if (Contact *contact = contactOf(candidate, account))
+            address = contact->address();
+        if (address.isEmpty()) {
+            if (auto *entry = qobject_cast<TimelineEntry *>(candidate))
+                address = entry->address();
+            else if (auto *item = qobject_cast<CoreItem *>(candidate))
+                address = item->address();
+        }
+        if (address.trimmed().isEmpty())
+            continue;
+        QGuiApplication::clipboard()->setText(address);
+        LOG_CAT(1, "core") << "An address of" << address.size() << "characters was copied";
+        return;
+    }
+    LOG_CAT(3, "core") << "The copy action's target has no address";
+}
+
+// Opens the desktop's mail program with a new message to the address the
+// action carries, else to the e-mail address of the target's contact. Only
+// a plain address is opened (MailAddress): anything else opens nothing.
+void sendEmailTo(QObject *target, const QVariant &value)
+{
+    QString address = value.toString();
+    if (address.isEmpty()) {
+        CoreAccount *account = signedInAccount();
+        for (QObject *candidate : objectsOf(target)) {
+            if (Contact *contact = contactOf(candidate, account))
+                address = contact->value(ContactProperties::Email).toString();
+            if (!address.isEmpty())
+                break;
+        }
+    }
+    const QUrl mail = MailAddress::mailtoUrl(address);
+    if (mail.isEmpty()) {
+        LOG_CAT(3, "core") << "An e-mail address of" << address.size() << "characters is refused";
+        return;
+    }
+    LOG_CAT(1, "core") << "Opening a mail to an address of" << address.size() << "characters";
+    if (!QDesktopServices::openUrl(mail))
+        LOG_CAT(4, "core") << "The desktop did not open the mail program";
+}
+
+// Asks the client to show the card of the target's first contact.
+void showDetailsOf(QObject *target)
+{
+    CoreAccount *account = signedInAccount();
+    if (!account) {
+        LOG_CAT(4, "core") << "No signed-in account to show a contact's details";
+        return;
+    }
+    for (QObject *candidate : objectsOf(target)) {
+        if (Contact *contact = contactOf(candidate, account)) {
+            account->requestContactDetails(contact);
+            return;
+        }
+    }
+    LOG_CAT(3, "core") << "The details action's target names no contact";
 }
 
 } // namespace
@@ -232,6 +334,12 @@ void CoreActionsProvider::perform(QObject *target, const CoreActionValue &action
             startCallFor(target, id == CoreAction::VideoCall);
     } else if (id == CoreAction::Chat) {
         startChatFor(target);
+    } else if (id == CoreAction::CopyAddress) {
+        copyAddressOf(target);
+    } else if (id == CoreAction::SendEmail) {
+        sendEmailTo(target, action.value());
+    } else if (id == CoreAction::ContactDetails) {
+        showDetailsOf(target);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "commscore/actions/CoreMenuRow.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/timeline/TimelineEntry.h"
@@ -18,6 +20,19 @@ CoreMenuModel::CoreMenuModel(QObject *contextObject, QObject *parent)
 }
 
 CoreMenuModel::~CoreMenuModel() = default;
+
+void CoreMenuModel::appendCallRows(QObject *object, const CoreAccount *account, const QList<CoreMenuTarget> &numbers,
+                                   bool available)
+{
+    for (const int type : {int(CoreAction::Call), int(CoreAction::OcpCall), int(CoreAction::VideoCall)}) {
+        if (!CoreCallModes::offers(account, type))
+            continue;
+        auto *row = new CoreMenuRow(type, object, this);
+        row->setTargets(numbers);
+        row->setAvailable(available);
+        appendRow(row);
+    }
+}
 
 CoreMenuModel *CoreMenuModel::forContact(QObject *object, const CoreAccount *account, QObject *parent)
 {
@@ -32,15 +47,8 @@ CoreMenuModel *CoreMenuModel::forContact(QObject *object, const CoreAccount *acc
     for (const auto &number : phoneNumbers)
         numbers.append(CoreMenuTarget(number.first, number.second));
     const bool hasAddress = !contact->address().isEmpty();
-    for (const int type : {int(CoreAction::Call), int(CoreAction::OcpCall), int(CoreAction::VideoCall)}) {
-        if (!CoreCallModes::offers(account, type))
-            continue;
-        auto *row = new CoreMenuRow(type, contact, model);
-        row->setTargets(numbers);
-        // A call needs somewhere to go.
-        row->setAvailable(hasAddress || !numbers.isEmpty());
-        model->appendRow(row);
-    }
+    // A call needs somewhere to go.
+    model->appendCallRows(contact, account, numbers, hasAddress || !numbers.isEmpty());
     auto *chat = new CoreMenuRow(CoreAction::Chat, contact, model);
     chat->setAvailable(hasAddress);
     model->appendRow(chat);
@@ -54,6 +62,22 @@ CoreMenuModel *CoreMenuModel::forContact(QObject *object, const CoreAccount *acc
     auto *copy = new CoreMenuRow(CoreAction::CopyAddress, contact, model);
     copy->setAvailable(hasAddress);
     model->appendRow(copy);
+    return model;
+}
+
+CoreMenuModel *CoreMenuModel::forGroup(CoreGroupEntry *group, QObject *parent)
+{
+    if (!group) {
+        LOG_CAT(3, "core") << "No contact group to make a menu for";
+        return nullptr;
+    }
+    auto *model = new CoreMenuModel(group, parent);
+    if (group->id() == CoreGroupEntry::AllContactsGroupId)
+        return model;
+    auto *message = new CoreMenuRow(CoreAction::Chat, group, model);
+    CoreGroupList *list = group->list();
+    message->setAvailable(list && list->hasMembers(group->id()));
+    model->appendRow(message);
     return model;
 }
 
@@ -72,11 +96,22 @@ CoreMenuModel *CoreMenuModel::forSelection(CoreSelectionTrackerBase *selection, 
         Contact *contact = context && !entry->contactId().isEmpty() ? context->findContact(entry->contactId())
                                                                     : nullptr;
         // Deleting an entry is the client's own command, which asks first.
-        model = contact ? forContact(contact, account, parent) : new CoreMenuModel(entry, parent);
+        model = contact ? forContact(contact, account, parent) : forPartyOf(entry, account, parent);
     }
     if (!model)
         model = new CoreMenuModel(nullptr, parent);
     model->m_selection = selection;
+    return model;
+}
+
+CoreMenuModel *CoreMenuModel::forPartyOf(TimelineEntry *entry, const CoreAccount *account, QObject *parent)
+{
+    auto *model = new CoreMenuModel(entry, parent);
+    const bool hasAddress = !entry->address().trimmed().isEmpty();
+    model->appendCallRows(entry, account, {}, hasAddress);
+    auto *copy = new CoreMenuRow(CoreAction::CopyAddress, entry, model);
+    copy->setAvailable(hasAddress);
+    model->appendRow(copy);
     return model;
 }
 

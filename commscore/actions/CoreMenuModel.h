@@ -18,8 +18,11 @@
 #include <QPointer>
 
 class CoreAccount;
+class CoreGroupEntry;
 class CoreMenuRow;
+class CoreMenuTarget;
 class CoreSelectionTrackerBase;
+class TimelineEntry;
 
 class CoreMenuModel : public QAbstractListModel
 {
@@ -39,10 +42,17 @@ public:
     // details and copying the address. Null for a null contact.
     static CoreMenuModel *forContact(QObject *contact, const CoreAccount *account, QObject *parent);
 
+    // The menu of a contact group of the user: a message to the group's
+    // members (a new communication with them, available while the group
+    // has members). The list of all contacts offers none. Null for a null
+    // group.
+    static CoreMenuModel *forGroup(CoreGroupEntry *group, QObject *parent);
+
     // The menu of the objects a selection holds: the contact menu of one
     // selected contact, or of the contact of one selected history entry
-    // with the entry's removal from the history; no rows for several
-    // objects or none. Null without a selection.
+    // (for an entry whose party is no contact: calls to its address and
+    // copying the address); no rows for several objects or none. Null
+    // without a selection.
     static CoreMenuModel *forSelection(CoreSelectionTrackerBase *selection, const CoreAccount *account,
                                        QObject *parent);
 
@@ -65,6 +75,11 @@ public:
     void removeRowAt(int position);
 
 private:
+    static CoreMenuModel *forPartyOf(TimelineEntry *entry, const CoreAccount *account, QObject *parent);
+    // The call rows the account's configuration offers, on the object.
+    void appendCallRows(QObject *object, const CoreAccount *account, const QList<CoreMenuTarget> &numbers,
+                        bool available);
+
     QPointer<QObject> m_contextObject;
     QPointer<QObject> m_selection;
     QList<CoreMenuRow *> m_rows;

@@ -14,6 +14,11 @@ CoreGroupEntry::CoreGroupEntry(int id, const QString &name, const QString &key, 
 
 CoreGroupEntry::~CoreGroupEntry() = default;
 
+CoreGroupList *CoreGroupEntry::list() const
+{
+    return m_list;
+}
+
 void CoreGroupEntry::setName(const QString &name)
 {
     if (name == m_name)

@@ -27,6 +27,8 @@ public:
     int id() const { return m_id; }
     QString name() const { return m_name; }
     QString key() const { return m_key; }
+    // The list that holds the group; null once it is gone.
+    CoreGroupList *list() const;
 
     // Whether the core is changing the group now (it takes no commands
     // then).

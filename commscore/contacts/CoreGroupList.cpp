@@ -5,6 +5,8 @@
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 CoreGroupList *CoreGroupList::forContext(AccountContext *context)
 {
     return attachedPart<CoreGroupList>(context,
@@ -25,6 +27,29 @@ int CoreGroupList::indexOfKey(const QString &key) const
             return index;
     }
     return -1;
+}
+
+QVector<Contact *> CoreGroupList::membersOf(int groupId) const
+{
+    QVector<Contact *> members;
+    if (auto *context = qobject_cast<AccountContext *>(parent())) {
+        const QVector<Contact *> all = context->contacts();
+        for (Contact *contact : all) {
+            if (contact->groupIds().contains(groupId))
+                members.append(contact);
+        }
+    }
+    return members;
+}
+
+bool CoreGroupList::hasMembers(int groupId) const
+{
+    auto *context = qobject_cast<AccountContext *>(parent());
+    if (!context)
+        return false;
+    const QVector<Contact *> all = context->contacts();
+    return std::any_of(all.cbegin(), all.cend(),
+                       [groupId](const Contact *contact) { return contact->groupIds().contains(groupId); });
 }
 
 bool CoreGroupList::refusesMovingUp(const QString &key) const

@@ -9,8 +9,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QVector>
 
 class AccountContext;
+class Contact;
 class CoreGroupEntry;
 
 class CoreGroupList : public QObject
@@ -23,6 +25,10 @@ public:
 
     QList<CoreGroupEntry *> groups() const { return m_groups; }
     int indexOfKey(const QString &key) const;
+
+    // The directory's contacts in the group (one pass over the directory).
+    QVector<Contact *> membersOf(int groupId) const;
+    bool hasMembers(int groupId) const;
 
     bool isBlocked() const { return m_blocked; }
     // Whether moving the group of the key up (first) or down (last) is

@@ -167,7 +167,10 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
         // The provider lets the user start and stop recording the call
         // (where the client configuration offers recording at all).
         started->setRecordingMode(5);
-        call->setIdentity(contact && !contact->callAddress().isEmpty() ? contact->callAddress() : remoteParty);
+        // A number chosen for the call (one of the contact's) is where it
+        // goes; otherwise the contact's own call address.
+        const bool chosen = !remoteParty.trimmed().isEmpty();
+        call->setIdentity(chosen || !contact ? remoteParty : contact->callAddress());
         started->setCall(call);
         CallNote note;
         note.started = QDateTime::currentDateTime();

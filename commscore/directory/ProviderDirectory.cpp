@@ -267,6 +267,7 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.id = OutsideText::address(entry.value(QStringLiteral("id")).toString().trimmed());
         person.address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
         person.displayName = OutsideText::name(entry.value(QStringLiteral("displayName")).toString());
+        person.email = OutsideText::address(entry.value(QStringLiteral("email")).toString().trimmed());
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
         person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
         person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);

@@ -100,6 +100,8 @@ public:
         QString id;
         QString address;
         QString displayName;
+        // The contact's e-mail address ("email" in the file), or empty.
+        QString email;
         int presence = 0;
         // The pickup target of the contact's line when the account monitors
         // it (busy-lamp field); empty otherwise.

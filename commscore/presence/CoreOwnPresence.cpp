@@ -4,6 +4,8 @@
 #include "commscore/presence/PresenceState.h"
 #include "platform/Log.h"
 
+#include <QMetaMethod>
+
 CoreOwnPresence::CoreOwnPresence(CoreAccount *account)
     : QObject(account)
     , m_account(account)
@@ -65,4 +67,15 @@ void CoreOwnPresence::publishLocation(const AdvancedPresenceRecord &location)
     m_location = location;
     ++m_locationPublishCount;
     LOG_CAT(1, "core") << "Location published";
+}
+
+void CoreOwnPresence::requestLocationChange()
+{
+    ++m_locationChangeRequests;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CoreOwnPresence::locationEditorRequested))) {
+        LOG_CAT(4, "core") << "A location change was asked for, but no location editor listens";
+        return;
+    }
+    LOG_CAT(1, "core") << "Asking the client for its location editor";
+    emit locationEditorRequested();
 }

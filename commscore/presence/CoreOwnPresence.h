@@ -57,6 +57,15 @@ public:
     int lastPublishedDuration() const { return m_lastDuration; }
     int publishCount() const { return m_publishCount; }
     int locationPublishCount() const { return m_locationPublishCount; }
+    // How often the user asked to change the location (control side).
+    int locationChangeRequestCount() const { return m_locationChangeRequests; }
+
+public slots:
+    // The user asks to change the location shared with the presence (the
+    // own contact's menu): the core asks the client for its location editor
+    // (locationEditorRequested), where the user sets what publishLocation
+    // then hands over.
+    void requestLocationChange();
 
 signals:
     // The transfer number of the user's presence changed.
@@ -64,6 +73,8 @@ signals:
     // The provider reports the user's location or advanced presence.
     void locationChanged(const AdvancedPresenceRecord &location);
     void advancedPresenceChanged(const AdvancedPresenceRecord &presence);
+    // The core wants the client's location editor shown.
+    void locationEditorRequested();
 
 private:
     CoreAccount *m_account;
@@ -78,4 +89,5 @@ private:
     int m_lastDuration = 0;
     int m_publishCount = 0;
     int m_locationPublishCount = 0;
+    int m_locationChangeRequests = 0;
 };

@@ -113,6 +113,8 @@ const QVector<Entry> &table()
         {"park-pickup", {{"slot", Kind::Code}}, "someone elsewhere picks up the call parked in a slot"},
         {"presence", {{"contact", Kind::Contact}, {"state", Kind::Presence}}, "a contact's presence changes"},
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
+        {"join-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact joins one of your contact groups"},
+        {"leave-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact leaves one of your contact groups"},
         {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
         {"prompt", {}, "the core asks the user to look at a notice"},
         {"error", {{"code", Kind::Error}}, "the provider reports an error (1 to 10)"},
@@ -134,6 +136,8 @@ const QVector<Entry> &table()
         {"attention", {{"state", Kind::OnOff}}, "taskbar alerts wait (on) or come again (off)"},
         {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings, is busy or calling, or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
+        {"voicemail-fax", {{"party", Kind::Party}, {"text", Kind::Text}},
+         "a fax arrives in the voice mail; its document holds the text"},
         {"banner", {{"banner", Kind::Banner}, {"state", Kind::OnOff}},
          "the banner reports undelivered messages or forwarded calls, or stops"},
         {"service", {{"service", Kind::Service}, {"state", Kind::UpDown}},
@@ -603,6 +607,13 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = contact != nullptr;
         if (contact)
             contact->setValue(ContactProperties::DisplayName, OutsideText::name(second));
+    } else if (name == QLatin1String("join-group") || name == QLatin1String("leave-group")) {
+        Contact *contact = account->contextHandle()->findContact(first);
+        done = contact != nullptr;
+        if (contact && name == QLatin1String("join-group"))
+            contact->joinGroup(second.toInt());
+        else if (contact)
+            contact->leaveGroup(second.toInt());
     } else if (name == QLatin1String("request")) {
         static int number = 0;
         done = CoreControl::addPresenceRequest(QStringLiteral("r-p-%1").arg(++number), second, first) > 0;
@@ -715,6 +726,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             done = CoreControl::stopBlfLine(key) > 0;
     } else if (name == QLatin1String("voicemail")) {
         done = CoreControl::addVoiceMail(incomingRecord(TimelineEntry::VoiceMail, first, account)) > 0;
+    } else if (name == QLatin1String("voicemail-fax")) {
+        CoreTimelineRecord record = incomingRecord(TimelineEntry::VoiceMail, first, account);
+        record.subtype = 2;
+        record.document = second;
+        done = CoreControl::addVoiceMail(record) > 0;
     } else if (name == QLatin1String("banner")) {
         const bool on = second == QLatin1String("on");
         done = first == QLatin1String("undelivered") ? CoreErrorControl::setUndeliveredMessages(on, on ? 1 : 0) > 0

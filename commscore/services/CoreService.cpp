@@ -108,7 +108,11 @@ void CoreService::updateIndex(QMultiHash<QString, int> &index, const QString &ke
 void CoreService::indexItem(int id, const QString &address, bool add)
 {
     updateIndex(m_itemIdsByAddress, address, id, add);
-    updateIndex(m_itemIdsByFoldedAddress, address.toCaseFolded(), id, add);
+    // Most addresses are folded already: they are found under their own
+    // text in the index above, and only the others take an entry here.
+    const QString folded = address.toCaseFolded();
+    if (folded != address)
+        updateIndex(m_itemIdsByFoldedAddress, folded, id, add);
 }
 
 void CoreService::followContactId(CoreItem *item)
@@ -170,7 +174,12 @@ CoreItemRef CoreService::contact(const QString &id) const
 {
     if (id.isEmpty())
         return CoreItemRef();
-    return firstLiveItem(m_itemIdsByFoldedAddress, id.toCaseFolded());
+    // Items whose address folds to itself are indexed by the address alone.
+    const QString folded = id.toCaseFolded();
+    const int byFolded = lowestLiveId(m_itemIdsByFoldedAddress, folded);
+    const int byAddress = lowestLiveId(m_itemIdsByAddress, folded);
+    const int found = byFolded < 0 ? byAddress : byAddress < 0 ? byFolded : qMin(byFolded, byAddress);
+    return CoreItemRef(found < 0 ? nullptr : itemObject(found));
 }
 
 CoreServiceAccountRef CoreService::account(int id) const

@@ -151,7 +151,8 @@ private:
     // contact id, or an object's ContactIdField while it holds one.
     QMultiHash<QString, int> m_itemIdsByContactId;
     // Item ids by address, as given and case-folded (an item's address
-    // never changes).
+    // never changes); the folded index holds only the addresses that
+    // folding changes.
     QMultiHash<QString, int> m_itemIdsByAddress;
     QMultiHash<QString, int> m_itemIdsByFoldedAddress;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;

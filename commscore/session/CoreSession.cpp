@@ -9,6 +9,7 @@
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreGroupList.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreKey.h"
@@ -240,6 +241,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         contact->setPresenceState(person.presence);
         for (const auto &phone : person.phones)
             contact->setValue(phone.first, phone.second);
+        if (!person.email.isEmpty())
+            contact->setValue(ContactProperties::Email, person.email);
         // The core's key of a provider contact is its item id.
         contact->setContactKey(contactItemId);
         for (const int group : person.groupIds)

@@ -2,6 +2,7 @@
 
 #include "commscore/provider/ProviderJson.h"
 #include "commscore/timeline/TimelineEntry.h"
+#include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
 
@@ -191,8 +192,13 @@ bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, cons
             *reason = QStringLiteral("its subtype is not \"audio\", \"video\" or \"fax\"");
             return false;
         }
-        if (!readText(object, "media", &record.mediaLocation, reason))
+        if (!readText(object, "media", &record.mediaLocation, reason)
+            || !readText(object, "document", &record.document, reason))
             return false;
+        if (!record.document.isEmpty() && record.subtype != TimelineEntryVoiceMail::FaxMessage) {
+            *reason = QStringLiteral("only a fax carries a document");
+            return false;
+        }
     }
     return true;
 }

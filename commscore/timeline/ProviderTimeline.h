@@ -18,7 +18,8 @@
 //     { "id": "v-1", "minutesAgo": 90, "contact": "c-1002",
 //       "subtype": "audio",                        // "audio", "video" or "fax"
 //       "durationSeconds": 42, "unread": true,
-//       "media": "https://..." }                   // where its media is
+//       "media": "https://...",                    // where its media is
+//       "document": "..." }                        // faxes: the page's text
 //   ]
 //
 // A damaged entry (not an object, no id or a repeated one, an unknown kind,

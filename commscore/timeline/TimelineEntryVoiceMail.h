@@ -28,14 +28,30 @@ public:
     int mediaState() const { return m_mediaState; }
 
     // The six operations the menus offer on a voice mail, in the core's
-    // order: open a fax (external: in the system's viewer), stop playing,
-    // play, mark unheard, call the sender back (video: as a video call),
-    // mark heard. Opening or playing a message marks it heard.
-    Q_INVOKABLE void openDocument(bool external);
+    // order: open a fax's document, stop playing, play, mark unheard, call
+    // the sender back, mark heard. Opening or playing a message marks it
+    // heard.
+    // openDocument writes the document once to a file of the user's own
+    // (mode 0600, in the private temporary folder) and shows it in the
+    // desktop's viewer; a message without a document is refused with a log
+    // record. checked: the menu entry's checked state that menus hand over;
+    // it changes nothing, the client has no viewer of its own.
+    Q_INVOKABLE void openDocument(bool checked);
     Q_INVOKABLE void stopPlayback();
     Q_INVOKABLE void play();
     Q_INVOKABLE void markUnheard();
+    // Places an outgoing call to the sender, as the call actions do (the
+    // call page opens with it); video: as a video call. A message without a
+    // sender to call is refused with a log record.
     Q_INVOKABLE void callBack(bool video);
+
+    // Whether the sender can be called back: the message names a number or
+    // an address, and not a withheld one.
+    bool canCallBack() const;
+    // Whether the message is a fax with a document to open.
+    bool hasDocument() const;
+    // The file the document went to; empty until it was first opened.
+    QString documentPath() const { return m_documentPath; }
 
     // Where the message's media is, as an address in text; empty for none.
     QString mediaLocation() const { return m_mediaLocation; }
@@ -54,13 +70,13 @@ signals:
     void mediaLocationChanged();
     void mediaPositionChanged(qint64 position);
     void mediaStateChanged();
-    // The client shows the fax; the core only hands the request on.
-    void documentRequested(bool external);
-    // The core's session control calls the sender.
-    void callBackRequested(bool video);
 
 private:
+    QString writeDocument();
+    QByteArray renderDocument() const;
+
     QString m_mediaLocation;
     qint64 m_mediaPosition = 0;
     int m_mediaState = MediaReady;
+    QString m_documentPath;
 };

@@ -71,7 +71,7 @@ QString CallModeMenu::choiceText(int index)
     case 0:
         return tr("Call from This Computer");
     case 1:
-        return tr("Call Me Back First");
+        return tr("Video Call");
     case 2:
         return tr("Call from My Desk Phone");
     default:

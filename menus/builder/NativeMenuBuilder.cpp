@@ -487,7 +487,7 @@ QString NativeMenuBuilder::nativeMenuItemText(int actionType, CoreMenuModel *mod
             return tr("Add Desk Phone Call");
         return tr("Call from My Desk Phone");
     case VideoCallType:
-        return runs ? tr("Show Call") : tr("Call Me Back First");
+        return runs ? tr("Show Call") : tr("Video Call");
     case ShareType:
         return runs ? tr("Show Shared Screen") : tr("Share Screen");
     case PresenceType:

@@ -243,7 +243,7 @@ void ContextMenuHandler::popupGroupMenu(const QVariant &group)
     setupBindingActions(false);
     bindSource(entry);
     NativeMenuBuilder builder(m_sessionHandle, m_uiController);
-    auto *model = new CoreMenuModel(entry);
+    CoreMenuModel *model = CoreMenuModel::forGroup(entry, nullptr);
     QMenu *menu = builder.buildModelMenu(model);
     model->setParent(menu);
     emit popupRequested(menu, QPoint(), true, nullptr);
@@ -472,6 +472,13 @@ void ContextMenuHandler::showActiveCommsPopupMenu(bool fromCallControls, const Q
     const QList<QObject *> selected = m_secondarySelection ? m_secondarySelection->objects() : QList<QObject *>();
     if (selected.size() == 1) {
         auto *session = qobject_cast<CommunicationSession *>(selected.first());
+        // The session's actions stay in the menu after its end (and come
+        // back enabled there), so the menu goes with the session.
+        if (session)
+            connect(session, &CommunicationSession::stateChanged, menu, [menu](int state) {
+                if (state == CommunicationSession::Ended)
+                    menu->close();
+            });
         const QList<QAction *> list = sessionActions(session, menu, fromCallControls);
         ContextMenuServices *helpers = services();
         QMenu *audio = nullptr;

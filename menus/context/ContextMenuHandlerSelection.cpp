@@ -297,6 +297,8 @@ void ContextMenuHandler::fillSelectionMenu(CoreMenuModel *model, QMenu *menu, bo
             checked(connect(open, &QAction::triggered, mail, &TimelineEntryVoiceMail::openDocument,
                             Qt::QueuedConnection),
                     "open");
+            // A fax that came without its document has nothing to show.
+            open->setEnabled(mail->hasDocument());
             entries.append(open);
         } else if (mail->mediaState() == TimelineEntryVoiceMail::MediaPlaying) {
             QAction *stop = entry(tr("Stop"));
@@ -317,6 +319,8 @@ void ContextMenuHandler::fillSelectionMenu(CoreMenuModel *model, QMenu *menu, bo
         QAction *callBack = entry(tr("Call Back"));
         checked(connect(callBack, &QAction::triggered, mail, &TimelineEntryVoiceMail::callBack, Qt::QueuedConnection),
                 "call back");
+        // A sender who withheld the number cannot be called.
+        callBack->setEnabled(mail->canCallBack());
         entries.append(callBack);
         QAction *remove = entry(tr("Delete"));
         checked(connect(remove, &QAction::triggered, this, &ContextMenuHandler::entriesCommandRequested), "delete");

@@ -131,9 +131,9 @@ bool MenuDefinitionFilter::isActionEnabledByConfig(int actionId) const
     case A::EStepUp:
     case A::EStepDown:
         return cfg(124);
-    case A::ELayoutFirst:
+    case A::EChangeLocation:
         return cfg(12);
-    case A::ELayoutSecond:
+    case A::EChangePicture:
         return cfg(12) && !filterCoreFeature();
     case A::EOpenMyRoom:
         return cfg(96) || cfg(499);
@@ -158,9 +158,9 @@ bool MenuDefinitionFilter::isActionEnabledByConfig(int actionId) const
         return cfg(189);
     case A::EShowVoiceMails:
         return cfg(153);
-    case A::ENewChat:
+    case A::ENewGroupChat:
         return cfg(157) && cfg(492);
-    case A::ENewCall:
+    case A::ENewSpace:
         return filterCoreFeature();
     case A::EShowCommsWindow:
     case A::EOpenCommsTab:
@@ -251,7 +251,7 @@ bool MenuDefinitionFilter::isSubmenuEnabledByConfig(int menuId) const
         return cfg(115);
     case M::EMyRoom:
         return cfg(499) || (cfg(96) && (cfg(479) || cfg(100)));
-    case M::ELayout:
+    case M::EOwnContact:
     case M::EPresence:
         return cfg(12);
     case M::ECallMode: {

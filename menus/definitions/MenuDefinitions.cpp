@@ -290,7 +290,7 @@ MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext
         c << command(A::ECut, 4) << command(A::ECopy, 3) << command(A::EPaste, 5) << command(A::ESelectAll, 6);
         break;
     case M::EContacts:
-        c << command(A::ENewContact) << command(A::ENewGroup) << buildSubmenu(M::EContactGroups, buildContext)
+        c << command(A::ENewConversation) << command(A::ENewContact) << buildSubmenu(M::EContactGroups, buildContext)
           << separator() << dynamicList(201) << separator() << includedSet(ContactActionsSet);
         break;
     case M::ECall:
@@ -302,7 +302,7 @@ MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext
           << buildSubmenu(M::EVoiceMail, buildContext) << separator() << registryAction(R::ActionCheckVoiceMail);
         break;
     case M::ECommunications:
-        c << command(A::ENewChat, 21) << command(A::ENewCall, 22) << separator() << command(A::EOpenMyRoom, 62)
+        c << command(A::ENewGroupChat, 21) << command(A::ENewSpace, 22) << separator() << command(A::EOpenMyRoom, 62)
           << buildSubmenu(M::EMyRoom, buildContext) << separator() << specialItem(209) << dynamicList(202);
         break;
     case M::EMeetingView:
@@ -327,7 +327,7 @@ MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext
             c << command(A::EShowMainWindow, 72);
         c << separator();
         if (type == MenuBarWindowType::EMainWindow) {
-            c << command(A::ERequestCall) << emptySubmenu(M::EPresence) << buildSubmenu(M::ELayout, buildContext)
+            c << command(A::ERequestCall) << emptySubmenu(M::EPresence) << buildSubmenu(M::EOwnContact, buildContext)
               << separator() << command(A::EStartSearch, 63) << separator() << command(A::EShowContacts, 59)
               << command(A::EShowDirectory, 61) << separator() << buildSubmenu(M::EChatHistory, buildContext)
               << buildSubmenu(M::ECallHistory, buildContext) << buildSubmenu(M::EVoiceMailHistory, buildContext);
@@ -409,7 +409,7 @@ MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext
           << emptySubmenu(M::ERemoveFromGroup) << separator() << coreAction(21) << coreAction(22) << separator()
           << command(A::EAddContact) << coreAction(24, 24);
         if (buildContext == ContactActionsSet)
-            c << command(A::EEditContactGroups, 24);
+            c << command(A::ERemoveContacts, 24);
         break;
     case M::ECallRecording:
         c << textItem(10) << textItem(11);
@@ -419,8 +419,8 @@ MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext
           << registryAction(R::ActionEmailMeetingLink) << separator() << registryAction(R::ActionCopyGuestInvitation)
           << registryAction(R::ActionEmailGuestInvitation) << registryAction(R::ActionResetGuestLink);
         break;
-    case M::ELayout:
-        c << command(A::ELayoutFirst) << command(A::ELayoutSecond);
+    case M::EOwnContact:
+        c << command(A::EChangeLocation) << command(A::EChangePicture);
         break;
     case M::EParticipant:
         c << command(A::EMakePresenter) << command(A::ERemovePresenter) << command(A::EParticipantInfo)
@@ -474,8 +474,8 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "Voice &Mail History", "menu title");
     case M::EMyRoom:
         return QCoreApplication::translate("MenuDefinitions", "My &Room", "menu title");
-    case M::ELayout:
-        return QCoreApplication::translate("MenuDefinitions", "&Layout", "menu title");
+    case M::EOwnContact:
+        return QCoreApplication::translate("MenuDefinitions", "&Own Contact", "menu title");
     case M::ESharing:
         return QCoreApplication::translate("MenuDefinitions", "&Sharing", "menu title");
     case M::ETransferTo:
@@ -532,10 +532,10 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "&Previous Tab");
     case A::EAlwaysOnTop:
         return QCoreApplication::translate("MenuDefinitions", "Always on &Top");
-    case A::ELayoutFirst:
-        return QCoreApplication::translate("MenuDefinitions", "&Compact Layout");
-    case A::ELayoutSecond:
-        return QCoreApplication::translate("MenuDefinitions", "&Wide Layout");
+    case A::EChangeLocation:
+        return QCoreApplication::translate("MenuDefinitions", "Change &Location...");
+    case A::EChangePicture:
+        return QCoreApplication::translate("MenuDefinitions", "Change &Picture...");
     case A::EStartSearch:
         return QCoreApplication::translate("MenuDefinitions", "&Search");
     case A::EOpenMyRoom:
@@ -568,14 +568,16 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "Mark All Chats as &Read");
     case A::EShowVoiceMails:
         return QCoreApplication::translate("MenuDefinitions", "Show &Voice Mails");
-    case A::ENewChat:
-        return QCoreApplication::translate("MenuDefinitions", "New &Chat");
-    case A::ENewCall:
-        return QCoreApplication::translate("MenuDefinitions", "New C&all");
+    case A::ENewGroupChat:
+        return QCoreApplication::translate("MenuDefinitions", "New &Group Chat");
+    case A::ENewSpace:
+        return QCoreApplication::translate("MenuDefinitions", "New &Space");
+    case A::ENewConversation:
+        return QCoreApplication::translate("MenuDefinitions", "New C&onversation");
     case A::ENewContact:
         return QCoreApplication::translate("MenuDefinitions", "New &Contact");
-    case A::ENewGroup:
-        return QCoreApplication::translate("MenuDefinitions", "New &Group");
+    case A::ERemoveContacts:
+        return QCoreApplication::translate("MenuDefinitions", "&Remove Contact");
     case A::ERequestCall:
         return QCoreApplication::translate("MenuDefinitions", "&Request a Call");
     case A::ECloseTab:

@@ -2,6 +2,11 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/CommsCore.h"
+#include "commscore/CoreUiControllerBase.h"
+#include "commscore/actions/CoreCompanion.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/actions/CoreCallFeature.h"
 #include "commscore/actions/CoreCallLevel.h"
 #include "commscore/control/CoreCallControl.h"
@@ -93,7 +98,8 @@ MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinition
     if (!menuHandler)
         LOG(4) << "Main window menu bar without a context-menu handler: the registry actions and the edit "
                   "commands are left out";
-    auto *handler = new MenuBarHandler(definitions, menuHandler ? menuHandler->actionRegistry() : nullptr,
+    auto *handler = new MenuBarHandler(definitions, menuHandler ? menuHandler->coreContext() : nullptr,
+                                       menuHandler ? menuHandler->actionRegistry() : nullptr,
                                        menuHandler ? menuHandler->textFieldActions() : nullptr, controller);
     handler->m_contextMenuHandler = menuHandler;
     handler->setMainWindow(controller);
@@ -604,9 +610,86 @@ bool MenuBarHandler::windowHasSlot(const char *slot) const
     return m_window && m_window->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot)) >= 0;
 }
 
+namespace {
+
+using HandlerSignal = void (ContextMenuHandler::*)();
+
+// The context-menu handler's signal behind a menu-bar command, or null.
+HandlerSignal contextMenuSignalFor(int id)
+{
+    using namespace MenuBarActionId;
+    switch (id) {
+    case EChangeLocation:
+        return &ContextMenuHandler::ownContactCommandA;
+    case EChangePicture:
+        return &ContextMenuHandler::ownContactCommandB;
+    case ENewGroupChat:
+        return &ContextMenuHandler::creationMode0Requested;
+    case ENewSpace:
+        return &ContextMenuHandler::creationMode1Requested;
+    case ENewConversation:
+        return &ContextMenuHandler::creationMode2Requested;
+    case ENewContact:
+        return &ContextMenuHandler::creationMode3Requested;
+    case ERemoveContacts:
+        return &ContextMenuHandler::selectionCommandRequested;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
+{
+    using namespace MenuBarActionId;
+    const HandlerSignal signal = contextMenuSignalFor(id);
+    if (!signal)
+        return false;
+    ContextMenuHandler *handler = contextMenuHandler();
+    if (!handler || !CHECKED_CONNECT(item, &MenuBarItem::triggered, handler, signal)) {
+        LOG(4) << "Menu command" << id << "has no context-menu handler to go to";
+        item->setEnabled(false);
+        item->setKeySequence(QKeySequence());
+        return true;
+    }
+    ActionStateBinder *binder = item->stateBinder();
+    if (id == EChangeLocation || id == EChangePicture) {
+        // As in the own contact's menu: both wait for the mail companion,
+        // and the picture is the core's own in its global mode.
+        auto *base = qobject_cast<CoreUiControllerBase *>(handler->uiController());
+        CoreCompanion *companion = base && base->sessionHelperObject() ? base->companionObject() : nullptr;
+        if (companion) {
+            binder->setFirstKindVote(companion->isReady(), companion);
+            CHECKED_CONNECT(companion, &CoreCompanion::readyChanged, binder, &ActionStateBinder::voteFromSender);
+        }
+        if (id == EChangePicture)
+            binder->setSecondKindVote(!CommsCore::isGlobalMode(), this);
+    } else if (id == ERemoveContacts) {
+        // Removing needs a selected contact; the first selected object tells
+        // without listing a long selection.
+        CoreSelectionTrackerBase *selection = handler->selectionSource();
+        if (!selection) {
+            LOG(4) << "Remove Contact has no selection to follow";
+            binder->setFirstKindVote(false, this);
+        } else {
+            const QPointer<CoreSelectionTrackerBase> guarded(selection);
+            const auto update = [binder, guarded] {
+                if (guarded)
+                    binder->setFirstKindVote(qobject_cast<Contact *>(guarded->first()) != nullptr, guarded.data());
+            };
+            update();
+            CHECKED_CONNECT(selection, &CoreSelectionTrackerBase::changed, binder, update);
+        }
+    }
+    return true;
+}
+
 void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
 {
     using namespace MenuBarActionId;
+    if (wireContextMenuCommand(item, id))
+        return;
     switch (id) {
     case EExit:
     case ESignOut: {

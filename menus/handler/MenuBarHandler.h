@@ -35,11 +35,17 @@
 // it and gives every entry whose text it made its text again.
 //
 // The main window's handler (MenuBarHandlerForMainWindow) takes the
-// registry and the text-field actions handler of the window's context-menu
-// handler. Its view commands (contacts, directory, history, dial pad, web
-// buttons, hub, search) call the window's slot of that name, Sign Out and
-// Exit forward to the registry's actions, and Always on Top follows the
-// window. Entries whose target is not there yet (core actions, the lists
+// registry, the account and the text-field actions handler of the window's
+// context-menu handler. Its view commands (contacts, directory, history,
+// dial pad, web buttons, hub, search) call the window's slot of that name,
+// Sign Out and Exit forward to the registry's actions, and Always on Top
+// follows the window. The commands that the context menus offer too emit
+// the context-menu handler's signal for them, which the window answers:
+// the four New commands (creation tabs of modes 0 to 3), Change Location
+// and Change Picture (the own contact's commands, disabled while the
+// account's mail companion is not ready, Change Picture hidden in the
+// core's global mode) and Remove Contact (the selected contacts, asked
+// first; enabled while a contact is selected). Entries whose target is not there yet (core actions, the lists
 // and sets that providers fill, commands without a receiver) stay disabled;
 // each writes one log record when the tree is built.
 
@@ -201,6 +207,11 @@ private:
     // Main window: wires the commands the window answers; the rest are
     // disabled and logged.
     void wireMainWindowCommand(MenuBarItem *item, int id);
+    // Main window: a command that means what an entry of the window's
+    // context menus means emits that entry's signal of the context-menu
+    // handler, so both menus reach the window by one path. False for any
+    // other command.
+    bool wireContextMenuCommand(MenuBarItem *item, int id);
     bool windowHasSlot(const char *slot) const;
     void connectCommandSources();
     // The login object of the window (its invokable loginHandler()), or null.

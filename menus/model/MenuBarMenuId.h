@@ -34,7 +34,7 @@ enum MenuId {
     ERemoveFromGroup = 89,
     ECallRecording = 90,
     EMyRoom = 91,
-    ELayout = 92,
+    EOwnContact = 92,
     EParticipant = 93,
     ECallMode = 94,
     ECallWith = 95,

@@ -112,6 +112,13 @@ void tst_CoreLookups::sharedAddressesAnswerTheLowestItem()
     service.removeItem(3);
     QVERIFY(!service.itemByKey("Ann@Lumeris.test").item());
     QCOMPARE(service.contact("ann@lumeris.test").item()->id(), 5);
+    // A folded address and one that folding changes compete by id alike.
+    service.addItem(9, "Ann Four", "ANN@LUMERIS.TEST");
+    QCOMPARE(service.contact("Ann@lumeris.test").item()->id(), 5);
+    service.addItem(4, "Ann Five", "ANN@lumeris.TEST");
+    QCOMPARE(service.contact("ann@lumeris.test").item()->id(), 4);
+    service.removeItem(4);
+    service.removeItem(9);
     service.removeItem(5);
     QCOMPARE(service.itemByKey("ann@lumeris.test").item()->id(), 7);
     // Replacing an item drops its old address.

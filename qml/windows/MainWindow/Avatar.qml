@@ -12,6 +12,9 @@ Item {
     property int size: 32
     // The core key of the person; empty for the initials alone.
     property string avatarKey: ""
+    // Changes when the picture under the same key changes, so that the
+    // picture is asked for anew (0: the key alone).
+    property int revision: 0
     property string initials: ""
     property string presenceColorName: ""
 
@@ -44,7 +47,8 @@ Item {
         asynchronous: true
         cache: true
         source: avatar.avatarKey.length > 0
-                ? "image://avatars/" + encodeURIComponent(avatar.avatarKey) + "/_small/avatar" : ""
+                ? "image://avatars/" + encodeURIComponent(avatar.avatarKey)
+                  + (avatar.revision > 0 ? "/" + avatar.revision : "") + "/_small/avatar" : ""
         sourceSize: Qt.size(avatar.size, avatar.size)
     }
 

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // A row of the contact or directory list: the avatar with the presence
@@ -10,6 +9,8 @@ ListRow {
     property string name: ""
     property string detail: ""
     property string avatarKey: ""
+    // Shown where there is no picture (no avatarKey).
+    property string initials: ""
     property string presenceColorName: ""
     property string presenceText: ""
 
@@ -17,43 +18,59 @@ ListRow {
     Accessible.name: presenceText.length > 0 ? name + ", " + presenceText : name
     Accessible.selected: selected
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: Metrics.spacingMedium + Metrics.spacingSmall
+    // Anchors, not layouts: a reused row is rebound as a list
+    // scrolls, and layouts would arrange every row again on each change.
+    Avatar {
+        id: avatar
 
-        Avatar {
-            frame: row.frame
-            size: 32
-            avatarKey: row.avatarKey
-            presenceColorName: row.presenceColorName
+        objectName: "rowAvatar"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        frame: row.frame
+        size: 32
+        avatarKey: row.avatarKey
+        initials: row.initials
+        presenceColorName: row.presenceColorName
+    }
+
+    // The texts' own heights, not their implicit ones: reading those would
+    // lay a text out in the middle of this binding.
+    Item {
+        anchors.left: avatar.right
+        anchors.leftMargin: Metrics.spacingMedium + Metrics.spacingSmall
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: nameText.height + (detailText.visible ? 2 + detailText.height : 0)
+
+        Text {
+            id: nameText
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            textFormat: Text.PlainText
+            text: row.name
+            elide: Text.ElideRight
+            font.family: row.frame.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            font.weight: Font.Medium
+            color: row.frame.styleColor("PrimaryText")
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 2
+        Text {
+            id: detailText
 
-            Text {
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                text: row.name
-                elide: Text.ElideRight
-                font.family: row.frame.fontFamily
-                font.pixelSize: Metrics.fontPixelSize
-                font.weight: Font.Medium
-                color: row.frame.styleColor("PrimaryText")
-            }
-
-            Text {
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: row.presenceText.length > 0 ? row.presenceText : row.detail
-                elide: Text.ElideRight
-                font.family: row.frame.fontFamily
-                font.pixelSize: 12
-                color: row.frame.styleColor("SecondaryText")
-            }
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: nameText.bottom
+            anchors.topMargin: 2
+            textFormat: Text.PlainText
+            visible: text.length > 0
+            text: row.presenceText.length > 0 ? row.presenceText : row.detail
+            elide: Text.ElideRight
+            font.family: row.frame.fontFamily
+            font.pixelSize: 12
+            color: row.frame.styleColor("SecondaryText")
         }
     }
 }

@@ -125,7 +125,6 @@ ColumnLayout {
         rootWindow.hideContactMouseOver()
         var history = list === historyList
                       || (list === searchList && area.searchPageKind === Lumeris.SearchPagesModel.History)
-        rootWindow.setNextMenuPosition(position)
         if (history)
             menuHandler.showPopupMenu(true, area.selectionHasMissedEntries())
         else if (area.activeView !== Lumeris.LeftPaneButtonsModel.ConferaHome || list === searchList)
@@ -315,7 +314,11 @@ ColumnLayout {
             rowIndex: index
             selected: list ? list.isRowSelected(index) : false
             name: model.displayName || model.display || ""
-            avatarKey: name
+            // A contact's own picture (its photo or its initials), as its
+            // row in the contacts shows it; another caller's initials from
+            // the name found for the number; a bare number the default.
+            initials: model.contact ? "" : rootWindow.callerInitials(name)
+            avatarKey: model.contact ? model.contact.address || "" : initials.length > 0 ? "" : "default"
             presenceText: area.ongoingText(model.hasCall, model.sessionState) + area.frame.lc
             presenceColorName: "SymbolicRed"
             dragFormat: area.frame.activeDragFormat
@@ -404,39 +407,63 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        MainList {
-            id: peopleList
-
-            objectName: "peopleList"
+        // The groups above the list, which takes the rest.
+        Item {
             anchors.fill: parent
             visible: area.peopleView && !area.searchShown
-            frame: area.frame
-            model: area.peopleView ? mainWindowBaseModel : null
-            selectionHandler: area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
-                              ? conversationSelectionHandler : contactSelectionHandler
-            accessibleName: (area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("Directory")
-                             : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("Conversations")
-                             : qsTr("Contacts")) + area.frame.lc
-            emptyIcon: area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? "directory"
-                       : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? "chats" : "contacts"
-            emptyText: (area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("No directory entries")
-                        : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("No conversations yet")
-                        : qsTr("No contacts yet")) + area.frame.lc
-            onOpenRequested: area.openRequested()
-            onDeleteRequested: rootWindow.triggerDeleteAction(key)
-            onTypedAhead: area.typedAhead(text)
-            onContextMenuRequested: area.openListMenu(peopleList, position)
-            onHoverRequested: area.showHoverCard(object, message, time)
-            onHoverEnded: rootWindow.releaseContactMouseOver()
-            onHoverCancelled: rootWindow.hideContactMouseOver()
-            onKeyboardHoverRequested: area.showHoverCardAt(object, message, time, position)
 
-            delegate: contactRow
+            // The Contacts view's groups above its list.
+            ContactGroupsPane {
+                id: groupsPane
 
-            PresenceWatcherUpdater {
-                objectName: "peoplePresenceWatcher"
-                list: peopleList.view
-                helper: presenceHelper
+                objectName: "contactGroupsPane"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                frame: area.frame
+                model: area.activeView === Lumeris.LeftPaneButtonsModel.Contacts
+                       && typeof contactGroupsModel !== "undefined" ? contactGroupsModel : null
+                maxListHeight: Math.max(108, area.height * 0.4)
+                onOpenRequested: area.openRequested()
+            }
+
+            MainList {
+                id: peopleList
+
+                objectName: "peopleList"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.top: groupsPane.visible ? groupsPane.bottom : parent.top
+                visible: area.peopleView && !area.searchShown
+                frame: area.frame
+                model: area.peopleView ? mainWindowBaseModel : null
+                selectionHandler: area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
+                                  ? conversationSelectionHandler : contactSelectionHandler
+                accessibleName: (area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("Directory")
+                                 : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("Conversations")
+                                 : qsTr("Contacts")) + area.frame.lc
+                emptyIcon: area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? "directory"
+                           : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? "chats" : "contacts"
+                emptyText: (area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("No directory entries")
+                            : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("No conversations yet")
+                            : qsTr("No contacts yet")) + area.frame.lc
+                onOpenRequested: area.openRequested()
+                onDeleteRequested: rootWindow.triggerDeleteAction(key)
+                onTypedAhead: area.typedAhead(text)
+                onContextMenuRequested: area.openListMenu(peopleList, position)
+                onHoverRequested: area.showHoverCard(object, message, time)
+                onHoverEnded: rootWindow.releaseContactMouseOver()
+                onHoverCancelled: rootWindow.hideContactMouseOver()
+                onKeyboardHoverRequested: area.showHoverCardAt(object, message, time, position)
+
+                delegate: contactRow
+
+                PresenceWatcherUpdater {
+                    objectName: "peoplePresenceWatcher"
+                    list: peopleList.view
+                    helper: presenceHelper
+                }
             }
         }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 
 // The top of the main window: the signed-in user's avatar with the presence
 // mark, the display name (the user name on hover) and the own presence,
@@ -35,7 +36,7 @@ Rectangle {
 
     // The Menu key or Shift+F10.
     function isMenuKey(event) {
-        return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+        return KeyHelpers.isContextMenuKey(event.key, event.modifiers)
     }
     function openOwnContactMenu() {
         if (typeof menuHandler !== "undefined" && menuHandler)
@@ -66,6 +67,9 @@ Rectangle {
             frame: header.frame
             size: 40
             initials: rootWindow.ownInitials
+            // The picture the user chose; the initials while there is none.
+            avatarKey: rootWindow.ownPicture ? rootWindow.ownPicture.avatarKey : ""
+            revision: rootWindow.ownPicture ? rootWindow.ownPicture.revision : 0
             presenceColorName: rootWindow.ownPresenceColorName
 
             // The own contact's menu: presence, location and picture.
@@ -119,7 +123,7 @@ Rectangle {
                 Keys.onPressed: {
                     if (header.isMenuKey(event)) {
                         event.accepted = true
-                        header.openOwnContactMenu()
+                        header.frame.openMenuByKeyboard(presenceButton, header.openOwnContactMenu)
                     }
                 }
                 Keys.onReturnPressed: header.presenceMenuRequested()
@@ -190,7 +194,7 @@ Rectangle {
             Keys.onPressed: {
                 if (header.isMenuKey(event)) {
                     event.accepted = true
-                    header.openMyRoomMenu()
+                    header.frame.openMenuByKeyboard(myRoomButton, header.openMyRoomMenu)
                 }
             }
             Keys.onReturnPressed: rootWindow.startMyRoom()

@@ -82,10 +82,9 @@ FocusScope {
         if (row < 0)
             return
         view.positionViewAtIndex(row, ListView.Contain)
-        var item = view.itemAtIndex(row)
-        var point = item ? item.mapToItem(null, item.width / 2, item.height / 2)
-                         : view.mapToItem(null, view.width / 2, view.height / 2)
-        contextMenuRequested(Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))))
+        var item = view.itemAtIndex(row) || view
+        var point = frame.keyboardMenuPoint(item)
+        frame.openMenuByKeyboard(item, function() { list.contextMenuRequested(point) })
     }
     // The hover card of the current row, at the row's right edge; false
     // when the row has none.

@@ -355,6 +355,17 @@ Window {
         }
     }
 
+    // The own contact's "Change Picture...": the own picture's dialog, over
+    // this window; the file chosen there becomes the own avatar, a refused
+    // one says why in a message box, and Cancel changes nothing.
+    Connections {
+        target: rootWindow
+        function onChangeAvatar() {
+            if (rootWindow.ownPicture)
+                rootWindow.ownPicture.chooseFile()
+        }
+    }
+
     PresenceMenu {
         id: presenceMenu
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 
 // One view button of the left pane: its icon (the filled form while its
 // view is active), a bar at the pane's edge marking the active view, a
@@ -36,10 +37,9 @@ AbstractButton {
     Keys.onEnterPressed: clicked()
     Keys.onSpacePressed: clicked()
     Keys.onPressed: {
-        if (event.key === Qt.Key_Menu
-                || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+        if (KeyHelpers.isContextMenuKey(event.key, event.modifiers)) {
             event.accepted = true
-            button.menuRequested()
+            button.frame.openMenuByKeyboard(button, function() { button.menuRequested() })
         }
     }
 

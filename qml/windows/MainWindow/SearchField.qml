@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 
 // The search field of the main window: a rounded field with the search
 // icon, a clear button while it holds text, Escape to clear it and the
@@ -220,10 +221,9 @@ FocusScope {
                 // The field's menu: the search's entries and the editing
                 // commands, by right click, the Menu key or Shift+F10.
                 Keys.onPressed: {
-                    if (event.key === Qt.Key_Menu
-                            || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                    if (KeyHelpers.isContextMenuKey(event.key, event.modifiers)) {
                         event.accepted = true
-                        field.openMenu()
+                        field.frame.openMenuByKeyboard(field, field.openMenu)
                     }
                 }
 

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // A row of the history: the picture of the entry's kind, the other party's
@@ -26,99 +25,111 @@ ListRow {
     Accessible.selected: selected
 
     // From the texts themselves: the column's own height is the row's.
-    implicitHeight: Math.max(48, nameText.implicitHeight + (detailText.text.length > 0 ? texts.spacing
-                             + detailText.implicitHeight : 0) + 2 * Metrics.spacingMedium)
+    implicitHeight: Math.max(48, texts.height + 2 * Metrics.spacingMedium)
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: Metrics.spacingMedium + Metrics.spacingSmall
+    // Anchors, not layouts: a reused row is rebound as a list
+    // scrolls, and layouts would arrange every row again on each change.
+    Rectangle {
+        id: icon
+
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        radius: 16
+        color: row.frame.styleColor("HighlightedBackground")
+
+        Image {
+            anchors.centerIn: parent
+            source: row.iconSource
+            sourceSize: Qt.size(16, 16)
+        }
+    }
+
+    // The name and the detail take what the time leaves, whatever their
+    // own widths.
+    // The texts' own heights, not their implicit ones: reading those would
+    // lay a text out in the middle of this binding.
+    Item {
+        id: texts
+
+        anchors.left: icon.right
+        anchors.leftMargin: Metrics.spacingMedium + Metrics.spacingSmall
+        anchors.right: times.left
+        anchors.rightMargin: Metrics.spacingMedium + Metrics.spacingSmall
+        anchors.verticalCenter: parent.verticalCenter
+        height: nameText.height + (row.detail.length > 0 ? 2 + detailText.height : 0)
+
+        Text {
+            id: nameText
+
+            objectName: "entryName"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            textFormat: Text.PlainText
+            text: row.name
+            elide: Text.ElideRight
+            font.family: row.frame.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            font.weight: row.kind === "missed" || row.unread ? Font.Medium : Font.Normal
+            color: row.kind === "missed" ? row.frame.styleColor("AccentMissedCalls")
+                                         : row.frame.styleColor("PrimaryText")
+        }
+
+        // A detail too long for one line goes on to a second.
+        Text {
+            id: detailText
+
+            objectName: "entryDetail"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: nameText.bottom
+            anchors.topMargin: 2
+            visible: row.detail.length > 0
+            textFormat: Text.PlainText
+            text: row.detail
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.family: row.frame.fontFamily
+            font.pixelSize: 12
+            color: row.frame.styleColor("SecondaryText")
+        }
+    }
+
+    // The time at the right, never squeezed by a long name or detail, and
+    // the dot below it while the entry has not been seen.
+    Item {
+        id: times
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(timeText.width, row.unread ? 8 : 0)
+        height: timeText.height + (row.unread ? Metrics.spacingSmall + 8 : 0)
+
+        Text {
+            id: timeText
+
+            anchors.right: parent.right
+            anchors.top: parent.top
+            textFormat: Text.PlainText
+            text: row.timeText
+            font.family: row.frame.fontFamily
+            font.pixelSize: Metrics.captionPixelSize
+            color: row.frame.styleColor("DimmedText")
+        }
 
         Rectangle {
-            implicitWidth: 32
-            implicitHeight: 32
-            radius: 16
-            color: row.frame.styleColor("HighlightedBackground")
-
-            Image {
-                anchors.centerIn: parent
-                source: row.iconSource
-                sourceSize: Qt.size(16, 16)
-            }
-        }
-
-        ColumnLayout {
-            id: texts
-
-            Layout.fillWidth: true
-            // The column takes what the time leaves, whatever its texts'
-            // own widths.
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 2
-
-            Text {
-                id: nameText
-
-                objectName: "entryName"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                text: row.name
-                elide: Text.ElideRight
-                font.family: row.frame.fontFamily
-                font.pixelSize: Metrics.fontPixelSize
-                font.weight: row.kind === "missed" || row.unread ? Font.Medium : Font.Normal
-                color: row.kind === "missed" ? row.frame.styleColor("AccentMissedCalls")
-                                             : row.frame.styleColor("PrimaryText")
-            }
-
-            // Outside the layout's hands: a layout would fix the text's
-            // height at one line, and the text would elide to that height.
-            Item {
-                Layout.fillWidth: true
-                visible: row.detail.length > 0
-                implicitHeight: detailText.implicitHeight
-
-                Text {
-                    id: detailText
-
-                    objectName: "entryDetail"
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    text: row.detail
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    font.family: row.frame.fontFamily
-                    font.pixelSize: 12
-                    color: row.frame.styleColor("SecondaryText")
-                }
-            }
-        }
-
-        ColumnLayout {
-            Layout.alignment: Qt.AlignVCenter
-            spacing: Metrics.spacingSmall
-
-            Text {
-                textFormat: Text.PlainText
-                Layout.alignment: Qt.AlignRight
-                // Never squeezed by a long name or detail beside it.
-                Layout.minimumWidth: implicitWidth
-                text: row.timeText
-                font.family: row.frame.fontFamily
-                font.pixelSize: Metrics.captionPixelSize
-                color: row.frame.styleColor("DimmedText")
-            }
-
-            Rectangle {
-                objectName: "unreadMark"
-                Layout.alignment: Qt.AlignRight
-                visible: row.unread
-                implicitWidth: 8
-                implicitHeight: 8
-                radius: 4
-                color: row.frame.styleColor("AccentUnread")
-            }
+            objectName: "unreadMark"
+            anchors.right: parent.right
+            anchors.top: timeText.bottom
+            anchors.topMargin: Metrics.spacingSmall
+            visible: row.unread
+            width: 8
+            height: 8
+            radius: 4
+            color: row.frame.styleColor("AccentUnread")
         }
     }
 }

@@ -37,6 +37,7 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/images/AvatarImageProvider.h"
 #include "ui/framework/items/PresenceWatcherContext.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/QmlEngineHolder.h"
@@ -44,6 +45,7 @@
 #include "ui/mainwindow/lists/ErrorInfoModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/presence/ContactMouseOverWindow.h"
+#include "ui/mainwindow/presence/OwnPictureChanger.h"
 #include "ui/windows/FullScreenVideo.h"
 #include "ui/windows/VoicemailVideoWindow.h"
 
@@ -53,7 +55,9 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFont>
 #include <QMap>
 #include <QMenu>
@@ -70,7 +74,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -169,6 +175,9 @@ private slots:
     void restingOnAContactShowsItsHoverCard();
     void hoverCardWaitsForThePointerAndStaysOffMenus();
     void rightClickSelectsTheRowAndAsksForItsMenu();
+    void keyboardMenuOpensAtTheFocusedItem_data();
+    void keyboardMenuOpensAtTheFocusedItem();
+    void contactGroupsOpenTheirMenuAndMembers();
     void listKeepsItsFocusWhenItsMenuCloses_data();
     void listKeepsItsFocusWhenItsMenuCloses();
     void dialpadTakesANumber();
@@ -176,12 +185,15 @@ private slots:
     void unreachablePageShowsTheClientsEmptyState();
     void openingAContactCallsIt_data();
     void openingAContactCallsIt();
+    void ongoingRowShowsTheCallersPicture_data();
+    void ongoingRowShowsTheCallersPicture();
     void menuBarShowsTheWindowsMenus();
     void arrowsMoveBetweenOpenMenuBarMenus();
     void lowScreenHoldsTheWindowAndItsMenus();
     void contactsDropOntoACallUnderWay();
     void presenceMenuFollowsTheLanguage_data();
     void presenceMenuFollowsTheLanguage();
+    void ownPictureComesFromItsDialog();
 
 private:
     MainWindowController *window() const { return m_client.application()->mainWindowController(); }
@@ -1607,6 +1619,141 @@ void tst_MainWindowPage::rightClickSelectsTheRowAndAsksForItsMenu()
     QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
 }
 
+// The Menu key or Shift+F10 opens an item's menu at the item, not under the
+// mouse pointer: one row per kind of item that asks for a menu itself.
+void tst_MainWindowPage::keyboardMenuOpensAtTheFocusedItem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("menuKey");
+    QTest::newRow("search field") << QStringLiteral("searchInput") << false;
+    QTest::newRow("view button") << QStringLiteral("viewButton") << false;
+    QTest::newRow("list row") << QStringLiteral("contactRow") << true;
+    QTest::newRow("own presence") << QStringLiteral("presenceButton") << true;
+}
+
+void tst_MainWindowPage::keyboardMenuOpensAtTheFocusedItem()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, menuKey);
+    QVERIFY(signIn());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    // The pointer rests away from every item asked for.
+    pointAt(QPoint(window()->width() - 2, window()->height() - 2));
+
+    QQuickItem *target = nullptr;
+    if (item == QLatin1String("searchInput")) {
+        QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+        QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == item);
+        target = window()->activeFocusItem();
+    } else if (item == QLatin1String("contactRow")) {
+        QVERIFY(QMetaObject::invokeMethod(visibleItem(page(), QStringLiteral("peopleList")), "takeFocus"));
+        target = row;
+    } else {
+        // The contacts' button, the active one.
+        for (QQuickItem *each : visibleItems(page(), item)) {
+            if (item != QLatin1String("viewButton") || each->property("active").toBool())
+                target = each;
+        }
+        QVERIFY(target);
+        target->forceActiveFocus();
+    }
+    QVERIFY(target);
+
+    QSignalSpy menus(window(), &QmlWindow::openQmlMenu);
+    if (menuKey)
+        press(Qt::Key_Menu);
+    else
+        press(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE(menus.count(), 1);
+    const QPoint at = menus.first().at(0).toPoint();
+    QVERIFY(!at.isNull());
+    const QRect itemArea(window()->mapToGlobal(target->mapToScene(QPointF(0, 0)).toPoint()),
+                         QSize(qRound(target->width()), qRound(target->height())));
+    QVERIFY2(itemArea.contains(window()->mapToGlobal(at)),
+             qPrintable(QStringLiteral("%1,%2 outside the item").arg(at.x()).arg(at.y())));
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // The next menu without a position opens at the pointer again.
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(row));
+    QTRY_COMPARE(menus.count(), 2);
+    QCOMPARE(menus.last().at(0).toPoint(), QPoint());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+void tst_MainWindowPage::contactGroupsOpenTheirMenuAndMembers()
+{
+    QVERIFY(signIn());
+    auto *menuHandler = qobject_cast<ContextMenuHandler *>(contextObject("menuHandler"));
+    QVERIFY(menuHandler);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
+    QVERIFY(handler);
+    window()->showContactsView();
+    // The demo account's groups: the favourites first, then by name.
+    auto groupRows = [this] {
+        QList<QQuickItem *> rows = visibleItems(page(), QStringLiteral("groupRow"));
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->property("rowIndex").toInt() < b->property("rowIndex").toInt();
+        });
+        return rows;
+    };
+    QTRY_COMPARE(groupRows().size(), 4);
+    settle();
+    QStringList titles;
+    for (QQuickItem *row : groupRows())
+        titles << row->property("title").toString();
+    QCOMPARE(titles, (QStringList{"Favourites", "Family", "Suppliers", "Team"}));
+    // Collapsed, with their counts.
+    QVERIFY(visibleItems(page(), QStringLiteral("groupMemberRow")).isEmpty());
+    QTRY_VERIFY(visibleTexts(groupRows().at(3)).contains(QStringLiteral("2")));
+
+    // The group's menu by a right click, then by the Menu key.
+    QSignalSpy menus(menuHandler, &ContextMenuHandler::popupRequested);
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(groupRows().at(1)));
+    QTRY_COMPARE(menus.count(), 1);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Menu);
+    QTRY_COMPARE(menus.count(), 2);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // Down to Team, Enter expands it: its members by name.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("groupMemberRow")).size(), 2);
+    settle();
+    QList<QQuickItem *> members = visibleItems(page(), QStringLiteral("groupMemberRow"));
+    std::sort(members.begin(), members.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->property("rowIndex").toInt() < b->property("rowIndex").toInt();
+    });
+    QCOMPARE(members.at(0)->property("title").toString(), QStringLiteral("Lena Fischer"));
+    // Down to Sam (the rows scroll to show him); his right click selects
+    // him and opens the contact menu.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    settle();
+    QCOMPARE(members.at(1)->property("title").toString(), QStringLiteral("Sam Okafor"));
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(members.at(1)));
+    QTRY_COMPARE(menus.count(), 3);
+    QCOMPARE(handler->selection().size(), 1);
+    QCOMPARE(handler->selection().first()->property("displayName").toString(), QStringLiteral("Sam Okafor"));
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+    // Space on the group row folds it again.
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    QTRY_VERIFY(visibleItems(page(), QStringLiteral("groupMemberRow")).isEmpty());
+}
+
 void tst_MainWindowPage::listKeepsItsFocusWhenItsMenuCloses_data()
 {
     QTest::addColumn<bool>("history");
@@ -1792,6 +1939,50 @@ void tst_MainWindowPage::openingAContactCallsIt()
     QTRY_COMPARE(ongoing->property("presenceText").toString(), QStringLiteral("On hold"));
     QVERIFY(CoreControl::endCall(sessionId));
     QTRY_VERIFY(!visibleItem(page(), QStringLiteral("ongoingList")));
+}
+
+// The row of a call under way shows the other party as the contact rows
+// do: a contact's own picture, else the initials of the name found for the
+// caller, else (a bare number) the default picture.
+void tst_MainWindowPage::ongoingRowShowsTheCallersPicture_data()
+{
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<QString>("initials");
+    QTest::addColumn<QString>("avatarKey");
+    QTest::newRow("a contact") << QString() << QString() << QStringLiteral("<contact>");
+    QTest::newRow("a named caller") << QStringLiteral("Ada King-Lovelace") << QStringLiteral("AK") << QString();
+    QTest::newRow("a number") << QStringLiteral("+1 555 0142") << QString() << QStringLiteral("default");
+}
+
+void tst_MainWindowPage::ongoingRowShowsTheCallersPicture()
+{
+    QFETCH(QString, party);
+    QFETCH(QString, initials);
+    QFETCH(QString, avatarKey);
+    QVERIFY(signIn());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    int sessionId = 0;
+    if (party.isEmpty()) {
+        auto *contact = qobject_cast<Contact *>(row->property("contact").value<QObject *>());
+        QVERIFY(contact);
+        avatarKey = contact->address();
+        QVERIFY(!avatarKey.isEmpty());
+        sessionId = callFromRow(row, false);
+    } else {
+        sessionId = CoreControl::startCall(party, true);
+    }
+    QVERIFY(sessionId > 0);
+    auto endCall = qScopeGuard([sessionId] { CoreControl::endCall(sessionId); });
+
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
+    QQuickItem *avatar = visibleItem(visibleItem(page(), QStringLiteral("ongoingRow")), QStringLiteral("rowAvatar"));
+    QVERIFY(avatar);
+    QCOMPARE(avatar->property("initials").toString(), initials);
+    QCOMPARE(avatar->property("avatarKey").toString(), avatarKey);
+    // A contact's picture is the one its row in the contacts shows.
+    if (party.isEmpty())
+        QCOMPARE(avatarKey, visibleItem(row, QStringLiteral("rowAvatar"))->property("avatarKey").toString());
 }
 
 int tst_MainWindowPage::callFromRow(QQuickItem *row, bool byKeyboard)
@@ -2089,6 +2280,102 @@ void tst_MainWindowPage::presenceMenuFollowsTheLanguage()
     QVERIFY(setOpen(false));
     QTest::qWait(100);
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
+}
+
+// The own contact's "Change Picture...": the page opens the picture dialog
+// (modal to the main window, picture files only). Cancel changes nothing, a
+// chosen picture becomes the own avatar at once, and a file that is no
+// picture says so in a box and changes nothing.
+void tst_MainWindowPage::ownPictureComesFromItsDialog()
+{
+    QVERIFY(signIn());
+    auto *own = qobject_cast<OwnPictureChanger *>(window()->property("ownPicture").value<QObject *>());
+    QVERIFY(own);
+    QQuickItem *avatar = visibleItem(page(), QStringLiteral("ownAvatar"));
+    QVERIFY(avatar);
+    QQuickItem *picture = nullptr;
+    for (QQuickItem *child : avatar->childItems()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickImage") == 0)
+            picture = child;
+    }
+    QVERIFY(picture);
+    const auto openDialog = [this, own]() -> QFileDialog * {
+        emit window()->changeAvatar();
+        QFileDialog *dialog = own->fileDialog();
+        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+            return nullptr;
+        return dialog;
+    };
+
+    // Cancel.
+    const int before = own->revision();
+    QPointer<QFileDialog> dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(dialog->windowHandle());
+    QCOMPARE(dialog->windowHandle()->transientParent(), static_cast<QWindow *>(window()));
+    QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+    const QString filter = dialog->nameFilters().value(0);
+    for (const char *pattern : {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"})
+        QVERIFY2(filter.contains(QLatin1String(pattern)), pattern);
+    // A second request keeps to the one dialog.
+    emit window()->changeAvatar();
+    QCOMPARE(own->fileDialog(), dialog.data());
+    dialog->reject();
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(own->revision(), before);
+    QVERIFY(!visibleMessageBox());
+
+    // A picture: the avatar shows it at once.
+    QTemporaryDir files;
+    QImage chosen(300, 200, QImage::Format_ARGB32);
+    chosen.fill(QColor(0x2e, 0x7d, 0x32));
+    const QString path = files.filePath(QStringLiteral("me.png"));
+    QVERIFY(chosen.save(path));
+    dialog = openDialog();
+    QVERIFY(dialog);
+    if (!Screenshots::folder().isEmpty()) {
+        QVERIFY(Screenshots::save(dialog->grab().toImage(), QStringLiteral("own-picture-dialog-light.png")));
+        UiStyle::instance()->setDefaults(2, false);
+        UiStyle::instance()->setDarkMode(true);
+        dialog->reject();
+        QTRY_VERIFY(dialog.isNull());
+        dialog = openDialog();
+        QVERIFY(dialog);
+        QVERIFY(Screenshots::save(dialog->grab().toImage(), QStringLiteral("own-picture-dialog-dark.png")));
+    }
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog.data())->accept();
+    QTRY_VERIFY(own->revision() != before);
+    const int revision = own->revision();
+    const QString key = m_client.application()->primaryCoreObject()->userName();
+    QCOMPARE(own->avatarKey(), key);
+    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    QVERIFY(picture->isVisible());
+    QVERIFY(picture->property("source").toString().contains(QStringLiteral("/%1/").arg(revision)));
+    AvatarImageProvider *avatars = AvatarImageProvider::instance();
+    QVERIFY(avatars);
+    QSize size;
+    const QImage shown = avatars->requestPixmap(key + QStringLiteral("/_small/avatar"), &size, QSize(40, 40)).toImage();
+    QCOMPARE(QColor(shown.pixel(20, 20)).name(), chosen.pixelColor(0, 0).name());
+    if (!Screenshots::folder().isEmpty())
+        QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("own-picture-dark.png")));
+
+    // A file that is no picture.
+    const QString notes = files.filePath(QStringLiteral("notes.png"));
+    QFile text(notes);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Lunch at one.\n");
+    text.close();
+    dialog = openDialog();
+    QVERIFY(dialog);
+    dialog->selectFile(notes);
+    static_cast<QDialog *>(dialog.data())->accept();
+    QTRY_VERIFY(visibleMessageBox());
+    QCOMPARE(visibleMessageBox()->windowTitle(), QStringLiteral("Change Picture"));
+    QVERIFY(boxText(visibleMessageBox()).contains(QStringLiteral("not a picture")));
+    QCOMPARE(own->revision(), revision);
+    QCOMPARE(picture->property("status").toInt(), 1);
 }
 
 QTEST_APPLESS_MAIN(tst_MainWindowPage)

@@ -10,21 +10,27 @@
 #include "commscore/account/CorePendingCommandTarget.h"
 #include "commscore/account/CorePropertySource.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CoreStatusSource.h"
 #include "commscore/services/CoreServiceBridge.h"
-#include "commscore/services/CoreViewService.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/CallModeMenu.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignalInspector.h"
 #include "tests/support/SignedOutClient.h"
+#include "ui/framework/dialogs/PresenceNoteDialog.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 
 #include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QQuickItem>
 #include <QTest>
 #include <QWindow>
@@ -123,6 +129,8 @@ void tst_MainWindowWiring::coreRequestsReachTheWindow()
 
 void tst_MainWindowWiring::windowAndCoreTalkBothWays()
 {
+    // With presence, so that the client has its location editor.
+    CoreControl::setConfigurationValue(12, true);
     QVERIFY(m_client.signIn());
     StandardApplication *application = m_client.application();
     MainWindowController *window = application->mainWindowController();
@@ -144,10 +152,24 @@ void tst_MainWindowWiring::windowAndCoreTalkBothWays()
     QCOMPARE(status->activeItemReports(), reports + 1);
     QCOMPARE(status->activeItem(), QString());
 
-    // A command the window's menu forwards refreshes the core's views.
-    const int refreshes = account->viewService()->refreshCount();
+    // The own contact's "Change Location..." starts the change in the core,
+    // which asks for the location editor; the location the user sets there
+    // becomes the published one.
+    CoreOwnPresence *own = account->ownPresence();
+    PresenceNoteDialog *editor = application->uiController()->presenceHelper()->locationDialog();
+    QVERIFY(editor);
+    QVERIFY(!editor->isVisible());
+    const int requests = own->locationChangeRequestCount();
+    const int published = own->locationPublishCount();
     emit window->menuCommandForwarded();
-    QCOMPARE(account->viewService()->refreshCount(), refreshes + 1);
+    QCOMPARE(own->locationChangeRequestCount(), requests + 1);
+    QTRY_VERIFY(editor->isVisible());
+    editor->customOption()->setChecked(true);
+    editor->noteEdit()->setText(QStringLiteral("Harbour office"));
+    editor->okButton()->click();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(own->locationPublishCount(), published + 1);
+    QCOMPARE(own->currentLocation().text(3), QStringLiteral("Harbour office"));
 
     // The core sets a property of the page, never one the page lacks.
     QQuickItem *page = window->rootObject();
@@ -158,6 +180,7 @@ void tst_MainWindowWiring::windowAndCoreTalkBothWays()
     QVERIFY(!page->property("noSuchProperty").isValid());
 
     QVERIFY(m_client.signOut());
+    CoreControl::setConfigurationValue(12, QVariant());
 }
 
 void tst_MainWindowWiring::alertsBringTheWindowForwardAndBack()

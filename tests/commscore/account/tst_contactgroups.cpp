@@ -85,10 +85,9 @@ void TestContactGroups::voiceMailOperations()
     QVERIFY(mail.isUnread());
     QVERIFY(mail.isMissed());
 
-    QSignalSpy document(&mail, &TimelineEntryVoiceMail::documentRequested);
-    mail.openDocument(true);
-    QCOMPARE(document.count(), 1);
-    QVERIFY(!mail.isUnread());
+    // A voice message has no document: opening it changes nothing.
+    mail.openDocument(false);
+    QVERIFY(mail.isUnread());
 }
 
 void TestContactGroups::combinedSourceNeedsBothKinds()

@@ -189,6 +189,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("banner maybe") << "banner" << QStringList{"forwarding", "maybe"} << "neither";
     QTest::newRow("rename") << "rename-contact" << QStringList{"c-1", "Sam O. Okafor"} << "";
     QTest::newRow("rename to nothing") << "rename-contact" << QStringList{"c-1", "  "} << "the name is empty";
+    QTest::newRow("join a group by name") << "join-group" << QStringList{"c-1", "Family"}
+                                          << "the group is not a number from 0 to 999999";
     QTest::newRow("attention on") << "attention" << QStringList{"on"} << "";
     QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
     QTest::newRow("mode service off") << "mode-service" << QStringList{"off"} << "";
@@ -292,6 +294,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("notice in no session") << "session-notice" << QStringList{"41"};
     QTest::newRow("features of no session") << "session-features" << QStringList{"41"};
     QTest::newRow("rename unknown contact") << "rename-contact" << QStringList{"c-9", "Somebody"};
+    QTest::newRow("unknown contact joins a group") << "join-group" << QStringList{"c-9", "1"};
     QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
@@ -563,6 +566,11 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(ProviderCommands::run("rename-contact", {"c-2", "Ben Okoro"}), QString());
     QCOMPARE(ben->displayName(), QStringLiteral("Ben Okoro"));
     QCOMPARE(renamed.count(), 1);
+    // It joins a contact group and leaves it again.
+    QCOMPARE(ProviderCommands::run("join-group", {"c-2", "4"}), QString());
+    QCOMPARE(ben->groupIds(), QList<int>{4});
+    QCOMPARE(ProviderCommands::run("leave-group", {"c-2", "4"}), QString());
+    QVERIFY(ben->groupIds().isEmpty());
 
     // Taskbar alerts wait while the account says so.
     QSignalSpy attention(account()->attentionState(), &CoreAttentionState::changed);

@@ -1,7 +1,8 @@
 // The stand-in core's timeline: the provider file's history and voice mails
 // (damaged entries refused), the timeline model's rows, modes, counters and
 // slots over a signed-in account, the filter by entry kind, delete by id and
-// the control API that adds entries.
+// the control API that adds entries, and what a voice mail's operations
+// reach (the call back, the fax's document).
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
@@ -9,8 +10,11 @@
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreTextServices.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreHistoryEntry.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -19,8 +23,10 @@
 #include "commscore/timeline/ProviderTimeline.h"
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "platform/MemoryLogAppender.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QAbstractItemModelTester>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -32,6 +38,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +108,9 @@ private slots:
     void voiceMailBoxUnreachable();
     void controlApiAddsEntries();
     void namesFollowTheContacts();
+    void voiceMailCallsBack_data();
+    void voiceMailCallsBack();
+    void faxShowsItsDocument();
     void audioDevices();
     void modelWithoutAccount();
 
@@ -106,6 +118,8 @@ private:
     CoreAccount *account() const { return m_session->account(); }
     CoreTimelineData *data() const { return account()->timelineData(); }
     std::unique_ptr<CoreTimelineModel> makeModel(int mode, bool settled = true);
+    TimelineEntryVoiceMail *addVoiceMail(const QString &id, const QString &party, int subtype,
+                                         const QString &document = QString());
 
     std::unique_ptr<CoreProcessGuard> m_core;
     QTemporaryDir m_folder;
@@ -150,6 +164,23 @@ std::unique_ptr<CoreTimelineModel> TestCoreTimeline::makeModel(int mode, bool se
     return model;
 }
 
+// A new unheard voice mail from a contact (by id) or an address.
+TimelineEntryVoiceMail *TestCoreTimeline::addVoiceMail(const QString &id, const QString &party, int subtype,
+                                                       const QString &document)
+{
+    CoreTimelineRecord record;
+    record.id = id;
+    record.kind = TimelineEntry::VoiceMail;
+    record.time = QDateTime::currentDateTimeUtc();
+    (party.startsWith(QLatin1String("c-")) ? record.contactId : record.address) = party;
+    record.subtype = subtype;
+    record.document = document;
+    record.unread = true;
+    if (CoreControl::addVoiceMail(record) != 1)
+        return nullptr;
+    return qobject_cast<TimelineEntryVoiceMail *>(data()->entry(id));
+}
+
 void TestCoreTimeline::damagedProviderEntries_data()
 {
     QTest::addColumn<QByteArray>("entry");
@@ -192,6 +223,9 @@ void TestCoreTimeline::damagedProviderEntries_data()
     QTest::newRow("unknown voice-mail subtype")
         << QByteArray(R"({"id":"x","minutesAgo":1,"address":"+1 555 0199","subtype":"letter"})") << true;
     QTest::newRow("voice mail without party") << QByteArray(R"({"id":"x","minutesAgo":1})") << true;
+    QTest::newRow("document of a voice message")
+        << QByteArray(R"({"id":"x","minutesAgo":1,"address":"+1 555 0199","subtype":"audio","document":"p"})")
+        << true;
     QTest::newRow("voice-mail media not a text")
         << QByteArray(R"({"id":"x","minutesAgo":1,"address":"+1 555 0199","subtype":"video","media":7})") << true;
 }
@@ -768,6 +802,125 @@ void TestCoreTimeline::namesFollowTheContacts()
     QCOMPARE(changed.count(), 2);
 }
 
+void TestCoreTimeline::voiceMailCallsBack_data()
+{
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<bool>("calls");
+
+    QTest::newRow("contact") << "c-1" << false << true;
+    QTest::newRow("number") << "+1 555 0130" << false << true;
+    QTest::newRow("number, as a video call") << "+1 555 0130" << true << true;
+    QTest::newRow("withheld") << "Anonymous" << false << false;
+    QTest::newRow("unavailable") << " unavailable " << false << false;
+}
+
+void TestCoreTimeline::voiceMailCallsBack()
+{
+    QFETCH(QString, party);
+    QFETCH(bool, video);
+    QFETCH(bool, calls);
+
+    TimelineEntryVoiceMail *mail = addVoiceMail(QStringLiteral("cb-1"), party, TimelineEntryVoiceMail::AudioMessage);
+    QVERIFY(mail);
+    QCOMPARE(mail->canCallBack(), calls);
+    CoreSessionControl *control = account()->sessionControl();
+    const int before = control->sessions().size();
+    MemoryLogAppender log;
+    mail->callBack(video);
+
+    if (!calls) {
+        QCOMPARE(control->sessions().size(), before);
+        bool told = false;
+        for (const LogEntry &record : log.entries()) {
+            told = told || record.message.contains(QLatin1String("cb-1"));
+            QVERIFY2(!record.message.contains(party.trimmed(), Qt::CaseInsensitive), qPrintable(record.message));
+        }
+        QVERIFY(told);
+        return;
+    }
+    // One outgoing call to the sender, as the call actions place it.
+    QCOMPARE(control->sessions().size(), before + 1);
+    CommunicationSession *session = control->sessions().last();
+    QVERIFY(session->call());
+    QCOMPARE(session->call()->state(), int(Call::Dialing));
+    QCOMPARE(Call::isVideoType(session->call()->callType()), video);
+    if (party.startsWith(QLatin1String("c-")))
+        QCOMPARE(session->contact(), account()->contextHandle()->findContact(party));
+    else
+        QCOMPARE(session->call()->identity(), party);
+}
+
+void TestCoreTimeline::faxShowsItsDocument()
+{
+    // The user's private temporary folder of this test alone.
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    UrlRecorder viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    auto restore = qScopeGuard([&] {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        qputenv("TMPDIR", oldTemporary);
+    });
+
+    // Nothing to show: a voice message, a fax that came without its page.
+    TimelineEntryVoiceMail *audio = addVoiceMail(QStringLiteral("d-1"), QStringLiteral("c-1"), 0);
+    TimelineEntryVoiceMail *blank = addVoiceMail(QStringLiteral("d-2"), QStringLiteral("c-1"), 2);
+    QVERIFY(audio && blank);
+    QVERIFY(!audio->hasDocument() && !blank->hasDocument());
+    audio->openDocument(false);
+    blank->openDocument(false);
+    QVERIFY(viewer.urls.isEmpty());
+    QVERIFY(blank->isUnread());
+
+    TimelineEntryVoiceMail *fax =
+        addVoiceMail(QStringLiteral("../d-3"), QStringLiteral("+1 555 0131"), 2, QStringLiteral("Page one"));
+    QVERIFY(fax && fax->hasDocument());
+    fax->openDocument(false);
+    QCOMPARE(viewer.urls.size(), 1);
+    const QString path = viewer.urls.first().toLocalFile();
+    QCOMPARE(path, fax->documentPath());
+    // In the user's own folder, whatever the provider's id holds.
+    QCOMPARE(QFileInfo(path).absolutePath(),
+             QDir(temporary.path()).filePath(QStringLiteral("lumeris-%1/documents").arg(::geteuid())));
+    struct stat status = {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISREG(status.st_mode));
+    QCOMPARE(status.st_mode & 0777, 0600u);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF"));
+    written.close();
+    QVERIFY(!fax->isUnread());
+
+    // Opened again: the same file, not written anew.
+    const ino_t first = status.st_ino;
+    fax->openDocument(false);
+    QCOMPARE(viewer.urls.size(), 2);
+    QCOMPARE(viewer.urls.last().toLocalFile(), path);
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_ino, first);
+
+    // A link put in the file's place is replaced, never followed.
+    QFile other(temporary.filePath(QStringLiteral("other")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("mine");
+    other.close();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(other.fileName(), path));
+    fax->openDocument(false);
+    QCOMPARE(viewer.urls.size(), 3);
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISREG(status.st_mode));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("mine"));
+
+    // The copy goes with its message.
+    QVERIFY(data()->removeEntry(QStringLiteral("../d-3")));
+    QTRY_VERIFY(!QFile::exists(path));
+}
+
 void TestCoreTimeline::audioDevices()
 {
     const auto model = makeModel(1);
@@ -801,5 +954,6 @@ void TestCoreTimeline::modelWithoutAccount()
     QVERIFY(!model.canPlayVoiceMails());
 }
 
-QTEST_GUILESS_MAIN(TestCoreTimeline)
+// A GUI application: a fax's page is laid out with its fonts.
+QTEST_MAIN(TestCoreTimeline)
 #include "tst_coretimeline.moc"

@@ -12,11 +12,13 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/contacts/CoreGroupList.h"
+#include "commscore/actions/CoreCompanion.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSelectionTracker.h"
+#include "menus/builder/NativeMenuBuilder.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuNodeController.h"
 #include "menus/model/ActionRegistry.h"
@@ -31,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using ConfigurationValues = QList<QPair<int, bool>>;
@@ -54,6 +57,8 @@ private slots:
     void repeatedSeparatorsGo_data();
     void repeatedSeparatorsGo();
     void groupMenuAndGroupEntries();
+    void groupMenuEntriesAndTheirEffects_data();
+    void groupMenuEntriesAndTheirEffects();
     void busyLampPickupsReachTheBinding();
     void toolbarHelper();
     void selectedContactGetsTheCoreActions();
@@ -251,6 +256,8 @@ void TestContextMenuHandler::menuPerRequest_data()
     QTest::newRow("own contact: second") << "own" << none
                                          << QStringList{"Change Location...", "Change Picture..."} << 1
                                          << QByteArray(SIGNAL(ownContactCommandB()));
+    QTest::newRow("own contact, account not ready: both disabled")
+        << "own+waiting" << none << QStringList{"-Change Location...", "-Change Picture..."} << -1 << QByteArray();
     QTest::newRow("own contact, global mode: second hidden")
         << "own+global" << none << QStringList{"Change Location...", "[-Change Picture...]"} << -1 << QByteArray();
 }
@@ -271,6 +278,8 @@ void TestContextMenuHandler::menuPerRequest()
         CoreControl::setGlobalMode(true);
 
     Fixture fixture(m_core.account());
+    if (request == QLatin1String("own+waiting"))
+        fixture.controller->companionObject()->setReady(false);
     if (request.startsWith(QLatin1String("room")))
         fixture.handler->showMyRoomMenu(request == QLatin1String("room+start"));
     else if (request == QLatin1String("calls"))
@@ -375,6 +384,21 @@ void TestContextMenuHandler::activeCommunicationsMenu()
     QVERIFY(menu->isVisible());
     fixture.active.removeOne(first, 0);
     QVERIFY(!menu->isVisible());
+
+    // One active communication: its menu closes when the session ends, as
+    // its entries would act on a session that is gone.
+    const int sessionId = CoreControl::startCall(QStringLiteral("+4940777"), true);
+    CommunicationSession *session = account->sessionControl()->session(sessionId);
+    QVERIFY(session);
+    fixture.active.reset();
+    fixture.active.addOne(session, 0);
+    fixture.handler->showActiveCommsPopupMenu();
+    menu = fixture.shown.get();
+    QVERIFY(menu);
+    menu->show();
+    QVERIFY(menu->isVisible());
+    QVERIFY(CoreControl::endCall(sessionId));
+    QVERIFY(!menu->isVisible());
 }
 
 void TestContextMenuHandler::repeatedSeparatorsGo_data()
@@ -448,6 +472,98 @@ void TestContextMenuHandler::groupMenuAndGroupEntries()
     QCOMPARE(chosen.first().first().toInt(), 41);
     QCOMPARE(shared.count(), 1);
     QCOMPARE(shared.first().first().toInt(), 41);
+}
+
+void TestContextMenuHandler::groupMenuEntriesAndTheirEffects_data()
+{
+    QTest::addColumn<int>("groupId");
+    QTest::addColumn<int>("members");
+    // The entries' texts ("|" a separator).
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("chosen");
+    // What the chosen entry did: "message" a new communication with the
+    // members, "moved" the group one place down, "" nothing.
+    QTest::addColumn<QString>("effect");
+
+    const QString message = NativeMenuBuilder::nativeMenuItemText(CoreAction::Chat, nullptr, false);
+    QTest::newRow("user group: message its members")
+        << 61 << 2
+        << QStringList{message, "|", "Copy to G61", "Move to G61", "|", "Move Group to Top", "Move Group Up",
+                       "Move Group Down", "Move Group to Bottom"}
+        << message << "message";
+    QTest::newRow("user group: move it down")
+        << 62 << 1
+        << QStringList{message, "|", "Copy to G62", "Move to G62", "|", "Move Group to Top", "Move Group Up",
+                       "Move Group Down", "Move Group to Bottom"}
+        << "Move Group Down" << "moved";
+    // An unavailable row is left out, and the menu does not open with a
+    // separator.
+    QTest::newRow("user group without members: nobody to write to")
+        << 63 << 0
+        << QStringList{"Copy to G63", "Move to G63", "|", "Move Group to Top", "Move Group Up", "Move Group Down",
+                       "Move Group to Bottom"}
+        << message << "";
+    QTest::newRow("favourites: no group commands")
+        << int(CoreGroupEntry::FavouritesGroupId) << 1
+        << QStringList{message, "|", "Copy to G16777203", "Move to G16777203", "|"} << message << "message";
+    QTest::newRow("other contacts: nothing to offer")
+        << int(CoreGroupEntry::AllContactsGroupId) << 1 << QStringList{} << QString() << "";
+}
+
+void TestContextMenuHandler::groupMenuEntriesAndTheirEffects()
+{
+    QFETCH(int, groupId);
+    QFETCH(int, members);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, chosen);
+    QFETCH(QString, effect);
+    CoreAccount *account = m_core.account();
+    AccountContext *context = account->contextHandle();
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    QVERIFY(control);
+    Fixture fixture(account);
+    // The group between two others, so that it may move both ways.
+    CoreGroupList *groups = CoreGroupList::forContext(context);
+    const QString prefix = QStringLiteral("effects-%1-").arg(groupId);
+    groups->addGroup(900 + groupId, QStringLiteral("Before"), prefix + "a");
+    CoreGroupEntry *group = groups->addGroup(groupId, QStringLiteral("G%1").arg(groupId), prefix + "g");
+    QVERIFY(group);
+    groups->addGroup(950 + groupId, QStringLiteral("After"), prefix + "z");
+    QList<int> keys;
+    for (int i = 0; i < members; ++i) {
+        Contact *member = context->addContact(prefix + QString::number(i), prefix + QString::number(i) + "@l.test",
+                                              QStringLiteral("Member %1").arg(i));
+        member->setContactKey(7000 + groupId % 1000 * 10 + i);
+        member->joinGroup(groupId);
+        keys << member->contactKey();
+    }
+    const int before = groups->indexOfKey(group->key());
+    const int communications = control->createdCommunications().size();
+
+    fixture.handler->popupGroupMenu(QVariant::fromValue<QObject *>(group));
+    QVERIFY(fixture.shown);
+    QStringList texts;
+    QAction *entry = nullptr;
+    for (QAction *action : fixture.shown->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+        if (!action->isSeparator() && action->text() == chosen)
+            entry = action;
+    }
+    QCOMPARE(texts, expected);
+    if (entry)
+        entry->trigger();
+
+    QList<QList<int>> made = control->createdCommunications().mid(communications);
+    if (effect == QLatin1String("message")) {
+        QCOMPARE(made.size(), 1);
+        std::sort(made.first().begin(), made.first().end());
+        QCOMPARE(made.first(), keys);
+    } else {
+        QVERIFY(made.isEmpty());
+    }
+    QCOMPARE(groups->indexOfKey(group->key()), effect == QLatin1String("moved") ? before + 1 : before);
+    for (const QString &key : {prefix + "a", prefix + "g", prefix + "z"})
+        groups->removeGroup(key);
 }
 
 void TestContextMenuHandler::busyLampPickupsReachTheBinding()

@@ -4,8 +4,15 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/contacts/CoreGroupList.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/timeline/CoreHistoryEntry.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
@@ -15,11 +22,15 @@
 #include "menus/model/MenuModel.h"
 #include "menus/model/RegistryAction.h"
 #include "tests/support/SignedInCore.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -106,19 +117,25 @@ class TestContextMenuSelection : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void menuForSelection_data();
     void menuForSelection();
     void groupEntriesReachTheirReceivers();
     void markEntriesRunOnTheEntries();
+    void unknownCallerIsCalledBack();
+    void voiceEntriesRunTheirOperations_data();
     void voiceEntriesRunTheirOperations();
     void blockedGroupsOfferNoGroupEntries();
     void combinedMenuFollowsBothSelections();
 
 private:
     Contact *contact(const QString &id, const QList<int> &groups);
-    TimelineEntryVoiceMail *voiceMail(int subtype, int mediaState);
+    // A voice mail from the address; a fax comes with its page unless the
+    // address is "no page".
+    TimelineEntryVoiceMail *voiceMail(int subtype, int mediaState,
+                                      const QString &address = QStringLiteral("+1 555 0150"));
     CoreHistoryEntry *call(bool missed);
     QMenu *show(bool history, bool missed);
 
@@ -129,16 +146,29 @@ private:
     std::unique_ptr<QMenu> m_shown;
     QObjectList m_made;
     GroupReceiver m_receiver;
+    // The desktop's viewer, and the user's temporary folder of this test.
+    UrlRecorder m_viewer;
+    QTemporaryDir m_temporary;
+    QByteArray m_oldTemporary;
 };
 
 void TestContextMenuSelection::initTestCase()
 {
+    m_oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_temporary.path()));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
     QVERIFY(m_core.start());
     CoreGroupList *groups = CoreGroupList::forContext(m_core.account()->contextHandle());
     groups->addGroup(family, QStringLiteral("Family"), QStringLiteral("f"));
     groups->addGroup(team, QStringLiteral("Team"), QStringLiteral("t"));
     groups->addGroup(CoreGroupEntry::FavouritesGroupId, QStringLiteral("Favourites"), QStringLiteral("fav"));
     groups->addGroup(CoreGroupEntry::AllContactsGroupId, QStringLiteral("All Contacts"), QStringLiteral("all"));
+}
+
+void TestContextMenuSelection::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qputenv("TMPDIR", m_oldTemporary);
 }
 
 void TestContextMenuSelection::init()
@@ -171,10 +201,15 @@ Contact *TestContextMenuSelection::contact(const QString &id, const QList<int> &
     return made;
 }
 
-TimelineEntryVoiceMail *TestContextMenuSelection::voiceMail(int subtype, int mediaState)
+TimelineEntryVoiceMail *TestContextMenuSelection::voiceMail(int subtype, int mediaState, const QString &address)
 {
+    static int made = 0;
     CoreTimelineRecord record;
+    record.id = QStringLiteral("m-%1").arg(++made);
     record.subtype = subtype;
+    record.address = address;
+    if (subtype == TimelineEntryVoiceMail::FaxMessage && address != QLatin1String("no page"))
+        record.document = QStringLiteral("Page one");
     auto *mail = new TimelineEntryVoiceMail(record);
     mail->setMediaState(mediaState);
     m_made << mail;
@@ -227,6 +262,7 @@ void TestContextMenuSelection::menuForSelection_data()
     QTest::newRow("contacts in the history") << "common" << true << false << QStringList();
     QTest::newRow("missed call") << "missed call" << true << true << QStringList{"Mark as Read", "|", "Delete"};
     QTest::newRow("answered call") << "answered call" << true << false << QStringList{"Delete"};
+
     QTest::newRow("voice mail") << "voice 0" << true << false
                                 << (QStringList{play, unheard} + tail.split(','));
     QTest::newRow("voice mail fetched") << "voice 7" << true << false
@@ -234,6 +270,10 @@ void TestContextMenuSelection::menuForSelection_data()
     QTest::newRow("voice mail playing") << "voice 10" << true << false
                                         << (QStringList{"Stop", unheard} + tail.split(','));
     QTest::newRow("fax") << "fax" << true << false << (QStringList{"Open Fax", unheard} + tail.split(','));
+    QTest::newRow("fax without its page")
+        << "fax no page" << true << false << (QStringList{"Open Fax (off)", unheard} + tail.split(','));
+    QTest::newRow("voice mail withheld")
+        << "voice withheld" << true << false << QStringList{play, unheard, "Call Back (off)", "Delete"};
     QTest::newRow("unheard voice mail") << "voice 0" << true << true
                                         << (QStringList{play, "Mark as Read"} + tail.split(','));
     QTest::newRow("voice mails with unheard")
@@ -267,10 +307,14 @@ void TestContextMenuSelection::menuForSelection()
         objects << call(true);
     } else if (selection == QLatin1String("answered call")) {
         objects << call(false);
+    } else if (selection == QLatin1String("voice withheld")) {
+        objects << voiceMail(TimelineEntryVoiceMail::AudioMessage, 0, QStringLiteral("anonymous"));
     } else if (selection.startsWith(QLatin1String("voice "))) {
         objects << voiceMail(TimelineEntryVoiceMail::AudioMessage, selection.mid(6).toInt());
     } else if (selection == QLatin1String("fax")) {
         objects << voiceMail(TimelineEntryVoiceMail::FaxMessage, 0);
+    } else if (selection == QLatin1String("fax no page")) {
+        objects << voiceMail(TimelineEntryVoiceMail::FaxMessage, 0, QStringLiteral("no page"));
     } else if (selection == QLatin1String("several voice")) {
         objects << voiceMail(0, 0) << voiceMail(1, 0);
     }
@@ -337,39 +381,91 @@ void TestContextMenuSelection::markEntriesRunOnTheEntries()
     QVERIFY(missed->isMissed());
 }
 
+void TestContextMenuSelection::voiceEntriesRunTheirOperations_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("missed");
+    QTest::addColumn<QString>("entry");
+    // Whether the entry runs only after the menu has gone (queued).
+    QTest::addColumn<bool>("later");
+    QTest::addColumn<QString>("expected");
+
+    // What each entry leaves: every selected mail's media state and heard
+    // state, then the calls placed, documents opened and deletions asked.
+    QTest::newRow("play") << "unheard" << true << "Play" << false << "playing heard; calls 0, opened 0, deletions 0";
+    QTest::newRow("stop") << "playing" << false << "Stop" << false << "ready heard; calls 0, opened 0, deletions 0";
+    QTest::newRow("mark unheard") << "heard" << false << "Mark as Unheard" << false
+                                  << "ready unheard; calls 0, opened 0, deletions 0";
+    QTest::newRow("mark read") << "unheard" << true << "Mark as Read" << false
+                               << "ready heard; calls 0, opened 0, deletions 0";
+    QTest::newRow("call back") << "heard" << false << "Call Back" << true
+                               << "ready heard; calls 1, opened 0, deletions 0";
+    QTest::newRow("open fax") << "fax" << true << "Open Fax" << true << "ready heard; calls 0, opened 1, deletions 0";
+    QTest::newRow("delete") << "heard" << false << "Delete" << false << "ready heard; calls 0, opened 0, deletions 1";
+    QTest::newRow("several: mark heard") << "several unheard" << true << "Mark as Heard" << false
+                                         << "ready heard, ready heard; calls 0, opened 0, deletions 0";
+    QTest::newRow("several: mark unheard") << "several heard" << false << "Mark as Unheard" << false
+                                           << "ready unheard, ready unheard; calls 0, opened 0, deletions 0";
+    QTest::newRow("several: delete") << "several heard" << false << "Delete" << false
+                                     << "ready heard, ready heard; calls 0, opened 0, deletions 1";
+}
+
 void TestContextMenuSelection::voiceEntriesRunTheirOperations()
 {
-    TimelineEntryVoiceMail *mail = voiceMail(TimelineEntryVoiceMail::AudioMessage, 0);
-    mail->setUnread(true);
-    m_lists->addOne(mail, 0);
-    QSignalSpy callBack(mail, &TimelineEntryVoiceMail::callBackRequested);
-    QSignalSpy entries(m_handler.get(), &ContextMenuHandler::entriesCommandRequested);
+    QFETCH(QString, selection);
+    QFETCH(bool, missed);
+    QFETCH(QString, entry);
+    QFETCH(bool, later);
+    QFETCH(QString, expected);
 
-    QMenu *menu = show(true, true);
-    entryNamed(menu, QStringLiteral("Play"))->trigger();
-    QCOMPARE(mail->mediaState(), int(TimelineEntryVoiceMail::MediaPlaying));
-    QVERIFY(!mail->isUnread());
-    entryNamed(menu, QStringLiteral("Call Back"))->trigger();
-    // The call back runs later, after the menu has gone.
-    QCOMPARE(callBack.count(), 0);
-    QTRY_COMPARE(callBack.count(), 1);
-    entryNamed(menu, QStringLiteral("Delete"))->trigger();
-    QCOMPARE(entries.count(), 1);
+    QList<TimelineEntryVoiceMail *> mails;
+    if (selection == QLatin1String("fax"))
+        mails << voiceMail(TimelineEntryVoiceMail::FaxMessage, 0);
+    else if (selection == QLatin1String("playing"))
+        mails << voiceMail(TimelineEntryVoiceMail::AudioMessage, TimelineEntryVoiceMail::MediaPlaying);
+    else if (selection.startsWith(QLatin1String("several")))
+        mails << voiceMail(TimelineEntryVoiceMail::AudioMessage, 0) << voiceMail(TimelineEntryVoiceMail::VideoMessage, 0);
+    else
+        mails << voiceMail(TimelineEntryVoiceMail::AudioMessage, 0);
+    for (TimelineEntryVoiceMail *mail : mails) {
+        mail->setUnread(selection.endsWith(QLatin1String("unheard")) || selection == QLatin1String("fax"));
+        m_lists->addOne(mail, 0);
+    }
+    CoreSessionControl *calls = m_core.account()->sessionControl();
+    const QList<CommunicationSession *> before = calls->sessions();
+    QSignalSpy deletions(m_handler.get(), &ContextMenuHandler::entriesCommandRequested);
+    m_viewer.urls.clear();
+    auto outcome = [&] {
+        QStringList states;
+        for (TimelineEntryVoiceMail *mail : mails)
+            states << QStringLiteral("%1 %2").arg(
+                mail->mediaState() == TimelineEntryVoiceMail::MediaPlaying ? "playing" : "ready",
+                mail->isUnread() ? "unheard" : "heard");
+        return QStringLiteral("%1; calls %2, opened %3, deletions %4")
+            .arg(states.join(QStringLiteral(", ")))
+            .arg(calls->sessions().size() - before.size())
+            .arg(m_viewer.urls.size())
+            .arg(deletions.count());
+    };
+    const QString untouched = outcome();
 
-    menu = show(true, false);
-    entryNamed(menu, QStringLiteral("Stop"))->trigger();
-    QCOMPARE(mail->mediaState(), int(TimelineEntryVoiceMail::MediaReady));
-    entryNamed(menu, QStringLiteral("Mark as Unheard"))->trigger();
-    QVERIFY(mail->isUnread());
+    QMenu *menu = show(true, missed);
+    QAction *action = entryNamed(menu, entry);
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    if (later)
+        QCOMPARE(outcome(), untouched);
+    QTRY_COMPARE(outcome(), expected);
 
-    // Several: each entry runs on every voice mail of the selection.
-    TimelineEntryVoiceMail *second = voiceMail(TimelineEntryVoiceMail::VideoMessage, 0);
-    second->setUnread(true);
-    m_lists->addOne(second, 0);
-    menu = show(true, true);
-    entryNamed(menu, QStringLiteral("Mark as Heard"))->trigger();
-    QVERIFY(!mail->isUnread());
-    QVERIFY(!second->isUnread());
+    // The call goes to the mail's sender; the document is the core's own.
+    for (CommunicationSession *session : calls->sessions()) {
+        if (before.contains(session))
+            continue;
+        QCOMPARE(session->call()->identity(), mails.first()->address());
+        calls->closeSession(session->sessionId());
+    }
+    if (!m_viewer.urls.isEmpty())
+        QCOMPARE(m_viewer.urls.first().toLocalFile(), mails.first()->documentPath());
 }
 
 void TestContextMenuSelection::blockedGroupsOfferNoGroupEntries()
@@ -419,4 +515,36 @@ void TestContextMenuSelection::combinedMenuFollowsBothSelections()
 }
 
 QTEST_MAIN(TestContextMenuSelection)
+void TestContextMenuSelection::unknownCallerIsCalledBack()
+{
+    // A missed call from a number the account does not know: its menu
+    // still calls the number back.
+    CoreControl::setConfigurationValue(124, true);
+    CoreTimelineRecord record;
+    record.address = QStringLiteral("+1 555 0142");
+    record.missed = true;
+    auto *entry = new CoreHistoryEntry(record);
+    m_made << entry;
+    m_lists->addOne(entry, 0);
+    QMenu *menu = show(true, true);
+    QVERIFY(menu);
+    QAction *call = nullptr;
+    for (QAction *action : menu->actions()) {
+        auto *registered = qobject_cast<RegistryAction *>(action);
+        if (registered && registered->id() == 4)
+            call = action;
+    }
+    QVERIFY(call);
+    QVERIFY(call->isEnabled());
+    const QList<int> before = CoreControl::communicationSessionIds();
+    call->trigger();
+    const QList<int> after = CoreControl::communicationSessionIds();
+    QCOMPARE(after.size(), before.size() + 1);
+    CommunicationSession *placed = m_core.account()->sessionControl()->session(after.last());
+    QVERIFY(placed);
+    QCOMPARE(placed->remoteParty(), record.address);
+    CoreControl::endCall(after.last());
+    CoreControl::setConfigurationValue(124, QVariant());
+}
+
 #include "tst_contextmenuselection.moc"

@@ -197,7 +197,7 @@ void TestMenuDefinitions::definitionsForOneSubmenu()
         const Node *contact = findSubmenu(node.children, MenuBarMenuId::EContactActions);
         QVERIFY(contact);
         for (int id : {MenuBarActionId::ESaveContact, MenuBarActionId::ECancelContactEdit,
-                       MenuBarActionId::EImportFromDirectory, MenuBarActionId::EEditContactGroups})
+                       MenuBarActionId::EImportFromDirectory, MenuBarActionId::ERemoveContacts})
             QVERIFY2(!menuOutline(contact->children).contains(QStringLiteral("A%1").arg(id)),
                      qPrintable(QString::number(id)));
     }

@@ -388,7 +388,7 @@ void TestMenuBarHandler::entriesGoingInARebuildAreNoError()
     handler->setPresenceMenu(&presence);
     QCOMPARE(entry(*handler, MenuBarMenuId::EPresence), &presence);
     QCOMPARE(view->indexOf(&presence), row);
-    QCOMPARE(view->itemAt(row + 1), entry(*handler, MenuBarMenuId::ELayout));
+    QCOMPARE(view->itemAt(row + 1), entry(*handler, MenuBarMenuId::EOwnContact));
     // Placing it again changes nothing.
     handler->setPresenceMenu(&presence);
     QCOMPARE(view->count(), definitions.nodes().at(5).children.size());

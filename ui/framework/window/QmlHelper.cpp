@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreGroup.h"
+#include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/services/CoreTextServices.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsScope.h"
@@ -437,13 +438,23 @@ QString QmlHelper::getTooltip(int actionId, QObject *actionsProvider) const
 
 QString QmlHelper::getGroupName(const QVariant &group) const
 {
-    auto *core = objectOf<CoreGroup>(group);
-    if (!core)
+    // A group of a list (CoreGroup) or of the user's contact groups
+    // (CoreGroupEntry): the core's own groups take the client's names.
+    quint32 id = 0;
+    QString name;
+    if (auto *core = objectOf<CoreGroup>(group)) {
+        id = core->groupId();
+        name = core->name();
+    } else if (auto *entry = objectOf<CoreGroupEntry>(group)) {
+        id = quint32(entry->id());
+        name = entry->name();
+    } else {
         return QString();
-    switch (core->groupId()) {
+    }
+    switch (id) {
     case 0xFFFFF3: return tr("Favourites");
     case 0xFFFFF4: return tr("Other contacts");
-    default: return core->name();
+    default: return name;
     }
 }
 

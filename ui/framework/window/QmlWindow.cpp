@@ -33,6 +33,8 @@
 #include <QScreen>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -54,6 +56,15 @@ QPointer<QMenu> &lastQmlMenuSource()
 {
     static QPointer<QMenu> menu;
     return menu;
+}
+
+// The screen point of the focused item that the next context menu without a
+// position opens at, shared by all windows: the request runs synchronously
+// from the page, and the window that shows the menu may be another one.
+std::optional<QPoint> &pendingKeyboardMenuPoint()
+{
+    static std::optional<QPoint> point;
+    return point;
 }
 
 QVariant readGlobalSetting(int id, const QVariant &defaultValue)
@@ -435,8 +446,40 @@ void QmlWindow::closeContextMenu()
         source->deleteLater();
 }
 
-void QmlWindow::openContextMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model)
+void QmlWindow::setKeyboardMenuPoint(const QPoint &point)
 {
+    std::optional<QPoint> &pending = pendingKeyboardMenuPoint();
+    if (point.isNull()) {
+        pending.reset();
+        return;
+    }
+    // A focused item scrolled or moved off the screen still gets its menu
+    // where the user can see it.
+    const QPoint global = mapToGlobal(point);
+    QScreen *target = QGuiApplication::screenAt(global);
+    if (!target)
+        target = screen();
+    if (!target) {
+        pending = global;
+        return;
+    }
+    const QRect area = target->availableGeometry();
+    pending = QPoint(qBound(area.left(), global.x(), area.right()), qBound(area.top(), global.y(), area.bottom()));
+}
+
+QPoint QmlWindow::takeMenuPosition(const QPoint &pos)
+{
+    const std::optional<QPoint> keyboard = std::exchange(pendingKeyboardMenuPoint(), std::nullopt);
+    if (!pos.isNull() || !keyboard)
+        return pos;
+    const QPoint local = mapFromGlobal(*keyboard);
+    // (0, 0) would mean the cursor.
+    return local.isNull() ? QPoint(1, 0) : local;
+}
+
+void QmlWindow::openContextMenu(QMenu *menu, const QPoint &requested, bool deleteMenu, MenuModel *model)
+{
+    const QPoint pos = takeMenuPosition(requested);
     if (menu && lastQmlMenuSource())
         LOG(4) << "A QML context menu is still open";
 
@@ -477,6 +520,8 @@ void QmlWindow::showQmlMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, Men
         menu->setProperty(deleteOnCloseName, deleteMenu);
         closeContextMenu();
         lastQmlMenuSource() = menu;
+        // The source never shows; closing it means closing the QML menu.
+        menu->installEventFilter(this);
     }
     emit menuModelChanged();
     emit openQmlMenu(pos);
@@ -812,9 +857,29 @@ bool QmlWindow::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        m_altAlone = false;
+        closeNativePopup();
+        break;
     case QEvent::WindowStateChange:
         closeNativePopup();
         break;
+    case QEvent::KeyPress: {
+        // Alt pressed and let go alone takes the keyboard to the menu bar
+        // (altPressed); any key clears it again.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat())
+            m_altAlone = key->key() == Qt::Key_Alt;
+        setAltPressed(false);
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Alt && !key->isAutoRepeat() && m_altAlone) {
+            m_altAlone = false;
+            setAltPressed(true);
+        }
+        break;
+    }
     case QEvent::Leave:
         emit leaveEvent();
         break;
@@ -840,6 +905,10 @@ bool QmlWindow::event(QEvent *event)
 
 bool QmlWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Close && watched != this && watched == lastQmlMenuSource().data()) {
+        emit closeQmlMenu();
+        return QuickWindowBase::eventFilter(watched, event);
+    }
     if (watched == this && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         const QKeySequence sequence(static_cast<int>(keyEvent->modifiers()) | keyEvent->key());

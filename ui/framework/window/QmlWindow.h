@@ -116,6 +116,14 @@ public:
     void setAltPressed(bool pressed);
     MenuModel *menuModel() const { return m_menuModel.data(); }
 
+    // The point (window coordinates) of the item with the keyboard focus,
+    // given just before a context menu is asked for by the keyboard (the
+    // Menu key or Shift+F10): the next menu that comes without a position
+    // opens there, once, whichever window shows it (the busy-lamp window's
+    // menus show in the main window). Kept in screen coordinates, inside the
+    // available area of its screen. (0, 0) forgets a point not used.
+    Q_INVOKABLE void setKeyboardMenuPoint(const QPoint &point);
+
     // Whether the core holds events for the window's content; false unless
     // a window overrides it.
     virtual bool hasCoreEvents() const;
@@ -150,6 +158,9 @@ signals:
     // A QML context menu is to be shown at `pos` (window coordinates; (0, 0)
     // means at the cursor). The page's window frame shows rootWindow.menuModel.
     void openQmlMenu(const QPoint &pos);
+    // The source menu of the QML context menu that shows was closed (what
+    // its entries act on went away): the page's window frame closes it.
+    void closeQmlMenu();
     void leaveEvent();
     void aboutToBeDestroyed();
     void screensChanged();
@@ -164,7 +175,9 @@ public slots:
     void closeContextMenu();
     // Shows a context menu: `menu`'s actions, or `model` when given. As a
     // QML menu (setting 62, the default) through the page's window frame, or
-    // as a native popup. `deleteMenu` hands `menu` over for deletion.
+    // as a native popup. `deleteMenu` hands `menu` over for deletion. `pos`
+    // is in window coordinates; (0, 0) opens the menu at the keyboard point
+    // given just before (setKeyboardMenuPoint), else at the cursor.
     void openContextMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
     // Asks the desktop to make this window the active one.
     virtual void activateForeground();
@@ -230,6 +243,10 @@ private:
     void applySizeConstraints();
     void updatePixelRatio();
     void forceForegroundWindow();
+    // Where a menu asked for at `pos` opens (window coordinates, (0, 0) at
+    // the cursor): `pos`, or for (0, 0) the keyboard point when one waits.
+    // Either way the keyboard point is used up.
+    QPoint takeMenuPosition(const QPoint &pos);
     void showQmlMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
     void showNativeMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
 
@@ -246,6 +263,8 @@ private:
     double m_windowPixelRatio = 1.0;
     QMap<QKeySequence, QPointer<QObject>> m_shortcuts;
     bool m_altPressed = false;
+    // Alt is down and no other key came since: letting it go sets altPressed.
+    bool m_altAlone = false;
     QTimer m_fullScreenTimer;
     Qt::WindowStates m_preFullScreenState;
     bool m_requestedFullScreen = false;

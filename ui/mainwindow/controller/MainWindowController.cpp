@@ -312,6 +312,8 @@ void MainWindowController::connectAlertsAndManager()
         // Going offline or online again changes what the service offers.
         CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::blockedChanged, this,
                         &MainWindowController::serviceAvailableChanged);
+        CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::contactDetailsRequested, this,
+                        &MainWindowController::showContactDetails);
     }
 }
 

@@ -47,6 +47,7 @@ class CoreWrapperModel;
 class DialpadButtonsProxyModel;
 class ErrorInfoModel;
 class FocusHelper;
+class ContactGroupsModel;
 class LeftPaneButtonsModel;
 class LeftPaneButtonsProxyModel;
 class ListSelectionHandler;
@@ -57,6 +58,7 @@ class NoticeBoxes;
 class NormalGeometryKeeper;
 class QSortFilterProxyModel;
 class CoreObjectListModel;
+class OwnPictureChanger;
 class SearchManager;
 class SelectionHandler;
 class SelectionHandlerBase;
@@ -154,6 +156,9 @@ class MainWindowController : public QmlWindow
     Q_PROPERTY(int ownPresenceState READ ownPresenceState NOTIFY ownPresenceChanged)
     Q_PROPERTY(QString ownPresenceText READ ownPresenceText NOTIFY ownPresenceChanged)
     Q_PROPERTY(QString ownPresenceColorName READ ownPresenceColorName NOTIFY ownPresenceChanged)
+    // The own picture: the avatar's key and revision, and changeFile for
+    // the picture the page's dialog chose (an OwnPictureChanger).
+    Q_PROPERTY(QObject *ownPicture READ ownPictureObject CONSTANT)
     // Whether the window is wide enough to show its sessions as tabs beside
     // the lists; a narrower one opens them in windows of their own.
     Q_PROPERTY(bool tabAreaShown READ isTabAreaShown NOTIFY tabAreaShownChanged)
@@ -251,10 +256,14 @@ public:
     int ownPresenceState() const;
     QString ownPresenceText() const;
     QString ownPresenceColorName() const;
+    QObject *ownPictureObject() const;
 
     // Up to two letters for a picture of the named person: the first letters
     // of the first and of the last word, in upper case.
     static QString initialsOf(const QString &name);
+    // The initials of a caller's picture: initialsOf, and none for a name
+    // without a letter (a number), whose picture is the default one.
+    Q_INVOKABLE QString callerInitials(const QString &name) const;
     // The text and the style colour name of a presence state.
     static QString presenceText(int state);
     static QString presenceColorName(int state);
@@ -278,6 +287,7 @@ public:
     LeftPaneButtonsModel *leftpaneButtonsModel() const { return m_leftpaneButtonsModel; }
     TimelineTabsModel *timelinetabsModel() const { return m_timelinetabsModel; }
     CoreWrapperModel *mainWindowBaseModel() const { return m_mainWindowBaseModel; }
+    ContactGroupsModel *contactGroupsModel() const { return m_contactGroupsModel; }
     CoreWrapperModel *proxyTimelineModel() const { return m_proxyTimelineModel; }
     CoreTimelineFilter *timelineFilterModel() const { return m_timelineFilterModel; }
     CoreOrderProxy *contactsProxy() const { return m_contactsProxy; }
@@ -320,9 +330,6 @@ public:
     Q_INVOKABLE QString getCallActionIcon(QObject *session, int actionId);
     Q_INVOKABLE QList<QObject *> getCallSubMenu(QObject *session, int actionId);
     Q_INVOKABLE QString getMyRoomToolTip();
-    // Where the next context menu that comes without a position shows (a
-    // menu asked for by the keyboard belongs at its row, not at the mouse).
-    Q_INVOKABLE void setNextMenuPosition(const QPoint &position) { m_nextMenuPosition = position; }
     Q_INVOKABLE QObject *getWebButtonHandler(int index) const;
     Q_INVOKABLE QObject *getWebButtonUiHelper(int index) const;
     Q_INVOKABLE int imageWidth(const QString &source);
@@ -497,6 +504,9 @@ public slots:
                                 const QString &timestamp, const QPoint &position);
     // The pointer left the row of the card: the card waits for it a moment.
     void releaseContactMouseOver();
+    // The core asks for a contact's details ("Contact Details" of a contact
+    // menu): the contact's card shows, extended, beside the pointer.
+    void showContactDetails(Contact *contact);
     void setDialpadLastDialedNumber(const QString &number);
     void setEmailAddressForConferaChat(const QString &address);
     // Opens a chat with an e-mail address typed in the search field; a text
@@ -556,6 +566,9 @@ private:
     // Commands, own room, web buttons, hub and presence dialogs.
     void connectRegistryActions();
     void wireMenuHandler();
+    // The own picture's changer; a failed change shows its text in a box.
+    void createOwnPicture();
+    void onOwnPictureFinished(bool changed, const QString &errorText);
     void createMenuBar();
     void updateTabAreaShown();
 
@@ -647,7 +660,7 @@ private:
     MenuNodeController *m_callSettingsToolbarHelper = nullptr;
     MenuBarHandler *m_menuBarHandler = nullptr;
     ContextMenuHandler *m_menuHandler = nullptr;
-    QPoint m_nextMenuPosition;
+    OwnPictureChanger *m_ownPictureChanger = nullptr;
     WebButtonHandler *m_webButtonHandlers[4] = {nullptr, nullptr, nullptr, nullptr};
     QPointer<SettingsModel> m_settingsModel;
     int m_leftAreaWidth = MaxWidthExcludingTabs;
@@ -668,6 +681,8 @@ private:
     // Children made when the page's objects are published.
     CommsDragDropHandler *m_commsDragDropHandler = nullptr;
     FocusHelper *m_focusHelper = nullptr;
+    // The Contacts view's groups, made with the page's other objects.
+    ContactGroupsModel *m_contactGroupsModel = nullptr;
     bool m_badgeProviderAdded = false;
     // Read before the page loads, applied after it.
     QPoint m_storedPosition;

@@ -74,6 +74,7 @@ void MainWindowController::createMenusAndStyle()
                                            m_communicationsWindowManager, this);
     m_menuHandler->setActionChecked(ActionRegistry::ActionAlwaysOnTop, isAlwaysOnTop());
     wireMenuHandler();
+    createOwnPicture();
     ensureTextFieldActionsHandler(m_menuHandler->textFieldActions());
 
     createMenuBar();
@@ -177,9 +178,7 @@ void MainWindowController::wireMenuHandler()
     CHECKED_CONNECT(handler, &ContextMenuHandler::menuStarting, this, &QmlWindow::closeContextMenu);
     CHECKED_CONNECT(handler, &ContextMenuHandler::popupRequested, this,
                     [this](QMenu *menu, const QPoint &position, bool deleteWithSource, QObject *model) {
-                        const QPoint at = position.isNull() ? m_nextMenuPosition : position;
-                        m_nextMenuPosition = QPoint();
-                        openContextMenu(menu, at, deleteWithSource, qobject_cast<MenuModel *>(model));
+                        openContextMenu(menu, position, deleteWithSource, qobject_cast<MenuModel *>(model));
                     });
     CHECKED_CONNECT(handler, &ContextMenuHandler::bindingNotified, this, &MainWindowController::onMenuBindingNotified);
     CHECKED_CONNECT(handler, &ContextMenuHandler::roomCommandRequested, this, &MainWindowController::requestEmptyText);

@@ -68,6 +68,17 @@ void MainWindowController::showContactMouseOverAt(const QVariant &contact, const
     showChatContactMouseOver(contact, chatMessage, timestamp, false, false);
 }
 
+void MainWindowController::showContactDetails(Contact *contact)
+{
+    if (!m_contactHoverCard || !contact) {
+        LOG(4) << "No contact card to show a contact's details in";
+        return;
+    }
+    // Asked for by the user's command, not by the pointer resting on a row:
+    // the card shows whichever window has the focus now.
+    m_contactHoverCard->showDetails(contact);
+}
+
 void MainWindowController::releaseContactMouseOver()
 {
     if (m_contactHoverCard)

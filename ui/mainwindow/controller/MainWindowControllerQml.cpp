@@ -3,6 +3,7 @@
 
 #include "ui/mainwindow/controller/MainWindowController.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/chat/CoreMessagingConnection.h"
@@ -34,6 +35,7 @@
 #include "ui/mainwindow/badges/ProfilePictureHelper.h"
 #include "ui/mainwindow/ConfigXML.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/lists/ContactGroupsModel.h"
 #include "ui/mainwindow/lists/DialpadButtonsProxyModel.h"
 #include "ui/mainwindow/lists/ErrorInfoModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
@@ -51,6 +53,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSortFilterProxyModel>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +82,8 @@ bool MainWindowController::publishContextProperties()
     }
     if (!m_focusHelper)
         m_focusHelper = new FocusHelper(this);
+    if (!m_contactGroupsModel && m_coreContext)
+        m_contactGroupsModel = new ContactGroupsModel(m_coreContext->contextHandle(), this);
 
     PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
     // The service's conversation lists are never attached, so their four
@@ -107,6 +113,7 @@ bool MainWindowController::publishContextProperties()
         {"commsDragDropHandler", m_commsDragDropHandler},
         {"presenceHelper", presence},
         {"focusHelper", m_focusHelper},
+        {"contactGroupsModel", m_contactGroupsModel},
     };
     for (const auto &property : properties)
         setContextProperty(QString::fromLatin1(property.first), property.second);
@@ -310,6 +317,12 @@ QString MainWindowController::initialsOf(const QString &name)
         }
     }
     return initials.toUpper();
+}
+
+QString MainWindowController::callerInitials(const QString &name) const
+{
+    const bool hasLetter = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); });
+    return hasLetter ? initialsOf(name) : QString();
 }
 
 int MainWindowController::ownPresenceState() const

@@ -130,6 +130,13 @@ void ContactMouseOverWindow::showNextAt(const QPoint &globalPoint)
     m_hasNextAnchor = true;
 }
 
+void ContactMouseOverWindow::showDetails(QObject *contact)
+{
+    m_detailsWanted = true;
+    setContact(contact, false, QString(), QString(), false, false);
+    m_detailsWanted = false;
+}
+
 void ContactMouseOverWindow::hideAfterTravel()
 {
     if (isVisible())
@@ -150,7 +157,7 @@ void ContactMouseOverWindow::showCard(const QString &chatMessage, const QString 
         m_isArchivedConversation = isArchivedConversation;
         emit isArchivedConversationChanged();
     }
-    const bool extended = heldModifiers().testFlag(Qt::ControlModifier);
+    const bool extended = m_detailsWanted || heldModifiers().testFlag(Qt::ControlModifier);
     contentChanged = contentChanged || extended != m_isExtended;
     if (extended != m_isExtended) {
         m_isExtended = extended;
@@ -177,12 +184,30 @@ void ContactMouseOverWindow::showCard(const QString &chatMessage, const QString 
     // Not QmlWindow::show: the card must not take the activation.
     QWindow::show();
     raise();
-    if (const QQuickItem *root = rootObject())
+    if (QQuickItem *root = rootObject()) {
         resize(qMax(1, qCeil(root->width())), qMax(1, qCeil(root->height())));
+        connect(root, &QQuickItem::heightChanged, this, &ContactMouseOverWindow::followContentSize,
+                Qt::UniqueConnection);
+        connect(root, &QQuickItem::widthChanged, this, &ContactMouseOverWindow::followContentSize,
+                Qt::UniqueConnection);
+    }
 
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
-    setPosition(placement(pointer, size(), area));
+    m_placedAt = pointer;
+    m_placedArea = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+    setPosition(placement(pointer, size(), m_placedArea));
     m_hideTimer.start();
+}
+
+void ContactMouseOverWindow::followContentSize()
+{
+    const QQuickItem *root = rootObject();
+    if (!root || !isVisible())
+        return;
+    const QSize wanted(qMax(1, qCeil(root->width())), qMax(1, qCeil(root->height())));
+    if (wanted == size())
+        return;
+    resize(wanted);
+    setPosition(placement(m_placedAt, wanted, m_placedArea));
 }
 
 QPoint ContactMouseOverWindow::placement(const QPoint &pointer, const QSize &card, const QRect &screen)

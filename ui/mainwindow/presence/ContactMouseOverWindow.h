@@ -67,6 +67,9 @@ public:
     // The next card opens beside this point of the screen instead of the
     // pointer (the keyboard asks for the card of a row).
     void showNextAt(const QPoint &globalPoint);
+    // Shows the extended card of a contact (its address and every action),
+    // as Ctrl held over a row does: the contact's details.
+    void showDetails(QObject *contact);
     // The pointer left the row the card belongs to: the card goes unless
     // the pointer reaches it within TravelDelayMs.
     void hideAfterTravel();
@@ -124,11 +127,17 @@ private:
     // than it did.
     void showCard(const QString &chatMessage, const QString &timestamp, bool isArchivedConversation,
                   bool anotherSubject);
+    // The card's content changed its size after it was placed (the extended
+    // card lays out its address and actions later): size and place it again
+    // at the same point, so that it stays on the screen.
+    void followContentSize();
 
     QPointer<QObject> m_contact;
     QPointer<QObject> m_conversation;
     UiController *m_uiController = nullptr;
     bool m_isExtended = false;
+    // The next card shows extended whatever keys are held.
+    bool m_detailsWanted = false;
     bool m_isArchivedConversation = false;
     bool m_isMyRoom = false;
     bool m_isConferaSpace = false;
@@ -140,5 +149,8 @@ private:
     // Where the next card opens when set; the pointer otherwise.
     QPoint m_nextAnchor;
     bool m_hasNextAnchor = false;
+    // Where the shown card was placed from, and the screen area it keeps to.
+    QPoint m_placedAt;
+    QRect m_placedArea;
     CoreActionsProvider *m_actionsProvider = nullptr;
 };

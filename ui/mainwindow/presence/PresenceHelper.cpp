@@ -91,9 +91,15 @@ PresenceHelper::PresenceHelper(CoreAccount *coreContext, CoreOwnPresence *ownPre
         CHECKED_CONNECT(coreContext, &CoreAccount::connectionReset, this,
                         &PresenceHelper::onConnectionReset);
     }
-    if (ownPresence)
+    if (ownPresence) {
         CHECKED_CONNECT(ownPresence, &CoreOwnPresence::transferNumberChanged, this,
                         &PresenceHelper::corePresenceChanged);
+        // The user's "Change Location..." reaches the core, which asks for
+        // the location editor; the messaging-service variant has none.
+        if (m_locationDialog)
+            CHECKED_CONNECT(ownPresence, &CoreOwnPresence::locationEditorRequested, this,
+                            &PresenceHelper::showLocationPublish);
+    }
 }
 
 PresenceHelper::~PresenceHelper()

@@ -229,10 +229,12 @@ void CommsSessionController::connectSessionUi(CommsSessionUiData *uiData)
     } else {
         LOG(3) << "No main window to follow the answer of the session's call";
     }
-    CHECKED_CONNECT(uiData, &CommsSessionUiData::callNotificationAccepted, this,
-                    &CommsSessionController::onCallNotificationAccepted, Qt::UniqueConnection);
-    CHECKED_CONNECT(uiData, &CommsSessionUiData::callNotificationIgnored, this,
-                    &CommsSessionController::stopRinging, Qt::UniqueConnection);
+    // Typed connections fail only as refused duplicates, which the second
+    // opening of the same session's UI makes: not worth an error record.
+    QObject::connect(uiData, &CommsSessionUiData::callNotificationAccepted, this,
+                     &CommsSessionController::onCallNotificationAccepted, Qt::UniqueConnection);
+    QObject::connect(uiData, &CommsSessionUiData::callNotificationIgnored, this,
+                     &CommsSessionController::stopRinging, Qt::UniqueConnection);
 }
 
 void CommsSessionController::onItemForUi(QObject *item)

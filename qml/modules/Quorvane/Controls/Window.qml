@@ -11,7 +11,9 @@ import Quorvane.Utils 2.0
 // Keyboard: the Menu key or Shift+F10 asks for the context menu of the item
 // with the keyboard focus: contextMenuRequested carries the point (window
 // coordinates) to show it at, and a page that sets keyboardMenuModel has it
-// opened there directly.
+// opened there directly. An item that handles those keys itself asks for its
+// menu through openMenuByKeyboard, so that the menu opens at the item and
+// not under the mouse pointer.
 FocusScope {
     id: frame
 
@@ -79,12 +81,29 @@ FocusScope {
         }
     }
 
-    // Where a keyboard-opened context menu belongs: below the middle of the
-    // focused item, or in the middle of the frame.
-    function keyboardMenuPoint() {
-        var item = hostWindow && hostWindow.activeFocusItem ? hostWindow.activeFocusItem : frame
+    // Where a keyboard-opened context menu belongs: the middle of `item`,
+    // else of the focused item, else of the frame (window coordinates).
+    function keyboardMenuPoint(item) {
+        if (!item)
+            item = hostWindow && hostWindow.activeFocusItem ? hostWindow.activeFocusItem : frame
         var point = item.mapToItem(null, item.width / 2, item.height / 2)
         return Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y)))
+    }
+
+    // Runs `request`, a function that asks for the context menu of `item`
+    // (a menu handler's call that names no position), with the window told
+    // where the item is: the menu opens at the item. The point serves that
+    // request only; the next menu without a position opens at the cursor.
+    function openMenuByKeyboard(item, request) {
+        var window = hostWindow && typeof hostWindow.setKeyboardMenuPoint === "function" ? hostWindow : null
+        if (window)
+            window.setKeyboardMenuPoint(keyboardMenuPoint(item))
+        try {
+            request()
+        } finally {
+            if (window)
+                window.setKeyboardMenuPoint(Qt.point(0, 0))
+        }
     }
 
     Rectangle {
@@ -120,6 +139,10 @@ FocusScope {
         target: frame.hostWindow
         ignoreUnknownSignals: true
         function onOpenQmlMenu(pos) { frame.showContextMenu(pos) }
+        function onCloseQmlMenu() {
+            if (menuLoader.item)
+                menuLoader.item.close()
+        }
         function onStyleChanged() { frame.styleRevision++ }
     }
 
@@ -127,8 +150,9 @@ FocusScope {
         if (!KeyHelpers.isContextMenuKey(event.key, event.modifiers))
             return
         event.accepted = true
-        var point = keyboardMenuPoint()
-        contextMenuRequested(point)
+        var item = hostWindow && hostWindow.activeFocusItem ? hostWindow.activeFocusItem : frame
+        var point = keyboardMenuPoint(item)
+        openMenuByKeyboard(item, function() { frame.contextMenuRequested(point) })
         if (keyboardMenuModel && hostWindow)
             hostWindow.openContextMenu(null, point, false, keyboardMenuModel)
     }

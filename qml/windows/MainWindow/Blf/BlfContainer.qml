@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 
 // The busy-lamp-field window's page: a narrow list of the monitored lines,
 // each with its name and line state, a ringing line highlighted and pulsing
@@ -40,7 +41,7 @@ Window {
         if (blfContactsDragDropHandler)
             blfContactsDragDropHandler.handleDrop(contact, text)
     }
-    function openLineMenu(contact, point) {
+    function openLineMenu(contact) {
         if (rootWindow.menuHandler)
             rootWindow.menuHandler.showBlfContactMenu(contact)
     }
@@ -70,9 +71,13 @@ Window {
 
         Keys.onUpPressed: if (blfSelectionHandler && currentIndex > 0) blfSelectionHandler.select(currentIndex - 1, 0)
         Keys.onDownPressed: if (blfSelectionHandler && currentIndex < count - 1) blfSelectionHandler.select(currentIndex + 1, 0)
-        Keys.onMenuPressed: {
-            if (currentItem)
-                page.openLineMenu(currentItem.contact, currentItem.mapToItem(null, Metrics.spacingLarge, page.rowHeight / 2))
+        // The Menu key or Shift+F10: the current line's menu, at the line.
+        Keys.onPressed: {
+            if (!KeyHelpers.isContextMenuKey(event.key, event.modifiers) || !currentItem)
+                return
+            event.accepted = true
+            var line = currentItem
+            page.openMenuByKeyboard(line, function() { page.openLineMenu(line.contact) })
         }
 
         delegate: BlfLineRow {

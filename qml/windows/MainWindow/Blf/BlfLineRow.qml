@@ -65,11 +65,8 @@ Rectangle {
         onPressed: {
             if (blfSelectionHandler)
                 blfSelectionHandler.select(row.rowIndex, mouse.button === Qt.RightButton ? 0 : mouse.modifiers)
-            if (mouse.button === Qt.RightButton) {
-                var point = mapToItem(null, mouse.x, mouse.y)
-                row.frame.openLineMenu(row.contact, Qt.point(Math.max(1, Math.round(point.x)),
-                                                            Math.max(1, Math.round(point.y))))
-            }
+            if (mouse.button === Qt.RightButton)
+                row.frame.openLineMenu(row.contact)
         }
         onDoubleClicked: {
             if (row.ringing && rootWindow.allowPickup)

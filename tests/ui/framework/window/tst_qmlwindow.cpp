@@ -132,6 +132,8 @@ private slots:
     void windowWithoutShortcutTableStillClosesOnCtrlW();
     void duplicateShortcutKeepsTheFirst();
     void twoShortcutsRunTheirOwnCallbacks();
+    void loneAltMovesToTheMenuBar_data();
+    void loneAltMovesToTheMenuBar();
 
     void alwaysOnTop_data();
     void alwaysOnTop();
@@ -150,6 +152,8 @@ private slots:
     void menuActionsBecomeTheWindowsModel();
     void chosenEntryRunsAfterTheMenuCloses();
     void nativePopupFromAModel();
+    void keyboardMenuPoint_data();
+    void keyboardMenuPoint();
     void nativePopupTakesTheStyleColours();
 
     void imageProvidersGoWithTheWindow();
@@ -355,6 +359,41 @@ void TestQmlWindow::destroyedWindowReleasesItsContext()
     QPointer<QQmlContext> context = window->windowContext();
     delete window;
     QTRY_VERIFY_WITH_TIMEOUT(context.isNull(), 5000);
+}
+
+// Alt pressed and let go alone sets altPressed, on which the menu bar takes
+// the keyboard; Alt as part of a chord or interrupted by a click does not,
+// and the next key clears it.
+void TestQmlWindow::loneAltMovesToTheMenuBar_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("alone") << QString() << true;
+    QTest::newRow("with a key") << QStringLiteral("key") << false;
+    QTest::newRow("with a click") << QStringLiteral("click") << false;
+}
+
+void TestQmlWindow::loneAltMovesToTheMenuBar()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, pressed);
+    QmlWindow window;
+    QVERIFY(window.loadPage(pages + QStringLiteral("Keys.qml")));
+    QVERIFY(showExposed(&window));
+    window.rootObject()->forceActiveFocus();
+    QSignalSpy changed(&window, &QmlWindow::altPressedChanged);
+
+    QTest::keyPress(&window, Qt::Key_Alt);
+    if (between == QLatin1String("key"))
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    else if (between == QLatin1String("click"))
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    QCOMPARE(window.isAltPressed(), pressed);
+    QCOMPARE(changed.count(), pressed ? 1 : 0);
+
+    QTest::keyClick(&window, Qt::Key_Down);
+    QVERIFY(!window.isAltPressed());
 }
 
 void TestQmlWindow::shortcutsRunAfterThePageGotTheKey()
@@ -718,6 +757,17 @@ void TestQmlWindow::chosenEntryRunsAfterTheMenuCloses()
     window.closeContextMenu();
     QTRY_COMPARE(triggered.count(), 1);
     QTRY_VERIFY(source.isNull());
+
+    // What a shown menu acts on goes (a call ends): its handler closes the
+    // source menu, and the window closes the QML menu that shows it.
+    auto *second = new QMenu;
+    second->addAction(QStringLiteral("Two"));
+    QSignalSpy closing(&window, &QmlWindow::closeQmlMenu);
+    window.openContextMenu(second, QPoint(10, 10), true, nullptr);
+    QCOMPARE(closing.count(), 0);
+    second->close();
+    QCOMPARE(closing.count(), 1);
+    window.closeContextMenu();
 }
 
 void TestQmlWindow::nativePopupFromAModel()
@@ -749,6 +799,83 @@ void TestQmlWindow::nativePopupFromAModel()
     window.setPosition(80, 80);
     QTRY_VERIFY(guarded.isNull() || !guarded->isVisible());
     QTRY_VERIFY(guarded.isNull());
+}
+
+// The point of the focused item, given before a menu is asked for by the
+// keyboard, places the next menu that comes without a position, once, in
+// whichever window shows it; a position the request names wins. Points in
+// `point`, `requested` and `expected` are the first window's coordinates,
+// (0, 0) in `expected` standing for "at the cursor".
+void TestQmlWindow::keyboardMenuPoint_data()
+{
+    QTest::addColumn<bool>("qmlMenus");
+    QTest::addColumn<bool>("otherWindowShows");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("requested");
+    QTest::addColumn<QPoint>("expected");
+
+    QTest::newRow("no point: at the cursor") << true << false << QPoint() << QPoint() << QPoint();
+    QTest::newRow("at the point") << true << false << QPoint(40, 30) << QPoint() << QPoint(40, 30);
+    QTest::newRow("a named position wins") << true << false << QPoint(40, 30) << QPoint(7, 8) << QPoint(7, 8);
+    QTest::newRow("forgotten point: at the cursor") << true << false << QPoint(-1, -1) << QPoint() << QPoint();
+    QTest::newRow("another window shows it") << true << true << QPoint(40, 30) << QPoint() << QPoint(40, 30);
+    // The window stands at (100, 50) of an 800 x 600 screen.
+    QTest::newRow("kept on the screen") << true << false << QPoint(5000, -400) << QPoint() << QPoint(699, -50);
+    QTest::newRow("native popup at the point") << false << false << QPoint(40, 30) << QPoint() << QPoint(40, 30);
+}
+
+void TestQmlWindow::keyboardMenuPoint()
+{
+    QFETCH(bool, qmlMenus);
+    QFETCH(bool, otherWindowShows);
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, requested);
+    QFETCH(QPoint, expected);
+    storeGlobal(62, qmlMenus);
+    QmlWindow window;
+    window.resize(300, 200);
+    window.setPosition(100, 50);
+    QmlWindow other;
+    other.resize(200, 150);
+    other.setPosition(450, 300);
+    QVERIFY(showExposed(&window));
+    QVERIFY(showExposed(&other));
+    QCOMPARE(window.screen()->availableGeometry(), QRect(0, 0, 800, 600));
+    QmlWindow &shows = otherWindowShows ? other : window;
+
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("Entry")), -1);
+    QSignalSpy openQml(&shows, &QmlWindow::openQmlMenu);
+    if (point == QPoint(-1, -1)) {
+        window.setKeyboardMenuPoint(QPoint(40, 30));
+        window.setKeyboardMenuPoint(QPoint());
+    } else if (!point.isNull()) {
+        window.setKeyboardMenuPoint(point);
+    }
+    shows.openContextMenu(nullptr, requested, false, &model);
+
+    if (qmlMenus) {
+        QCOMPARE(openQml.count(), 1);
+        const QPoint at = openQml.first().at(0).toPoint();
+        QCOMPARE(at.isNull() ? QPoint() : shows.mapToGlobal(at),
+                 expected.isNull() ? QPoint() : window.mapToGlobal(expected));
+    } else {
+        QMenu *popup = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible())
+                popup = menu;
+        }
+        QVERIFY(popup);
+        QCOMPARE(popup->pos(), window.mapToGlobal(expected));
+        popup->close();
+    }
+
+    // The point served one menu: the next opens at the cursor.
+    storeGlobal(62, true);
+    QSignalSpy next(&shows, &QmlWindow::openQmlMenu);
+    shows.openContextMenu(nullptr, QPoint(), false, &model);
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(next.first().at(0).toPoint(), QPoint());
 }
 
 // A native popup (QML menus turned off) and its submenu draw in the style's

@@ -3,30 +3,49 @@
 // and Exit reaching the application's actions, Always on Top following the
 // window, the tab commands acting on the main window's tabs, the presence
 // menu taking its place and its entries following the account's services,
-// and the entries that wait for their receivers staying disabled.
+// the commands that the context menus offer too reaching the window through
+// the window's context-menu handler, and the entries that wait for their
+// receivers staying disabled.
 
+#include "commscore/CoreListRoles.h"
+#include "commscore/CoreWrapperModel.h"
+#include "commscore/CoreUiControllerBase.h"
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
+#include "commscore/actions/CoreCompanion.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/session/CoreRoom.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "tests/support/MessageBoxProbe.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/presence/PresenceHelper.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/tabs/TabData.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,13 +71,23 @@ private slots:
     void serviceEntriesFollowTheirService();
     void tabCommandsActOnTheTabs();
     void presenceMenuFollowsTheServices();
+    void contextMenuCommandsReachTheWindow_data();
+    void contextMenuCommandsReachTheWindow();
+    void ownContactCommandsFollowTheCompanion_data();
+    void ownContactCommandsFollowTheCompanion();
+    void removeContactFollowsTheSelection();
 
 private:
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
+    Contact *selectNewContact(const QString &name);
+    MenuBarItem *removeContactEntry();
 
     SignedInCore m_core;
     QObject m_owner;
     ActionRegistry *m_registry = nullptr;
+    std::unique_ptr<UiController> m_uiController;
+    std::unique_ptr<NotificationWindowTracker> m_tracker;
+    std::unique_ptr<CommunicationsWindowManager> m_manager;
     std::unique_ptr<MainWindowController> m_controller;
     ContextMenuHandler *m_menuHandler = nullptr;
     MenuBarHandler *m_handler = nullptr;
@@ -69,14 +98,20 @@ void TestMainWindowMenuBar::initTestCase()
     QVERIFY(m_core.start(setUpPageEngine));
     m_registry = createAppActionRegistry(&m_owner);
     QVERIFY(m_registry);
+    CoreAccount *account = m_core.session()->account();
+    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+    m_tracker = std::make_unique<NotificationWindowTracker>();
+    m_manager = std::make_unique<CommunicationsWindowManager>(m_tracker.get(), CoreHandle(), nullptr);
 }
 
 void TestMainWindowMenuBar::init()
 {
-    m_controller = std::make_unique<MainWindowController>(m_core.session(), nullptr, nullptr, nullptr, nullptr, false);
-    CoreAccount *account = m_core.session()->account();
-    m_menuHandler = new ContextMenuHandler(account, nullptr, m_registry, account->configuration(), nullptr, nullptr,
-                                           nullptr, m_controller.get());
+    m_controller = std::make_unique<MainWindowController>(m_core.session(), m_uiController.get(), m_registry,
+                                                          m_manager.get(), nullptr, false);
+    // The window's own context-menu handler, whose signals the window answers;
+    // the menu bar is built over every definition, whatever the configuration.
+    m_menuHandler = m_controller->menuBarHandler()->contextMenuHandler();
+    QVERIFY(m_menuHandler);
     const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
     m_handler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler, m_controller.get());
     QVERIFY(m_handler);
@@ -194,7 +229,7 @@ void TestMainWindowMenuBar::alwaysOnTopFollowsTheWindow()
 void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact);
+    QTest::newRow("request a call") << int(MenuBarActionId::ERequestCall);
     QTest::newRow("voice mails") << int(MenuBarActionId::EShowVoiceMails);
     QTest::newRow("special entry of the redial list") << 211;
 }
@@ -305,6 +340,151 @@ void TestMainWindowMenuBar::presenceMenuFollowsTheServices()
     QVERIFY(messaging->setState(CoreStatePart::Ready));
     for (MenuBarItem *entry : qAsConst(states))
         QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+}
+
+Contact *TestMainWindowMenuBar::selectNewContact(const QString &name)
+{
+    static int next = 0;
+    ++next;
+    Contact *contact = m_core.session()->account()->contextHandle()->addContact(
+        QStringLiteral("menubar%1").arg(next), QStringLiteral("sip:menubar%1@lumeris.test").arg(next), name);
+    QAbstractItemModel *list = m_controller->mainWindowBaseModel();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->index(row, 0).data(CoreListRoles::ContactRole).value<QObject *>() == contact)
+            m_controller->contactSelectionHandler()->select(row, Qt::NoModifier);
+    }
+    return contact;
+}
+
+// Remove Contact stands in the contact submenu of the selection's entries,
+// which their set provider brings; here the Contacts menu holds it.
+MenuBarItem *TestMainWindowMenuBar::removeContactEntry()
+{
+    MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    for (MenuDefinitions::Node &node : definitions.nodes()) {
+        if (node.id != MenuBarMenuId::EContacts)
+            continue;
+        MenuDefinitions::Node command;
+        command.kind = MenuDefinitions::NodeKind::Command;
+        command.id = MenuBarActionId::ERemoveContacts;
+        command.shortcutId = KeyboardShortcuts::CtrlDelete;
+        node.children.append(command);
+    }
+    MenuBarHandler *handler =
+        MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler, m_controller.get());
+    handler->initialise();
+    return qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarActionId::ERemoveContacts));
+}
+
+// The commands the context menus offer too emit the context-menu handler's
+// signal, which the window answers as it answers the context menu's entry.
+void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("handlerSignal");
+    QTest::addColumn<int>("creationMode");
+    QTest::addColumn<QByteArray>("windowSignal");
+
+    const QByteArray none;
+    QTest::newRow("new group chat") << int(MenuBarActionId::ENewGroupChat)
+                                    << QByteArray(SIGNAL(creationMode0Requested())) << 0 << none;
+    QTest::newRow("new space") << int(MenuBarActionId::ENewSpace) << QByteArray(SIGNAL(creationMode1Requested()))
+                               << 1 << none;
+    QTest::newRow("new conversation") << int(MenuBarActionId::ENewConversation)
+                                      << QByteArray(SIGNAL(creationMode2Requested())) << 2 << none;
+    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact)
+                                 << QByteArray(SIGNAL(creationMode3Requested())) << 3 << none;
+    QTest::newRow("change location") << int(MenuBarActionId::EChangeLocation)
+                                     << QByteArray(SIGNAL(ownContactCommandA())) << -1
+                                     << QByteArray(SIGNAL(menuCommandForwarded()));
+    QTest::newRow("change picture") << int(MenuBarActionId::EChangePicture)
+                                    << QByteArray(SIGNAL(ownContactCommandB())) << -1
+                                    << QByteArray(SIGNAL(changeAvatar()));
+    // The window asks before it removes the selected contact.
+    QTest::newRow("remove contact") << int(MenuBarActionId::ERemoveContacts)
+                                    << QByteArray(SIGNAL(selectionCommandRequested())) << -1 << none;
+}
+
+void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, handlerSignal);
+    QFETCH(int, creationMode);
+    QFETCH(QByteArray, windowSignal);
+    const bool removes = id == MenuBarActionId::ERemoveContacts;
+    Contact *contact = removes ? selectNewContact(QStringLiteral("Asked Before Removal")) : nullptr;
+    const QPointer<Contact> guardedContact(contact);
+
+    MenuBarItem *entry = removes ? removeContactEntry() : item(id);
+    QVERIFY(entry);
+    QVERIFY(entry->isVisible());
+    QVERIFY(entry->isEnabled());
+    QSignalSpy handlerSpy(m_menuHandler, handlerSignal.constData());
+    QVERIFY(handlerSpy.isValid());
+    std::unique_ptr<QSignalSpy> windowSpy;
+    if (!windowSignal.isEmpty())
+        windowSpy = std::make_unique<QSignalSpy>(m_controller.get(), windowSignal.constData());
+    const int requestsBefore = m_manager->pendingCreationRequests().size();
+    ModalBoxAnswerer answerer(QDialogButtonBox::No);
+
+    emit entry->deferredTrigger();
+    QTRY_COMPARE(handlerSpy.count(), 1);
+    const QList<CommunicationsWindowManager::CreationRequest> requests = m_manager->pendingCreationRequests();
+    QCOMPARE(requests.size(), requestsBefore + (creationMode >= 0 ? 1 : 0));
+    if (creationMode >= 0)
+        QCOMPARE(requests.last().mode, creationMode);
+    if (windowSpy)
+        QCOMPARE(windowSpy->count(), 1);
+    QCOMPARE(answerer.answered(), removes);
+    // Answered no: the contact stays.
+    if (removes)
+        QVERIFY(guardedContact);
+}
+
+// As in the own contact's menu: both wait for the account's mail companion,
+// and the picture is left out in the core's global mode.
+void TestMainWindowMenuBar::ownContactCommandsFollowTheCompanion_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("shownInGlobalMode");
+    QTest::newRow("change location") << int(MenuBarActionId::EChangeLocation) << true;
+    QTest::newRow("change picture") << int(MenuBarActionId::EChangePicture) << false;
+}
+
+void TestMainWindowMenuBar::ownContactCommandsFollowTheCompanion()
+{
+    QFETCH(int, id);
+    QFETCH(bool, shownInGlobalMode);
+    CoreCompanion *companion = m_uiController->companionObject();
+    QVERIFY(companion);
+    MenuBarItem *entry = item(id);
+    QVERIFY(entry && entry->isEnabled());
+    companion->setReady(false);
+    QVERIFY(!entry->isEnabled());
+    companion->setReady(true);
+    QVERIFY(entry->isEnabled());
+
+    CoreControl::setGlobalMode(true);
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    MenuBarHandler *global = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler,
+                                                                         m_controller.get());
+    global->initialise();
+    CoreControl::setGlobalMode(false);
+    auto *globalEntry = qobject_cast<MenuBarItem *>(global->getMenuItem(id));
+    QVERIFY(globalEntry);
+    QCOMPARE(globalEntry->isVisible(), shownInGlobalMode);
+}
+
+void TestMainWindowMenuBar::removeContactFollowsTheSelection()
+{
+    MenuBarItem *entry = removeContactEntry();
+    QVERIFY(entry);
+    m_controller->contactSelectionHandler()->clearSelection();
+    QVERIFY(!entry->isEnabled());
+    selectNewContact(QStringLiteral("Makes Removal Possible"));
+    QVERIFY(entry->isEnabled());
+    m_controller->contactSelectionHandler()->clearSelection();
+    QVERIFY(!entry->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)

@@ -80,6 +80,7 @@ private slots:
     void groupTakesThePlaceOfTheContact();
     void pageShowsTheContactAndTheChatMessage();
     void noCardWithoutTheFocus();
+    void detailsRequestShowsTheExtendedCard();
 
 private:
     std::unique_ptr<PointedCard> makeCard();
@@ -164,25 +165,43 @@ void TestContactMouseOver::placement()
 void TestContactMouseOver::ctrlGivesTheExtendedCard_data()
 {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // The card shows for the "Contact Details" command, not for a row.
+    QTest::addColumn<bool>("details");
     QTest::addColumn<bool>("extended");
-    QTest::newRow("nothing held") << Qt::KeyboardModifiers(Qt::NoModifier) << false;
-    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
-    QTest::newRow("Ctrl+Shift") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << true;
-    QTest::newRow("Shift alone") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("nothing held") << Qt::KeyboardModifiers(Qt::NoModifier) << false << false;
+    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier) << false << true;
+    QTest::newRow("Ctrl+Shift") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false << true;
+    QTest::newRow("Shift alone") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false;
+    QTest::newRow("contact details") << Qt::KeyboardModifiers(Qt::NoModifier) << true << true;
 }
 
 void TestContactMouseOver::ctrlGivesTheExtendedCard()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, details);
     QFETCH(bool, extended);
     std::unique_ptr<PointedCard> card = makeCard();
     QVERIFY(card);
     std::unique_ptr<Contact> contact = makeContact(QStringLiteral("Ada Berg"));
 
     card->modifiers = modifiers;
-    card->setContact(contact.get(), false, QString(), QString(), false, false);
+    // The pointer at the foot of the screen: the card, extended or not, stays
+    // on the screen once its content has its size.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    card->pointer = QPoint(area.left() + 20, area.bottom() - 2);
+    if (details)
+        card->showDetails(contact.get());
+    else
+        card->setContact(contact.get(), false, QString(), QString(), false, false);
+    QCOMPARE(card->contact(), static_cast<QObject *>(contact.get()));
+    QVERIFY(card->isVisible());
     QCOMPARE(card->isExtended(), extended);
     QCOMPARE(visibleText(card->rootObject(), QStringLiteral("cardAddress")).isEmpty(), !extended);
+    QTRY_COMPARE(card->size(), QSize(qCeil(card->rootObject()->width()), qCeil(card->rootObject()->height())));
+    QVERIFY2(area.contains(card->geometry()),
+             qPrintable(QStringLiteral("card at %1,%2 %3x%4")
+                            .arg(card->x()).arg(card->y()).arg(card->width()).arg(card->height())));
+    card->pointer = QPoint(200, 200);
 
     // Releasing the key takes effect at the next show only.
     card->modifiers = Qt::NoModifier;
@@ -393,6 +412,26 @@ void TestContactMouseOver::noCardWithoutTheFocus()
     QCOMPARE(card->contact(), contact.get());
     // Showing the card left the focus where it was.
     QCOMPARE(QGuiApplication::focusWindow(), &controller);
+}
+
+void TestContactMouseOver::detailsRequestShowsTheExtendedCard()
+{
+    MainWindowController controller(m_core.session(), m_uiController.get(), nullptr, nullptr, nullptr, false);
+    ContactMouseOverWindow *card = controller.contactHoverCard();
+    QVERIFY(card);
+    std::unique_ptr<Contact> contact = makeContact(QStringLiteral("Ada Berg"));
+
+    // The core's "Contact Details" reaches the window's card, whichever
+    // window has the focus.
+    QWindow other;
+    other.show();
+    other.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_core.account()->requestContactDetails(contact.get());
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->contact(), static_cast<QObject *>(contact.get()));
+    QVERIFY(card->isExtended());
+    QCOMPARE(QGuiApplication::focusWindow(), &other);
 }
 
 QTEST_MAIN(TestContactMouseOver)

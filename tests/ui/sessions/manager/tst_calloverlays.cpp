@@ -3,19 +3,11 @@
 // the call park; what bad input says, a call that ends while an overlay is
 // open, and Escape.
 
-#include "commscore/control/CoreControl.h"
-#include "commscore/control/CoreSessionControl.h"
+#include "tests/ui/sessions/manager/CallPageFixture.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/Call.h"
-#include "commscore/session/CommunicationSession.h"
-#include "tests/support/PageEngine.h"
-#include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
-#include "tests/support/SignedInCore.h"
-#include "ui/mainwindow/controller/UiController.h"
-#include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAction>
 #include <QPointer>
@@ -67,64 +59,40 @@ private:
     // Types into the overlay's field and presses Enter there.
     void typeAndEnter(QQuickItem *overlay, const QString &text);
 
-    SignedInCore m_core{QStringLiteral("overlays@lumeris.test"), QStringLiteral("Ada Berg")};
-    std::unique_ptr<QmlWarningCollector> m_warnings;
-    std::unique_ptr<UiController> m_uiController;
+    CallPageFixture m_calls{QStringLiteral("overlays@lumeris.test"), QStringLiteral("Ada Berg")};
     std::unique_ptr<CommsSessionUiData> m_uiData;
-    QPointer<CommunicationsWindow> m_window;
 };
 
 void TestCallOverlays::initTestCase()
 {
-    QVERIFY(m_core.start());
-    QVERIFY(setUpPageEngine(m_core.owner()));
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    CoreAccount *account = m_core.account();
-    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
-    // A provider that offers calls (124) and their transfer (112).
-    CoreControl::setConfigurationValue(124, true);
-    CoreControl::setConfigurationValue(112, true);
+    QVERIFY(m_calls.start());
 }
 
 void TestCallOverlays::cleanup()
 {
-    delete m_window.data();
+    m_calls.closeWindow();
     m_uiData.reset();
-    const QList<int> ids = CoreControl::communicationSessionIds();
-    for (int id : ids)
-        CoreControl::endCall(id);
-    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
-    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    QVERIFY(m_calls.endAllCalls());
+    QVERIFY2(m_calls.warnings()->isEmpty(), qPrintable(m_calls.warnings()->text()));
 }
 
 void TestCallOverlays::cleanupTestCase()
 {
-    m_uiController.reset();
-    m_warnings.reset();
-    CoreControl::setConfigurationValue(112, QVariant());
-    CoreControl::setConfigurationValue(124, QVariant());
+    m_calls.finish();
 }
 
 CommunicationSession *TestCallOverlays::showConnectedCall(const QString &party)
 {
-    CommunicationSession *session = m_core.startCall(party, true);
-    if (!session || !CoreSessionControl::signedIn()->answerCall(session->sessionId()))
+    CommunicationSession *session = m_calls.connectedCall(party);
+    if (!session)
         return nullptr;
-    m_uiData = std::make_unique<CommsSessionUiData>(session, m_uiController.get(), m_core.account(), nullptr);
-    m_window = new CommunicationsWindow(m_core.account(), m_uiData.get(), nullptr, m_uiController.get(), false,
-                                        m_uiController->commsSessionUiHelper(), nullptr);
-    if (!m_window->loadPage())
-        return nullptr;
-    m_window->showWindow();
-    m_window->requestActivate();
-    if (!QTest::qWaitForWindowActive(m_window))
-        return nullptr;
-    return session;
+    m_uiData = m_calls.uiDataFor(session);
+    return m_calls.showWindow(m_uiData.get(), true) ? session : nullptr;
 }
 
 QQuickItem *TestCallOverlays::openOverlay(int actionId, const QString &overlayName)
 {
-    QQuickItem *overlay = item(m_window->contentItem(), overlayName);
+    QQuickItem *overlay = item(m_calls.window()->contentItem(), overlayName);
     QAction *action = qobject_cast<QAction *>(m_uiData->callAction(actionId));
     if (!overlay || !action || !action->isEnabled() || overlay->isVisible())
         return nullptr;
@@ -139,9 +107,9 @@ void TestCallOverlays::typeAndEnter(QQuickItem *overlay, const QString &text)
 {
     QQuickItem *field = item(overlay, QStringLiteral("callOverlayField"));
     QVERIFY(field && field->hasActiveFocus());
-    typeText(m_window.data(), text);
+    typeText(m_calls.window(), text);
     QCOMPARE(field->property("text").toString(), text);
-    QTest::keyClick(m_window.data(), Qt::Key_Return);
+    QTest::keyClick(m_calls.window(), Qt::Key_Return);
 }
 
 void TestCallOverlays::confirm_data()
@@ -213,7 +181,7 @@ void TestCallOverlays::confirm()
     typeAndEnter(overlay, typed);
 
     if (!error.isEmpty()) {
-        QTRY_VERIFY2(errorLine->isVisible(), qPrintable(m_warnings->text() + QStringLiteral(" result ")
+        QTRY_VERIFY2(errorLine->isVisible(), qPrintable(m_calls.warnings()->text() + QStringLiteral(" result ")
                                                         + overlay->property("result").toString()
                                                         + overlay->property("open").toString()));
         QCOMPARE(errorLine->property("text").toString(), error);
@@ -226,7 +194,7 @@ void TestCallOverlays::confirm()
             QCOMPARE(session->call()->state(), Call::Active);
         }
         // Typing again takes the error line away.
-        QTest::keyClick(m_window.data(), Qt::Key_1);
+        QTest::keyClick(m_calls.window(), Qt::Key_1);
         QVERIFY(!errorLine->isVisible());
         return;
     }
@@ -246,7 +214,7 @@ void TestCallOverlays::confirm()
 void TestCallOverlays::parkWaitsUntilPickedUp()
 {
     // Another call already waits in the first free slot.
-    CommunicationSession *first = m_core.startCall(QStringLiteral("+1 555 0101"), true);
+    CommunicationSession *first = m_calls.core().startCall(QStringLiteral("+1 555 0101"), true);
     QVERIFY(first && CoreSessionControl::signedIn()->answerCall(first->sessionId()));
     QCOMPARE(CoreSessionControl::signedIn()->parkCall(first->sessionId(), QString()), QStringLiteral("701"));
 
@@ -265,7 +233,7 @@ void TestCallOverlays::parkWaitsUntilPickedUp()
     QVERIFY(session->parkedSlot().isEmpty());
     QQuickItem *field = item(overlay, QStringLiteral("callOverlayField"));
     QVERIFY(QMetaObject::invokeMethod(field, "clear"));
-    QTest::keyClick(m_window.data(), Qt::Key_Return);
+    QTest::keyClick(m_calls.window(), Qt::Key_Return);
     QTRY_VERIFY(result->isVisible());
     QCOMPARE(session->parkedSlot(), QStringLiteral("702"));
     QCOMPARE(m_uiData->parkedSlot(), QStringLiteral("702"));
@@ -276,7 +244,7 @@ void TestCallOverlays::parkWaitsUntilPickedUp()
     QCOMPARE(m_uiData->parkCall(QString()), int(CommsSessionUiData::OverlayRefused));
 
     // Close leaves the call waiting; someone elsewhere picks it up.
-    QTest::keyClick(m_window.data(), Qt::Key_Return);
+    QTest::keyClick(m_calls.window(), Qt::Key_Return);
     QVERIFY(!overlay->isVisible());
     QVERIFY(CoreControl::communicationSessionIds().contains(id));
     QCOMPARE(ProviderCommands::run(QStringLiteral("park-pickup"), {QStringLiteral("702")}), QString());
@@ -304,8 +272,8 @@ void TestCallOverlays::escapeCloses()
     QVERIFY(session);
     QQuickItem *overlay = openOverlay(actionId, overlayName);
     QVERIFY(overlay);
-    typeText(m_window.data(), QStringLiteral("123"));
-    QTest::keyClick(m_window.data(), Qt::Key_Escape);
+    typeText(m_calls.window(), QStringLiteral("123"));
+    QTest::keyClick(m_calls.window(), Qt::Key_Escape);
     QVERIFY(!overlay->isVisible());
     QVERIFY(!m_uiData->callTransferVisible() && !m_uiData->addParticipantsVisible() && !m_uiData->callParkVisible());
     QVERIFY(session->transfers().isEmpty());
@@ -332,16 +300,16 @@ void TestCallOverlays::aloneTheCallControlOffersSomeoneElse()
     QFETCH(QString, overlayName);
 
     QVERIFY(showConnectedCall(QStringLiteral("+1 555 0100")));
-    QQuickItem *button = item(m_window->contentItem(), control);
+    QQuickItem *button = item(m_calls.window()->contentItem(), control);
     QVERIFY(button);
     QTRY_VERIFY(button->isVisible() && button->isEnabled());
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
     QQuickItem *followUp = nullptr;
-    QTRY_VERIFY((followUp = item(m_window->contentItem(), QStringLiteral("callSubMenuFollowUp"))));
+    QTRY_VERIFY((followUp = item(m_calls.window()->contentItem(), QStringLiteral("callSubMenuFollowUp"))));
     QTRY_VERIFY(followUp->isVisible());
     QCOMPARE(followUp->property("text").toString(), QStringLiteral("Someone Else…"));
     QVERIFY(QMetaObject::invokeMethod(followUp, "triggered"));
-    QQuickItem *overlay = item(m_window->contentItem(), overlayName);
+    QQuickItem *overlay = item(m_calls.window()->contentItem(), overlayName);
     QVERIFY(overlay);
     QTRY_VERIFY(overlay->isVisible());
 }

@@ -3,21 +3,12 @@
 // entry does (and does not do once the other call is gone), their native
 // menus, and the window's Transfer and Add participants controls.
 
-#include "commscore/account/CoreAccount.h"
-#include "commscore/control/CoreControl.h"
-#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
-#include "tests/support/PageEngine.h"
-#include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
-#include "tests/support/SignedInCore.h"
-#include "ui/mainwindow/controller/UiController.h"
+#include "tests/ui/sessions/manager/CallPageFixture.h"
 #include "ui/sessions/manager/CallSubMenuEntry.h"
-#include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include "commscore/account/AccountContext.h"
@@ -68,69 +59,49 @@ private:
     CommsSessionUiData *uiDataFor(CommunicationSession *session);
     static QStringList texts(const QList<QAction *> &actions);
 
-    SignedInCore m_core{QStringLiteral("submenus@lumeris.test"), QStringLiteral("Ada Berg")};
-    std::unique_ptr<QmlWarningCollector> m_warnings;
-    std::unique_ptr<UiController> m_uiController;
+    CallPageFixture m_calls{QStringLiteral("submenus@lumeris.test"), QStringLiteral("Ada Berg")};
     std::vector<std::unique_ptr<CommsSessionUiData>> m_uiData;
-    QPointer<CommunicationsWindow> m_window;
 };
 
 void TestCallSubMenus::initTestCase()
 {
     // An executive's caller and two of the executive's assistants (the
     // provider's third assistant names no contact and is left out).
-    QVERIFY(m_core.start([this](QObject *) {
+    QVERIFY(m_calls.start([this](QObject *) {
         const auto person = [](const char *id, const char *address, const char *name) {
             return QJsonObject{{"id", id}, {"address", address}, {"displayName", name}};
         };
-        return m_core.provider()->changeAccount(
+        return m_calls.core().provider()->changeAccount(
             {{"contacts", QJsonArray{person("c-exec", "eve.exec@lumeris.test", "Eve Caller"),
                                      person("c-ana", "ana.assist@lumeris.test", "Ana Assistant"),
                                      person("c-bo", "bo.assist@lumeris.test", "Bo Assistant")}},
              {"assistants", QJsonArray{"c-ana", "c-none", "c-bo"}}});
     }));
-    QVERIFY(setUpPageEngine(m_core.owner()));
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    CoreAccount *account = m_core.account();
-    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
-    // A provider that offers calls (124) and their transfer (112).
-    CoreControl::setConfigurationValue(124, true);
-    CoreControl::setConfigurationValue(112, true);
 }
 
 void TestCallSubMenus::cleanup()
 {
-    delete m_window.data();
+    m_calls.closeWindow();
     m_uiData.clear();
     CoreSessionControl::signedIn()->setPendingOperation({});
-    const QList<int> ids = CoreControl::communicationSessionIds();
-    for (int id : ids)
-        CoreControl::endCall(id);
-    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    QVERIFY(m_calls.endAllCalls());
     CoreControl::setConfigurationValue(112, true);
-    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    QVERIFY2(m_calls.warnings()->isEmpty(), qPrintable(m_calls.warnings()->text()));
 }
 
 void TestCallSubMenus::cleanupTestCase()
 {
-    m_uiController.reset();
-    m_warnings.reset();
-    CoreControl::setConfigurationValue(112, QVariant());
-    CoreControl::setConfigurationValue(124, QVariant());
+    m_calls.finish();
 }
 
 CommunicationSession *TestCallSubMenus::connectedCall(const QString &party)
 {
-    CommunicationSession *session = m_core.startCall(party, true);
-    if (!session || !CoreSessionControl::signedIn()->answerCall(session->sessionId()))
-        return nullptr;
-    return session;
+    return m_calls.connectedCall(party);
 }
 
 CommsSessionUiData *TestCallSubMenus::uiDataFor(CommunicationSession *session)
 {
-    m_uiData.push_back(
-        std::make_unique<CommsSessionUiData>(session, m_uiController.get(), m_core.account(), nullptr));
+    m_uiData.push_back(m_calls.uiDataFor(session));
     return m_uiData.back().get();
 }
 
@@ -186,7 +157,7 @@ void TestCallSubMenus::subMenuLists()
     QVERIFY(own);
     QList<CommunicationSession *> sessions;
     for (int i = 0; i < others.size(); ++i) {
-        CommunicationSession *other = i == ringing ? m_core.startCall(others.at(i), true) : connectedCall(others.at(i));
+        CommunicationSession *other = i == ringing ? m_calls.core().startCall(others.at(i), true) : connectedCall(others.at(i));
         QVERIFY(other);
         sessions.append(other);
     }
@@ -199,7 +170,7 @@ void TestCallSubMenus::subMenuLists()
         CoreSessionControl::signedIn()->setPendingOperation(members);
 
     CommsSessionUiData *uiData = uiDataFor(own);
-    CommsSessionUiHelper *helper = m_uiController->commsSessionUiHelper();
+    CommsSessionUiHelper *helper = m_calls.uiController()->commsSessionUiHelper();
     const auto listed = [&](int id) {
         QStringList result;
         const QList<QObject *> entries = helper->callSubMenu(uiData->menuActions(), own, id);
@@ -328,7 +299,7 @@ void TestCallSubMenus::blindTransfer()
     QFETCH(bool, done);
 
     CommunicationSession *session = answered ? connectedCall(QStringLiteral("+1 555 0100"))
-                                             : m_core.startCall(QStringLiteral("+1 555 0100"), true);
+                                             : m_calls.core().startCall(QStringLiteral("+1 555 0100"), true);
     QVERIFY(session);
     session->setTransferBlocked(blocked);
     const int id = session->sessionId();
@@ -436,19 +407,15 @@ void TestCallSubMenus::windowTransfersAndMerges()
     QVERIFY(own);
     const int ownId = own->sessionId();
     CommsSessionUiData *uiData = uiDataFor(own);
-    m_window = new CommunicationsWindow(m_core.account(), uiData, nullptr, m_uiController.get(), false,
-                                        m_uiController->commsSessionUiHelper(), nullptr);
-    QVERIFY(m_window->loadPage());
-    m_window->showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QQuickItem *button = QuickItems::findItem(m_window->contentItem(), control);
+    QVERIFY(m_calls.showWindow(uiData, false));
+    QQuickItem *button = QuickItems::findItem(m_calls.window()->contentItem(), control);
     QVERIFY(button);
     QTRY_VERIFY(button->isVisible() && button->isEnabled());
 
     // Alone, the menu says there is no other call.
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
-    QTRY_VERIFY(QuickItems::findItem(m_window->contentItem(), QStringLiteral("callSubMenuEmpty")));
-    QQuickItem *empty = QuickItems::findItem(m_window->contentItem(), QStringLiteral("callSubMenuEmpty"));
+    QTRY_VERIFY(QuickItems::findItem(m_calls.window()->contentItem(), QStringLiteral("callSubMenuEmpty")));
+    QQuickItem *empty = QuickItems::findItem(m_calls.window()->contentItem(), QStringLiteral("callSubMenuEmpty"));
     QTRY_VERIFY(empty->isVisible());
 
     // A second call arrives and is answered; this one is held meanwhile.
@@ -458,7 +425,7 @@ void TestCallSubMenus::windowTransfersAndMerges()
     QVERIFY(CoreSessionControl::signedIn()->holdCall(ownId, true));
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
     QQuickItem *entry = nullptr;
-    QTRY_VERIFY((entry = QuickItems::findItem(m_window->contentItem(), QStringLiteral("callSubMenuEntry"))));
+    QTRY_VERIFY((entry = QuickItems::findItem(m_calls.window()->contentItem(), QStringLiteral("callSubMenuEntry"))));
     QTRY_VERIFY(!empty->isVisible());
     QCOMPARE(entry->property("text").toString(), QStringLiteral("+1 555 0101"));
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
@@ -521,7 +488,7 @@ void TestCallSubMenus::executiveTransferList()
     QFETCH(QStringList, listed);
     QFETCH(QString, transferredTo);
 
-    AccountContext *directory = m_core.account()->contextHandle();
+    AccountContext *directory = m_calls.core().account()->contextHandle();
     Contact *caller = directory->findContact(QStringLiteral("c-exec"));
     Contact *second = directory->findContact(QStringLiteral("c-bo"));
     QVERIFY(caller && second);
@@ -532,7 +499,7 @@ void TestCallSubMenus::executiveTransferList()
         second->setValue(Contact::ContactKindValue, 1);
     });
 
-    QPointer<CommunicationSession> own = m_core.startCall(party, true, video);
+    QPointer<CommunicationSession> own = m_calls.core().startCall(party, true, video);
     QVERIFY(own);
     const int ownId = own->sessionId();
     QVERIFY(CoreSessionControl::signedIn()->answerCall(ownId));

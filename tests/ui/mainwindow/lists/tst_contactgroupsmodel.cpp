@@ -1,0 +1,208 @@
+// The Contacts view's groups: order, member counts that follow the core,
+// and the member rows of an expanded group.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
+#include "ui/mainwindow/lists/ContactGroupsModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestContactGroupsModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void groupsInOrderWithCounts();
+    void countsFollowTheCore();
+    void groupsComeAndGo();
+    void expandedGroupListsItsMembers();
+    void expandingALargeGroupStaysLinear();
+
+private:
+    // The model's rows as text: "name:count" for a group (a "+" while
+    // expanded), "  name" for a member.
+    QStringList rows() const;
+    Contact *addContact(const QString &name, const QList<int> &groups);
+    void makeModel();
+
+    std::unique_ptr<AccountContext> m_context;
+    CoreGroupList *m_groups = nullptr;
+    std::unique_ptr<ContactGroupsModel> m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+    int m_next = 0;
+};
+
+void TestContactGroupsModel::init()
+{
+    m_context = std::make_unique<AccountContext>(QStringLiteral("groups@lumeris.test"), QHash<int, QVariant>());
+    m_groups = CoreGroupList::forContext(m_context.get());
+    m_groups->addGroup(2, QStringLiteral("team"), QStringLiteral("2"));
+    m_groups->addGroup(1, QStringLiteral("Family"), QStringLiteral("1"));
+    m_groups->addGroup(CoreGroupEntry::FavouritesGroupId, QStringLiteral("raw"), QStringLiteral("fav"));
+    m_groups->addGroup(3, QStringLiteral("Suppliers"), QStringLiteral("3"));
+}
+
+void TestContactGroupsModel::cleanup()
+{
+    m_tester.reset();
+    m_model.reset();
+    m_context.reset();
+    m_next = 0;
+}
+
+QStringList TestContactGroupsModel::rows() const
+{
+    QStringList list;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row);
+        const QString name = index.data(ContactGroupsModel::DisplayNameRole).toString();
+        if (index.data(ContactGroupsModel::RowKindRole).toInt() == ContactGroupsModel::MemberRow) {
+            list << QStringLiteral("  ") + name;
+            continue;
+        }
+        list << name + QLatin1Char(':') + index.data(ContactGroupsModel::MemberCountRole).toString()
+                    + (index.data(ContactGroupsModel::ExpandedRole).toBool() ? QStringLiteral("+") : QString());
+    }
+    return list;
+}
+
+Contact *TestContactGroupsModel::addContact(const QString &name, const QList<int> &groups)
+{
+    ++m_next;
+    Contact *contact = m_context->addContact(QStringLiteral("c-%1").arg(m_next),
+                                             QStringLiteral("p%1@lumeris.test").arg(m_next), name);
+    for (const int group : groups)
+        contact->joinGroup(group);
+    return contact;
+}
+
+void TestContactGroupsModel::makeModel()
+{
+    m_model = std::make_unique<ContactGroupsModel>(m_context.get());
+    m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
+                                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy indexed(m_model.get(), &ContactGroupsModel::indexedChanged);
+    QVERIFY(indexed.wait(1000));
+}
+
+void TestContactGroupsModel::groupsInOrderWithCounts()
+{
+    addContact(QStringLiteral("Sam"), {2, CoreGroupEntry::FavouritesGroupId});
+    addContact(QStringLiteral("Lena"), {2});
+    addContact(QStringLiteral("Ravi"), {});
+    makeModel();
+    // Favourites first, then the user's groups by name (case aside).
+    QCOMPARE(rows(), (QStringList{"raw:1", "Family:0", "Suppliers:0", "team:2"}));
+    QCOMPARE(m_model->groupCount(), 4);
+    QCOMPARE(m_model->index(0).data(ContactGroupsModel::GroupIdRole).toInt(),
+             int(CoreGroupEntry::FavouritesGroupId));
+    QCOMPARE(m_model->index(3).data(ContactGroupsModel::GroupRole).value<QObject *>(),
+             m_groups->groups().constFirst());
+
+    // The list of other contacts, when the core has it, comes last; a
+    // renamed group moves to its place.
+    m_groups->addGroup(CoreGroupEntry::AllContactsGroupId, QStringLiteral("all"), QStringLiteral("all"));
+    m_groups->groups().constFirst()->setName(QStringLiteral("Alpha"));
+    QCOMPARE(rows(), (QStringList{"raw:1", "Alpha:2", "Family:0", "Suppliers:0", "all:0"}));
+}
+
+void TestContactGroupsModel::countsFollowTheCore()
+{
+    Contact *sam = addContact(QStringLiteral("Sam"), {2});
+    makeModel();
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:0", "Suppliers:0", "team:1"}));
+
+    sam->joinGroup(1);
+    sam->leaveGroup(2);
+    addContact(QStringLiteral("Lena"), {1, 3});
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:2", "Suppliers:1", "team:0"}));
+
+    // A contact that goes leaves its groups.
+    delete sam;
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:1", "Suppliers:1", "team:0"}));
+}
+
+void TestContactGroupsModel::groupsComeAndGo()
+{
+    addContact(QStringLiteral("Sam"), {7});
+    makeModel();
+    // A group the contact was in already arrives with its count.
+    m_groups->addGroup(7, QStringLiteral("Board"), QStringLiteral("7"));
+    QCOMPARE(rows(), (QStringList{"raw:0", "Board:1", "Family:0", "Suppliers:0", "team:0"}));
+    m_model->setExpanded(1, true);
+    QCOMPARE(rows(), (QStringList{"raw:0", "Board:1+", "  Sam", "Family:0", "Suppliers:0", "team:0"}));
+    // An expanded group goes with its member rows.
+    m_groups->removeGroup(QStringLiteral("7"));
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:0", "Suppliers:0", "team:0"}));
+    m_groups->removeGroup(QStringLiteral("fav"));
+    QCOMPARE(m_model->rowCount(), 3);
+
+    // The account's context goes (signing out), its contacts with it
+    // without a word: the rows go too, expanded ones as well.
+    m_model->setExpanded(2, true);
+    QCOMPARE(m_model->rowCount(), 3);
+    addContact(QStringLiteral("Ada"), {2});
+    m_model->setExpanded(0, true);
+    m_context.reset();
+    QCOMPARE(m_model->rowCount(), 0);
+}
+
+void TestContactGroupsModel::expandedGroupListsItsMembers()
+{
+    Contact *zoe = addContact(QStringLiteral("Zoe"), {2});
+    addContact(QStringLiteral("ada"), {2});
+    Contact *max = addContact(QStringLiteral("Max"), {1});
+    makeModel();
+
+    m_model->setExpanded(3, true);
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:1", "Suppliers:0", "team:2+", "  ada", "  Zoe"}));
+    // A member row is no group row: it neither expands nor collapses.
+    m_model->setExpanded(4, false);
+    m_model->toggleExpanded(4);
+    QCOMPARE(m_model->rowCount(), 6);
+    QCOMPARE(m_model->index(5).data(ContactGroupsModel::ContactRole).value<QObject *>(), zoe);
+
+    // Joining and leaving while expanded: the member rows follow, by name.
+    max->joinGroup(2);
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:1", "Suppliers:0", "team:3+", "  ada", "  Max", "  Zoe"}));
+    zoe->leaveGroup(2);
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:1", "Suppliers:0", "team:2+", "  ada", "  Max"}));
+
+    // Groups above an expanded one keep their rows right.
+    m_model->toggleExpanded(1);
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:1+", "  Max", "Suppliers:0", "team:2+", "  ada", "  Max"}));
+    m_model->toggleExpanded(4);
+    m_model->toggleExpanded(1);
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:1", "Suppliers:0", "team:2"}));
+}
+
+void TestContactGroupsModel::expandingALargeGroupStaysLinear()
+{
+    m_context->holdAnnouncements();
+    for (int i = 0; i < 10000; ++i)
+        addContact(QStringLiteral("Member %1").arg(i, 5, 10, QLatin1Char('0')), {2});
+    for (int i = 0; i < 5000; ++i)
+        addContact(QStringLiteral("Other %1").arg(i), {});
+    m_context->releaseAnnouncements();
+    makeModel();
+    m_tester.reset(); // the tester reads every row on each change
+
+    // A scan of the directory per member would take minutes here and show
+    // as a slow test; a bound on the time would only flake on a busy machine.
+    m_model->setExpanded(3, true);
+    QCOMPARE(m_model->rowCount(), 4 + 10000);
+    QCOMPARE(m_model->index(4).data(ContactGroupsModel::DisplayNameRole).toString(), QStringLiteral("Member 00000"));
+    QCOMPARE(m_model->index(4 + 9999).data(ContactGroupsModel::DisplayNameRole).toString(),
+             QStringLiteral("Member 09999"));
+}
+
+QTEST_GUILESS_MAIN(TestContactGroupsModel)
+#include "tst_contactgroupsmodel.moc"

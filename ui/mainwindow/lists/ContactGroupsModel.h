@@ -1,0 +1,104 @@
+#pragma once
+
+// The contact groups of the signed-in user as the Contacts view shows them:
+// one row per group (the favourites first, then the user's groups by name,
+// the core's list of other contacts last), each with its member count, and
+// below an expanded group one row per member, by name. Groups start
+// collapsed; a group's member rows exist only while it is expanded.
+//
+// The counts come from one index of the contacts that are in a group, built
+// once on the event-loop turn after construction (not during start-up) and
+// kept up as contacts join, leave, arrive and go; expanding a group reads
+// that index, never the whole directory per member.
+
+#include <QAbstractListModel>
+#include <QCollator>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QVector>
+
+class AccountContext;
+class Contact;
+class CoreGroupEntry;
+class CoreGroupList;
+
+class ContactGroupsModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum RowKind { GroupRow = 0, MemberRow = 1 };
+    Q_ENUM(RowKind)
+
+    enum Role {
+        RowKindRole = Qt::UserRole + 1,
+        GroupRole,
+        GroupIdRole,
+        MemberCountRole,
+        ExpandedRole,
+        ContactRole,
+        DisplayNameRole,
+        AddressRole,
+        PresenceStateRole
+    };
+
+    explicit ContactGroupsModel(AccountContext *context, QObject *parent = nullptr);
+    ~ContactGroupsModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The number of groups (rows of kind GroupRow).
+    int groupCount() const { return m_groups.size(); }
+    // Whether the member counts are known yet.
+    bool isIndexed() const { return m_indexed; }
+
+    // Expands or collapses the group of a group row; other rows are ignored.
+    Q_INVOKABLE void setExpanded(int row, bool expanded);
+    Q_INVOKABLE void toggleExpanded(int row);
+
+signals:
+    // The member counts became known.
+    void indexedChanged();
+
+private:
+    struct Group
+    {
+        QPointer<CoreGroupEntry> entry;
+        int id = 0;
+        int count = 0;
+        bool expanded = false;
+        // The members by name, while expanded.
+        QVector<Contact *> members;
+    };
+
+    void buildIndex();
+    void dropAll();
+    void addGroup(CoreGroupEntry *entry);
+    void removeGroup(CoreGroupEntry *entry);
+    void onGroupRenamed();
+    void onContactAdded(Contact *contact);
+    void onContactChanged(Contact *contact);
+    void onContactDeleted(const Contact *contact);
+    void memberJoined(Contact *contact, int groupId);
+    void memberLeft(const Contact *contact, int groupId);
+
+    // The row of a group's header and the group a row belongs to.
+    int headerRow(int groupPosition) const;
+    int groupAt(int row, int *memberPosition) const;
+    int positionOfId(int groupId) const;
+    // Where a group goes in the order (before the first that sorts after).
+    int sortedPosition(const CoreGroupEntry *entry, int skip) const;
+    bool lessThan(const CoreGroupEntry *a, const CoreGroupEntry *b) const;
+    int memberPosition(const QVector<Contact *> &members, const Contact *contact) const;
+
+    QPointer<AccountContext> m_context;
+    QPointer<CoreGroupList> m_list;
+    QList<Group> m_groups;
+    // The groups of each contact that is in at least one.
+    QHash<const Contact *, QList<int>> m_membership;
+    bool m_indexed = false;
+    QCollator m_collator;
+};
