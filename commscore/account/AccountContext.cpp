@@ -80,7 +80,7 @@ Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) co
     if (normalisedNumber.isEmpty())
         return nullptr;
     Contact *found = nullptr;
-    int foundOrder = 0;
+    quint64 foundOrder = 0;
     for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it) {
         Contact *contact = const_cast<Contact *>(it.key());
         if (found && it->order >= foundOrder)

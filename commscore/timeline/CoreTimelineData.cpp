@@ -167,6 +167,35 @@ bool CoreTimelineData::removeEntry(const QString &id)
     return true;
 }
 
+int CoreTimelineData::removeAll(int kind)
+{
+    QVector<Row *> kept;
+    kept.reserve(m_order.size());
+    QStringList removedIds;
+    for (Row *row : qAsConst(m_order)) {
+        if (row->record.kind == kind)
+            removedIds.append(row->record.id);
+        else
+            kept.append(row);
+    }
+    if (removedIds.isEmpty())
+        return 0;
+    emit entriesAboutToBeReset();
+    m_order = kept;
+    for (const QString &id : qAsConst(removedIds)) {
+        const auto found = m_rows.find(id);
+        if (found == m_rows.end())
+            continue;
+        countUnseen(&found.value(), false);
+        // A page may still hold the entry during the signal that led here.
+        if (found->object)
+            found->object->deleteLater();
+        m_rows.erase(found);
+    }
+    emit entriesReset();
+    return removedIds.size();
+}
+
 void CoreTimelineData::setUnread(Row *row, bool unread)
 {
     if (row->object) {

@@ -68,6 +68,10 @@ public:
     // Removes the entry (its object, when made, is deleted later); false
     // for an unknown id.
     bool removeEntry(const QString &id);
+    // Removes every entry of a kind (a TimelineEntry::EntryType) in one
+    // step, announced as entriesAboutToBeReset and entriesReset rather than
+    // once per entry; answers how many went.
+    int removeAll(int kind);
     // How many entries of a kind (a TimelineEntry::EntryType) the user has
     // not seen: unread missed calls, unread chats, unheard voice mails. Kept
     // with every change, so reading it costs nothing however long the
@@ -95,6 +99,10 @@ signals:
     void entryAboutToBeRemoved(int index, const QString &id);
     void entryRemoved(int index);
     void entryChanged(const QString &id);
+    // Around a change of many rows at once: between the two, the rows the
+    // timeline handed out may be gone.
+    void entriesAboutToBeReset();
+    void entriesReset();
 
 private:
     friend class TimelineEntry;

@@ -48,7 +48,17 @@ CoreTimelineModel::CoreTimelineModel(CoreAccount *context, const CoreServiceRef 
         && CHECKED_CONNECT(m_data, &CoreTimelineData::entryAboutToBeRemoved, this,
                            &CoreTimelineModel::onEntryAboutToBeRemoved)
         && CHECKED_CONNECT(m_data, &CoreTimelineData::entryRemoved, this, &CoreTimelineModel::recount)
-        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryChanged, this, &CoreTimelineModel::onEntryChanged);
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryChanged, this, &CoreTimelineModel::onEntryChanged)
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entriesAboutToBeReset, this,
+                           [this] {
+                               beginResetModel();
+                               m_rows.clear();
+                           })
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entriesReset, this, [this] {
+               m_rows = listedRows();
+               endResetModel();
+               recount();
+           });
     if (!connected)
         LOG_CAT(4, "core") << "The timeline model will not follow the account's timeline";
     rebuildRows();
@@ -282,6 +292,46 @@ void CoreTimelineModel::deleteEntry(const QString &id)
     m_data->removeEntry(id);
 }
 
+int CoreTimelineModel::markSeenNow(int kind)
+{
+    // What the model counts, listed or not yet: voice mails fetched on
+    // demand still show in the counter.
+    const bool counted = kind == TimelineEntry::Call || (kind == TimelineEntry::Chat && m_chatsListed)
+                         || (kind == TimelineEntry::VoiceMail && m_mode != NoVoiceMailMode);
+    return m_data && counted ? m_data->markSeen(kind, QDateTime::currentDateTime()) : 0;
+}
+
+void CoreTimelineModel::markAllRead()
+{
+    const int seen = markSeenNow(TimelineEntry::Call) + markSeenNow(TimelineEntry::Chat)
+                     + markSeenNow(TimelineEntry::VoiceMail);
+    LOG_CAT(1, "core") << seen << "timeline entries marked as seen";
+}
+
+void CoreTimelineModel::markAllChatsRead()
+{
+    LOG_CAT(1, "core") << markSeenNow(TimelineEntry::Chat) << "chats marked as seen";
+}
+
+void CoreTimelineModel::clearCallHistory()
+{
+    if (!m_data)
+        return;
+    LOG_CAT(1, "core") << m_data->removeAll(TimelineEntry::Call) << "calls deleted from the history";
+}
+
+void CoreTimelineModel::clearVoiceMails()
+{
+    if (!m_data || m_mode == NoVoiceMailMode)
+        return;
+    if (!m_data->isVoiceMailReachable()) {
+        LOG_CAT(2, "core") << "Voice mails not deleted: the voice-mail box does not answer";
+        emit noticeBRequested();
+        return;
+    }
+    LOG_CAT(1, "core") << m_data->removeAll(TimelineEntry::VoiceMail) << "voice mails deleted";
+}
+
 bool CoreTimelineModel::isListed(int kind) const
 {
     switch (kind) {
@@ -295,7 +345,7 @@ bool CoreTimelineModel::isListed(int kind) const
     return false;
 }
 
-void CoreTimelineModel::rebuildRows()
+QVector<const CoreTimelineModel::Row *> CoreTimelineModel::listedRows() const
 {
     QVector<const Row *> rows;
     if (m_data) {
@@ -306,6 +356,12 @@ void CoreTimelineModel::rebuildRows()
                 rows.append(entry);
         }
     }
+    return rows;
+}
+
+void CoreTimelineModel::rebuildRows()
+{
+    const QVector<const Row *> rows = listedRows();
     if (rows == m_rows)
         return;
     beginResetModel();

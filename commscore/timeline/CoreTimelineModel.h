@@ -128,6 +128,14 @@ public slots:
     // mail while the voice-mail box does not answer stays and raises
     // noticeBRequested.
     void deleteEntry(const QString &id);
+    // Marks every unseen entry the model lists (calls, chats, voice mails)
+    // as seen; markAllChatsRead the chats only.
+    void markAllRead();
+    void markAllChatsRead();
+    // Deletes every call of the history, or every voice mail; voice mails
+    // stay while the voice-mail box does not answer (noticeBRequested).
+    void clearCallHistory();
+    void clearVoiceMails();
 
 signals:
     void missedCallCountChanged();
@@ -143,7 +151,9 @@ private:
     using Row = CoreTimelineData::Row;
     bool isListed(int kind) const;
     void rebuildRows();
+    QVector<const Row *> listedRows() const;
     void recount();
+    int markSeenNow(int kind);
     void onEntryAdded(int index, const QString &id);
     void onEntryAboutToBeRemoved(int index, const QString &id);
     void onEntryChanged(const QString &id);

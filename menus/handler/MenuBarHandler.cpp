@@ -595,7 +595,17 @@ const char *MenuBarHandler::windowSlotFor(int id)
     case MenuBarActionId::EShowBusyLampField:
         return "showBlfWindow";
     case MenuBarActionId::EShowCallHistory:
-        return "showCallHistory";
+        return "showCallList";
+    case MenuBarActionId::EShowVoiceMails:
+        return "showVoiceMailList";
+    case MenuBarActionId::EMarkHistoryRead:
+        return "markAllHistoryRead";
+    case MenuBarActionId::EMarkChatHistoryRead:
+        return "markAllChatsRead";
+    case MenuBarActionId::EClearCallHistory:
+        return "clearCallHistory";
+    case MenuBarActionId::EClearVoiceMailHistory:
+        return "clearVoiceMailHistory";
     case MenuBarActionId::EShowChatHistory:
         return "showMessages";
     case MenuBarActionId::EOpenMyRoom:

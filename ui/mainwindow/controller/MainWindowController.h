@@ -418,6 +418,15 @@ public slots:
     void startMyRoom();
     void clearActiveSelection(int ignored = 0);
     void deleteVoiceMails();
+    // The history commands of the menu bar: the call or voice-mail list,
+    // everything or every chat marked as seen, and every call or voice
+    // mail deleted, each deletion asked first.
+    void showCallList();
+    void showVoiceMailList();
+    void markAllHistoryRead();
+    void markAllChatsRead();
+    void clearCallHistory();
+    void clearVoiceMailHistory();
     void handleVoicemailDeleteKeyAction(int key);
     void onCallAsExecutiveChosen(QObject *item);
     void onMessagingStateChanged(QObject *connection);
@@ -607,6 +616,11 @@ private:
     int numberOfCommunicationRows() const;
     // Asks the timeline to delete the entries whose ids the box carries.
     void deleteEntriesListedOn(QObject *box);
+    // A Yes/No question before something is deleted for good (Enter
+    // answers No); null, logged, when no box could be opened.
+    MessageBoxDialog *askBeforeDeleting(const QString &question);
+    // Asks, and runs the timeline model's operation on Yes only.
+    void clearAfterAsking(const QString &question, void (CoreTimelineModel::*clear)());
 
     // Hover cards.
     void createContactHoverCard();

@@ -172,19 +172,12 @@ void MainWindowController::deleteVoiceMails()
     if (ids.isEmpty())
         return;
 
-    const bool onTop = m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
     const QString question = ids.size() == 1 ? tr("Do you want to delete the selected entry?")
                                               : tr("Do you want to delete the %n selected entries?", nullptr,
                                                    ids.size());
-    MessageBoxDialog *box = openMessageBoxWithCheckBox(tr("Delete"), question, onTop,
-                                                       QDialogButtonBox::Yes | QDialogButtonBox::No, false,
-                                                       false, nullptr);
-    if (!box) {
-        LOG(4) << "The deletion could not be confirmed: no message box";
+    MessageBoxDialog *box = askBeforeDeleting(question);
+    if (!box)
         return;
-    }
-    // Deleting cannot be undone: Enter answers No.
-    box->focusStandardButton(QDialogButtonBox::No);
     box->setProperty(entryIdsBoxProperty, ids);
     // Only a yes deletes: finish() and a close without an answer never do.
     if (!CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this, box](bool accepted, bool) {
@@ -192,6 +185,60 @@ void MainWindowController::deleteVoiceMails()
                 deleteEntriesListedOn(box);
         }))
         LOG(4) << "The deletion box's answer reaches nothing";
+}
+
+MessageBoxDialog *MainWindowController::askBeforeDeleting(const QString &question)
+{
+    const bool onTop = m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
+    MessageBoxDialog *box = openMessageBoxWithCheckBox(tr("Delete"), question, onTop,
+                                                       QDialogButtonBox::Yes | QDialogButtonBox::No, false,
+                                                       false, nullptr);
+    if (!box) {
+        LOG(4) << "The deletion could not be confirmed: no message box";
+        return nullptr;
+    }
+    // Deleting cannot be undone: Enter answers No.
+    box->focusStandardButton(QDialogButtonBox::No);
+    return box;
+}
+
+void MainWindowController::clearAfterAsking(const QString &question, void (CoreTimelineModel::*clear)())
+{
+    if (!m_timelineModel)
+        return;
+    MessageBoxDialog *box = askBeforeDeleting(question);
+    if (!box)
+        return;
+    // The model may go with a sign-out while the question is open.
+    QPointer<CoreTimelineModel> model = m_timelineModel;
+    if (!CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [model, clear](bool accepted, bool) {
+            if (accepted && model)
+                (model.data()->*clear)();
+        }))
+        LOG(4) << "The deletion box's answer reaches nothing";
+}
+
+void MainWindowController::clearCallHistory()
+{
+    clearAfterAsking(tr("Do you want to delete every call in your call history?"),
+                     &CoreTimelineModel::clearCallHistory);
+}
+
+void MainWindowController::clearVoiceMailHistory()
+{
+    clearAfterAsking(tr("Do you want to delete all your voice mails?"), &CoreTimelineModel::clearVoiceMails);
+}
+
+void MainWindowController::markAllHistoryRead()
+{
+    if (m_timelineModel)
+        m_timelineModel->markAllRead();
+}
+
+void MainWindowController::markAllChatsRead()
+{
+    if (m_timelineModel)
+        m_timelineModel->markAllChatsRead();
 }
 
 void MainWindowController::onDeleteVoiceMailsConfirmed()

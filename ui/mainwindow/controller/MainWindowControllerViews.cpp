@@ -74,6 +74,18 @@ void MainWindowController::showCallHistory()
         setTimelineFilter(filter);
 }
 
+void MainWindowController::showCallList()
+{
+    switchView(CallHistoryView);
+    setTimelineFilter(CallFilter);
+}
+
+void MainWindowController::showVoiceMailList()
+{
+    switchView(CallHistoryView);
+    setTimelineFilter(VoiceMailFilter);
+}
+
 void MainWindowController::showMessages()
 {
     if (m_leftpaneButtonsModel->hasView(ChatHistoryView)) {

@@ -4,8 +4,9 @@
 // window, the tab commands acting on the main window's tabs, the presence
 // menu taking its place and its entries following the account's services,
 // the commands that the context menus offer too reaching the window through
-// the window's context-menu handler, and the entries that wait for their
-// receivers staying disabled.
+// the window's context-menu handler, the history commands acting on the
+// account's timeline (a deletion only on Yes), and the entries that wait for
+// their receivers staying disabled.
 
 #include "commscore/CoreListRoles.h"
 #include "commscore/CoreWrapperModel.h"
@@ -19,6 +20,9 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CoreRoom.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
@@ -33,6 +37,7 @@
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
+#include "tests/support/TestProvider.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
@@ -45,6 +50,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,6 +82,8 @@ private slots:
     void ownContactCommandsFollowTheCompanion_data();
     void ownContactCommandsFollowTheCompanion();
     void removeContactFollowsTheSelection();
+    void historyCommandsActOnTheTimeline_data();
+    void historyCommandsActOnTheTimeline();
 
 private:
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
@@ -95,7 +103,12 @@ private:
 
 void TestMainWindowMenuBar::initTestCase()
 {
-    QVERIFY(m_core.start(setUpPageEngine));
+    // With the history's voice mails (configuration 153), so that their
+    // commands have something to act on.
+    QVERIFY(m_core.start([this](QObject *owner) {
+        return setUpPageEngine(owner)
+               && m_core.provider()->changeAccount({{"configuration", QJsonObject{{"153", true}}}});
+    }));
     m_registry = createAppActionRegistry(&m_owner);
     QVERIFY(m_registry);
     CoreAccount *account = m_core.session()->account();
@@ -152,6 +165,7 @@ void TestMainWindowMenuBar::viewCommandsReachTheWindow_data()
 
     QTest::newRow("contacts") << int(MenuBarActionId::EShowContacts) << 1 << -1;
     QTest::newRow("call history") << int(MenuBarActionId::EShowCallHistory) << 3 << -1;
+    QTest::newRow("voice mails") << int(MenuBarActionId::EShowVoiceMails) << 3 << -1;
     QTest::newRow("dial pad") << int(MenuBarActionId::EShowDialpad) << 5 << -1;
     QTest::newRow("directory") << int(MenuBarActionId::EShowDirectory) << 6 << -1;
     QTest::newRow("second web page") << int(MenuBarActionId::EShowWebViewSecond) << 7 << 1;
@@ -175,6 +189,11 @@ void TestMainWindowMenuBar::viewCommandsReachTheWindow()
     QCOMPARE(ready.at(0).at(0).toInt(), view);
     if (webButton >= 0)
         QCOMPARE(m_controller->leftpaneButtonsModel()->activeWebButtonIndex(), webButton);
+    // The history's two commands choose its list as well as the view.
+    if (id == MenuBarActionId::EShowCallHistory)
+        QCOMPARE(m_controller->timelinefilterflag(), int(MainWindowController::CallFilter));
+    if (id == MenuBarActionId::EShowVoiceMails)
+        QCOMPARE(m_controller->timelinefilterflag(), int(MainWindowController::VoiceMailFilter));
 }
 
 void TestMainWindowMenuBar::openMyRoomStartsTheOwnRoom()
@@ -230,7 +249,6 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
 {
     QTest::addColumn<int>("id");
     QTest::newRow("request a call") << int(MenuBarActionId::ERequestCall);
-    QTest::newRow("voice mails") << int(MenuBarActionId::EShowVoiceMails);
     QTest::newRow("special entry of the redial list") << 211;
 }
 
@@ -485,6 +503,95 @@ void TestMainWindowMenuBar::removeContactFollowsTheSelection()
     QVERIFY(entry->isEnabled());
     m_controller->contactSelectionHandler()->clearSelection();
     QVERIFY(!entry->isEnabled());
+}
+
+void TestMainWindowMenuBar::historyCommandsActOnTheTimeline_data()
+{
+    QTest::addColumn<int>("id");
+    // The answer to the question; NoButton where the command asks none.
+    QTest::addColumn<int>("answer");
+    // The kinds without unseen entries afterwards, and the kind without any.
+    QTest::addColumn<QVector<int>>("seenKinds");
+    QTest::addColumn<int>("goneKind");
+
+    const int call = TimelineEntry::Call;
+    const int chat = TimelineEntry::Chat;
+    const int voiceMail = TimelineEntry::VoiceMail;
+    QTest::newRow("mark chats read") << int(MenuBarActionId::EMarkChatHistoryRead) << int(QDialogButtonBox::NoButton)
+                                     << QVector<int>{chat} << -1;
+    QTest::newRow("mark all read") << int(MenuBarActionId::EMarkHistoryRead) << int(QDialogButtonBox::NoButton)
+                                   << QVector<int>{call, chat, voiceMail} << -1;
+    QTest::newRow("clear calls, no") << int(MenuBarActionId::EClearCallHistory) << int(QDialogButtonBox::No)
+                                     << QVector<int>() << -1;
+    QTest::newRow("clear calls, yes") << int(MenuBarActionId::EClearCallHistory) << int(QDialogButtonBox::Yes)
+                                      << QVector<int>{call} << call;
+    QTest::newRow("clear voice mails, yes") << int(MenuBarActionId::EClearVoiceMailHistory)
+                                            << int(QDialogButtonBox::Yes) << QVector<int>{voiceMail} << voiceMail;
+}
+
+void TestMainWindowMenuBar::historyCommandsActOnTheTimeline()
+{
+    QFETCH(int, id);
+    QFETCH(int, answer);
+    QFETCH(QVector<int>, seenKinds);
+    QFETCH(int, goneKind);
+    CoreTimelineData *timeline = m_core.session()->account()->timelineData();
+    QVERIFY(timeline);
+    CoreTimelineModel *model = m_controller->timelineModel();
+    QVERIFY(model);
+    model->applyConfiguration157();
+    // One unseen entry of each kind, so that every row has something to act on.
+    static int added = 0;
+    for (int kind : {int(TimelineEntry::Call), int(TimelineEntry::Chat), int(TimelineEntry::VoiceMail)}) {
+        CoreTimelineRecord record;
+        record.id = QStringLiteral("menu-bar-%1").arg(++added);
+        record.time = QDateTime::currentDateTime().addSecs(-60);
+        record.kind = kind;
+        record.name = QStringLiteral("Unseen Entry");
+        record.address = QStringLiteral("+1 555 0100");
+        record.missed = kind != TimelineEntry::Chat;
+        record.unread = true;
+        QVERIFY(timeline->add(record));
+    }
+    auto countOf = [timeline](int kind) {
+        int count = 0;
+        for (int index = 0; index < timeline->count(); ++index)
+            count += timeline->rowAt(index)->record.kind == kind ? 1 : 0;
+        return count;
+    };
+    QVector<int> unseenBefore, countBefore;
+    for (int kind = 0; kind < 3; ++kind) {
+        unseenBefore << timeline->unseenCount(kind);
+        countBefore << countOf(kind);
+        QVERIFY(unseenBefore.last() > 0);
+    }
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    MenuBarItem *entry = item(id);
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+    ModalBoxAnswerer answerer{QDialogButtonBox::StandardButton(answer)};
+    auto asExpected = [&] {
+        for (int kind = 0; kind < 3; ++kind) {
+            if (timeline->unseenCount(kind) != (seenKinds.contains(kind) ? 0 : unseenBefore.at(kind))
+                || countOf(kind) != (kind == goneKind ? 0 : countBefore.at(kind)))
+                return false;
+        }
+        return true;
+    };
+    emit entry->deferredTrigger();
+    if (answer != QDialogButtonBox::NoButton)
+        QTRY_VERIFY(answerer.answered());
+    QTRY_VERIFY(asExpected());
+    QCOMPARE(answerer.answered(), answer != QDialogButtonBox::NoButton);
+    // A No changes nothing, also a turn later.
+    QTest::qWait(20);
+    QVERIFY(asExpected());
+    // The model lists exactly the timeline's remaining calls.
+    int listedCalls = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        listedCalls += model->entryAt(row)->entryType() == TimelineEntry::Call ? 1 : 0;
+    QCOMPARE(listedCalls, countOf(TimelineEntry::Call));
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
