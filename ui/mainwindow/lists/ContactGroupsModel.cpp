@@ -11,19 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
-
-namespace {
-
-// Favourites first, the user's groups, the list of other contacts last.
-int rank(int groupId)
-{
-    if (groupId == CoreGroupEntry::FavouritesGroupId)
-        return 0;
-    return groupId == CoreGroupEntry::AllContactsGroupId ? 2 : 1;
-}
-
-} // namespace
 
 ContactGroupsModel::ContactGroupsModel(AccountContext *context, QObject *parent)
     : QAbstractListModel(parent)
@@ -40,6 +29,7 @@ ContactGroupsModel::ContactGroupsModel(AccountContext *context, QObject *parent)
         addGroup(entry);
     CHECKED_CONNECT(m_list.data(), &CoreGroupList::groupAdded, this, &ContactGroupsModel::addGroup);
     CHECKED_CONNECT(m_list.data(), &CoreGroupList::groupRemoved, this, &ContactGroupsModel::removeGroup);
+    CHECKED_CONNECT(m_list.data(), &CoreGroupList::orderChanged, this, &ContactGroupsModel::onOrderChanged);
     CHECKED_CONNECT(m_context.data(), &AccountContext::contactAdded, this, &ContactGroupsModel::onContactAdded);
     CHECKED_CONNECT(m_context.data(), &AccountContext::contactChanged, this,
                     &ContactGroupsModel::onContactChanged);
@@ -215,7 +205,7 @@ void ContactGroupsModel::addGroup(CoreGroupEntry *entry)
         if (it.value().contains(group.id))
             ++group.count;
     }
-    const int position = sortedPosition(entry, -1);
+    const int position = sortedPosition(entry);
     const int row = position < m_groups.size() ? headerRow(position) : rowCount();
     beginInsertRows(QModelIndex(), row, row);
     m_groups.insert(position, group);
@@ -243,16 +233,31 @@ void ContactGroupsModel::onGroupRenamed()
         return;
     const int header = headerRow(from);
     emit dataChanged(index(header), index(header), {Qt::DisplayRole, DisplayNameRole});
-    const int to = sortedPosition(entry, from);
-    if (to == from)
-        return;
+}
+
+void ContactGroupsModel::onOrderChanged()
+{
+    // A handful of groups: each place is filled with the group that the
+    // core's list puts there, moving it up from below.
+    for (int target = 0; target < m_groups.size(); ++target) {
+        int wanted = target;
+        for (int position = target + 1; position < m_groups.size(); ++position) {
+            if (coreIndex(m_groups.at(position).entry) < coreIndex(m_groups.at(wanted).entry))
+                wanted = position;
+        }
+        if (wanted != target)
+            moveGroup(wanted, target);
+    }
+}
+
+void ContactGroupsModel::moveGroup(int from, int to)
+{
+    const int header = headerRow(from);
     const int last = header + m_groups.at(from).members.size();
-    // The destination row is counted before the move, past the moved rows.
-    const int destination = to < m_groups.size() ? headerRow(to) : rowCount();
-    if (!beginMoveRows(QModelIndex(), header, last, QModelIndex(), destination))
+    // Only upwards here: the destination row lies before the moved rows.
+    if (!beginMoveRows(QModelIndex(), header, last, QModelIndex(), headerRow(to)))
         return;
-    Group group = m_groups.takeAt(from);
-    m_groups.insert(to > from ? to - 1 : to, group);
+    m_groups.move(from, to);
     endMoveRows();
 }
 
@@ -380,26 +385,21 @@ int ContactGroupsModel::positionOfId(int groupId) const
     return -1;
 }
 
-int ContactGroupsModel::sortedPosition(const CoreGroupEntry *entry, int skip) const
+int ContactGroupsModel::sortedPosition(const CoreGroupEntry *entry) const
 {
+    const int index = coreIndex(entry);
     for (int position = 0; position < m_groups.size(); ++position) {
-        if (position == skip)
-            continue;
-        const CoreGroupEntry *other = m_groups.at(position).entry.data();
-        if (other && lessThan(entry, other))
+        if (index < coreIndex(m_groups.at(position).entry))
             return position;
     }
     return m_groups.size();
 }
 
-bool ContactGroupsModel::lessThan(const CoreGroupEntry *a, const CoreGroupEntry *b) const
+int ContactGroupsModel::coreIndex(const CoreGroupEntry *entry) const
 {
-    const int rankA = rank(a->id());
-    const int rankB = rank(b->id());
-    if (rankA != rankB)
-        return rankA < rankB;
-    const int order = m_collator.compare(a->name(), b->name());
-    return order != 0 ? order < 0 : a->id() < b->id();
+    // A group the list no longer holds sorts last until it is removed.
+    const int index = entry && m_list ? m_list->indexOfKey(entry->key()) : -1;
+    return index < 0 ? std::numeric_limits<int>::max() : index;
 }
 
 int ContactGroupsModel::memberPosition(const QVector<Contact *> &members, const Contact *contact) const

@@ -1,8 +1,8 @@
 #pragma once
 
 // The contact groups of the signed-in user as the Contacts view shows them:
-// one row per group (the favourites first, then the user's groups by name,
-// the core's list of other contacts last), each with its member count, and
+// one row per group, in the order of the core's group list (which the
+// group menu's Move commands change), each with its member count, and
 // below an expanded group one row per member, by name. Groups start
 // collapsed; a group's member rows exist only while it is expanded.
 //
@@ -79,6 +79,7 @@ private:
     void addGroup(CoreGroupEntry *entry);
     void removeGroup(CoreGroupEntry *entry);
     void onGroupRenamed();
+    void onOrderChanged();
     void onContactAdded(Contact *contact);
     void onContactChanged(Contact *contact);
     void onContactDeleted(const Contact *contact);
@@ -89,9 +90,12 @@ private:
     int headerRow(int groupPosition) const;
     int groupAt(int row, int *memberPosition) const;
     int positionOfId(int groupId) const;
-    // Where a group goes in the order (before the first that sorts after).
-    int sortedPosition(const CoreGroupEntry *entry, int skip) const;
-    bool lessThan(const CoreGroupEntry *a, const CoreGroupEntry *b) const;
+    // Where a group goes in the order (before the first that the core's
+    // list holds after it).
+    int sortedPosition(const CoreGroupEntry *entry) const;
+    int coreIndex(const CoreGroupEntry *entry) const;
+    // Moves the group at a position, with its member rows, to another.
+    void moveGroup(int from, int to);
     int memberPosition(const QVector<Contact *> &members, const Contact *contact) const;
 
     QPointer<AccountContext> m_context;

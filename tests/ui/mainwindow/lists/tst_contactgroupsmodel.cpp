@@ -1,5 +1,6 @@
-// The Contacts view's groups: order, member counts that follow the core,
-// and the member rows of an expanded group.
+// The Contacts view's groups: the core list's order (which the group menu's
+// Move commands change), member counts that follow the core, and the member
+// rows of an expanded group.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
@@ -44,10 +45,10 @@ void TestContactGroupsModel::init()
 {
     m_context = std::make_unique<AccountContext>(QStringLiteral("groups@lumeris.test"), QHash<int, QVariant>());
     m_groups = CoreGroupList::forContext(m_context.get());
-    m_groups->addGroup(2, QStringLiteral("team"), QStringLiteral("2"));
-    m_groups->addGroup(1, QStringLiteral("Family"), QStringLiteral("1"));
     m_groups->addGroup(CoreGroupEntry::FavouritesGroupId, QStringLiteral("raw"), QStringLiteral("fav"));
+    m_groups->addGroup(1, QStringLiteral("Family"), QStringLiteral("1"));
     m_groups->addGroup(3, QStringLiteral("Suppliers"), QStringLiteral("3"));
+    m_groups->addGroup(2, QStringLiteral("team"), QStringLiteral("2"));
 }
 
 void TestContactGroupsModel::cleanup()
@@ -99,19 +100,30 @@ void TestContactGroupsModel::groupsInOrderWithCounts()
     addContact(QStringLiteral("Lena"), {2});
     addContact(QStringLiteral("Ravi"), {});
     makeModel();
-    // Favourites first, then the user's groups by name (case aside).
     QCOMPARE(rows(), (QStringList{"raw:1", "Family:0", "Suppliers:0", "team:2"}));
     QCOMPARE(m_model->groupCount(), 4);
     QCOMPARE(m_model->index(0).data(ContactGroupsModel::GroupIdRole).toInt(),
              int(CoreGroupEntry::FavouritesGroupId));
-    QCOMPARE(m_model->index(3).data(ContactGroupsModel::GroupRole).value<QObject *>(),
-             m_groups->groups().constFirst());
+    CoreGroupEntry *team = m_groups->groups().at(3);
+    QCOMPARE(m_model->index(3).data(ContactGroupsModel::GroupRole).value<QObject *>(), team);
 
-    // The list of other contacts, when the core has it, comes last; a
-    // renamed group moves to its place.
+    // A new group comes where the core's list puts it; a renamed group
+    // keeps its place.
     m_groups->addGroup(CoreGroupEntry::AllContactsGroupId, QStringLiteral("all"), QStringLiteral("all"));
-    m_groups->groups().constFirst()->setName(QStringLiteral("Alpha"));
-    QCOMPARE(rows(), (QStringList{"raw:1", "Alpha:2", "Family:0", "Suppliers:0", "all:0"}));
+    team->setName(QStringLiteral("Alpha"));
+    QCOMPARE(rows(), (QStringList{"raw:1", "Family:0", "Suppliers:0", "Alpha:2", "all:0"}));
+
+    // The group menu's Move commands: an expanded group moves with its
+    // member rows.
+    m_model->setExpanded(3, true);
+    team->moveToTop();
+    QCOMPARE(rows(), (QStringList{"Alpha:2+", "  Lena", "  Sam", "raw:1", "Family:0", "Suppliers:0", "all:0"}));
+    team->moveDown();
+    QCOMPARE(rows(), (QStringList{"raw:1", "Alpha:2+", "  Lena", "  Sam", "Family:0", "Suppliers:0", "all:0"}));
+    team->moveToBottom();
+    QCOMPARE(rows(), (QStringList{"raw:1", "Family:0", "Suppliers:0", "all:0", "Alpha:2+", "  Lena", "  Sam"}));
+    m_groups->groups().constFirst()->moveUp();
+    QCOMPARE(rows().constFirst(), QStringLiteral("raw:1"));
 }
 
 void TestContactGroupsModel::countsFollowTheCore()
@@ -136,9 +148,9 @@ void TestContactGroupsModel::groupsComeAndGo()
     makeModel();
     // A group the contact was in already arrives with its count.
     m_groups->addGroup(7, QStringLiteral("Board"), QStringLiteral("7"));
-    QCOMPARE(rows(), (QStringList{"raw:0", "Board:1", "Family:0", "Suppliers:0", "team:0"}));
-    m_model->setExpanded(1, true);
-    QCOMPARE(rows(), (QStringList{"raw:0", "Board:1+", "  Sam", "Family:0", "Suppliers:0", "team:0"}));
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:0", "Suppliers:0", "team:0", "Board:1"}));
+    m_model->setExpanded(4, true);
+    QCOMPARE(rows(), (QStringList{"raw:0", "Family:0", "Suppliers:0", "team:0", "Board:1+", "  Sam"}));
     // An expanded group goes with its member rows.
     m_groups->removeGroup(QStringLiteral("7"));
     QCOMPARE(rows(), (QStringList{"raw:0", "Family:0", "Suppliers:0", "team:0"}));
