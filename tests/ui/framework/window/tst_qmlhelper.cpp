@@ -232,9 +232,9 @@ void tst_QmlHelper::historyEntryTimeInTheChosenLanguage_data()
         const char *time;
         const char *datePattern;
     };
-    const Language languages[] = {{"en", "9:05 AM", "M/d/yy"},    {"de", "09:05", "dd.MM.yy"},
-                                  {"fr", "09:05", "dd/MM/yyyy"},  {"it", "09:05", "dd/MM/yy"},
-                                  {"es", "9:05", "d/M/yy"},       {"pl", "09:05", "dd.MM.yyyy"}};
+    const Language languages[] = {{"en", "9:05 AM", "M/d/yy"}, {"de", "09:05", "dd.MM.yy"},
+                                  {"fr", "09:05", "dd/MM/yyyy"}, {"it", "09:05", "dd/MM/yy"},
+                                  {"es", "9:05", "d/M/yy"}, {"pl", "09:05", "dd.MM.yyyy"}};
     for (const Language &language : languages) {
         for (const int daysAgo : {0, 1, 6, 7}) {
             QTest::addRow("%s, %d days ago", language.code, daysAgo)

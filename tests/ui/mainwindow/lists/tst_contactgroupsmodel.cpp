@@ -199,7 +199,8 @@ void TestContactGroupsModel::memberRowsFollowTheirContacts_data()
     QTest::newRow("presence of one that joined") << "Cody" << "presence" << all;
     QTest::newRow("presence of one below a join") << "Dan" << "presence" << all;
     QTest::newRow("renamed in place") << "Cleo" << "rename Clara" << QStringList{"Ben", "Clara", "Cody", "Dan", "Eve"};
-    QTest::newRow("renamed to the top") << "Dan" << "rename Aaron" << QStringList{"Aaron", "Ben", "Cleo", "Cody", "Eve"};
+    QTest::newRow("renamed to the top") << "Dan" << "rename Aaron"
+                                        << QStringList{"Aaron", "Ben", "Cleo", "Cody", "Eve"};
     QTest::newRow("renamed to the end") << "Ben" << "rename Zed" << QStringList{"Cleo", "Cody", "Dan", "Eve", "Zed"};
     QTest::newRow("renamed past two") << "Cleo" << "rename Dave" << QStringList{"Ben", "Cody", "Dan", "Dave", "Eve"};
     QTest::newRow("renamed up by one") << "Cody" << "rename Bob" << QStringList{"Ben", "Bob", "Cleo", "Dan", "Eve"};
