@@ -1,21 +1,21 @@
 #include "commscore/actions/MailAddress.h"
 
+#include "commscore/services/CoreTextServices.h"
+
+#include <algorithm>
+
 namespace MailAddress {
 
 bool isPlain(const QString &address)
 {
-    if (address.count(QLatin1Char('@')) != 1)
-        return false;
-    const int at = address.indexOf(QLatin1Char('@'));
-    if (at == 0 || at == address.size() - 1)
-        return false;
+    // The core's outline of an address holds; past it, what a mailto:
+    // address would read as a query, a fragment, an escape or a list. The
+    // core's own check is not used whole: it refuses the non-ASCII
+    // addresses a mail program takes, and lets ? & # % through before the
+    // "@".
     static const QString refused = QStringLiteral("?&#%,;");
-    for (const QChar c : address) {
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-            || refused.contains(c))
-            return false;
-    }
-    return true;
+    return CommsCore::hasEmailOutline(address)
+           && std::none_of(address.cbegin(), address.cend(), [](QChar c) { return refused.contains(c); });
 }
 
 QUrl mailtoUrl(const QString &address)

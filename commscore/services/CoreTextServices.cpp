@@ -52,12 +52,28 @@ int portMaxValue()
     return 65535;
 }
 
+bool hasEmailOutline(const QString &address)
+{
+    const int at = address.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at == address.size() - 1 || address.indexOf(QLatin1Char('@'), at + 1) >= 0)
+        return false;
+    for (const QChar c : address) {
+        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
 bool isValidEmail(const QString &address)
 {
-    static const QRegularExpression pattern(
+    // The outline first: most text a search checks has no "@" at all and
+    // goes before the pattern runs.
+    if (address.size() > 254 || !hasEmailOutline(address))
+        return false;
+    static const QRegularExpression characters(
         QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
                        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
-    return address.size() <= 254 && pattern.match(address).hasMatch();
+    return characters.match(address).hasMatch();
 }
 
 QString conversationContextPart(const QString &context, int part)

@@ -45,6 +45,14 @@ QString webAddressPattern();
 int urlMaxLength();
 int portMaxValue();
 
+// The outline every check of an e-mail address here shares: exactly one
+// "@" with text on both sides, and no white space, control or format
+// character anywhere.
+bool hasEmailOutline(const QString &address);
+// An address the core takes for a chat or a search: the outline, at most
+// 254 characters, before the "@" the characters an address may hold
+// unquoted (ASCII), after it two or more dotted labels of letters, digits
+// and inner hyphens.
 bool isValidEmail(const QString &address);
 
 // Part 1 or 2 of a conversation context ("<ad hoc id>;<room id>"): the

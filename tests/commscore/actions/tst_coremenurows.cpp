@@ -139,7 +139,8 @@ void TestCoreMenuRows::contactRowsDoWhatTheySay_data()
     QTest::newRow("history: call the contact back") << "contact's call" << int(CoreAction::Call) << -1 << "call";
     QTest::newRow("history: the contact's details")
         << "contact's call" << int(CoreAction::ContactDetails) << -1 << "details";
-    QTest::newRow("history: call a number back") << "number's call" << int(CoreAction::Call) << -1 << "call";
+    // Calling a number back through the selection's menu:
+    // tst_contextmenuselection's unknownCallerIsCalledBack.
     QTest::newRow("history: call a number from the desk phone")
         << "number's call" << int(CoreAction::OcpCall) << -1 << "call";
     QTest::newRow("history: video call a number") << "number's call" << int(CoreAction::VideoCall) << -1

@@ -518,7 +518,8 @@ QTEST_MAIN(TestContextMenuSelection)
 void TestContextMenuSelection::unknownCallerIsCalledBack()
 {
     // A missed call from a number the account does not know: its menu
-    // still calls the number back.
+    // still calls the number back, with a call of voice only to that
+    // number, for no contact and with no contact card asked for.
     CoreControl::setConfigurationValue(124, true);
     CoreTimelineRecord record;
     record.address = QStringLiteral("+1 555 0142");
@@ -536,6 +537,7 @@ void TestContextMenuSelection::unknownCallerIsCalledBack()
     }
     QVERIFY(call);
     QVERIFY(call->isEnabled());
+    QSignalSpy details(m_core.account(), &CoreAccount::contactDetailsRequested);
     const QList<int> before = CoreControl::communicationSessionIds();
     call->trigger();
     const QList<int> after = CoreControl::communicationSessionIds();
@@ -543,6 +545,11 @@ void TestContextMenuSelection::unknownCallerIsCalledBack()
     CommunicationSession *placed = m_core.account()->sessionControl()->session(after.last());
     QVERIFY(placed);
     QCOMPARE(placed->remoteParty(), record.address);
+    QCOMPARE(placed->contact(), nullptr);
+    QVERIFY(placed->call());
+    QVERIFY(!placed->hasVideoCall());
+    QCOMPARE(placed->call()->identity(), record.address);
+    QCOMPARE(details.count(), 0);
     CoreControl::endCall(after.last());
     CoreControl::setConfigurationValue(124, QVariant());
 }

@@ -660,6 +660,10 @@ void TestSearchManager::emailAddressCheck_data()
     QTest::newRow("no at") << "anna.lumeris.test" << false;
     QTest::newRow("two ats") << "a@b@lumeris.test" << false;
     QTest::newRow("blank inside") << "anna berg@lumeris.test" << false;
+    QTest::newRow("trailing line break") << "anna.berg@lumeris.test\n" << false;
+    QTest::newRow("nothing before the at") << "@lumeris.test" << false;
+    // Characters a mailto: address refuses are the address's own here.
+    QTest::newRow("query characters before the at") << "a?b%c@lumeris.test" << true;
     QTest::newRow("markup") << "<b>anna</b>@lumeris.test" << false;
     QTest::newRow("link markup") << "<a href=\"x\">a@b.test</a>" << false;
     QTest::newRow("name") << "Anna" << false;

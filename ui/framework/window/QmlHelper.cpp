@@ -114,13 +114,7 @@ T *objectOf(const QVariant &value)
     return qobject_cast<T *>(value.value<QObject *>());
 }
 
-QLocale uiLocale()
-{
-    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    const QString name = scope.read(scope.makeKey(uiLanguageKey), QString()).toString();
-    // Before a language was chosen the pages follow the process locale.
-    return name.isEmpty() ? QLocale() : QLocale(name);
-}
+const char defaultLanguage[] = "en_US";
 
 } // namespace
 
@@ -159,21 +153,49 @@ QmlHelper::QmlHelper(QObject *parent)
 
     m_midnightTimer = new QTimer(this);
     m_midnightTimer->setSingleShot(true);
+    // The day kept for the rows goes before the pages format them again.
+    CHECKED_CONNECT(m_midnightTimer, &QTimer::timeout, this, [this] { m_todayKept = QDeadlineTimer(); });
     CHECKED_CONNECT(m_midnightTimer, &QTimer::timeout, this, &QmlHelper::dateChanged);
     CHECKED_CONNECT(m_midnightTimer, &QTimer::timeout, this, &QmlHelper::rescheduleMidnight);
     rescheduleMidnight();
 
+    // No default of its own: the first language stored is a change, whatever
+    // it is, as the locale leaves the process locale then.
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    m_languageValue = new CoreSettingValue(scope.makeKey(uiLanguageKey), QStringLiteral("en_US"), nullptr, this);
-    CHECKED_CONNECT(m_languageValue, &CoreSettingValue::valueChanged, this,
-                    [this] { emit activeLanguageChanged(activeLanguage()); });
+    m_languageValue = new CoreSettingValue(scope.makeKey(uiLanguageKey), QVariant(), nullptr, this);
+    CHECKED_CONNECT(m_languageValue, &CoreSettingValue::valueChanged, this, [this] {
+        takeUiLocale();
+        emit activeLanguageChanged(activeLanguage());
+    });
+    takeUiLocale();
 }
 
 QmlHelper::~QmlHelper() = default;
 
 QString QmlHelper::activeLanguage() const
 {
-    return m_languageValue ? m_languageValue->value().toString() : QString();
+    const QString language = m_languageValue ? m_languageValue->value().toString() : QString();
+    return language.isEmpty() ? QLatin1String(defaultLanguage) : language;
+}
+
+void QmlHelper::takeUiLocale()
+{
+    const QString name = m_languageValue ? m_languageValue->value().toString() : QString();
+    // Before a language was chosen the pages follow the process locale.
+    m_uiLocale = name.isEmpty() ? QLocale() : QLocale(name);
+    m_uiTimePattern = timeFormatWithoutSeconds(m_uiLocale.timeFormat(QLocale::ShortFormat));
+}
+
+QDate QmlHelper::today() const
+{
+    if (!m_today.isValid() || m_todayKept.hasExpired()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_today = now.date();
+        // A minute at most, so that a clock or time zone set by hand shows
+        // soon.
+        m_todayKept.setRemainingTime(qBound<qint64>(1, msecsToMidnight(now), 60 * 1000));
+    }
+    return m_today;
 }
 
 qint64 QmlHelper::msecsToMidnight(const QDateTime &now)
@@ -330,13 +352,13 @@ QString QmlHelper::formatHistoryEntryDay(const QDate &date) const
 {
     if (!date.isValid())
         return QString();
-    const qint64 days = date.daysTo(QDate::currentDate());
+    const qint64 days = date.daysTo(today());
     if (days == 0)
         return tr("Today");
     if (days == 1)
         return tr("Yesterday");
     if (days >= 2 && days <= 6)
-        return uiLocale().dayName(date.dayOfWeek(), QLocale::LongFormat);
+        return m_uiLocale.dayName(date.dayOfWeek(), QLocale::LongFormat);
     return formatDate(date);
 }
 
@@ -345,15 +367,15 @@ QString QmlHelper::formatHistoryEntryTime(const QDateTime &dateTime) const
     if (!dateTime.isValid())
         return QString();
     // Every line of the history reads its time the same way: the short
-    // time of the language the pages show, without seconds.
-    const QLocale locale = uiLocale();
-    const QString time =
-        locale.toString(dateTime.time(), timeFormatWithoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
-    const qint64 days = dateTime.date().daysTo(QDate::currentDate());
+    // time of the language the pages show, without seconds. Each row calls
+    // this as it scrolls in, so the locale and pattern are the kept ones.
+    const QString time = m_uiLocale.toString(dateTime.time(), m_uiTimePattern);
+    const QDate date = dateTime.date();
+    const qint64 days = date.daysTo(today());
     if (days == 0)
         return time;
-    const QString day = days >= 1 && days <= 6 ? locale.dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat)
-                                               : locale.toString(dateTime.date(), QLocale::NarrowFormat);
+    const QString day = days >= 1 && days <= 6 ? m_uiLocale.dayName(date.dayOfWeek(), QLocale::ShortFormat)
+                                               : m_uiLocale.toString(date, QLocale::NarrowFormat);
     //: A history time: %1 is the short day name within the last week, else the date; %2 the time.
     return tr("%1 %2").arg(day, time);
 }
@@ -361,16 +383,14 @@ QString QmlHelper::formatHistoryEntryTime(const QDateTime &dateTime) const
 QString QmlHelper::formatDayHeading(const QString &isoDate) const
 {
     const QDate date = QDate::fromString(isoDate, Qt::ISODate);
-    return date.isValid() ? uiLocale().toString(date, QLocale::LongFormat) : isoDate;
+    return date.isValid() ? m_uiLocale.toString(date, QLocale::LongFormat) : isoDate;
 }
 
 QString QmlHelper::formatMessageTime(const QDateTime &dateTime) const
 {
     if (!dateTime.isValid())
         return QString();
-    const QLocale locale = uiLocale();
-    return locale.toString(dateTime.toLocalTime().time(),
-                           timeFormatWithoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
+    return m_uiLocale.toString(dateTime.toLocalTime().time(), m_uiTimePattern);
 }
 
 QString QmlHelper::formatSize(qint64 bytes) const

@@ -5,12 +5,17 @@
 // resource checks, phone-number, e-mail and web helpers of the core, chat
 // mentions as inline images, and the translated formatting of dates, times,
 // durations, sizes, presence icons, names and contact texts. Stateless but
-// for the midnight timer (dateChanged) and the UI language it follows.
+// for the midnight timer (dateChanged) and the UI language it follows: the
+// language's locale and short time pattern are kept, as list rows format
+// their times while scrolling, and taken again when the stored language
+// changes.
 
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFont>
+#include <QLocale>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -124,10 +129,21 @@ public:
 private:
     void rescheduleMidnight();
     void relayHubUrl(const QString &url);
+    void takeUiLocale();
+    // Today's date as the history rows compare with it. Reading the clock's
+    // date costs more than the rest of a row's text, so the date is kept
+    // for up to a minute, never past the midnight ahead of it.
+    QDate today() const;
 
     QMap<int, QString> m_presenceIcons;
     QMap<int, QString> m_avatarPresenceIcons;
     QMap<int, QString> m_busyLampIcons;
     QTimer *m_midnightTimer = nullptr;
     CoreSettingValue *m_languageValue = nullptr;
+    // The locale of the stored UI language (the process locale while none
+    // is stored) and its short time pattern without seconds.
+    QLocale m_uiLocale;
+    QString m_uiTimePattern;
+    mutable QDate m_today;
+    mutable QDeadlineTimer m_todayKept;
 };

@@ -169,6 +169,8 @@ void ContactGroupsModel::setExpanded(int row, bool expanded)
         for (const int i : order)
             sorted.append(members.at(i));
         group.expanded = true;
+        group.placeOf.clear();
+        group.indexedPlaces = 0;
         if (!sorted.isEmpty()) {
             beginInsertRows(QModelIndex(), header + 1, header + sorted.size());
             group.members = sorted;
@@ -182,6 +184,9 @@ void ContactGroupsModel::setExpanded(int row, bool expanded)
             group.members.squeeze();
             endRemoveRows();
         }
+        group.placeOf.clear();
+        group.placeOf.squeeze();
+        group.indexedPlaces = 0;
     }
     emit dataChanged(index(header), index(header), {ExpandedRole});
 }
@@ -293,13 +298,15 @@ void ContactGroupsModel::onContactChanged(Contact *contact)
                 memberJoined(contact, id);
         }
     }
-    // Its name or presence in the member rows of expanded groups.
+    // Its name or presence in the member rows of expanded groups; a new
+    // name may take it to another place.
     for (int position = 0; position < m_groups.size(); ++position) {
-        const Group &group = m_groups.at(position);
+        Group &group = m_groups[position];
         if (!group.expanded || !now.contains(group.id))
             continue;
-        const int member = group.members.indexOf(contact);
+        int member = placeOfMember(group, contact);
         if (member >= 0) {
+            member = keepInOrder(position, member);
             const QModelIndex row = index(headerRow(position) + 1 + member);
             emit dataChanged(row, row, {Qt::DisplayRole, DisplayNameRole, AddressRole, PresenceStateRole});
         }
@@ -329,6 +336,7 @@ void ContactGroupsModel::memberJoined(Contact *contact, int groupId)
         const int member = memberPosition(group.members, contact);
         beginInsertRows(QModelIndex(), header + 1 + member, header + 1 + member);
         group.members.insert(member, contact);
+        group.indexedPlaces = qMin(group.indexedPlaces, member);
         endInsertRows();
     }
     emit dataChanged(index(header), index(header), {MemberCountRole});
@@ -342,10 +350,12 @@ void ContactGroupsModel::memberLeft(const Contact *contact, int groupId)
     Group &group = m_groups[position];
     group.count = qMax(0, group.count - 1);
     const int header = headerRow(position);
-    const int member = group.members.indexOf(const_cast<Contact *>(contact));
+    const int member = group.expanded ? placeOfMember(group, contact) : -1;
     if (member >= 0) {
         beginRemoveRows(QModelIndex(), header + 1 + member, header + 1 + member);
         group.members.remove(member);
+        group.placeOf.remove(contact);
+        group.indexedPlaces = qMin(group.indexedPlaces, member);
         endRemoveRows();
     }
     emit dataChanged(index(header), index(header), {MemberCountRole});
@@ -410,4 +420,46 @@ int ContactGroupsModel::memberPosition(const QVector<Contact *> &members, const 
                                          return m_collator.compare(text, member->displayName()) < 0;
                                      });
     return int(at - members.cbegin());
+}
+
+int ContactGroupsModel::placeOfMember(Group &group, const Contact *contact) const
+{
+    const auto found = group.placeOf.constFind(contact);
+    if (found != group.placeOf.constEnd() && found.value() < group.indexedPlaces)
+        return found.value();
+    if (group.indexedPlaces == group.members.size())
+        return -1;
+    // Rows joined or moved since the last look-up: their places once.
+    for (int member = group.indexedPlaces; member < group.members.size(); ++member)
+        group.placeOf.insert(group.members.at(member), member);
+    group.indexedPlaces = group.members.size();
+    return group.placeOf.value(contact, -1);
+}
+
+int ContactGroupsModel::keepInOrder(int groupPosition, int member)
+{
+    Group &group = m_groups[groupPosition];
+    const QVector<Contact *> &members = group.members;
+    const QString name = members.at(member)->displayName();
+    const auto before = [this](const QString &text, const Contact *other) {
+        return m_collator.compare(text, other->displayName()) < 0;
+    };
+    // Its neighbours tell whether it is still in place: two comparisons for
+    // a change of presence.
+    int to = member;
+    if (member > 0 && before(name, members.at(member - 1)))
+        to = int(std::upper_bound(members.cbegin(), members.cbegin() + member, name, before) - members.cbegin());
+    else if (member + 1 < members.size() && before(members.at(member + 1)->displayName(), members.at(member)))
+        to = int(std::upper_bound(members.cbegin() + member + 1, members.cend(), name, before) - members.cbegin());
+    if (to == member || to == member + 1)
+        return member;
+    const int header = headerRow(groupPosition);
+    // The destination row is counted before the move, past the moved row.
+    if (!beginMoveRows(QModelIndex(), header + 1 + member, header + 1 + member, QModelIndex(), header + 1 + to))
+        return member;
+    const int place = to > member ? to - 1 : to;
+    group.members.move(member, place);
+    group.indexedPlaces = qMin(group.indexedPlaces, qMin(member, place));
+    endMoveRows();
+    return place;
 }

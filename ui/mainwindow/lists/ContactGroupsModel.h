@@ -9,7 +9,9 @@
 // The counts come from one index of the contacts that are in a group, built
 // once on the event-loop turn after construction (not during start-up) and
 // kept up as contacts join, leave, arrive and go; expanding a group reads
-// that index, never the whole directory per member.
+// that index, never the whole directory per member. A change of one member
+// finds its row through the group's own index of places, never by a scan of
+// the group.
 
 #include <QAbstractListModel>
 #include <QCollator>
@@ -72,6 +74,12 @@ private:
         bool expanded = false;
         // The members by name, while expanded.
         QVector<Contact *> members;
+        // By member, its place in members: right for the places before
+        // indexedPlaces, the rest written again by the next look-up that
+        // needs it. A run of joins costs nothing here, and a change of a
+        // member already placed is found at once.
+        QHash<const Contact *, int> placeOf;
+        int indexedPlaces = 0;
     };
 
     void buildIndex();
@@ -97,6 +105,10 @@ private:
     // Moves the group at a position, with its member rows, to another.
     void moveGroup(int from, int to);
     int memberPosition(const QVector<Contact *> &members, const Contact *contact) const;
+    // The place of a member in an expanded group's members, -1 for none.
+    int placeOfMember(Group &group, const Contact *contact) const;
+    // Moves a renamed member to its place by name; returns the place.
+    int keepInOrder(int groupPosition, int member);
 
     QPointer<AccountContext> m_context;
     QPointer<CoreGroupList> m_list;

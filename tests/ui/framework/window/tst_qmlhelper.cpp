@@ -7,12 +7,15 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreGroup.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsScope.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/QmlHelper.h"
 #include "ui/framework/window/WindowServices.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +35,8 @@ private slots:
     void historyEntryDay();
     void historyEntryTime_data();
     void historyEntryTime();
+    void historyEntryTimeInTheChosenLanguage_data();
+    void historyEntryTimeInTheChosenLanguage();
     void durations_data();
     void durations();
     void iconMaps_data();
@@ -209,6 +214,61 @@ void tst_QmlHelper::historyEntryTime()
                                 + QLatin1Char(' ') + time);
     QCOMPARE(weekAgoText, language.toString(weekAgo.date(), QLocale::NarrowFormat) + QLatin1Char(' ') + time);
     QCOMPARE(helper.formatHistoryEntryTime(QDateTime()), QString());
+}
+
+void tst_QmlHelper::historyEntryTimeInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("daysAgo");
+    // The clock at 09:05:56 and the numeric date of the language, written
+    // out: a wrong locale or a pattern that keeps seconds or drops the
+    // leading zero shows.
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("datePattern");
+
+    struct Language
+    {
+        const char *code;
+        const char *time;
+        const char *datePattern;
+    };
+    const Language languages[] = {{"en", "9:05 AM", "M/d/yy"}, {"de", "09:05", "dd.MM.yy"},
+                                  {"fr", "09:05", "dd/MM/yyyy"}, {"it", "09:05", "dd/MM/yy"},
+                                  {"es", "9:05", "d/M/yy"}, {"pl", "09:05", "dd.MM.yyyy"}};
+    for (const Language &language : languages) {
+        for (const int daysAgo : {0, 1, 6, 7}) {
+            QTest::addRow("%s, %d days ago", language.code, daysAgo)
+                << QString::fromLatin1(language.code) << daysAgo << QString::fromUtf8(language.time)
+                << QString::fromLatin1(language.datePattern);
+        }
+    }
+}
+
+void tst_QmlHelper::historyEntryTimeInTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, daysAgo);
+    QFETCH(QString, time);
+    QFETCH(QString, datePattern);
+
+    CoreSettingsScope store = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const StoredSettingKey languageKey = store.makeKey(61);
+    const auto unstore = qScopeGuard([&store, languageKey] { store.remove(languageKey); });
+    // The helper lives before the choice, as the pages' one does: it takes
+    // the new language when the store reports it.
+    QVERIFY(store.write(languageKey, language == QLatin1String("pl") ? "de" : "pl"));
+    QmlHelper helper(&m_owner);
+    QVERIFY(store.write(languageKey, language));
+
+    const QDateTime when(QDate::currentDate().addDays(-daysAgo), QTime(9, 5, 56));
+    QString expected = time;
+    if (daysAgo >= 1 && daysAgo <= 6)
+        expected = QLocale(language).dayName(when.date().dayOfWeek(), QLocale::ShortFormat) + ' ' + time;
+    else if (daysAgo > 6)
+        expected = when.date().toString(datePattern) + ' ' + time;
+    QTRY_COMPARE(helper.formatHistoryEntryTime(when), expected);
+    // A helper made after the choice reads it at once.
+    QCOMPARE(QmlHelper(&m_owner).formatHistoryEntryTime(when), expected);
 }
 
 void tst_QmlHelper::durations_data()

@@ -4,6 +4,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/contacts/CoreGroupList.h"
 #include "ui/mainwindow/lists/ContactGroupsModel.h"
@@ -25,6 +26,8 @@ private slots:
     void countsFollowTheCore();
     void groupsComeAndGo();
     void expandedGroupListsItsMembers();
+    void memberRowsFollowTheirContacts_data();
+    void memberRowsFollowTheirContacts();
     void expandingALargeGroupStaysLinear();
 
 private:
@@ -194,6 +197,79 @@ void TestContactGroupsModel::expandedGroupListsItsMembers()
     m_model->toggleExpanded(4);
     m_model->toggleExpanded(1);
     QCOMPARE(rows(), (QStringList{"raw:0", "Family:1", "Suppliers:0", "team:2"}));
+}
+
+void TestContactGroupsModel::memberRowsFollowTheirContacts_data()
+{
+    QTest::addColumn<QString>("who");
+    // "presence", "rename <new name>", "leave" or "delete".
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("members");
+
+    const QStringList all{"Ben", "Cleo", "Cody", "Dan", "Eve"};
+    QTest::newRow("presence of the last") << "Eve" << "presence" << all;
+    QTest::newRow("presence of one that joined") << "Cody" << "presence" << all;
+    QTest::newRow("presence of one below a join") << "Dan" << "presence" << all;
+    QTest::newRow("renamed in place") << "Cleo" << "rename Clara" << QStringList{"Ben", "Clara", "Cody", "Dan", "Eve"};
+    QTest::newRow("renamed to the top") << "Dan" << "rename Aaron"
+                                        << QStringList{"Aaron", "Ben", "Cleo", "Cody", "Eve"};
+    QTest::newRow("renamed to the end") << "Ben" << "rename Zed" << QStringList{"Cleo", "Cody", "Dan", "Eve", "Zed"};
+    QTest::newRow("renamed past two") << "Cleo" << "rename Dave" << QStringList{"Ben", "Cody", "Dan", "Dave", "Eve"};
+    QTest::newRow("renamed up by one") << "Cody" << "rename Bob" << QStringList{"Ben", "Bob", "Cleo", "Dan", "Eve"};
+    QTest::newRow("leaves") << "Dan" << "leave" << QStringList{"Ben", "Cleo", "Cody", "Eve"};
+    QTest::newRow("joined one leaves") << "Cody" << "leave" << QStringList{"Ben", "Cleo", "Dan", "Eve"};
+    QTest::newRow("goes") << "Ben" << "delete" << QStringList{"Cleo", "Cody", "Dan", "Eve"};
+}
+
+void TestContactGroupsModel::memberRowsFollowTheirContacts()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, change);
+    QFETCH(QStringList, members);
+
+    QHash<QString, Contact *> byName;
+    for (const char *name : {"Eve", "Ben", "Dan", "Cleo"})
+        byName.insert(QLatin1String(name), addContact(QLatin1String(name), {2}));
+    makeModel();
+    m_model->setExpanded(3, true);
+    // A change the rows have seen before the join below.
+    byName.value(QStringLiteral("Eve"))->setPresenceState(13);
+    // A member that joins while the group is open: the rows below it move.
+    byName.insert(QStringLiteral("Cody"), addContact(QStringLiteral("Cody"), {2}));
+
+    Contact *contact = byName.take(who);
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    if (change == QLatin1String("presence")) {
+        contact->setPresenceState(9);
+        byName.insert(who, contact);
+    } else if (change.startsWith(QLatin1String("rename "))) {
+        contact->setValue(ContactProperties::DisplayName, change.mid(7));
+        byName.insert(change.mid(7), contact);
+    } else if (change == QLatin1String("leave")) {
+        contact->leaveGroup(2);
+    } else {
+        delete contact;
+    }
+
+    QStringList expected{"raw:0", "Family:0", "Suppliers:0", QStringLiteral("team:%1+").arg(members.size())};
+    for (const QString &name : qAsConst(members))
+        expected << QStringLiteral("  ") + name;
+    QCOMPARE(rows(), expected);
+    if (byName.contains(who) || change.startsWith(QLatin1String("rename "))) {
+        QVERIFY(!changed.isEmpty());
+        const QModelIndex row = changed.last().at(0).toModelIndex();
+        QCOMPARE(row.data(ContactGroupsModel::ContactRole).value<QObject *>(), contact);
+        QCOMPARE(row.data(ContactGroupsModel::PresenceStateRole).toInt(), contact->presenceState());
+    }
+
+    // Every member's next change still reaches its own row.
+    for (Contact *member : qAsConst(byName)) {
+        changed.clear();
+        member->setPresenceState(member->presenceState() == 13 ? 9 : 13);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().data(ContactGroupsModel::ContactRole).value<QObject *>(),
+                 member);
+    }
 }
 
 void TestContactGroupsModel::expandingALargeGroupStaysLinear()
