@@ -3222,6 +3222,16 @@
         </translation>
     </message>
     <message>
+        <location line="+42" />
+        <source>Do you want to delete every call in your call history?</source>
+        <translation>Möchten Sie alle Anrufe aus Ihrem Anrufverlauf löschen?</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Do you want to delete all your voice mails?</source>
+        <translation>Möchten Sie alle Ihre Voicemails löschen?</translation>
+    </message>
+    <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>

@@ -3222,6 +3222,16 @@
         </translation>
     </message>
     <message>
+        <location line="+42" />
+        <source>Do you want to delete every call in your call history?</source>
+        <translation>Do you want to delete every call in your call history?</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Do you want to delete all your voice mails?</source>
+        <translation>Do you want to delete all your voice mails?</translation>
+    </message>
+    <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>

@@ -3222,6 +3222,16 @@
         </translation>
     </message>
     <message>
+        <location line="+42" />
+        <source>Do you want to delete every call in your call history?</source>
+        <translation>Voulez-vous supprimer tous les appels de votre historique des appels ?</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Do you want to delete all your voice mails?</source>
+        <translation>Voulez-vous supprimer tous vos messages vocaux ?</translation>
+    </message>
+    <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>

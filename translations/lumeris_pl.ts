@@ -3224,6 +3224,16 @@
         </translation>
     </message>
     <message>
+        <location line="+42" />
+        <source>Do you want to delete every call in your call history?</source>
+        <translation>Czy chcesz usunąć wszystkie połączenia z historii połączeń?</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Do you want to delete all your voice mails?</source>
+        <translation>Czy chcesz usunąć wszystkie wiadomości głosowe?</translation>
+    </message>
+    <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
