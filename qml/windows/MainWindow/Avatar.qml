@@ -59,7 +59,9 @@ Item {
         radius: width / 2
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        color: avatar.frame.styleColor(avatar.presenceColorName)
+        // Asked only for a name: an empty one is refused, with a log record.
+        color: avatar.presenceColorName.length > 0 ? avatar.frame.styleColor(avatar.presenceColorName)
+                                                   : "transparent"
         border.width: 2
         border.color: avatar.frame.styleColor("ContentBackground")
     }

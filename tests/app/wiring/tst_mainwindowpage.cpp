@@ -1439,6 +1439,10 @@ void tst_MainWindowPage::storedDarkModeSettingTakesEffect()
     setting.setBoolValue(true);
     QTRY_VERIFY(window()->isDarkModeEnabled());
     QTRY_COMPARE(page()->property("backgroundColor").value<QColor>().name(), dark.name());
+    // The menu bar follows as the rest of the page does.
+    QQuickItem *menuBar = visibleItem(page(), QStringLiteral("menuBar"));
+    QVERIFY(menuBar);
+    QTRY_COMPARE(menuBar->property("color").value<QColor>().name(), dark.name());
 
     // Kept for the next sign-in, which starts dark.
     QVERIFY(m_client.signOut());
