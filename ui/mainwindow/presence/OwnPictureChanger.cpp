@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,9 +72,11 @@ void OwnPictureChanger::chooseFile()
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    // The user's pictures, else the home folder: never the folder the
+    // program happened to start in.
     const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures.constFirst()).isDir())
-        dialog->setDirectory(pictures.constFirst());
+    dialog->setDirectory(!pictures.isEmpty() && QFileInfo(pictures.constFirst()).isDir() ? pictures.constFirst()
+                                                                                         : QDir::homePath());
     MessageBoxLook::applyToForm(dialog);
     // The dialog's lists and their headers, which the form's look leaves to
     // the palette the views do not all follow.
