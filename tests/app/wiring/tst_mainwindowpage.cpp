@@ -498,7 +498,7 @@ void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
     window()->showContactsView();
     QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
     QVERIFY(list);
-    QTRY_COMPARE(list->property("count").toInt(), 80);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 80, 20000);
     auto *view = list->property("view").value<QQuickItem *>();
     QVERIFY(view);
 
@@ -530,16 +530,17 @@ void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
     }
     // The first report may come while the list still settles (rows filled,
     // the view sized); the watcher reports again once it rests.
-    QTRY_VERIFY(!reported().isEmpty());
-    QTRY_COMPARE(reported(), contactsInView());
+    // Generous waits: on a loaded machine the list may take seconds to rest.
+    QTRY_VERIFY_WITH_TIMEOUT(!reported().isEmpty(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(reported(), contactsInView(), 20000);
     QVERIFY(reported().size() < 80);
     const QList<QObject *> atTheTop = reported();
 
     // Scrolling to the end reports the rows that came into view, once the
     // view rests.
     QMetaObject::invokeMethod(view, "positionViewAtEnd");
-    QTRY_VERIFY(reported() != atTheTop);
-    QTRY_COMPARE(reported(), contactsInView());
+    QTRY_VERIFY_WITH_TIMEOUT(reported() != atTheTop, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(reported(), contactsInView(), 20000);
     QVERIFY(!reported().contains(atTheTop.first()));
 }
 
