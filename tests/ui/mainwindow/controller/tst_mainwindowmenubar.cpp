@@ -84,6 +84,7 @@ private slots:
     void removeContactFollowsTheSelection();
     void historyCommandsActOnTheTimeline_data();
     void historyCommandsActOnTheTimeline();
+    void clearingAskedWhileTheWindowGoes();
 
 private:
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
@@ -592,6 +593,34 @@ void TestMainWindowMenuBar::historyCommandsActOnTheTimeline()
     for (int row = 0; row < model->rowCount(); ++row)
         listedCalls += model->entryAt(row)->entryType() == TimelineEntry::Call ? 1 : 0;
     QCOMPARE(listedCalls, countOf(TimelineEntry::Call));
+}
+
+// Signing out takes the window and its timeline model while the question is
+// open: a Yes given afterwards deletes nothing and touches nothing gone.
+void TestMainWindowMenuBar::clearingAskedWhileTheWindowGoes()
+{
+    CoreTimelineData *timeline = m_core.session()->account()->timelineData();
+    CoreTimelineRecord record;
+    record.id = QStringLiteral("asked-while-going");
+    record.time = QDateTime::currentDateTime();
+    record.address = QStringLiteral("+1 555 0100");
+    QVERIFY(timeline->add(record));
+    const int before = timeline->count();
+
+    emit item(MenuBarActionId::EClearCallHistory)->deferredTrigger();
+    QTRY_VERIFY(visibleMessageBox());
+    const QPointer<MessageBoxDialog> box = visibleMessageBox();
+    m_controller.reset();
+    m_handler = nullptr;
+    m_menuHandler = nullptr;
+    if (box) {
+        QPushButton *yes = box->buttonBox()->button(QDialogButtonBox::Yes);
+        QVERIFY(yes);
+        yes->click();
+    }
+    QTest::qWait(20);
+    QCOMPARE(timeline->count(), before);
+    closeMessageBoxes();
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
