@@ -63,11 +63,11 @@ Contact *AccountContext::findContact(const QString &key) const
 {
     if (key.trimmed().isEmpty())
         return nullptr;
-    Contact *byId = firstContact(m_contactsById, key);
+    Contact *byId = firstContact(m_contactsById, &ContactKeys::id, key);
     Contact *byAddress = nullptr;
     const QString address = CommsCore::formatAddress(key, CommsCore::AddressNormalised);
     if (!address.isEmpty())
-        byAddress = firstContact(m_contactsByAddress, address);
+        byAddress = firstContact(m_contactsByAddress, &ContactKeys::address, address);
     if (!byId || !byAddress)
         return byId ? byId : byAddress;
     // Both match: the contact added first answers, as a walk through the
@@ -80,7 +80,7 @@ Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) co
     if (normalisedNumber.isEmpty())
         return nullptr;
     Contact *found = nullptr;
-    int foundOrder = 0;
+    quint64 foundOrder = 0;
     for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it) {
         Contact *contact = const_cast<Contact *>(it.key());
         if (found && it->order >= foundOrder)
@@ -108,22 +108,24 @@ void AccountContext::indexContact(Contact *contact)
                                             CommsCore::AddressNormalised);
     m_contactKeys.insert(contact, keys);
     if (!keys.id.isEmpty())
-        m_contactsById.insert(keys.id, contact);
+        m_contactsById.insert(qHash(keys.id), contact);
     if (!keys.address.isEmpty())
-        m_contactsByAddress.insert(keys.address, contact);
+        m_contactsByAddress.insert(qHash(keys.address), contact);
 }
 
-Contact *AccountContext::firstContact(const QMultiHash<QString, Contact *> &index, const QString &key) const
+Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
+                                      const QString &key) const
 {
     Contact *first = nullptr;
     quint64 firstOrder = 0;
-    for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
-        const quint64 order = m_contactKeys.value(it.value()).order;
-        if (!first || order < firstOrder) {
-            first = it.value();
-            firstOrder = order;
+    index.find(qHash(key), [&](Contact *candidate) {
+        const auto keys = m_contactKeys.constFind(candidate);
+        if (keys != m_contactKeys.cend() && (*keys).*kind == key && (!first || keys->order < firstOrder)) {
+            first = candidate;
+            firstOrder = keys->order;
         }
-    }
+        return false;
+    });
     return first;
 }
 
@@ -132,8 +134,9 @@ void AccountContext::unindexContact(const Contact *contact)
     const auto found = m_contactKeys.constFind(contact);
     if (found == m_contactKeys.constEnd())
         return;
-    const auto drop = [contact](QMultiHash<QString, Contact *> &index, const QString &key) {
-        index.remove(key, const_cast<Contact *>(contact));
+    const auto drop = [contact](CoreHashIndex<Contact *> &index, const QString &key) {
+        if (!key.isEmpty())
+            index.remove(qHash(key), const_cast<Contact *>(contact));
     };
     drop(m_contactsById, found->id);
     drop(m_contactsByAddress, found->address);

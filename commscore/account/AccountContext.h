@@ -5,6 +5,7 @@
 // value answer an invalid QVariant.
 
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreHashIndex.h"
 
 #include <QHash>
 #include <QObject>
@@ -89,14 +90,16 @@ private:
     Contact *m_ownContact;
     int m_retranslateCount = 0;
     int m_nextContactKey = 1;
-    // The first contact of a key in the order contacts were added.
-    Contact *firstContact(const QMultiHash<QString, Contact *> &index, const QString &key) const;
+    // The first contact, in the order contacts were added, whose key of
+    // that kind (ContactKeys::id or ::address) is this one.
+    Contact *firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
+                          const QString &key) const;
 
-    // The directory's contacts by identifier and by normalised address: one
-    // entry per contact and key, no list per key (a key rarely has two); the
-    // contact added first answers.
-    QMultiHash<QString, Contact *> m_contactsById;
-    QMultiHash<QString, Contact *> m_contactsByAddress;
+    // The directory's contacts by the hash of their identifier and of their
+    // normalised address (the keys themselves are in m_contactKeys): one
+    // entry per contact and key; the contact added first answers.
+    CoreHashIndex<Contact *> m_contactsById;
+    CoreHashIndex<Contact *> m_contactsByAddress;
     QHash<const Contact *, ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
     int m_holds = 0;
