@@ -132,6 +132,7 @@ void CoreContactsModel::addContact(Contact *contact)
 void CoreContactsModel::addContacts(const QVector<Contact *> &contacts)
 {
     QVector<Entry> shown;
+    shown.reserve(contacts.size());
     m_all.reserve(m_all.size() + contacts.size());
     m_order.reserve(m_order.size() + contacts.size());
     for (Contact *contact : contacts) {
@@ -145,7 +146,13 @@ void CoreContactsModel::addContacts(const QVector<Contact *> &contacts)
         return;
     // Newer than every listed contact: their rows follow the last one.
     beginInsertRows(QModelIndex(), m_shown.size(), m_shown.size() + shown.size() - 1);
-    m_shown.append(shown);
+    if (m_shown.isEmpty() && m_gaps == 0 && shown.size() == m_all.size()) {
+        // Every listed contact is shown (a first fill without a filter):
+        // the two lists share one copy until either changes.
+        m_shown = m_all;
+    } else {
+        m_shown.append(shown);
+    }
     endInsertRows();
     emit countChanged();
 }
