@@ -93,7 +93,7 @@ CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
 {
     const Contact *key = contact;
     const Entry entry{contact, key, m_nextOrder++};
-    m_order.insert(key, entry.order);
+    m_order.insert(qHash(key), entry.order);
     m_all.append(entry);
     // A contact of an account's directory reports through the directory's
     // context, which the list follows once.
@@ -117,7 +117,7 @@ CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
 
 void CoreContactsModel::addContact(Contact *contact)
 {
-    if (!contact || m_order.contains(contact))
+    if (!contact || isListed(contact))
         return;
     const Entry entry = list(contact);
     // The newest contact is last in the list, so its row is the last one.
@@ -136,7 +136,7 @@ void CoreContactsModel::addContacts(const QVector<Contact *> &contacts)
     m_all.reserve(m_all.size() + contacts.size());
     m_order.reserve(m_order.size() + contacts.size());
     for (Contact *contact : contacts) {
-        if (!contact || m_order.contains(contact))
+        if (!contact || isListed(contact))
             continue;
         const Entry entry = list(contact);
         if (isShown(contact))
@@ -189,11 +189,10 @@ void CoreContactsModel::clear()
 
 void CoreContactsModel::unlist(const Contact *key)
 {
-    const auto found = m_order.constFind(key);
-    if (found == m_order.constEnd())
+    quint64 order = 0;
+    if (!findOrder(key, &order))
         return;
-    const quint64 order = found.value();
-    m_order.erase(found);
+    m_order.remove(qHash(key), order);
     const int row = shownRow(order);
     if (row >= 0) {
         const Contact *outer = std::exchange(m_leaving, key);
@@ -233,6 +232,27 @@ void CoreContactsModel::dropContext(const AccountContext *context)
     }
     for (const Contact *key : qAsConst(leaving))
         unlist(key);
+}
+
+bool CoreContactsModel::findOrder(const Contact *contact, quint64 *order) const
+{
+    bool found = false;
+    m_order.find(qHash(contact), [this, contact, order, &found](quint64 candidate) {
+        const auto place = std::lower_bound(m_all.cbegin(), m_all.cend(), candidate,
+                                            [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
+        if (place == m_all.cend() || place->order != candidate || place->key != contact)
+            return false;
+        *order = candidate;
+        found = true;
+        return true;
+    });
+    return found;
+}
+
+bool CoreContactsModel::isListed(const Contact *contact) const
+{
+    quint64 order = 0;
+    return findOrder(contact, &order);
 }
 
 int CoreContactsModel::shownRow(quint64 order, int *insertAt) const
@@ -303,10 +323,9 @@ void CoreContactsModel::applyFilter()
 
 void CoreContactsModel::onContactChanged(Contact *contact)
 {
-    const auto found = m_order.constFind(contact);
-    if (found == m_order.constEnd())
+    quint64 order = 0;
+    if (!findOrder(contact, &order))
         return;
-    const quint64 order = found.value();
     int insertAt = -1;
     const int row = shownRow(order, &insertAt);
     const bool shown = isShown(contact);

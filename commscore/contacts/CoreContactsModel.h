@@ -8,6 +8,7 @@
 // The model does not own the contacts (the account's context does); a
 // contact that is deleted leaves the list.
 
+#include "commscore/CoreHashIndex.h"
 #include "commscore/CoreListRoles.h"
 #include "commscore/CoreRowObjects.h"
 
@@ -100,13 +101,18 @@ private:
     // The row of the contact with this order number, or -1 when it is not
     // shown; the place its row would take when *insertAt is given.
     int shownRow(quint64 order, int *insertAt = nullptr) const;
+    // The order number of a listed contact; false when it is not listed.
+    bool findOrder(const Contact *contact, quint64 *order) const;
+    bool isListed(const Contact *contact) const;
 
     // Every listed contact in order, with the places of contacts that left
     // kept as gaps (null key) until they are as many as the listed ones.
     QVector<Entry> m_all;
     int m_gaps = 0;
-    // The order number of each listed contact.
-    QHash<const Contact *, quint64> m_order;
+    // The order number of each listed contact, filed by the hash of the
+    // contact's pointer; the entry of that number in m_all tells the
+    // contacts of one hash apart.
+    CoreHashIndex<quint64> m_order;
     quint64 m_nextOrder = 0;
     // The contexts whose contacts report through them (one connection per
     // context, none per contact).
