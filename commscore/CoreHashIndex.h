@@ -10,7 +10,8 @@
 // later entries of its run back, so that no tombstones build up and the
 // look-ups stay short however many entries come and go.
 //
-// T is a small value that compares with ==: a pointer, an int.
+// T is a value that compares with ==: a pointer, an int, or a small record
+// that compares by the part that makes it unique.
 
 #include <QVector>
 
@@ -35,7 +36,7 @@ public:
             rehash(wanted);
     }
 
-    void insert(uint hash, T value)
+    void insert(uint hash, const T &value)
     {
         if (overLoaded(m_size + 1, capacity()))
             rehash(capacity() ? capacity() * 2 : minimumCapacity);
@@ -44,7 +45,7 @@ public:
     }
 
     // Removes one entry of this hash and value; false when there is none.
-    bool remove(uint hash, T value)
+    bool remove(uint hash, const T &value)
     {
         if (m_slots.isEmpty())
             return false;
@@ -70,6 +71,17 @@ public:
         for (int i = home(wanted); m_slots.at(i).hash; i = next(i)) {
             if (m_slots.at(i).hash == wanted && visit(m_slots.at(i).value))
                 return;
+        }
+    }
+
+    // Calls visit(value) for every value, in no particular order. The index
+    // must not change meanwhile.
+    template <typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (const Slot &slot : m_slots) {
+            if (slot.hash)
+                visit(slot.value);
         }
     }
 
@@ -101,7 +113,7 @@ private:
     int home(quint32 hash) const { return int((hash * 2654435769u) >> m_shift); }
     int next(int i) const { return (i + 1) & (capacity() - 1); }
 
-    void place(quint32 hash, T value)
+    void place(quint32 hash, const T &value)
     {
         int i = home(hash);
         while (m_slots.at(i).hash)

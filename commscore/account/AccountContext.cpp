@@ -24,16 +24,14 @@ AccountContext::AccountContext(const QString &userName, const QHash<int, QVarian
 AccountContext::~AccountContext()
 {
     // The contacts are deleted after the context: they no longer report.
-    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it)
-        const_cast<Contact *>(it.key())->setOwner(nullptr);
+    m_contactKeys.forEach([](const ContactKeys &keys) { keys.contact->setOwner(nullptr); });
 }
 
 QVector<Contact *> AccountContext::contacts() const
 {
     QVector<Contact *> all;
     all.reserve(m_contactKeys.size());
-    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it)
-        all.append(const_cast<Contact *>(it.key()));
+    m_contactKeys.forEach([&all](const ContactKeys &keys) { all.append(keys.contact); });
     return all;
 }
 
@@ -72,7 +70,7 @@ Contact *AccountContext::findContact(const QString &key) const
         return byId ? byId : byAddress;
     // Both match: the contact added first answers, as a walk through the
     // directory would find it.
-    return m_contactKeys.value(byId).order <= m_contactKeys.value(byAddress).order ? byId : byAddress;
+    return keysOf(byId)->order <= keysOf(byAddress)->order ? byId : byAddress;
 }
 
 Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) const
@@ -81,32 +79,32 @@ Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) co
         return nullptr;
     Contact *found = nullptr;
     quint64 foundOrder = 0;
-    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it) {
-        Contact *contact = const_cast<Contact *>(it.key());
-        if (found && it->order >= foundOrder)
-            continue;
-        const QList<QPair<int, QString>> numbers = contact->phoneNumbers();
+    m_contactKeys.forEach([&](const ContactKeys &keys) {
+        if (found && keys.order >= foundOrder)
+            return;
+        const QList<QPair<int, QString>> numbers = keys.contact->phoneNumbers();
         for (const auto &number : numbers) {
             if (CoreNumberContext::normalizePhoneNumber(number.second, QString(), QString()) == normalisedNumber) {
-                found = contact;
-                foundOrder = it->order;
+                found = keys.contact;
+                foundOrder = keys.order;
                 break;
             }
         }
-    }
+    });
     return found;
 }
 
 void AccountContext::indexContact(Contact *contact)
 {
     ContactKeys keys;
-    const auto known = m_contactKeys.constFind(contact);
-    keys.order = known != m_contactKeys.constEnd() ? known->order : m_nextContactOrder++;
+    keys.contact = contact;
+    const ContactKeys *known = keysOf(contact);
+    keys.order = known ? known->order : m_nextContactOrder++;
     unindexContact(contact);
     keys.id = contact->value(Contact::IdentifierValue).toString();
     keys.address = CommsCore::formatAddress(contact->value(Contact::AddressValue).toString(),
                                             CommsCore::AddressNormalised);
-    m_contactKeys.insert(contact, keys);
+    m_contactKeys.insert(qHash(contact), keys);
     if (!keys.id.isEmpty())
         m_contactsById.insert(qHash(keys.id), contact);
     if (!keys.address.isEmpty())
@@ -119,8 +117,8 @@ Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QSt
     Contact *first = nullptr;
     quint64 firstOrder = 0;
     index.find(qHash(key), [&](Contact *candidate) {
-        const auto keys = m_contactKeys.constFind(candidate);
-        if (keys != m_contactKeys.cend() && (*keys).*kind == key && (!first || keys->order < firstOrder)) {
+        const ContactKeys *keys = keysOf(candidate);
+        if (keys && keys->*kind == key && (!first || keys->order < firstOrder)) {
             first = candidate;
             firstOrder = keys->order;
         }
@@ -129,18 +127,32 @@ Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QSt
     return first;
 }
 
+const AccountContext::ContactKeys *AccountContext::keysOf(const Contact *contact) const
+{
+    const ContactKeys *found = nullptr;
+    m_contactKeys.find(qHash(contact), [contact, &found](const ContactKeys &keys) {
+        if (keys.contact != contact)
+            return false;
+        found = &keys;
+        return true;
+    });
+    return found;
+}
+
 void AccountContext::unindexContact(const Contact *contact)
 {
-    const auto found = m_contactKeys.constFind(contact);
-    if (found == m_contactKeys.constEnd())
+    const ContactKeys *known = keysOf(contact);
+    if (!known)
         return;
+    // A copy: the record goes with its index entry below.
+    const ContactKeys found = *known;
     const auto drop = [contact](CoreHashIndex<Contact *> &index, const QString &key) {
         if (!key.isEmpty())
             index.remove(qHash(key), const_cast<Contact *>(contact));
     };
-    drop(m_contactsById, found->id);
-    drop(m_contactsByAddress, found->address);
-    m_contactKeys.erase(found);
+    drop(m_contactsById, found.id);
+    drop(m_contactsByAddress, found.address);
+    m_contactKeys.remove(qHash(contact), found);
 }
 
 Contact *AccountContext::addContact(const QString &id, const QString &address,

@@ -74,13 +74,18 @@ private:
     void ownedContactChanged(Contact *contact, bool values) override;
     void ownedContactDeleted(Contact *contact) override;
 
-    // The keys findContact answers for a contact of the directory.
+    // The keys findContact answers for a contact of the directory; one
+    // record per contact.
     struct ContactKeys
     {
+        Contact *contact = nullptr;
         QString id;
         QString address;
         quint64 order = 0;
+        bool operator==(const ContactKeys &other) const { return contact == other.contact; }
     };
+    // The record of a contact of the directory, or null.
+    const ContactKeys *keysOf(const Contact *contact) const;
 
     void indexContact(Contact *contact);
     void unindexContact(const Contact *contact);
@@ -100,7 +105,8 @@ private:
     // entry per contact and key; the contact added first answers.
     CoreHashIndex<Contact *> m_contactsById;
     CoreHashIndex<Contact *> m_contactsByAddress;
-    QHash<const Contact *, ContactKeys> m_contactKeys;
+    // The contacts' keys, filed by the hash of the contact's pointer.
+    CoreHashIndex<ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
     int m_holds = 0;
     QVector<QPointer<Contact>> m_heldContacts;
