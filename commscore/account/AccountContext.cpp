@@ -168,7 +168,7 @@ Contact *AccountContext::addContact(const QString &id, const QString &address,
     // be deleted by the core while the context lives.
     contact->setOwner(this);
     if (m_holds > 0) {
-        m_heldContacts.append(contact);
+        m_heldContacts.append(qMakePair(contact, keysOf(contact)->order));
     } else {
         emit contactsAdded({contact});
         emit contactAdded(contact);
@@ -198,21 +198,27 @@ void AccountContext::releaseAnnouncements()
 {
     if (m_holds == 0 || --m_holds > 0)
         return;
-    const QVector<QPointer<Contact>> held = std::exchange(m_heldContacts, {});
+    const QVector<QPair<Contact *, quint64>> held = std::exchange(m_heldContacts, {});
+    // Whether a held contact still lives: a deleted one left the directory,
+    // and a contact made since at the same address has another order.
+    const auto lives = [this](const QPair<Contact *, quint64> &contact) {
+        const ContactKeys *keys = keysOf(contact.first);
+        return keys && keys->order == contact.second;
+    };
     QVector<Contact *> added;
     added.reserve(held.size());
     // A contact deleted while held was never announced.
-    for (const QPointer<Contact> &contact : held) {
-        if (contact)
-            added.append(contact.data());
+    for (const auto &contact : held) {
+        if (lives(contact))
+            added.append(contact.first);
     }
     if (added.isEmpty())
         return;
     emit contactsAdded(added);
     // A receiver may delete contacts: the rest are announced while they live.
-    for (const QPointer<Contact> &contact : held) {
-        if (contact)
-            emit contactAdded(contact.data());
+    for (const auto &contact : held) {
+        if (lives(contact))
+            emit contactAdded(contact.first);
     }
 }
 

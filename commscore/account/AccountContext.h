@@ -109,7 +109,10 @@ private:
     CoreHashIndex<ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
     int m_holds = 0;
-    QVector<QPointer<Contact>> m_heldContacts;
+    // The contacts added while held, each with its order (a deleted one is
+    // known by its keys being gone). Plain pointers: a guard would cost each
+    // contact of a large directory a shared count for as long as it lives.
+    QVector<QPair<Contact *, quint64>> m_heldContacts;
     // The directory's contacts by core key, made again when it misses.
     mutable QHash<int, QPointer<Contact>> m_contactsByKey;
 };

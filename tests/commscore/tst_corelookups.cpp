@@ -23,6 +23,7 @@ private slots:
     void hashIndex_data();
     void hashIndex();
     void sharedKeysAnswerTheFirstContact();
+    void heldContactsDeletedAreNotAnnounced();
     void sharedAddressesAnswerTheLowestItem();
     void rowsAndObjectsShareTheLookUps();
     void contactIdFollowsTheField();
@@ -156,6 +157,31 @@ void tst_CoreLookups::hashIndex()
     int visits = 0;
     index.find(hashOf(1), [&visits](int) { return ++visits > 0; });
     QCOMPARE(visits, 1);
+}
+
+void tst_CoreLookups::heldContactsDeletedAreNotAnnounced()
+{
+    // A contact deleted while held is never announced, and one a receiver
+    // of the batch deletes gets no announcement of its own afterwards.
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    QVector<Contact *> batch;
+    QList<Contact *> single;
+    Contact *third = nullptr;
+    connect(&context, &AccountContext::contactsAdded, this, [&](const QVector<Contact *> &added) {
+        batch = added;
+        delete third;
+    });
+    connect(&context, &AccountContext::contactAdded, this, [&](Contact *added) { single.append(added); });
+    context.holdAnnouncements();
+    Contact *first = context.addContact("c-1", "ann@lumeris.test", "Ann");
+    delete context.addContact("c-2", "bo@lumeris.test", "Bo");
+    third = context.addContact("c-3", "cy@lumeris.test", "Cy");
+    Contact *fourth = context.addContact("c-4", "di@lumeris.test", "Di");
+    QVERIFY(batch.isEmpty());
+    context.releaseAnnouncements();
+    QCOMPARE(batch, (QVector<Contact *>{first, third, fourth}));
+    QCOMPARE(single, (QList<Contact *>{first, fourth}));
+    QCOMPARE(context.findContact("c-2"), nullptr);
 }
 
 void tst_CoreLookups::sharedKeysAnswerTheFirstContact()
