@@ -26,6 +26,7 @@
 #include "menus/actions/CallModeMenu.h"
 #include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
@@ -45,6 +46,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -349,6 +351,7 @@ void StandardApplication::switchToMainWindow()
     delete loginWindowController();
 
     createMainWindowController();
+    releaseMemoryAfterFirstFrame();
 
     CoreAccount *account = primaryCoreObject();
     auto *dialog = new PresenceRequestDialog(
@@ -358,6 +361,23 @@ void StandardApplication::switchToMainWindow()
     dialog->refresh();
 
     applyAccountFeatureSwitches();
+}
+
+void StandardApplication::releaseMemoryAfterFirstFrame()
+{
+    // Signing in to a large account and building its first window make and
+    // drop many small objects (the sign-in's own release comes before the
+    // window): once the window has drawn, the next idle turn gives their
+    // pages back.
+    MainWindowController *window = mainWindowController();
+    if (!window)
+        return;
+    auto *firstFrame = new QObject(window);
+    CHECKED_CONNECT(window, &QQuickWindow::frameSwapped, firstFrame, [window, firstFrame] {
+        QObject::disconnect(window, &QQuickWindow::frameSwapped, firstFrame, nullptr);
+        firstFrame->deleteLater();
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { FreedMemory::release(); });
+    });
 }
 
 void StandardApplication::createMainWindowController()

@@ -87,6 +87,8 @@ protected:
 
     LoginWindowController *createLoginWindowController();
     void createMainWindowController();
+    // Gives the heap's freed pages back once the main window has drawn.
+    void releaseMemoryAfterFirstFrame();
     void prepareSignIn(bool allowAutomaticSignIn, bool afterSignOut);
     void showLoginWindow();
     void refreshLoginWindowActions();

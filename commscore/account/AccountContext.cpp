@@ -24,16 +24,14 @@ AccountContext::AccountContext(const QString &userName, const QHash<int, QVarian
 AccountContext::~AccountContext()
 {
     // The contacts are deleted after the context: they no longer report.
-    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it)
-        const_cast<Contact *>(it.key())->setOwner(nullptr);
+    m_contactKeys.forEach([](const ContactKeys &keys) { keys.contact->setOwner(nullptr); });
 }
 
 QVector<Contact *> AccountContext::contacts() const
 {
     QVector<Contact *> all;
     all.reserve(m_contactKeys.size());
-    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it)
-        all.append(const_cast<Contact *>(it.key()));
+    m_contactKeys.forEach([&all](const ContactKeys &keys) { all.append(keys.contact); });
     return all;
 }
 
@@ -63,16 +61,16 @@ Contact *AccountContext::findContact(const QString &key) const
 {
     if (key.trimmed().isEmpty())
         return nullptr;
-    Contact *byId = firstContact(m_contactsById, key);
+    Contact *byId = firstContact(m_contactsById, &ContactKeys::id, key);
     Contact *byAddress = nullptr;
     const QString address = CommsCore::formatAddress(key, CommsCore::AddressNormalised);
     if (!address.isEmpty())
-        byAddress = firstContact(m_contactsByAddress, address);
+        byAddress = firstContact(m_contactsByAddress, &ContactKeys::address, address);
     if (!byId || !byAddress)
         return byId ? byId : byAddress;
     // Both match: the contact added first answers, as a walk through the
     // directory would find it.
-    return m_contactKeys.value(byId).order <= m_contactKeys.value(byAddress).order ? byId : byAddress;
+    return keysOf(byId)->order <= keysOf(byAddress)->order ? byId : byAddress;
 }
 
 Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) const
@@ -81,63 +79,80 @@ Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) co
         return nullptr;
     Contact *found = nullptr;
     quint64 foundOrder = 0;
-    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it) {
-        Contact *contact = const_cast<Contact *>(it.key());
-        if (found && it->order >= foundOrder)
-            continue;
-        const QList<QPair<int, QString>> numbers = contact->phoneNumbers();
+    m_contactKeys.forEach([&](const ContactKeys &keys) {
+        if (found && keys.order >= foundOrder)
+            return;
+        const QList<QPair<int, QString>> numbers = keys.contact->phoneNumbers();
         for (const auto &number : numbers) {
             if (CoreNumberContext::normalizePhoneNumber(number.second, QString(), QString()) == normalisedNumber) {
-                found = contact;
-                foundOrder = it->order;
+                found = keys.contact;
+                foundOrder = keys.order;
                 break;
             }
         }
-    }
+    });
     return found;
 }
 
 void AccountContext::indexContact(Contact *contact)
 {
     ContactKeys keys;
-    const auto known = m_contactKeys.constFind(contact);
-    keys.order = known != m_contactKeys.constEnd() ? known->order : m_nextContactOrder++;
+    keys.contact = contact;
+    const ContactKeys *known = keysOf(contact);
+    keys.order = known ? known->order : m_nextContactOrder++;
     unindexContact(contact);
     keys.id = contact->value(Contact::IdentifierValue).toString();
     keys.address = CommsCore::formatAddress(contact->value(Contact::AddressValue).toString(),
                                             CommsCore::AddressNormalised);
-    m_contactKeys.insert(contact, keys);
+    m_contactKeys.insert(qHash(contact), keys);
     if (!keys.id.isEmpty())
-        m_contactsById.insert(keys.id, contact);
+        m_contactsById.insert(qHash(keys.id), contact);
     if (!keys.address.isEmpty())
-        m_contactsByAddress.insert(keys.address, contact);
+        m_contactsByAddress.insert(qHash(keys.address), contact);
 }
 
-Contact *AccountContext::firstContact(const QMultiHash<QString, Contact *> &index, const QString &key) const
+Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
+                                      const QString &key) const
 {
     Contact *first = nullptr;
     quint64 firstOrder = 0;
-    for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
-        const quint64 order = m_contactKeys.value(it.value()).order;
-        if (!first || order < firstOrder) {
-            first = it.value();
-            firstOrder = order;
+    index.find(qHash(key), [&](Contact *candidate) {
+        const ContactKeys *keys = keysOf(candidate);
+        if (keys && keys->*kind == key && (!first || keys->order < firstOrder)) {
+            first = candidate;
+            firstOrder = keys->order;
         }
-    }
+        return false;
+    });
     return first;
+}
+
+const AccountContext::ContactKeys *AccountContext::keysOf(const Contact *contact) const
+{
+    const ContactKeys *found = nullptr;
+    m_contactKeys.find(qHash(contact), [contact, &found](const ContactKeys &keys) {
+        if (keys.contact != contact)
+            return false;
+        found = &keys;
+        return true;
+    });
+    return found;
 }
 
 void AccountContext::unindexContact(const Contact *contact)
 {
-    const auto found = m_contactKeys.constFind(contact);
-    if (found == m_contactKeys.constEnd())
+    const ContactKeys *known = keysOf(contact);
+    if (!known)
         return;
-    const auto drop = [contact](QMultiHash<QString, Contact *> &index, const QString &key) {
-        index.remove(key, const_cast<Contact *>(contact));
+    // A copy: the record goes with its index entry below.
+    const ContactKeys found = *known;
+    const auto drop = [contact](CoreHashIndex<Contact *> &index, const QString &key) {
+        if (!key.isEmpty())
+            index.remove(qHash(key), const_cast<Contact *>(contact));
     };
-    drop(m_contactsById, found->id);
-    drop(m_contactsByAddress, found->address);
-    m_contactKeys.erase(found);
+    drop(m_contactsById, found.id);
+    drop(m_contactsByAddress, found.address);
+    m_contactKeys.remove(qHash(contact), found);
 }
 
 Contact *AccountContext::addContact(const QString &id, const QString &address,
@@ -153,7 +168,7 @@ Contact *AccountContext::addContact(const QString &id, const QString &address,
     // be deleted by the core while the context lives.
     contact->setOwner(this);
     if (m_holds > 0) {
-        m_heldContacts.append(contact);
+        m_heldContacts.append(qMakePair(contact, keysOf(contact)->order));
     } else {
         emit contactsAdded({contact});
         emit contactAdded(contact);
@@ -183,21 +198,27 @@ void AccountContext::releaseAnnouncements()
 {
     if (m_holds == 0 || --m_holds > 0)
         return;
-    const QVector<QPointer<Contact>> held = std::exchange(m_heldContacts, {});
+    const QVector<QPair<Contact *, quint64>> held = std::exchange(m_heldContacts, {});
+    // Whether a held contact still lives: a deleted one left the directory,
+    // and a contact made since at the same address has another order.
+    const auto lives = [this](const QPair<Contact *, quint64> &contact) {
+        const ContactKeys *keys = keysOf(contact.first);
+        return keys && keys->order == contact.second;
+    };
     QVector<Contact *> added;
     added.reserve(held.size());
     // A contact deleted while held was never announced.
-    for (const QPointer<Contact> &contact : held) {
-        if (contact)
-            added.append(contact.data());
+    for (const auto &contact : held) {
+        if (lives(contact))
+            added.append(contact.first);
     }
     if (added.isEmpty())
         return;
     emit contactsAdded(added);
     // A receiver may delete contacts: the rest are announced while they live.
-    for (const QPointer<Contact> &contact : held) {
-        if (contact)
-            emit contactAdded(contact.data());
+    for (const auto &contact : held) {
+        if (lives(contact))
+            emit contactAdded(contact.first);
     }
 }
 

@@ -5,6 +5,7 @@
 // value answer an invalid QVariant.
 
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreHashIndex.h"
 
 #include <QHash>
 #include <QObject>
@@ -73,13 +74,18 @@ private:
     void ownedContactChanged(Contact *contact, bool values) override;
     void ownedContactDeleted(Contact *contact) override;
 
-    // The keys findContact answers for a contact of the directory.
+    // The keys findContact answers for a contact of the directory; one
+    // record per contact.
     struct ContactKeys
     {
+        Contact *contact = nullptr;
         QString id;
         QString address;
         quint64 order = 0;
+        bool operator==(const ContactKeys &other) const { return contact == other.contact; }
     };
+    // The record of a contact of the directory, or null.
+    const ContactKeys *keysOf(const Contact *contact) const;
 
     void indexContact(Contact *contact);
     void unindexContact(const Contact *contact);
@@ -89,18 +95,24 @@ private:
     Contact *m_ownContact;
     int m_retranslateCount = 0;
     int m_nextContactKey = 1;
-    // The first contact of a key in the order contacts were added.
-    Contact *firstContact(const QMultiHash<QString, Contact *> &index, const QString &key) const;
+    // The first contact, in the order contacts were added, whose key of
+    // that kind (ContactKeys::id or ::address) is this one.
+    Contact *firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
+                          const QString &key) const;
 
-    // The directory's contacts by identifier and by normalised address: one
-    // entry per contact and key, no list per key (a key rarely has two); the
-    // contact added first answers.
-    QMultiHash<QString, Contact *> m_contactsById;
-    QMultiHash<QString, Contact *> m_contactsByAddress;
-    QHash<const Contact *, ContactKeys> m_contactKeys;
+    // The directory's contacts by the hash of their identifier and of their
+    // normalised address (the keys themselves are in m_contactKeys): one
+    // entry per contact and key; the contact added first answers.
+    CoreHashIndex<Contact *> m_contactsById;
+    CoreHashIndex<Contact *> m_contactsByAddress;
+    // The contacts' keys, filed by the hash of the contact's pointer.
+    CoreHashIndex<ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
     int m_holds = 0;
-    QVector<QPointer<Contact>> m_heldContacts;
+    // The contacts added while held, each with its order (a deleted one is
+    // known by its keys being gone). Plain pointers: a guard would cost each
+    // contact of a large directory a shared count for as long as it lives.
+    QVector<QPair<Contact *, quint64>> m_heldContacts;
     // The directory's contacts by core key, made again when it misses.
     mutable QHash<int, QPointer<Contact>> m_contactsByKey;
 };

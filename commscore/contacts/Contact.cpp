@@ -15,6 +15,13 @@ Contact::~Contact()
         m_owner->ownedContactDeleted(this);
 }
 
+Contact::Rare &Contact::rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
 void Contact::requestDetails()
 {
     if (m_needsCompletion)
@@ -69,7 +76,8 @@ QString Contact::sortName() const
 
 void Contact::setAvatarImage(const QImage &image)
 {
-    m_avatarImage = image;
+    if (m_rare || !image.isNull())
+        rare().avatarImage = image;
 }
 
 void Contact::addVisibleReference()
@@ -132,7 +140,7 @@ void Contact::declinePresenceRequest()
 
 void Contact::setOption(int key, const QVariant &value)
 {
-    m_options.insert(key, value);
+    rare().options.insert(key, value);
     if (key == SetAsideOption && value.toBool())
         answerRequest(RequestSetAside);
 }
@@ -174,12 +182,12 @@ void Contact::applyProperties(const QVariantMap &values, const QVariantMap &remo
 
 void Contact::applyCommandA(int value)
 {
-    m_commandAValues.append(value);
+    rare().commandAValues.append(value);
 }
 
 void Contact::applyCommandB(int value)
 {
-    m_commandBValues.append(value);
+    rare().commandBValues.append(value);
 }
 
 int Contact::availability() const
@@ -197,10 +205,10 @@ QString Contact::callAddress() const
 
 void Contact::setExtension(QObject *extension)
 {
-    if (extension == m_extension)
+    if (extension == this->extension())
         return;
-    delete m_extension.data();
-    m_extension = extension;
+    delete this->extension();
+    rare().extension = extension;
     if (extension)
         extension->setParent(this);
 }

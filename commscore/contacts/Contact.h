@@ -23,6 +23,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
 class Contact;
 
 // What owns contacts and hears of their changes without a connection per
@@ -61,7 +63,7 @@ public:
 
     // The contact's extension for add-ins (a CoreContactExtension); the
     // core gives one to the user's own contact only, null for the others.
-    QObject *extension() const { return m_extension.data(); }
+    QObject *extension() const { return m_rare ? m_rare->extension.data() : nullptr; }
     // Gives the contact its extension; the contact takes it over.
     void setExtension(QObject *extension);
     // A short text the core derives from the extension (its "text"); empty
@@ -95,7 +97,7 @@ public:
     virtual QString sortName() const;
 
     // The contact's picture; a null image while it has none.
-    QImage avatarImage() const { return m_avatarImage; }
+    QImage avatarImage() const { return m_rare ? m_rare->avatarImage : QImage(); }
     void setAvatarImage(const QImage &image);
 
     // How many ContactReference objects currently hold this contact: the
@@ -177,8 +179,8 @@ public:
     // order, for the control API.
     Q_INVOKABLE void applyCommandA(int value);
     Q_INVOKABLE void applyCommandB(int value);
-    QList<int> commandAValues() const { return m_commandAValues; }
-    QList<int> commandBValues() const { return m_commandBValues; }
+    QList<int> commandAValues() const { return m_rare ? m_rare->commandAValues : QList<int>(); }
+    QList<int> commandBValues() const { return m_rare ? m_rare->commandBValues : QList<int>(); }
 
     // The state of the contact's monitored line (busy-lamp field), a
     // LineState; lineStateChanged follows a change. Set by the core's side.
@@ -206,21 +208,29 @@ private:
     void releaseVisibleReference();
     void answerRequest(RequestAnswer answer);
 
+    // What few contacts hold: made on the first write, so that each contact
+    // of a large directory pays a pointer for it.
+    struct Rare
+    {
+        QImage avatarImage;
+        QHash<int, QVariant> options;
+        QList<int> commandAValues;
+        QList<int> commandBValues;
+        QPointer<QObject> extension;
+    };
+    Rare &rare();
+
     ContactOwner *m_owner = nullptr;
-    QImage m_avatarImage;
     int m_visibleReferences = 0;
     int m_referencesMade = 0;
 
     CoreValueMap m_values;
-    QHash<int, QVariant> m_options;
     int m_presenceState = 0;
-    QList<int> m_commandAValues;
-    QList<int> m_commandBValues;
     int m_contactKey = 0;
     int m_lineState = LineUnknown;
     bool m_needsCompletion = false;
     int m_presencePolicy = -1;
     bool m_inContactList = false;
     RequestAnswer m_requestAnswer = RequestPending;
-    QPointer<QObject> m_extension;
+    std::unique_ptr<Rare> m_rare;
 };

@@ -2,13 +2,25 @@
 
 #include <QMutexLocker>
 
+const CoreAvatarBook::Name *CoreAvatarBook::findName(const QString &key) const
+{
+    const Name *found = nullptr;
+    m_names.find(qHash(key), [&key, &found](const Name &name) {
+        if (name.key != key)
+            return false;
+        found = &name;
+        return true;
+    });
+    return found;
+}
+
 bool CoreAvatarBook::find(const QString &key, Entry *entry) const
 {
     QMutexLocker locker(&m_mutex);
-    const auto found = m_names.constFind(key);
-    if (found == m_names.constEnd())
+    const Name *found = findName(key);
+    if (!found)
         return false;
-    entry->displayName = *found;
+    entry->displayName = found->displayName;
     entry->photo = m_photos.value(key);
     return true;
 }
@@ -16,7 +28,8 @@ bool CoreAvatarBook::find(const QString &key, Entry *entry) const
 void CoreAvatarBook::setEntry(const QString &key, const Entry &entry)
 {
     QMutexLocker locker(&m_mutex);
-    m_names.insert(key, entry.displayName);
+    m_names.remove(qHash(key), Name{key, QString()});
+    m_names.insert(qHash(key), Name{key, entry.displayName});
     if (entry.photo.isNull())
         m_photos.remove(key);
     else
@@ -26,7 +39,7 @@ void CoreAvatarBook::setEntry(const QString &key, const Entry &entry)
 void CoreAvatarBook::setPhoto(const QString &key, const QImage &photo)
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_names.contains(key))
+    if (!findName(key))
         return;
     if (photo.isNull())
         m_photos.remove(key);
@@ -37,7 +50,7 @@ void CoreAvatarBook::setPhoto(const QString &key, const QImage &photo)
 void CoreAvatarBook::remove(const QString &key)
 {
     QMutexLocker locker(&m_mutex);
-    m_names.remove(key);
+    m_names.remove(qHash(key), Name{key, QString()});
     m_photos.remove(key);
 }
 

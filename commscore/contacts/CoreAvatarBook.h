@@ -6,6 +6,8 @@
 // where the presences themselves must not be touched. The presence source
 // writes it on the GUI thread as presences come and photos change.
 
+#include "commscore/CoreHashIndex.h"
+
 #include <QHash>
 #include <QImage>
 #include <QMutex>
@@ -29,9 +31,19 @@ public:
     void clear();
 
 private:
+    struct Name
+    {
+        QString key;
+        QString displayName;
+        bool operator==(const Name &other) const { return key == other.key; }
+    };
+    // The name of a key, or null.
+    const Name *findName(const QString &key) const;
+
     mutable QMutex m_mutex;
-    // By key. Most people have no photo: photos are kept apart, so that an
-    // entry without one costs its name alone.
-    QHash<QString, QString> m_names;
+    // By the hash of the key: a person per row of a large directory, in
+    // one flat table. Most people have no photo: photos are kept apart, so
+    // that an entry without one costs its name alone.
+    CoreHashIndex<Name> m_names;
     QHash<QString, QImage> m_photos;
 };

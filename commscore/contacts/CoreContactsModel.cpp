@@ -23,7 +23,7 @@ QVariant CoreContactsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const Contact *contact = m_shown.at(index.row()).contact.data();
+    const Contact *contact = contactOf(m_shown.at(index.row()));
     if (!contact)
         return QVariant();
     switch (role) {
@@ -53,12 +53,8 @@ bool CoreContactsModel::rowObject(int row, int role, QObject **object, int *item
     if (row < 0 || row >= m_shown.size() || (role != ModelItemRole && role != ContactRole))
         return false;
     // As data() answers: every shown row is a selectable contact row, and a
-    // row whose contact is going has no item type. The plain pointer spares
-    // reading the guard, a cache miss per row on a large list: a listed
-    // contact leaves the list as it is deleted, so only the row going right
-    // now needs the guard.
-    const Entry &entry = m_shown.at(row);
-    *object = entry.key == m_leaving ? entry.contact.data() : const_cast<Contact *>(entry.key);
+    // row whose contact is going has no item type.
+    *object = contactOf(m_shown.at(row));
     *itemType = *object ? ContactItemType : 0;
     return true;
 }
@@ -86,14 +82,14 @@ void CoreContactsModel::setFilterFlags(int flags)
 
 Contact *CoreContactsModel::contactAt(int row) const
 {
-    return row >= 0 && row < m_shown.size() ? m_shown.at(row).contact.data() : nullptr;
+    return row >= 0 && row < m_shown.size() ? contactOf(m_shown.at(row)) : nullptr;
 }
 
 CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
 {
     const Contact *key = contact;
-    const Entry entry{contact, key, m_nextOrder++};
-    m_order.insert(key, entry.order);
+    const Entry entry{key, m_nextOrder++};
+    m_order.insert(qHash(key), entry.order);
     m_all.append(entry);
     // A contact of an account's directory reports through the directory's
     // context, which the list follows once.
@@ -102,7 +98,7 @@ CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
         if (!m_contexts.contains(context)) {
             m_contexts.append(context);
             connect(context, &AccountContext::contactChanged, this, &CoreContactsModel::onContactChanged);
-            connect(context, &AccountContext::contactDeleted, this, &CoreContactsModel::unlist);
+            connect(context, &AccountContext::contactDeleted, this, [this](const Contact *key) { unlist(key); });
             connect(context, &QObject::destroyed, this, [this, context] { dropContext(context); });
         }
         return entry;
@@ -111,13 +107,13 @@ CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
     // connection made to this model, one per contact.
     connect(contact, &Contact::stateChanged, this, [this, contact] { onContactChanged(contact); });
     connect(contact, &Contact::valueChanged, this, [this, contact] { onContactChanged(contact); });
-    connect(contact, &QObject::destroyed, this, [this, key] { unlist(key); });
+    connect(contact, &QObject::destroyed, this, [this, key] { unlist(key, true); });
     return entry;
 }
 
 void CoreContactsModel::addContact(Contact *contact)
 {
-    if (!contact || m_order.contains(contact))
+    if (!contact || isListed(contact))
         return;
     const Entry entry = list(contact);
     // The newest contact is last in the list, so its row is the last one.
@@ -132,10 +128,11 @@ void CoreContactsModel::addContact(Contact *contact)
 void CoreContactsModel::addContacts(const QVector<Contact *> &contacts)
 {
     QVector<Entry> shown;
+    shown.reserve(contacts.size());
     m_all.reserve(m_all.size() + contacts.size());
     m_order.reserve(m_order.size() + contacts.size());
     for (Contact *contact : contacts) {
-        if (!contact || m_order.contains(contact))
+        if (!contact || isListed(contact))
             continue;
         const Entry entry = list(contact);
         if (isShown(contact))
@@ -145,7 +142,13 @@ void CoreContactsModel::addContacts(const QVector<Contact *> &contacts)
         return;
     // Newer than every listed contact: their rows follow the last one.
     beginInsertRows(QModelIndex(), m_shown.size(), m_shown.size() + shown.size() - 1);
-    m_shown.append(shown);
+    if (m_shown.isEmpty() && m_gaps == 0 && shown.size() == m_all.size()) {
+        // Every listed contact is shown (a first fill without a filter):
+        // the two lists share one copy until either changes.
+        m_shown = m_all;
+    } else {
+        m_shown.append(shown);
+    }
     endInsertRows();
     emit countChanged();
 }
@@ -161,8 +164,8 @@ void CoreContactsModel::removeContact(Contact *contact)
 void CoreContactsModel::clear()
 {
     for (const Entry &entry : qAsConst(m_all)) {
-        if (entry.contact)
-            disconnect(entry.contact.data(), nullptr, this, nullptr);
+        if (Contact *contact = contactOf(entry))
+            disconnect(contact, nullptr, this, nullptr);
     }
     for (AccountContext *context : qAsConst(m_contexts))
         disconnect(context, nullptr, this, nullptr);
@@ -180,27 +183,28 @@ void CoreContactsModel::clear()
     }
 }
 
-void CoreContactsModel::unlist(const Contact *key)
+void CoreContactsModel::unlist(const Contact *key, bool destroyed)
 {
-    const auto found = m_order.constFind(key);
-    if (found == m_order.constEnd())
+    quint64 order = 0;
+    if (!findOrder(key, &order))
         return;
-    const quint64 order = found.value();
-    m_order.erase(found);
+    m_order.remove(qHash(key), order);
     const int row = shownRow(order);
     if (row >= 0) {
         const Contact *outer = std::exchange(m_leaving, key);
+        const bool outerDestroyed = std::exchange(m_leavingDestroyed, destroyed);
         beginRemoveRows(QModelIndex(), row, row);
         m_shown.remove(row);
         endRemoveRows();
         m_leaving = outer;
+        m_leavingDestroyed = outerDestroyed;
     }
     // The contact's place becomes a gap; the gaps go in one pass once they
     // are as many as the listed contacts, so each removal costs little.
     const auto place = std::lower_bound(m_all.begin(), m_all.end(), order,
                                         [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
     Q_ASSERT(place != m_all.end() && place->key == key);
-    *place = Entry{nullptr, nullptr, order};
+    *place = Entry{nullptr, order};
     if (++m_gaps > m_order.size()) {
         m_all.erase(std::remove_if(m_all.begin(), m_all.end(), [](const Entry &entry) { return !entry.key; }),
                     m_all.end());
@@ -217,7 +221,8 @@ void CoreContactsModel::dropContext(const AccountContext *context)
     m_contexts.removeAll(const_cast<AccountContext *>(context));
     QVector<const Contact *> leaving;
     for (const Entry &entry : qAsConst(m_all)) {
-        if (entry.key && entry.contact && entry.contact->parent() == context)
+        const Contact *contact = contactOf(entry);
+        if (contact && contact->parent() == context)
             leaving.append(entry.key);
     }
     if (leaving.size() == m_order.size()) {
@@ -226,6 +231,27 @@ void CoreContactsModel::dropContext(const AccountContext *context)
     }
     for (const Contact *key : qAsConst(leaving))
         unlist(key);
+}
+
+bool CoreContactsModel::findOrder(const Contact *contact, quint64 *order) const
+{
+    bool found = false;
+    m_order.find(qHash(contact), [this, contact, order, &found](quint64 candidate) {
+        const auto place = std::lower_bound(m_all.cbegin(), m_all.cend(), candidate,
+                                            [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
+        if (place == m_all.cend() || place->order != candidate || place->key != contact)
+            return false;
+        *order = candidate;
+        found = true;
+        return true;
+    });
+    return found;
+}
+
+bool CoreContactsModel::isListed(const Contact *contact) const
+{
+    quint64 order = 0;
+    return findOrder(contact, &order);
 }
 
 int CoreContactsModel::shownRow(quint64 order, int *insertAt) const
@@ -255,10 +281,10 @@ void CoreContactsModel::applyFilter()
     // an ordered subset of the full list throughout.
     bool changed = false;
     for (int last = m_shown.size() - 1; last >= 0; --last) {
-        if (isShown(m_shown.at(last).contact.data()))
+        if (isShown(contactOf(m_shown.at(last))))
             continue;
         int first = last;
-        while (first > 0 && !isShown(m_shown.at(first - 1).contact.data()))
+        while (first > 0 && !isShown(contactOf(m_shown.at(first - 1))))
             --first;
         beginRemoveRows(QModelIndex(), first, last);
         m_shown.remove(first, last - first + 1);
@@ -280,7 +306,7 @@ void CoreContactsModel::applyFilter()
         changed = true;
     };
     for (const Entry &entry : qAsConst(m_all)) {
-        if (!entry.key || !isShown(entry.contact.data()))
+        if (!entry.key || !isShown(contactOf(entry)))
             continue;
         if (row < m_shown.size() && m_shown.at(row).order == entry.order) {
             insertPending();
@@ -296,10 +322,9 @@ void CoreContactsModel::applyFilter()
 
 void CoreContactsModel::onContactChanged(Contact *contact)
 {
-    const auto found = m_order.constFind(contact);
-    if (found == m_order.constEnd())
+    quint64 order = 0;
+    if (!findOrder(contact, &order))
         return;
-    const quint64 order = found.value();
     int insertAt = -1;
     const int row = shownRow(order, &insertAt);
     const bool shown = isShown(contact);
@@ -312,7 +337,7 @@ void CoreContactsModel::onContactChanged(Contact *contact)
         emit countChanged();
     } else if (shown && insertAt >= 0) {
         beginInsertRows(QModelIndex(), insertAt, insertAt);
-        m_shown.insert(insertAt, Entry{contact, contact, order});
+        m_shown.insert(insertAt, Entry{contact, order});
         endInsertRows();
         emit countChanged();
     }

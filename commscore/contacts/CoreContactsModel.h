@@ -8,6 +8,7 @@
 // The model does not own the contacts (the account's context does); a
 // contact that is deleted leaves the list.
 
+#include "commscore/CoreHashIndex.h"
 #include "commscore/CoreListRoles.h"
 #include "commscore/CoreRowObjects.h"
 
@@ -73,18 +74,25 @@ signals:
     void countChanged();
 
 private:
-    // A listed contact: guarded, so that a contact being deleted reads null
-    // while its row goes, and its plain pointer, which stays usable after
-    // the contact is gone (null once the contact left the list). Each
-    // contact gets an order number when it joins, rising with every join:
-    // the lists are sorted by it, so a row is found by binary search and a
-    // removal renumbers nothing.
+    // A listed contact (null once it left the list) and its order number:
+    // each contact gets one when it joins, rising with every join; the
+    // lists are sorted by it, so a row is found by binary search and a
+    // removal renumbers nothing. A plain pointer, no guard: the list hears
+    // of every listed contact's deletion and drops it then (contactOf tells
+    // the one row going of a contact already past its destructor), and a
+    // guard would cost each contact of a large directory a shared count for
+    // as long as it lives.
     struct Entry
     {
-        QPointer<Contact> contact;
         const Contact *key = nullptr;
         quint64 order = 0;
     };
+    // The entry's contact; null for a gap, and for the row going of a
+    // contact whose QObject is being destroyed.
+    Contact *contactOf(const Entry &entry) const
+    {
+        return entry.key == m_leaving && m_leavingDestroyed ? nullptr : const_cast<Contact *>(entry.key);
+    }
 
     bool isShown(const Contact *contact) const;
     // Lists a contact that is not listed yet; answers its entry.
@@ -93,27 +101,35 @@ private:
     void applyFilter();
     // A listed contact's presence or values changed.
     void onContactChanged(Contact *contact);
-    // Drops a listed contact (removed, or being deleted).
-    void unlist(const Contact *key);
+    // Drops a listed contact (removed, or being deleted); destroyed: its
+    // QObject is being destroyed, past the contact's own destructor.
+    void unlist(const Contact *key, bool destroyed = false);
     // A context whose contacts are listed goes, and its contacts with it.
     void dropContext(const AccountContext *context);
     // The row of the contact with this order number, or -1 when it is not
     // shown; the place its row would take when *insertAt is given.
     int shownRow(quint64 order, int *insertAt = nullptr) const;
+    // The order number of a listed contact; false when it is not listed.
+    bool findOrder(const Contact *contact, quint64 *order) const;
+    bool isListed(const Contact *contact) const;
 
     // Every listed contact in order, with the places of contacts that left
     // kept as gaps (null key) until they are as many as the listed ones.
     QVector<Entry> m_all;
     int m_gaps = 0;
-    // The order number of each listed contact.
-    QHash<const Contact *, quint64> m_order;
+    // The order number of each listed contact, filed by the hash of the
+    // contact's pointer; the entry of that number in m_all tells the
+    // contacts of one hash apart.
+    CoreHashIndex<quint64> m_order;
     quint64 m_nextOrder = 0;
     // The contexts whose contacts report through them (one connection per
     // context, none per contact).
     QVector<AccountContext *> m_contexts;
     // The shown rows: always an ordered subset of m_all.
     QVector<Entry> m_shown;
-    // The contact whose row is being removed, which may be mid-deletion.
+    // The contact whose row is being removed, which may be mid-deletion,
+    // and whether it is past its own destructor.
     const Contact *m_leaving = nullptr;
+    bool m_leavingDestroyed = false;
     int m_filterFlags = 0;
 };

@@ -4,6 +4,7 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "platform/FileAccess.h"
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
 
@@ -17,10 +18,6 @@
 
 #include <climits>
 #include <cmath>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -63,11 +60,9 @@ bool readProviderFile(const QString &path, QByteArray *content, QString *error)
 
 void ProviderDirectory::releaseFreedMemory()
 {
-#ifdef __GLIBC__
     // Reading a large file leaves most of the heap free but scattered
     // between the strings that stay; without this the process keeps it.
-    malloc_trim(0);
-#endif
+    FreedMemory::release();
 }
 
 QString ProviderDirectory::builtInPath()

@@ -52,17 +52,29 @@ CoreItem *CoreService::itemObject(int id) const
     return made;
 }
 
-int CoreService::lowestLiveId(const QMultiHash<QString, int> &index, const QString &key) const
+int CoreService::lowestLiveId(const CoreHashIndex<int> &index, const QString &key, bool folded) const
 {
     int foundId = -1;
-    for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
-        if (hasItem(it.value()) && (foundId < 0 || it.value() < foundId))
-            foundId = it.value();
-    }
+    index.find(qHash(key), [&](int id) {
+        if (foundId >= 0 && id > foundId)
+            return false;
+        QString address;
+        if (const CoreItem *made = m_items.value(id)) {
+            address = made->address();
+        } else {
+            const auto row = m_rows.constFind(id);
+            if (row == m_rows.cend())
+                return false;
+            address = row->address;
+        }
+        if ((folded ? address.toCaseFolded() : address) == key)
+            foundId = id;
+        return false;
+    });
     return foundId;
 }
 
-CoreItemRef CoreService::firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const
+CoreItemRef CoreService::firstLiveItem(const CoreHashIndex<int> &index, const QString &key) const
 {
     const int id = lowestLiveId(index, key);
     return CoreItemRef(id < 0 ? nullptr : itemObject(id));
@@ -75,34 +87,31 @@ int CoreService::idByContactId(const QVariant &value) const
     const QString key = value.toString();
     int objectId = -1;
     int rowId = -1;
-    for (auto it = m_itemIdsByContactId.constFind(key); it != m_itemIdsByContactId.cend() && it.key() == key;
-         ++it) {
-        const int id = it.value();
-        // The key is the value as text; the field itself must match.
+    m_itemIdsByContactId.find(qHash(key), [&](int id) {
+        // The index files the value's text by its hash; the field itself
+        // must match.
         if (const CoreItem *made = m_items.value(id)) {
             const QVariant field = made->field(CoreItem::ContactIdField);
-            if (field.isValid() && field == value && (objectId < 0 || id < objectId))
+            if (field.isValid() && field == value && field.toString() == key && (objectId < 0 || id < objectId))
                 objectId = id;
-            continue;
+            return false;
         }
         const auto row = m_rows.constFind(id);
-        if (row != m_rows.cend() && QVariant(row->contactId) == value && (rowId < 0 || id < rowId))
+        if (row != m_rows.cend() && row->contactId == key && QVariant(row->contactId) == value
+            && (rowId < 0 || id < rowId))
             rowId = id;
-    }
+        return false;
+    });
     return objectId >= 0 ? objectId : rowId;
 }
 
-void CoreService::updateIndex(QMultiHash<QString, int> &index, const QString &key, int id, bool add)
+void CoreService::updateIndex(CoreHashIndex<int> &index, const QString &key, int id, bool add)
 {
-    // One entry per item and key, without a list per key: a large
-    // directory has one item per address.
-    if (add) {
-        index.insert(key, id);
-        return;
-    }
-    const auto found = index.find(key, id);
-    if (found != index.end())
-        index.erase(found);
+    // One entry per item and key.
+    if (add)
+        index.insert(qHash(key), id);
+    else
+        index.remove(qHash(key), id);
 }
 
 void CoreService::indexItem(int id, const QString &address, bool add)
@@ -176,7 +185,7 @@ CoreItemRef CoreService::contact(const QString &id) const
         return CoreItemRef();
     // Items whose address folds to itself are indexed by the address alone.
     const QString folded = id.toCaseFolded();
-    const int byFolded = lowestLiveId(m_itemIdsByFoldedAddress, folded);
+    const int byFolded = lowestLiveId(m_itemIdsByFoldedAddress, folded, true);
     const int byAddress = lowestLiveId(m_itemIdsByAddress, folded);
     const int found = byFolded < 0 ? byAddress : byAddress < 0 ? byFolded : qMin(byFolded, byAddress);
     return CoreItemRef(found < 0 ? nullptr : itemObject(found));
@@ -259,7 +268,7 @@ void CoreService::addItemRow(int id, const QString &displayName, const QString &
 {
     removeItem(id);
     m_rows.insert(id, ItemRow{displayName, address, contactId, presences});
-    m_itemIdsByContactId.insert(contactId, id);
+    updateIndex(m_itemIdsByContactId, contactId, id, true);
     indexItem(id, address, true);
 }
 

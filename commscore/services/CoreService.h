@@ -5,6 +5,7 @@
 // the operations on them that the client asks for. The account owns it and
 // hands out references to it (CoreAccount::coreServiceRef).
 
+#include "commscore/CoreHashIndex.h"
 #include "commscore/account/CoreServiceAccountRef.h"
 #include "commscore/CoreItemRef.h"
 
@@ -115,8 +116,10 @@ signals:
 private:
     // The live item with the lowest id among the key's ids in the index:
     // its id, or -1 when none.
-    int lowestLiveId(const QMultiHash<QString, int> &index, const QString &key) const;
-    CoreItemRef firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const;
+    // The index files each item under the hash of its address (folded: of
+    // its case-folded address); only items whose address is the key count.
+    int lowestLiveId(const CoreHashIndex<int> &index, const QString &key, bool folded = false) const;
+    CoreItemRef firstLiveItem(const CoreHashIndex<int> &index, const QString &key) const;
     // The item a look-up by contact id answers (items with an object before
     // rows, the lowest id first in each): its id, or -1 when none.
     int idByContactId(const QVariant &value) const;
@@ -124,7 +127,7 @@ private:
     // Keeps an item with an object in the index by contact id as its
     // ContactIdField changes.
     void followContactId(CoreItem *item);
-    static void updateIndex(QMultiHash<QString, int> &index, const QString &key, int id, bool add);
+    static void updateIndex(CoreHashIndex<int> &index, const QString &key, int id, bool add);
     bool hasItem(int id) const;
     // The item's object, made from its row when it has none yet; null for
     // an unknown id.
@@ -147,14 +150,15 @@ private:
         QPointer<CorePresenceSource> presences;
     };
     mutable QHash<int, ItemRow> m_rows;
-    // Item ids by contact id (as text), rows and objects alike: a row's
-    // contact id, or an object's ContactIdField while it holds one.
-    QMultiHash<QString, int> m_itemIdsByContactId;
-    // Item ids by address, as given and case-folded (an item's address
-    // never changes); the folded index holds only the addresses that
-    // folding changes.
-    QMultiHash<QString, int> m_itemIdsByAddress;
-    QMultiHash<QString, int> m_itemIdsByFoldedAddress;
+    // Item ids by the hash of their contact id (as text), rows and objects
+    // alike: a row's contact id, or an object's ContactIdField while it
+    // holds one. The look-ups compare the items' own keys.
+    CoreHashIndex<int> m_itemIdsByContactId;
+    // Item ids by the hash of their address, as given and case-folded (an
+    // item's address never changes); the folded index holds only the
+    // addresses that folding changes.
+    CoreHashIndex<int> m_itemIdsByAddress;
+    CoreHashIndex<int> m_itemIdsByFoldedAddress;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;
     QHash<int, QPointer<CoreItem>> m_opened;
     QList<int> m_listAdds;

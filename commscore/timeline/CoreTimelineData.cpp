@@ -22,8 +22,19 @@ const CoreTimelineData::Row *CoreTimelineData::rowAt(int index) const
 
 const CoreTimelineData::Row *CoreTimelineData::row(const QString &id) const
 {
-    const auto found = m_rows.constFind(id);
-    return found == m_rows.cend() ? nullptr : &found.value();
+    return findRow(id);
+}
+
+CoreTimelineData::Row *CoreTimelineData::findRow(const QString &id) const
+{
+    Row *found = nullptr;
+    m_rowsById.find(qHash(id), [&id, &found](Row *candidate) {
+        if (candidate->record.id != id)
+            return false;
+        found = candidate;
+        return true;
+    });
+    return found;
 }
 
 TimelineEntry *CoreTimelineData::entryOf(const Row *row) const
@@ -105,7 +116,7 @@ bool CoreTimelineData::add(const CoreTimelineRecord &given, const AccountContext
         LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
         return false;
     }
-    if (m_rows.contains(record.id)) {
+    if (findRow(record.id)) {
         LOG_CAT(4, "core") << "Timeline entry refused: the id" << record.id << "is taken";
         return false;
     }
@@ -135,7 +146,15 @@ bool CoreTimelineData::add(const CoreTimelineRecord &given, const AccountContext
         record.missed = record.unread;
 
     const int index = insertionIndex(record.time);
-    Row *added = &m_rows.insert(record.id, Row{record, nullptr, false}).value();
+    Row *added = nullptr;
+    if (m_freeRows.isEmpty()) {
+        m_rows.push_back(Row{record, nullptr, false});
+        added = &m_rows.back();
+    } else {
+        added = m_freeRows.takeLast();
+        *added = Row{record, nullptr, false};
+    }
+    m_rowsById.insert(qHash(record.id), added);
     m_order.insert(index, added);
     countUnseen(added, isUnseen(added->record));
     emit entryAdded(index, record.id);
@@ -159,7 +178,10 @@ bool CoreTimelineData::removeEntry(const QString &id)
     m_order.removeAt(index);
     countUnseen(removed, false);
     TimelineEntry *object = removed->object;
-    m_rows.remove(removedId);
+    m_rowsById.remove(qHash(removedId), removed);
+    // Cleared, so that its texts go now, and kept for the next entry.
+    *removed = Row();
+    m_freeRows.append(removed);
     emit entryRemoved(index);
     // A page may still hold the entry during the signal that led here.
     if (object)
@@ -170,30 +192,26 @@ bool CoreTimelineData::removeEntry(const QString &id)
 int CoreTimelineData::removeAll(int kind)
 {
     QVector<Row *> kept;
+    QVector<Row *> removed;
     kept.reserve(m_order.size());
-    QStringList removedIds;
-    for (Row *row : qAsConst(m_order)) {
-        if (row->record.kind == kind)
-            removedIds.append(row->record.id);
-        else
-            kept.append(row);
-    }
-    if (removedIds.isEmpty())
+    for (Row *row : qAsConst(m_order))
+        (row->record.kind == kind ? removed : kept).append(row);
+    if (removed.isEmpty())
         return 0;
     emit entriesAboutToBeReset();
     m_order = kept;
-    for (const QString &id : qAsConst(removedIds)) {
-        const auto found = m_rows.find(id);
-        if (found == m_rows.end())
-            continue;
-        countUnseen(&found.value(), false);
+    for (Row *row : qAsConst(removed)) {
+        countUnseen(row, false);
+        m_rowsById.remove(qHash(row->record.id), row);
         // A page may still hold the entry during the signal that led here.
-        if (found->object)
-            found->object->deleteLater();
-        m_rows.erase(found);
+        if (row->object)
+            row->object->deleteLater();
+        // Cleared, so that its texts go now, and kept for the next entry.
+        *row = Row();
+        m_freeRows.append(row);
     }
     emit entriesReset();
-    return removedIds.size();
+    return removed.size();
 }
 
 void CoreTimelineData::setUnread(Row *row, bool unread)
@@ -241,10 +259,10 @@ int CoreTimelineData::markSeen(int kind, const QDateTime &mark)
     }
     int changed = 0;
     for (const QString &id : qAsConst(seen)) {
-        const auto found = m_rows.find(id);
-        if (found == m_rows.end() || !found->record.unread)
+        Row *found = findRow(id);
+        if (!found || !found->record.unread)
             continue;
-        setUnread(&found.value(), false);
+        setUnread(found, false);
         ++changed;
     }
     return changed;
@@ -265,10 +283,10 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
     }
     int changed = 0;
     for (const auto &name : qAsConst(names)) {
-        const auto found = m_rows.find(name.first);
-        if (found == m_rows.end() || found->record.name == name.second)
+        Row *found = findRow(name.first);
+        if (!found || found->record.name == name.second)
             continue;
-        setName(&found.value(), name.second);
+        setName(found, name.second);
         ++changed;
     }
     return changed;
@@ -277,11 +295,11 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
 void CoreTimelineData::onEntryChanged(TimelineEntry *entry)
 {
     // A removed entry waiting to be deleted is no longer the timeline's.
-    const auto found = m_rows.find(entry->id());
-    if (found == m_rows.end() || found->object != entry)
+    Row *found = findRow(entry->id());
+    if (!found || found->object != entry)
         return;
     found->record = entry->record();
-    rowChanged(&found.value());
+    rowChanged(found);
 }
 
 QString CoreTimelineData::lastDialedNumber() const

@@ -6,6 +6,7 @@
 // (CoreAccount::timelineData) and every timeline model of the account shows
 // it, so a deletion or a "seen" mark shows in all of them at once.
 
+#include "commscore/CoreHashIndex.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 
 #include <QDateTime>
@@ -13,6 +14,8 @@
 #include <QList>
 #include <QObject>
 #include <QVector>
+
+#include <deque>
 
 class AccountContext;
 class TimelineEntry;
@@ -118,13 +121,22 @@ private:
     // same time or newer.
     int insertionIndex(const QDateTime &time) const;
 
+    // The row of an id, or null.
+    Row *findRow(const QString &id) const;
+
     // Whether the record counts as unseen, and the counts following it.
     static bool isUnseen(const CoreTimelineRecord &record);
     void countUnseen(Row *row, bool unseen);
 
-    // The rows by id (a hash's nodes stay where they are, so the order and
-    // the models hold their addresses), and their order.
-    QHash<QString, Row> m_rows;
+    // The rows, each in a place that stays where it is (the order and the
+    // models hold their addresses): a deque grows without moving what it
+    // holds, in blocks of rows rather than an allocation per row. A removed
+    // entry's place is cleared and taken by the next entry added.
+    std::deque<Row> m_rows;
+    QVector<Row *> m_freeRows;
+    // The rows by the hash of their id (the ids are in the rows), and their
+    // order.
+    CoreHashIndex<Row *> m_rowsById;
     QVector<Row *> m_order;
     int m_unseenCounts[3] = {0, 0, 0};
     bool m_voiceMailReachable = true;

@@ -147,9 +147,15 @@ bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, cons
     if (!readText(object, "contact", &record.contactId, reason) || !readText(object, "address", &record.address, reason)
         || !readText(object, "name", &record.name, reason) || !readText(object, "text", &record.text, reason))
         return false;
-    if (!record.contactId.isEmpty() && !contactIds.contains(record.contactId)) {
-        *reason = QStringLiteral("its contact is not a contact of the account");
-        return false;
+    if (!record.contactId.isEmpty()) {
+        const auto contact = contactIds.constFind(record.contactId);
+        if (contact == contactIds.cend()) {
+            *reason = QStringLiteral("its contact is not a contact of the account");
+            return false;
+        }
+        // The contact's own copy of the id, so that a large history holds
+        // one text per contact, not one per entry.
+        record.contactId = *contact;
     }
     if (record.contactId.isEmpty() && record.address.isEmpty()) {
         *reason = QStringLiteral("it names neither a contact nor an address");

@@ -3,11 +3,15 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreHashIndex.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreValueMap.h"
 #include "commscore/services/CoreService.h"
 
+#include <QMultiHash>
 #include <QTest>
+
+#include <algorithm>
 
 class tst_CoreLookups : public QObject
 {
@@ -16,7 +20,10 @@ class tst_CoreLookups : public QObject
 private slots:
     void valueMap_data();
     void valueMap();
+    void hashIndex_data();
+    void hashIndex();
     void sharedKeysAnswerTheFirstContact();
+    void heldContactsDeletedAreNotAnnounced();
     void sharedAddressesAnswerTheLowestItem();
     void rowsAndObjectsShareTheLookUps();
     void contactIdFollowsTheField();
@@ -68,6 +75,113 @@ void tst_CoreLookups::valueMap()
         QCOMPARE(values.contains(key), expected.at(key) != "none");
     }
     QCOMPARE(read, expected);
+}
+
+void tst_CoreLookups::hashIndex_data()
+{
+    // Values 1 to count are filed under hash value % hashes (few hashes:
+    // long runs of equal hashes that wrap round the table's end); then every
+    // value whose position is a multiple of removeEvery goes, first to last
+    // or last to first, and the index must answer as a multi-hash does,
+    // before and after the removals and once the removed values come back.
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("hashes");
+    QTest::addColumn<int>("removeEvery");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("distinct hashes") << 1000 << 1000 << 3 << false;
+    QTest::newRow("hash zero, one entry") << 1 << 1 << 1 << false;
+    QTest::newRow("a few shared hashes") << 500 << 7 << 2 << false;
+    QTest::newRow("a few shared hashes, backwards") << 500 << 7 << 2 << true;
+    QTest::newRow("one hash for all") << 100 << 1 << 5 << true;
+    QTest::newRow("everything removed") << 300 << 40 << 1 << false;
+    QTest::newRow("high bits only") << 400 << -1 << 4 << false;
+}
+
+void tst_CoreLookups::hashIndex()
+{
+    QFETCH(int, count);
+    QFETCH(int, hashes);
+    QFETCH(int, removeEvery);
+    QFETCH(bool, backwards);
+    // hashes -1: hashes that differ only above the low 16 bits, as
+    // pointers and counters shifted up do.
+    const auto hashOf = [hashes](int value) { return hashes < 0 ? uint(value) << 16 : uint(value % hashes); };
+    CoreHashIndex<int> index;
+    // By the hash the index answers for: it files hash 0 with hash 1 (the
+    // caller tells values apart by their keys anyway).
+    QMultiHash<uint, int> expected;
+    const auto file = [&](int value) { expected.insert(qMax(hashOf(value), 1u), value); };
+    const auto check = [&] {
+        QCOMPARE(index.size(), expected.size());
+        for (int value = 1; value <= count; ++value) {
+            const uint hash = hashOf(value);
+            QList<int> found;
+            index.find(hash, [&found](int filed) {
+                found.append(filed);
+                return false;
+            });
+            QList<int> want = expected.values(qMax(hash, 1u));
+            std::sort(found.begin(), found.end());
+            std::sort(want.begin(), want.end());
+            QCOMPARE(found, want);
+        }
+    };
+    for (int value = 1; value <= count; ++value) {
+        index.insert(hashOf(value), value);
+        file(value);
+    }
+    check();
+    if (QTest::currentTestFailed())
+        return;
+    QList<int> removed;
+    for (int value = 1; value <= count; ++value) {
+        if (value % removeEvery == 0)
+            removed.append(value);
+    }
+    if (backwards)
+        std::reverse(removed.begin(), removed.end());
+    for (int value : qAsConst(removed)) {
+        QVERIFY(index.remove(hashOf(value), value));
+        QVERIFY(!index.remove(hashOf(value), value));
+        expected.remove(qMax(hashOf(value), 1u), value);
+    }
+    check();
+    if (QTest::currentTestFailed())
+        return;
+    for (int value : qAsConst(removed)) {
+        index.insert(hashOf(value), value);
+        file(value);
+    }
+    check();
+    // A visit that answers true ends the walk.
+    int visits = 0;
+    index.find(hashOf(1), [&visits](int) { return ++visits > 0; });
+    QCOMPARE(visits, 1);
+}
+
+void tst_CoreLookups::heldContactsDeletedAreNotAnnounced()
+{
+    // A contact deleted while held is never announced, and one a receiver
+    // of the batch deletes gets no announcement of its own afterwards.
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    QVector<Contact *> batch;
+    QList<Contact *> single;
+    Contact *third = nullptr;
+    connect(&context, &AccountContext::contactsAdded, this, [&](const QVector<Contact *> &added) {
+        batch = added;
+        delete third;
+    });
+    connect(&context, &AccountContext::contactAdded, this, [&](Contact *added) { single.append(added); });
+    context.holdAnnouncements();
+    Contact *first = context.addContact("c-1", "ann@lumeris.test", "Ann");
+    delete context.addContact("c-2", "bo@lumeris.test", "Bo");
+    third = context.addContact("c-3", "cy@lumeris.test", "Cy");
+    Contact *fourth = context.addContact("c-4", "di@lumeris.test", "Di");
+    QVERIFY(batch.isEmpty());
+    context.releaseAnnouncements();
+    QCOMPARE(batch, (QVector<Contact *>{first, third, fourth}));
+    QCOMPARE(single, (QList<Contact *>{first, fourth}));
+    QCOMPARE(context.findContact("c-2"), nullptr);
 }
 
 void tst_CoreLookups::sharedKeysAnswerTheFirstContact()
