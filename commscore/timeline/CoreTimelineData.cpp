@@ -104,6 +104,10 @@ void CoreTimelineData::countUnseen(Row *row, bool unseen)
 
 int CoreTimelineData::insertionIndex(const QDateTime &time) const
 {
+    // A history read at sign-in comes newest first, so each entry joins at
+    // the end: one comparison instead of a search.
+    if (m_order.isEmpty() || m_order.constLast()->record.time >= time)
+        return m_order.size();
     const auto place = std::partition_point(m_order.cbegin(), m_order.cend(),
                                             [&time](const Row *listed) { return listed->record.time >= time; });
     return int(place - m_order.cbegin());

@@ -105,6 +105,8 @@ private slots:
     void entriesAreMadeWhenAskedFor_data();
     void entriesAreMadeWhenAskedFor();
     void deleteById();
+    void entriesKeepTheirOrder_data();
+    void entriesKeepTheirOrder();
     void voiceMailBoxUnreachable();
     void controlApiAddsEntries();
     void namesFollowTheContacts();
@@ -662,6 +664,37 @@ void TestCoreTimeline::entriesAreMadeWhenAskedFor()
     QVERIFY(data()->entry(QStringLiteral("t-1")) != made.data());
     QCOMPARE(data()->entry(QStringLiteral("t-1"))->address(), again.address);
     QTRY_VERIFY(!made);
+}
+
+void TestCoreTimeline::entriesKeepTheirOrder_data()
+{
+    // Each entry as "id:minutes ago", in the order they are added.
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("newest first") << QStringList{"a:1", "b:2", "c:3"} << QStringList{"a", "b", "c"};
+    QTest::newRow("oldest first") << QStringList{"a:3", "b:2", "c:1"} << QStringList{"c", "b", "a"};
+    QTest::newRow("same time in the order they came")
+        << QStringList{"a:2", "b:2", "c:1", "d:2", "e:3", "f:3"} << QStringList{"c", "a", "b", "d", "e", "f"};
+    QTest::newRow("newer after older") << QStringList{"a:5", "b:9", "c:1", "d:5"} << QStringList{"c", "a", "d", "b"};
+}
+
+void TestCoreTimeline::entriesKeepTheirOrder()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, order);
+    CoreTimelineData timeline;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QString &entry : added) {
+        CoreTimelineRecord record;
+        record.id = entry.section(QLatin1Char(':'), 0, 0);
+        record.time = now.addSecs(-60 * entry.section(QLatin1Char(':'), 1).toInt());
+        record.address = QStringLiteral("+1 555 0100");
+        QVERIFY(timeline.add(record));
+    }
+    QStringList ids;
+    for (int index = 0; index < timeline.count(); ++index)
+        ids << timeline.rowAt(index)->record.id;
+    QCOMPARE(ids, order);
 }
 
 void TestCoreTimeline::deleteById()
