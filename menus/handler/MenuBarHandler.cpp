@@ -594,10 +594,6 @@ const char *MenuBarHandler::windowSlotFor(int id)
         return "showHubView";
     case MenuBarActionId::EShowBusyLampField:
         return "showBlfWindow";
-    case MenuBarActionId::EShowCallHistory:
-        return "showCallList";
-    case MenuBarActionId::EShowVoiceMails:
-        return "showVoiceMailList";
     case MenuBarActionId::EMarkHistoryRead:
         return "markAllHistoryRead";
     case MenuBarActionId::EMarkChatHistoryRead:
@@ -649,6 +645,20 @@ HandlerSignal contextMenuSignalFor(int id)
 }
 
 } // namespace
+
+void MenuBarHandler::wireWindowSlotWithValue(MenuBarItem *item, int id, const char *slot, int value)
+{
+    if (!windowHasSlot(QByteArray(slot).append("(int)").constData())) {
+        LOG(4) << "Menu command" << id << "has no receiver" << slot << "in the window";
+        item->setEnabled(false);
+        item->setKeySequence(QKeySequence());
+        return;
+    }
+    CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, slot, value] {
+        if (m_window)
+            QMetaObject::invokeMethod(m_window.data(), slot, Q_ARG(int, value));
+    });
+}
 
 bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
 {
@@ -725,20 +735,14 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
     case EShowWebViewFirst:
     case EShowWebViewSecond:
     case EShowWebViewThird:
-    case EShowWebViewFourth: {
-        const int index = id - EShowWebViewFirst;
-        if (!windowHasSlot("showWebView(int)")) {
-            LOG(4) << "Menu command" << id << "has no web view of the window to show";
-            item->setEnabled(false);
-            item->setKeySequence(QKeySequence());
-            return;
-        }
-        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, index] {
-            if (m_window)
-                QMetaObject::invokeMethod(m_window.data(), "showWebView", Q_ARG(int, index));
-        });
+    case EShowWebViewFourth:
+        wireWindowSlotWithValue(item, id, "showWebView", id - EShowWebViewFirst);
         return;
-    }
+    case EShowCallHistory:
+    case EShowVoiceMails:
+        // The history's list: the calls (0) or the voice mails (2).
+        wireWindowSlotWithValue(item, id, "showCallHistoryWithFilter", id == EShowVoiceMails ? 2 : 0);
+        return;
     default:
         break;
     }

@@ -207,6 +207,9 @@ private:
     // Main window: wires the commands the window answers; the rest are
     // disabled and logged.
     void wireMainWindowCommand(MenuBarItem *item, int id);
+    // Main window: connects the command to a window slot that takes one
+    // int, called with value; without that slot the entry stays disabled.
+    void wireWindowSlotWithValue(MenuBarItem *item, int id, const char *slot, int value);
     // Main window: a command that means what an entry of the window's
     // context menus means emits that entry's signal of the context-menu
     // handler, so both menus reach the window by one path. False for any

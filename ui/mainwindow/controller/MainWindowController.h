@@ -418,11 +418,11 @@ public slots:
     void startMyRoom();
     void clearActiveSelection(int ignored = 0);
     void deleteVoiceMails();
-    // The history commands of the menu bar: the call or voice-mail list,
-    // everything or every chat marked as seen, and every call or voice
-    // mail deleted, each deletion asked first.
-    void showCallList();
-    void showVoiceMailList();
+    // The call history with one of its lists (a TimelineFilter).
+    void showCallHistoryWithFilter(int filter);
+    // The history commands of the menu bar: everything or every chat
+    // marked as seen, and every call or voice mail deleted, each deletion
+    // asked first.
     void markAllHistoryRead();
     void markAllChatsRead();
     void clearCallHistory();

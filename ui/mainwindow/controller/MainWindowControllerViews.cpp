@@ -63,27 +63,20 @@ void MainWindowController::showConferaHomeHubView()
 void MainWindowController::showCallHistory()
 {
     // Read before the switch: the view change may run code that sends
-    // signals of its own.
+    // signals of its own. A sending action may carry the list to show.
     QObject *action = sender();
-    switchView(CallHistoryView);
-    if (!action)
-        return;
     bool valid = false;
-    const int filter = action->property(timelineFilterActionProperty).toInt(&valid);
+    const int filter = action ? action->property(timelineFilterActionProperty).toInt(&valid) : 0;
     if (valid)
-        setTimelineFilter(filter);
+        showCallHistoryWithFilter(filter);
+    else
+        switchView(CallHistoryView);
 }
 
-void MainWindowController::showCallList()
+void MainWindowController::showCallHistoryWithFilter(int filter)
 {
     switchView(CallHistoryView);
-    setTimelineFilter(CallFilter);
-}
-
-void MainWindowController::showVoiceMailList()
-{
-    switchView(CallHistoryView);
-    setTimelineFilter(VoiceMailFilter);
+    setTimelineFilter(filter);
 }
 
 void MainWindowController::showMessages()
