@@ -89,6 +89,7 @@ void CoreOrderProxy::onSourceDestroyed()
     m_texts.clear();
     m_ranks.clear();
     m_resetting = false;
+    setWithheld(false);
     endResetModel();
 }
 
@@ -106,6 +107,7 @@ void CoreOrderProxy::onReset()
     if (!m_resetting)
         beginResetModel();
     m_resetting = false;
+    setWithheld(false);
     const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
     m_texts.assign(size_t(rows), QString());
     m_ranks.assign(size_t(rows), 0);
@@ -204,9 +206,51 @@ void CoreOrderProxy::installOrder(std::vector<int> order)
     emit layoutChanged(none, VerticalSortHint);
 }
 
+void CoreOrderProxy::placeRows(std::vector<int> order)
+{
+    if (!m_withheld) {
+        installOrder(std::move(order));
+        return;
+    }
+    if (!order.empty()) {
+        beginInsertRows(QModelIndex(), 0, int(order.size()) - 1);
+        m_order = std::move(order);
+        rebuildRowsOf();
+        endInsertRows();
+    }
+    setWithheld(false);
+}
+
+void CoreOrderProxy::setWithheld(bool withheld)
+{
+    if (m_withheld == withheld)
+        return;
+    m_withheld = withheld;
+    emit orderingChanged();
+}
+
+void CoreOrderProxy::withholdUntilOrdered()
+{
+    // Rows that wait already are not shown: nothing to take away.
+    const bool shown = !m_withheld;
+    if (shown)
+        beginResetModel();
+    const int rows = int(m_texts.size());
+    for (int row = 0; row < rows; ++row)
+        m_texts[size_t(row)] = textOf(row);
+    m_ranks.assign(size_t(rows), 0);
+    m_order.clear();
+    m_rowOf.assign(size_t(rows), -1);
+    if (shown)
+        endResetModel();
+    setWithheld(true);
+    startBackgroundSort(m_collator.locale());
+}
+
 void CoreOrderProxy::sort(int column, Qt::SortOrder order)
 {
     m_collation->drop();
+    const bool firstSort = m_sortColumn < 0;
     m_sortColumn = column;
     m_sortOrder = order;
     m_collator.setLocale(QLocale());
@@ -216,14 +260,18 @@ void CoreOrderProxy::sort(int column, Qt::SortOrder order)
         std::vector<int> sourceOrder(m_texts.size());
         std::iota(sourceOrder.begin(), sourceOrder.end(), 0);
         m_ranks.assign(m_texts.size(), 0);
-        installOrder(std::move(sourceOrder));
+        placeRows(std::move(sourceOrder));
+        return;
+    }
+    if ((firstSort || m_withheld) && int(m_texts.size()) > backgroundSortRows) {
+        withholdUntilOrdered();
         return;
     }
     const std::vector<int> before = m_order;
     sortAll();
     std::vector<int> sorted = std::move(m_order);
     m_order = before;
-    installOrder(std::move(sorted));
+    placeRows(std::move(sorted));
 }
 
 void CoreOrderProxy::invalidate()
@@ -236,6 +284,11 @@ void CoreOrderProxy::refresh()
     const QLocale locale;
     if (m_collation->isRunning() && m_collation->locale() == locale)
         return;
+    if (m_withheld) {
+        // The rows wait for their order: it is made in the new language.
+        startBackgroundSort(locale);
+        return;
+    }
     if (m_collator.locale() == locale) {
         // Back to the language the rows are sorted in.
         m_collation->drop();
@@ -289,7 +342,7 @@ void CoreOrderProxy::applyBackgroundSort(const CoreBackgroundCollation::Result &
                                          [this](int left, int right) { return lessThan(left, right); });
         order.insert(at, row);
     }
-    installOrder(std::move(order));
+    placeRows(std::move(order));
 }
 
 void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int last)
@@ -307,6 +360,11 @@ void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int la
     if (m_sortColumn >= 0) {
         for (int row = first; row <= last; ++row)
             m_texts[size_t(row)] = textOf(row);
+    }
+    if (m_withheld) {
+        // Placed with the order when it arrives.
+        m_rowOf.insert(m_rowOf.begin() + first, size_t(count), -1);
+        return;
     }
     std::vector<int> added(static_cast<size_t>(count));
     std::iota(added.begin(), added.end(), first);
@@ -351,7 +409,8 @@ void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int la
 
 void CoreOrderProxy::onRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
 {
-    if (parent.isValid() || m_resetting || size_t(last) >= m_rowOf.size())
+    // Rows that wait for their order are not shown.
+    if (parent.isValid() || m_resetting || m_withheld || size_t(last) >= m_rowOf.size())
         return;
     std::vector<int> proxyRows;
     proxyRows.reserve(size_t(last - first + 1));
@@ -424,6 +483,8 @@ void CoreOrderProxy::onDataChanged(const QModelIndex &topLeft, const QModelIndex
                 m_texts[size_t(row)] = std::move(text);
                 m_ranks[size_t(row)] = 0;
                 m_collation->rowChanged(row);
+                if (m_withheld)
+                    continue;
                 const int from = m_rowOf[size_t(row)];
                 const int to = placeOf(row, from);
                 if (to != from) {
@@ -437,6 +498,8 @@ void CoreOrderProxy::onDataChanged(const QModelIndex &topLeft, const QModelIndex
             }
         }
         const int at = m_rowOf[size_t(row)];
+        if (at < 0)
+            continue;
         if (bottomRight.row() - topLeft.row() < mergedInsertRows) {
             emit dataChanged(index(at, topLeft.column()), index(at, bottomRight.column()), roles);
         } else {

@@ -10,6 +10,10 @@
 //
 // After a full sort each row keeps its place as a number (its rank):
 // ranked rows compare by number, a row renamed or added since by its text.
+//
+// The first sort of a large list is made off the GUI thread too: until its
+// order arrives the proxy shows no rows ("ordering"), then all of them at
+// once, so that a window opens without waiting for it.
 
 #include "commscore/CoreCollation.h"
 
@@ -27,6 +31,9 @@ class CoreAccount;
 class CoreOrderProxy : public QAbstractProxyModel
 {
     Q_OBJECT
+    // The rows wait for their first order: a page shows neither rows nor
+    // its empty state meanwhile.
+    Q_PROPERTY(bool ordering READ isOrdering NOTIFY orderingChanged)
 
 public:
     explicit CoreOrderProxy(CoreAccount *context, QObject *parent = nullptr);
@@ -44,8 +51,10 @@ public:
     // Lists of more rows than this are sorted for another language off the
     // GUI thread.
     static constexpr int backgroundSortRows = 2000;
-    // Whether the order of another language is being made off the GUI thread.
+    // Whether an order (the first one, or that of another language) is
+    // being made off the GUI thread.
     bool isSortingInBackground() const;
+    bool isOrdering() const { return m_withheld; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -56,6 +65,9 @@ public:
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void orderingChanged();
 
 public slots:
     // Brings the order in line with the user's language: only a change of
@@ -76,6 +88,12 @@ private:
     void sortAll();
     void rebuildRowsOf();
     void installOrder(std::vector<int> order);
+    // Shows `order` in place of the rows shown now: a layout change, or the
+    // insertion of every row while they wait for their first order.
+    void placeRows(std::vector<int> order);
+    // Takes the rows away until their first order is made off the GUI thread.
+    void withholdUntilOrdered();
+    void setWithheld(bool withheld);
     void startBackgroundSort(const QLocale &locale);
     void applyBackgroundSort(const CoreBackgroundCollation::Result &job, const std::vector<int> &tickets);
 
@@ -103,5 +121,7 @@ private:
     // The order of another language, made off the GUI thread.
     std::unique_ptr<CoreBackgroundCollation> m_collation;
     bool m_resetting = false;
+    // The source's rows wait for their first order and none is shown.
+    bool m_withheld = false;
     QVector<QMetaObject::Connection> m_sourceConnections;
 };

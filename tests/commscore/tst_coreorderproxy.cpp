@@ -1,5 +1,6 @@
 // The contact list's order proxy: the same order as the sort proxy it
-// replaces, kept by moving single rows as they change, and a new language's
+// replaces, kept by moving single rows as they change, a large list's first
+// order made off the GUI thread and shown at once, and a new language's
 // order made off the GUI thread and installed as one layout change.
 
 #include "commscore/account/CoreAccount.h"
@@ -143,6 +144,8 @@ private slots:
     void followsItsRowsAsTheSortProxyDoes_data();
     void followsItsRowsAsTheSortProxyDoes();
     void showsTheSourceOrderUntilSorted();
+    void showsALargeListOnceOrdered_data();
+    void showsALargeListOnceOrdered();
     void sortsForAnotherLanguageInTheBackground_data();
     void sortsForAnotherLanguageInTheBackground();
 
@@ -291,6 +294,111 @@ void tst_CoreOrderProxy::showsTheSourceOrderUntilSorted()
     QVERIFY(!proxy.mapFromSource(QModelIndex()).isValid());
 }
 
+void tst_CoreOrderProxy::showsALargeListOnceOrdered_data()
+{
+    // What happens while the first order is made.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("rows renamed, touched, added and removed") << QStringLiteral("edits");
+    QTest::newRow("another language") << QStringLiteral("language");
+    QTest::newRow("sorted again") << QStringLiteral("again");
+    QTest::newRow("the sort undone") << QStringLiteral("unsorted");
+    QTest::newRow("the source reset") << QStringLiteral("reset");
+    QTest::newRow("the proxy deleted") << QStringLiteral("delete");
+}
+
+// A large list's first order is made off the GUI thread: until it arrives
+// the proxy shows no rows and says it is ordering, then every row comes in
+// one insertion, in the order of the rows as they are by then.
+void tst_CoreOrderProxy::showsALargeListOnceOrdered()
+{
+    QFETCH(QString, meanwhile);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    QLocale::setDefault(english);
+    NamesModel names(largeListOfNames());
+    auto proxy = std::make_unique<CoreOrderProxy>(nullptr);
+    QAbstractItemModelTester tester(proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy->setSourceModel(&names);
+    QCOMPARE(proxy->rowCount(), names.rowCount());
+    QSignalSpy ordering(proxy.get(), &CoreOrderProxy::orderingChanged);
+    proxy->sort(0);
+    QVERIFY(proxy->isOrdering());
+    QVERIFY(proxy->isSortingInBackground());
+    QCOMPARE(ordering.count(), 1);
+    QCOMPARE(proxy->rowCount(), 0);
+    QVERIFY(!proxy->mapFromSource(names.index(3)).isValid());
+    Signals spies(proxy.get());
+
+    QLocale expected = english;
+    if (meanwhile == QLatin1String("delete")) {
+        // The worker's result must not reach a deleted proxy.
+        proxy.reset();
+        QCoreApplication::processEvents();
+        return;
+    }
+    if (meanwhile == QLatin1String("edits")) {
+        names.rename(5, QStringLiteral("Ögon"));
+        names.touch(6);
+        names.insert(0, {QStringLiteral("Ängel"), QStringLiteral("Adam")});
+        names.insert(9, largeListOfNames().mid(0, 100));
+        names.remove(100, 102);
+        QCOMPARE(proxy->rowCount(), 0);
+        QCOMPARE(spies.changes.count(), 0);
+    }
+    if (meanwhile == QLatin1String("language")) {
+        QLocale::setDefault(swedish);
+        proxy->refresh();
+        expected = swedish;
+    }
+    if (meanwhile == QLatin1String("again")) {
+        proxy->sort(0, Qt::DescendingOrder);
+        QVERIFY(proxy->isOrdering());
+    }
+    if (meanwhile == QLatin1String("unsorted")) {
+        proxy->sort(-1);
+        QVERIFY(!proxy->isOrdering());
+        QCOMPARE(column(*proxy), names.names());
+        QCOMPARE(spies.inserts.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(column(*proxy), names.names());
+        return;
+    }
+    if (meanwhile == QLatin1String("reset")) {
+        // A reset sorts at once, and no late order follows.
+        names.reset(someNames(30));
+        QVERIFY(!proxy->isOrdering());
+        QCOMPARE(column(*proxy), collatedOrder(names.names(), english));
+        QTest::qWait(50);
+        QCOMPARE(spies.inserts.count(), 0);
+        QCOMPARE(column(*proxy), collatedOrder(names.names(), english));
+        return;
+    }
+
+    QTRY_VERIFY(!proxy->isOrdering());
+    QVERIFY(!proxy->isSortingInBackground());
+    QCOMPARE(ordering.count(), 2);
+    QCOMPARE(spies.inserts.count(), 1);
+    QCOMPARE(spies.layouts.count(), 0);
+    QCOMPARE(spies.resets.count(), 0);
+    QStringList wanted = collatedOrder(names.names(), expected);
+    if (meanwhile == QLatin1String("again")) {
+        std::reverse(wanted.begin(), wanted.end());
+        // Twins may stand either way round.
+        for (int row = 1; row < proxy->rowCount(); ++row)
+            QVERIFY(wanted.indexOf(column(*proxy).at(row - 1)) <= wanted.lastIndexOf(column(*proxy).at(row)));
+        return;
+    }
+    QCOMPARE(column(*proxy), wanted);
+    for (int row = 0; row < proxy->rowCount(); row += 97)
+        QCOMPARE(proxy->mapFromSource(proxy->mapToSource(proxy->index(row, 0))).row(), row);
+    // Sorting again is done at once.
+    names.rename(7, QStringLiteral("Åke"));
+    proxy->invalidate();
+    QVERIFY(!proxy->isOrdering());
+    QCOMPARE(column(*proxy), collatedOrder(names.names(), expected));
+}
+
 void tst_CoreOrderProxy::sortsForAnotherLanguageInTheBackground_data()
 {
     // What happens between the language change and the new order's arrival.
@@ -317,6 +425,7 @@ void tst_CoreOrderProxy::sortsForAnotherLanguageInTheBackground()
     QAbstractItemModelTester tester(proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy->setSourceModel(&names);
     proxy->sort(0);
+    QTRY_VERIFY(!proxy->isOrdering());
     QCOMPARE(column(*proxy), collatedOrder(names.names(), english));
     const QPersistentModelIndex kept = proxy->mapFromSource(names.index(42));
     const QString keptName = kept.data().toString();

@@ -448,6 +448,10 @@ ColumnLayout {
                 emptyText: (area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("No directory entries")
                             : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("No conversations yet")
                             : qsTr("No contacts yet")) + area.frame.lc
+                // A large list's rows wait a moment for their first order:
+                // no empty state meanwhile.
+                empty: view.count === 0
+                       && !(model && model.sourceModel && model.sourceModel.ordering === true)
                 onOpenRequested: area.openRequested()
                 onDeleteRequested: rootWindow.triggerDeleteAction(key)
                 onTypedAhead: area.typedAhead(text)

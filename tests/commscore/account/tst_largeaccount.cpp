@@ -141,6 +141,9 @@ void tst_LargeAccount::contactsSortByName()
     CoreOrderProxy proxy(m_account);
     proxy.setSourceModel(m_account->coreService()->contactList());
     proxy.sort(0, Qt::AscendingOrder);
+    // A list this large is ordered off the GUI thread.
+    QVERIFY(proxy.isOrdering());
+    QTRY_VERIFY_WITH_TIMEOUT(!proxy.isOrdering(), 30000);
     QCOMPARE(proxy.rowCount(), contactCount);
     QCollator collator;
     for (int row = 1; row < contactCount; ++row) {
