@@ -82,8 +82,10 @@ bool MainWindowController::publishContextProperties()
     }
     if (!m_focusHelper)
         m_focusHelper = new FocusHelper(this);
-    if (!m_contactGroupsModel && m_coreContext)
+    if (!m_contactGroupsModel && m_coreContext) {
         m_contactGroupsModel = new ContactGroupsModel(m_coreContext->contextHandle(), this);
+        m_contactGroupsModel->indexAfterFirstFrameOf(this);
+    }
 
     PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
     // The service's conversation lists are never attached, so their four

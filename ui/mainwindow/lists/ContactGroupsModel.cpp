@@ -8,11 +8,18 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
-#include <QTimer>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <limits>
 #include <vector>
+
+namespace {
+
+// How long the index waits for a window that does not draw.
+constexpr int firstFrameFallbackMs = 2000;
+
+} // namespace
 
 ContactGroupsModel::ContactGroupsModel(AccountContext *context, QObject *parent)
     : QAbstractListModel(parent)
@@ -20,6 +27,8 @@ ContactGroupsModel::ContactGroupsModel(AccountContext *context, QObject *parent)
     , m_list(context ? CoreGroupList::forContext(context) : nullptr)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_indexTimer.setSingleShot(true);
+    CHECKED_CONNECT(&m_indexTimer, &QTimer::timeout, this, &ContactGroupsModel::buildIndex);
     if (!m_context || !m_list) {
         LOG(4) << "No account context for the contact groups";
         return;
@@ -38,7 +47,21 @@ ContactGroupsModel::ContactGroupsModel(AccountContext *context, QObject *parent)
     // The context's contacts go with it without reporting: let go of them.
     CHECKED_CONNECT(m_context.data(), &QObject::destroyed, this, &ContactGroupsModel::dropAll);
     // One pass over the directory, after start-up's own work.
-    QTimer::singleShot(0, this, &ContactGroupsModel::buildIndex);
+    m_indexTimer.start(0);
+}
+
+void ContactGroupsModel::indexAfterFirstFrameOf(QQuickWindow *window)
+{
+    if (m_indexed || !m_indexTimer.isActive() || !window)
+        return;
+    m_indexTimer.start(firstFrameFallbackMs);
+    // The frame is reported from the render thread: the model hears of it
+    // on its own.
+    m_firstFrame = connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        disconnect(m_firstFrame);
+        if (!m_indexed)
+            m_indexTimer.start(0);
+    });
 }
 
 ContactGroupsModel::~ContactGroupsModel() = default;
@@ -53,6 +76,7 @@ void ContactGroupsModel::dropAll()
 
 void ContactGroupsModel::buildIndex()
 {
+    disconnect(m_firstFrame);
     if (m_indexed || !m_context)
         return;
     const QVector<Contact *> contacts = m_context->contacts();

@@ -7,8 +7,9 @@
 // collapsed; a group's member rows exist only while it is expanded.
 //
 // The counts come from one index of the contacts that are in a group, built
-// once on the event-loop turn after construction (not during start-up) and
-// kept up as contacts join, leave, arrive and go; expanding a group reads
+// once on the event-loop turn after construction (not during start-up), or
+// after the window's first frame when one is named, and kept up as contacts
+// join, leave, arrive and go; expanding a group reads
 // that index, never the whole directory per member. A change of one member
 // finds its row through the group's own index of places, never by a scan of
 // the group.
@@ -18,12 +19,14 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QVector>
 
 class AccountContext;
 class Contact;
 class CoreGroupEntry;
 class CoreGroupList;
+class QQuickWindow;
 
 class ContactGroupsModel : public QAbstractListModel
 {
@@ -56,6 +59,10 @@ public:
     int groupCount() const { return m_groups.size(); }
     // Whether the member counts are known yet.
     bool isIndexed() const { return m_indexed; }
+    // Builds the index once `window` has drawn its first frame (or after a
+    // while when it does not draw, as when it starts hidden), so that the
+    // frame does not wait for a pass over a large directory.
+    void indexAfterFirstFrameOf(QQuickWindow *window);
 
     // Expands or collapses the group of a group row; other rows are ignored.
     Q_INVOKABLE void setExpanded(int row, bool expanded);
@@ -116,5 +123,7 @@ private:
     // The groups of each contact that is in at least one.
     QHash<const Contact *, QList<int>> m_membership;
     bool m_indexed = false;
+    QTimer m_indexTimer;
+    QMetaObject::Connection m_firstFrame;
     QCollator m_collator;
 };

@@ -10,6 +10,7 @@
 #include "ui/mainwindow/lists/ContactGroupsModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void memberRowsFollowTheirContacts_data();
     void memberRowsFollowTheirContacts();
     void expandingALargeGroupStaysLinear();
+    void indexWaitsForTheWindowsFirstFrame();
 
 private:
     // The model's rows as text: "name:count" for a group (a "+" while
@@ -292,5 +294,32 @@ void TestContactGroupsModel::expandingALargeGroupStaysLinear()
              QStringLiteral("Member 09999"));
 }
 
-QTEST_GUILESS_MAIN(TestContactGroupsModel)
+// Named a window, the model counts its members after the window's first
+// frame, or after a while when the window does not draw.
+void TestContactGroupsModel::indexWaitsForTheWindowsFirstFrame()
+{
+    addContact(QStringLiteral("Sam"), {2});
+    for (const bool draws : {true, false}) {
+        QQuickWindow window;
+        ContactGroupsModel model(m_context.get());
+        model.indexAfterFirstFrameOf(&window);
+        QTest::qWait(100);
+        QVERIFY(!model.isIndexed());
+        QCOMPARE(model.index(3).data(ContactGroupsModel::MemberCountRole).toInt(), 0);
+        QSignalSpy indexed(&model, &ContactGroupsModel::indexedChanged);
+        if (draws) {
+            emit window.frameSwapped();
+            QVERIFY(indexed.wait(1000));
+        } else {
+            QVERIFY(indexed.wait(5000));
+        }
+        QCOMPARE(model.index(3).data(ContactGroupsModel::MemberCountRole).toInt(), 1);
+        // Later frames change nothing.
+        emit window.frameSwapped();
+        QTest::qWait(20);
+        QCOMPARE(indexed.count(), 1);
+    }
+}
+
+QTEST_MAIN(TestContactGroupsModel)
 #include "tst_contactgroupsmodel.moc"
