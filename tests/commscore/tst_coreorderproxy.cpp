@@ -4,6 +4,7 @@
 // order made off the GUI thread and installed as one layout change.
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CoreCollation.h"
 #include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
 
@@ -144,6 +145,7 @@ private slots:
     void followsItsRowsAsTheSortProxyDoes_data();
     void followsItsRowsAsTheSortProxyDoes();
     void showsTheSourceOrderUntilSorted();
+    void collatesALargeListInParts();
     void showsALargeListOnceOrdered_data();
     void showsALargeListOnceOrdered();
     void sortsForAnotherLanguageInTheBackground_data();
@@ -292,6 +294,48 @@ void tst_CoreOrderProxy::showsTheSourceOrderUntilSorted()
     delete doomed;
     QCOMPARE(proxy.rowCount(), 0);
     QVERIFY(!proxy.mapFromSource(QModelIndex()).isValid());
+}
+
+// A list large enough to be collated in parts on several threads comes
+// out as one serial sort would order it: by the language's collation,
+// case folded, then by text, then by index; twins share a rank.
+void tst_CoreOrderProxy::collatesALargeListInParts()
+{
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    std::vector<QString> texts;
+    const QStringList first{"Åsa", "Zoe", "zoe", "Ärla", "Oskar", "Öberg", "anna", "Anna", "Ben", "Émile", ""};
+    for (int i = 0; i < 40000; ++i)
+        texts.push_back(QStringLiteral("%1 %2").arg(first.at(i % first.size())).arg((i * 7919) % 3001));
+    // Every other text, so that rows and texts differ.
+    std::vector<int> rows;
+    for (int i = 0; i < int(texts.size()); i += 2)
+        rows.push_back(i);
+    std::vector<quint32> ranks(texts.size(), 0);
+    const std::vector<int> sorted = coreCollate(swedish, texts, rows, &ranks);
+
+    QCollator collator(swedish);
+    std::vector<QCollatorSortKey> keys;
+    for (const QString &text : texts)
+        keys.push_back(collator.sortKey(text.toCaseFolded()));
+    std::vector<int> expected = rows;
+    const auto compare = [&](int left, int right) {
+        const int order = keys[size_t(left)].compare(keys[size_t(right)]);
+        return order != 0 ? order : QString::compare(texts[size_t(left)], texts[size_t(right)]);
+    };
+    std::sort(expected.begin(), expected.end(), [&](int left, int right) {
+        const int order = compare(left, right);
+        return order != 0 ? order < 0 : left < right;
+    });
+    QVERIFY(sorted == expected);
+    QCOMPARE(ranks[size_t(sorted.front())], 1u);
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        const bool twin = compare(sorted[i - 1], sorted[i]) == 0;
+        QCOMPARE(ranks[size_t(sorted[i])], ranks[size_t(sorted[i - 1])] + (twin ? 0u : 1u));
+    }
+    QCOMPARE(ranks[1], 0u);
+
+    const std::atomic_bool cancelled{true};
+    QVERIFY(coreCollate(swedish, texts, rows, nullptr, &cancelled).empty());
 }
 
 void tst_CoreOrderProxy::showsALargeListOnceOrdered_data()
