@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -74,16 +75,26 @@ QStringList column(const QAbstractItemModel &model)
     return texts;
 }
 
-QStringList collatedOrder(QStringList names, const QLocale &locale)
+QStringList collatedOrder(const QStringList &names, const QLocale &locale)
 {
     QCollator collator(locale);
-    std::stable_sort(names.begin(), names.end(), [&collator](const QString &left, const QString &right) {
-        int order = collator.compare(left.toCaseFolded(), right.toCaseFolded());
-        if (order == 0)
-            order = QString::compare(left, right);
-        return order < 0;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(names.size()));
+    for (const QString &name : names)
+        keys.push_back(collator.sortKey(name.toCaseFolded()));
+    std::vector<int> order(size_t(names.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
+        int byText = keys[size_t(left)].compare(keys[size_t(right)]);
+        if (byText == 0)
+            byText = QString::compare(names.at(left), names.at(right));
+        return byText < 0;
     });
-    return names;
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (int i : order)
+        sorted.append(names.at(i));
+    return sorted;
 }
 
 // Twins, letter case and accents among numbered names.
