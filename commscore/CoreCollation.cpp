@@ -1,5 +1,7 @@
 #include "commscore/CoreCollation.h"
 
+#include "platform/FreedMemory.h"
+
 #include <QCollator>
 #include <QThread>
 #include <QThreadPool>
@@ -20,16 +22,18 @@ constexpr int mostParts = 4;
 std::vector<int> coreCollate(const QLocale &locale, const std::vector<QString> &texts, std::vector<int> rows,
                              std::vector<quint32> *ranks, const std::atomic_bool *cancelled)
 {
-    const size_t count = rows.size();
-    const int parts = count >= partedRows ? qBound(1, QThread::idealThreadCount(), mostParts) : 1;
-    // Each part makes the keys of its rows and orders them; the keys are
-    // found by position through keyOf, since the parts keep their own.
-    std::vector<std::vector<QCollatorSortKey>> partKeys(static_cast<size_t>(parts));
-    std::vector<const QCollatorSortKey *> keyOf(count, nullptr);
-    std::vector<int> order(count);
+    QCollator collator(locale);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (int row : rows) {
+        if (cancelled && *cancelled)
+            return {};
+        keys.push_back(collator.sortKey(texts[size_t(row)].toCaseFolded()));
+    }
+    std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     const auto compare = [&](int left, int right) {
-        const int byKey = keyOf[size_t(left)]->compare(*keyOf[size_t(right)]);
+        const int byKey = keys[size_t(left)].compare(keys[size_t(right)]);
         return byKey != 0 ? byKey
                           : QString::compare(texts[size_t(rows[size_t(left)])], texts[size_t(rows[size_t(right)])]);
     };
@@ -37,38 +41,25 @@ std::vector<int> coreCollate(const QLocale &locale, const std::vector<QString> &
         const int byText = compare(left, right);
         return byText != 0 ? byText < 0 : rows[size_t(left)] < rows[size_t(right)];
     };
-    const auto bound = [count, parts](int part) { return count * size_t(part) / size_t(parts); };
-    std::atomic_bool stopped{false};
-    const auto collatePart = [&](int part) {
-        QCollator collator(locale);
-        std::vector<QCollatorSortKey> &keys = partKeys[size_t(part)];
-        keys.reserve(bound(part + 1) - bound(part));
-        for (size_t at = bound(part); at < bound(part + 1); ++at) {
-            if ((cancelled && *cancelled) || stopped) {
-                stopped = true;
-                return;
-            }
-            keys.push_back(collator.sortKey(texts[size_t(rows[at])].toCaseFolded()));
-        }
-        for (size_t at = bound(part); at < bound(part + 1); ++at)
-            keyOf[at] = &keys[at - bound(part)];
-        std::sort(order.begin() + long(bound(part)), order.begin() + long(bound(part + 1)), before);
+    // A large list is ordered in parts on several threads, then merged. The
+    // parts only compare what is made here: the threads allocate nothing,
+    // so the allocator keeps no memory of theirs apart.
+    const size_t count = order.size();
+    const int parts = count >= partedRows ? qBound(1, QThread::idealThreadCount(), mostParts) : 1;
+    const auto bound = [count, parts](int part) { return long(count * size_t(part) / size_t(parts)); };
+    const auto orderPart = [&](int part) {
+        std::sort(order.begin() + bound(part), order.begin() + bound(part + 1), before);
     };
     std::vector<std::thread> helpers;
     for (int part = 1; part < parts; ++part)
-        helpers.emplace_back(collatePart, part);
-    collatePart(0);
+        helpers.emplace_back(orderPart, part);
+    orderPart(0);
     for (std::thread &helper : helpers)
         helper.join();
-    if (stopped)
-        return {};
-    // The ordered parts merged, pairwise.
     for (int width = 1; width < parts; width *= 2) {
         for (int part = 0; part + width < parts; part += 2 * width) {
-            const auto first = order.begin() + long(bound(part));
-            const auto middle = order.begin() + long(bound(part + width));
-            const auto last = order.begin() + long(bound(qMin(parts, part + 2 * width)));
-            std::inplace_merge(first, middle, last, before);
+            std::inplace_merge(order.begin() + bound(part), order.begin() + bound(part + width),
+                               order.begin() + bound(qMin(parts, part + 2 * width)), before);
         }
     }
     if (ranks) {
@@ -99,8 +90,14 @@ struct CoreBackgroundCollation::Job
         result.ranks.assign(texts.size(), 0);
         result.order = coreCollate(result.locale, texts, std::move(rows), &result.ranks, &cancelled);
         // The texts are no longer needed; the owner holds its own copies.
+        const bool large = texts.size() >= partedRows;
         texts.clear();
         texts.shrink_to_fit();
+        // The keys of a large list were made and freed on this thread,
+        // whose freed memory the allocator keeps apart from the GUI
+        // thread's: given back here, off the GUI thread.
+        if (large)
+            FreedMemory::release();
     }
 };
 
