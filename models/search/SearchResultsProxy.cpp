@@ -10,6 +10,13 @@ SearchResultsProxy::SearchResultsProxy(QAbstractItemModel *source, int addressRo
 
 SearchResultsProxy::~SearchResultsProxy() = default;
 
+int SearchResultsProxy::rowCount(const QModelIndex &parent) const
+{
+    // An empty text finds nothing, and asking the base class would map
+    // every source row to learn it.
+    return m_searchText.isEmpty() ? 0 : QSortFilterProxyModel::rowCount(parent);
+}
+
 void SearchResultsProxy::setSearchText(const QString &text)
 {
     const QString trimmed = text.trimmed();

@@ -18,6 +18,11 @@ public:
     SearchResultsProxy(QAbstractItemModel *source, int addressRole, QObject *parent = nullptr);
     ~SearchResultsProxy() override;
 
+    // No rows while the searched text is empty, without a pass over the
+    // source: the pages of a large account hold no map of its rows until
+    // the user searches.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
 
