@@ -134,7 +134,8 @@ bool CoreTimelineData::add(const CoreTimelineRecord &given, const AccountContext
     }
 
     if (directory && !record.contactId.isEmpty()) {
-        const Contact *contact = directory->findContact(record.contactId);
+        // An entry's contact is a provider contact's id, never an address.
+        const Contact *contact = directory->findContactById(record.contactId);
         if (!contact) {
             LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: it names no contact of the account";
             return false;
@@ -280,7 +281,7 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
     for (const Row *listed : qAsConst(m_order)) {
         if (listed->record.contactId.isEmpty())
             continue;
-        const Contact *contact = context->findContact(listed->record.contactId);
+        const Contact *contact = context->findContactById(listed->record.contactId);
         if (!contact || contact->displayName().isEmpty() || contact->displayName() == listed->record.name)
             continue;
         names.append(qMakePair(listed->record.id, contact->displayName()));

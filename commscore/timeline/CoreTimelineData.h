@@ -59,11 +59,11 @@ public:
     QString lastDialedNumber() const;
 
     // Adds a record's entry as a row and announces it. With a directory, an
-    // entry that names a contact takes the contact's name and address where
-    // the record has none. A record without an id, with an id the timeline
-    // holds already, with a kind other than 0, 1 or 2, without a valid
-    // time, or naming a contact the directory does not have is refused:
-    // false and a log record.
+    // entry that names a contact (by the contact's id) takes the contact's
+    // name and address where the record has none. A record without an id,
+    // with an id the timeline holds already, with a kind other than 0, 1 or
+    // 2, without a valid time, or naming a contact the directory does not
+    // have is refused: false and a log record.
     bool add(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
     // As add, answering the new entry's object (owned by the timeline), or
     // null when refused.

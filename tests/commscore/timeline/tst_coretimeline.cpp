@@ -814,6 +814,9 @@ void TestCoreTimeline::controlApiAddsEntries()
     stranger.id = QStringLiteral("api-4");
     stranger.contactId = QStringLiteral("c-404");
     QCOMPARE(CoreControl::addCallHistoryEntry(stranger), 0);
+    // An entry names its contact by id: the contact's address is none.
+    stranger.contactId = QStringLiteral("ana@lumeris.test");
+    QCOMPARE(CoreControl::addCallHistoryEntry(stranger), 0);
     QCOMPARE(inserted.count(), 2);
 }
 
