@@ -33,10 +33,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -445,6 +447,18 @@ void TestCoreTimeline::filterKinds()
     QCOMPARE(filter.rowCount(), added ? rows.size() + 1 : 0);
     QVERIFY(data()->removeEntry(QStringLiteral("t-3")));
     QVERIFY(!idsOf(filter).contains(QStringLiteral("t-3")));
+
+    // Another kind of source is filtered by its kind role, not as the
+    // timeline model it replaced.
+    QStandardItemModel plain;
+    const QVector<int> kinds{0, 1, 2, 0, 0};
+    for (const int each : kinds) {
+        auto *item = new QStandardItem;
+        item->setData(each, CoreTimelineModel::KindRole);
+        plain.appendRow(item);
+    }
+    filter.setSourceModel(&plain);
+    QCOMPARE(filter.rowCount(), int(std::count(kinds.cbegin(), kinds.cend(), kind)));
 }
 
 void TestCoreTimeline::countsFollowTheData()
