@@ -73,6 +73,11 @@ Contact *AccountContext::findContact(const QString &key) const
     return keysOf(byId)->order <= keysOf(byAddress)->order ? byId : byAddress;
 }
 
+Contact *AccountContext::findContactById(const QString &id) const
+{
+    return id.isEmpty() ? nullptr : firstContact(m_contactsById, &ContactKeys::id, id);
+}
+
 Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) const
 {
     if (normalisedNumber.isEmpty())

@@ -36,6 +36,11 @@ public:
     // this address (compared in the normalised form of
     // CommsCore::formatAddress); null when there is none.
     Contact *findContact(const QString &key) const;
+    // The contact of the account's directory with this identifier, or
+    // null: one look-up, for a key that is known to be an identifier (a
+    // timeline entry's contact), where findContact would also try it as an
+    // address.
+    Contact *findContactById(const QString &id) const;
     // Control API: adds a contact to the account's directory; owned by the
     // context.
     Contact *addContact(const QString &id, const QString &address, const QString &displayName);

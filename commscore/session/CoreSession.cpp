@@ -271,13 +271,10 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
     ProviderScript::start(provider.events(userName), m_account);
-    QVector<CoreTimelineRecord> timeline = provider.timeline(userName, QDateTime::currentDateTimeUtc());
-    // Newest first, entries of the same time in the provider's order: each
-    // entry then joins the timeline at its end.
-    std::stable_sort(timeline.begin(), timeline.end(),
-                     [](const CoreTimelineRecord &a, const CoreTimelineRecord &b) { return a.time > b.time; });
-    for (const CoreTimelineRecord &record : timeline)
-        m_account->timelineData()->add(record, m_account->contextHandle());
+    // Handed over whole: the timeline puts the records in its order itself
+    // (entries of the same time in the provider's) and announces them once.
+    m_account->timelineData()->addAll(provider.timeline(userName, QDateTime::currentDateTimeUtc()),
+                                      m_account->contextHandle());
     m_account->chats()->load(provider.chatThreads(userName, QDateTime::currentDateTimeUtc()));
     m_account->callServiceManager()->load(provider.callServices(userName));
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(

@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 CoreTimelineData::CoreTimelineData(QObject *parent)
     : QObject(parent)
@@ -25,10 +27,10 @@ const CoreTimelineData::Row *CoreTimelineData::row(const QString &id) const
     return findRow(id);
 }
 
-CoreTimelineData::Row *CoreTimelineData::findRow(const QString &id) const
+CoreTimelineData::Row *CoreTimelineData::findRow(const QString &id, uint hash) const
 {
     Row *found = nullptr;
-    m_rowsById.find(qHash(id), [&id, &found](Row *candidate) {
+    m_rowsById.find(hash, [&id, &found](Row *candidate) {
         if (candidate->record.id != id)
             return false;
         found = candidate;
@@ -113,31 +115,32 @@ int CoreTimelineData::insertionIndex(const QDateTime &time) const
     return int(place - m_order.cbegin());
 }
 
-bool CoreTimelineData::add(const CoreTimelineRecord &given, const AccountContext *directory)
+CoreTimelineData::Row *CoreTimelineData::store(CoreTimelineRecord &&record, const AccountContext *directory)
 {
-    CoreTimelineRecord record = given;
     if (record.id.isEmpty()) {
         LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
-        return false;
+        return nullptr;
     }
-    if (findRow(record.id)) {
+    const uint hash = qHash(record.id);
+    if (findRow(record.id, hash)) {
         LOG_CAT(4, "core") << "Timeline entry refused: the id" << record.id << "is taken";
-        return false;
+        return nullptr;
     }
     if (record.kind < TimelineEntry::Call || record.kind > TimelineEntry::VoiceMail) {
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: unknown kind" << record.kind;
-        return false;
+        return nullptr;
     }
     if (!record.time.isValid()) {
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: no valid time";
-        return false;
+        return nullptr;
     }
 
     if (directory && !record.contactId.isEmpty()) {
-        const Contact *contact = directory->findContact(record.contactId);
+        // An entry's contact is a provider contact's id, never an address.
+        const Contact *contact = directory->findContactById(record.contactId);
         if (!contact) {
             LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: it names no contact of the account";
-            return false;
+            return nullptr;
         }
         if (record.name.isEmpty())
             record.name = contact->displayName();
@@ -149,20 +152,85 @@ bool CoreTimelineData::add(const CoreTimelineRecord &given, const AccountContext
     if (record.kind == TimelineEntry::VoiceMail)
         record.missed = record.unread;
 
-    const int index = insertionIndex(record.time);
-    Row *added = nullptr;
+    Row *stored = nullptr;
     if (m_freeRows.isEmpty()) {
-        m_rows.push_back(Row{record, nullptr, false});
-        added = &m_rows.back();
+        m_rows.emplace_back();
+        stored = &m_rows.back();
     } else {
-        added = m_freeRows.takeLast();
-        *added = Row{record, nullptr, false};
+        // Cleared when its entry went.
+        stored = m_freeRows.takeLast();
     }
-    m_rowsById.insert(qHash(record.id), added);
+    stored->record = std::move(record);
+    m_rowsById.insert(hash, stored);
+    countUnseen(stored, isUnseen(stored->record));
+    return stored;
+}
+
+bool CoreTimelineData::add(const CoreTimelineRecord &record, const AccountContext *directory)
+{
+    Row *added = store(CoreTimelineRecord(record), directory);
+    if (!added)
+        return false;
+    const int index = insertionIndex(added->record.time);
     m_order.insert(index, added);
-    countUnseen(added, isUnseen(added->record));
-    emit entryAdded(index, record.id);
+    emit entryAdded(index, added->record.id);
     return true;
+}
+
+int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const AccountContext *directory)
+{
+    // Taken over, so that the records can be moved into the rows whoever
+    // else held the vector.
+    QVector<CoreTimelineRecord> taken = std::move(records);
+    m_rowsById.reserve(m_rowsById.size() + taken.size());
+    // The accepted rows with their times, read once: sorting and merging
+    // them then touches no row.
+    struct Added
+    {
+        qint64 time;
+        int sequence;
+        Row *row;
+    };
+    std::vector<Added> added;
+    added.reserve(size_t(taken.size()));
+    for (CoreTimelineRecord &record : taken) {
+        if (Row *row = store(std::move(record), directory))
+            added.push_back({row->record.time.toMSecsSinceEpoch(), int(added.size()), row});
+    }
+    taken.clear();
+    if (added.empty())
+        return 0;
+
+    // Newest first, entries of the same time in the order given: where
+    // adding them one by one would have put them.
+    const auto newerFirst = [](const Added &a, const Added &b) {
+        return a.time != b.time ? a.time > b.time : a.sequence < b.sequence;
+    };
+    if (!std::is_sorted(added.cbegin(), added.cend(), newerFirst))
+        std::sort(added.begin(), added.end(), newerFirst);
+
+    emit entriesAboutToBeReset();
+    if (m_order.isEmpty() || m_order.constLast()->record.time.toMSecsSinceEpoch() >= added.front().time) {
+        // All of them after the entries there are (at sign-in, none).
+        m_order.reserve(m_order.size() + int(added.size()));
+        for (const Added &entry : added)
+            m_order.append(entry.row);
+    } else {
+        // Each after the entries of its time or newer that were there.
+        QVector<Row *> merged;
+        merged.reserve(m_order.size() + int(added.size()));
+        auto kept = m_order.cbegin();
+        for (const Added &entry : added) {
+            while (kept != m_order.cend() && (*kept)->record.time.toMSecsSinceEpoch() >= entry.time)
+                merged.append(*kept++);
+            merged.append(entry.row);
+        }
+        while (kept != m_order.cend())
+            merged.append(*kept++);
+        m_order = std::move(merged);
+    }
+    emit entriesReset();
+    return int(added.size());
 }
 
 TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &record, const AccountContext *directory)
@@ -280,7 +348,7 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
     for (const Row *listed : qAsConst(m_order)) {
         if (listed->record.contactId.isEmpty())
             continue;
-        const Contact *contact = context->findContact(listed->record.contactId);
+        const Contact *contact = context->findContactById(listed->record.contactId);
         if (!contact || contact->displayName().isEmpty() || contact->displayName() == listed->record.name)
             continue;
         names.append(qMakePair(listed->record.id, contact->displayName()));

@@ -59,12 +59,19 @@ public:
     QString lastDialedNumber() const;
 
     // Adds a record's entry as a row and announces it. With a directory, an
-    // entry that names a contact takes the contact's name and address where
-    // the record has none. A record without an id, with an id the timeline
-    // holds already, with a kind other than 0, 1 or 2, without a valid
-    // time, or naming a contact the directory does not have is refused:
-    // false and a log record.
+    // entry that names a contact (by the contact's id) takes the contact's
+    // name and address where the record has none. A record without an id,
+    // with an id the timeline holds already, with a kind other than 0, 1 or
+    // 2, without a valid time, or naming a contact the directory does not
+    // have is refused: false and a log record.
     bool add(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
+    // Adds many records as add of each in the order given would, without
+    // copying them (they are moved into the rows), with one look-up each
+    // and one sort of the accepted ones rather than a search per entry: a
+    // history read at sign-in. Announced as one change
+    // (entriesAboutToBeReset and entriesReset, when any was added) rather
+    // than once per entry. Answers how many were added.
+    int addAll(QVector<CoreTimelineRecord> &&records, const AccountContext *directory = nullptr);
     // As add, answering the new entry's object (owned by the timeline), or
     // null when refused.
     TimelineEntry *addEntry(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
@@ -121,8 +128,13 @@ private:
     // same time or newer.
     int insertionIndex(const QDateTime &time) const;
 
-    // The row of an id, or null.
-    Row *findRow(const QString &id) const;
+    // The row of an id (of that hash), or null.
+    Row *findRow(const QString &id) const { return findRow(id, qHash(id)); }
+    Row *findRow(const QString &id, uint hash) const;
+
+    // Checks a record and keeps it as a row, counted and found by its id
+    // but not yet in the order; null, with a log record, when refused.
+    Row *store(CoreTimelineRecord &&record, const AccountContext *directory);
 
     // Whether the record counts as unseen, and the counts following it.
     static bool isUnseen(const CoreTimelineRecord &record);

@@ -21,8 +21,19 @@ void CoreTimelineFilter::setFilter(int kind)
     emit filterChanged();
 }
 
+void CoreTimelineFilter::setSourceModel(QAbstractItemModel *source)
+{
+    // Known before the base class filters the new source's rows.
+    m_timeline = qobject_cast<CoreTimelineModel *>(source);
+    QSortFilterProxyModel::setSourceModel(source);
+}
+
 bool CoreTimelineFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    if (m_timeline && m_timeline == sourceModel()) {
+        const int kind = sourceParent.isValid() ? -1 : m_timeline->kindAt(sourceRow);
+        return kind >= 0 && kind == m_filter;
+    }
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     const QVariant kind = index.data(CoreTimelineModel::KindRole);
     return kind.isValid() && kind.toInt() == m_filter;

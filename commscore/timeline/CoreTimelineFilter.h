@@ -5,7 +5,10 @@
 // voice mails (the values of TimelineEntry::EntryType). Any other kind
 // lets no row through. The rows keep the timeline's order, newest first.
 
+#include <QPointer>
 #include <QSortFilterProxyModel>
+
+class CoreTimelineModel;
 
 class CoreTimelineFilter : public QSortFilterProxyModel
 {
@@ -19,6 +22,8 @@ public:
     int filter() const { return m_filter; }
     void setFilter(int kind);
 
+    void setSourceModel(QAbstractItemModel *source) override;
+
 signals:
     void filterChanged();
 
@@ -27,4 +32,7 @@ protected:
 
 private:
     int m_filter = 0;
+    // The source when it is a timeline model: its rows' kinds are read
+    // directly, not as a value per row (a long history is filtered whole).
+    QPointer<CoreTimelineModel> m_timeline;
 };

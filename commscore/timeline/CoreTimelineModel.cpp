@@ -149,6 +149,11 @@ TimelineEntry *CoreTimelineModel::entryAt(int row) const
     return m_data && row >= 0 && row < m_rows.size() ? m_data->entryOf(m_rows.at(row)) : nullptr;
 }
 
+int CoreTimelineModel::kindAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row)->record.kind : -1;
+}
+
 int CoreTimelineModel::rowOf(const QString &id) const
 {
     return rowOfEntry(m_data ? m_data->row(id) : nullptr);

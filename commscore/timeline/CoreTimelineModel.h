@@ -81,6 +81,9 @@ public:
     TimelineEntry *entryAt(int row) const;
     // The row of the entry with this id, or -1.
     int rowOf(const QString &id) const;
+    // The kind (a TimelineEntry::EntryType) of the entry in a row, as
+    // KindRole gives it without a value to wrap; -1 for no row.
+    int kindAt(int row) const;
 
     int missedCallCount() const { return m_missedCallCount; }
     int missedChatCount() const { return m_missedChatCount; }

@@ -215,10 +215,11 @@ QVector<CoreTimelineRecord> ProviderTimeline::records(const QDateTime &now) cons
     result.reserve(m_entries.size());
     const QDateTime base = now.toUTC();
     for (const Entry &entry : m_entries) {
-        CoreTimelineRecord record = entry.record;
+        // Copied once, in place: each copy of a large history's texts
+        // touches every text's shared count.
+        result.append(entry.record);
         if (entry.minutesAgo >= 0)
-            record.time = base.addSecs(-entry.minutesAgo * 60);
-        result.append(record);
+            result.last().time = base.addSecs(-entry.minutesAgo * 60);
     }
     return result;
 }

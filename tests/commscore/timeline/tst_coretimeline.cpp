@@ -33,10 +33,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -104,6 +106,7 @@ private slots:
     void timeMarkMarksCallsSeen();
     void entriesAreMadeWhenAskedFor_data();
     void entriesAreMadeWhenAskedFor();
+    void batchRefusesAsAddDoes();
     void deleteById();
     void entriesKeepTheirOrder_data();
     void entriesKeepTheirOrder();
@@ -444,6 +447,18 @@ void TestCoreTimeline::filterKinds()
     QCOMPARE(filter.rowCount(), added ? rows.size() + 1 : 0);
     QVERIFY(data()->removeEntry(QStringLiteral("t-3")));
     QVERIFY(!idsOf(filter).contains(QStringLiteral("t-3")));
+
+    // Another kind of source is filtered by its kind role, not as the
+    // timeline model it replaced.
+    QStandardItemModel plain;
+    const QVector<int> kinds{0, 1, 2, 0, 0};
+    for (const int each : kinds) {
+        auto *item = new QStandardItem;
+        item->setData(each, CoreTimelineModel::KindRole);
+        plain.appendRow(item);
+    }
+    filter.setSourceModel(&plain);
+    QCOMPARE(filter.rowCount(), int(std::count(kinds.cbegin(), kinds.cend(), kind)));
 }
 
 void TestCoreTimeline::countsFollowTheData()
@@ -485,7 +500,8 @@ void TestCoreTimeline::countsStayRightThroughChanges_data()
 {
     // Steps: "chats" lists the chats (the rows are made again), "add:<kind>:
     // <flags>" adds an entry (kind call, chat or voicemail; flags m missed,
-    // u unread, o outgoing), "read:<id>" and "unread:<id>" change the read
+    // u unread, o outgoing), "batch:<kind>:<flags>:<kind>:<flags>..." adds
+    // entries in one batch, "read:<id>" and "unread:<id>" change the read
     // state, "remove:<id>" deletes the entry.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("calls");
@@ -510,6 +526,10 @@ void TestCoreTimeline::countsStayRightThroughChanges_data()
         << QStringList{"chats", "unread:t-4", "remove:t-4", "read:t-2", "remove:t-2"} << 1 << 0 << 1;
     QTest::newRow("added, read and removed")
         << QStringList{"chats", "add:call:mu", "read:new-1", "unread:new-1", "remove:new-1"} << 1 << 1 << 1;
+    QTest::newRow("unseen and seen entries added in one batch")
+        << QStringList{"chats", "batch:call:mu:chat:u:voicemail:u:call:uo:chat::voicemail:"} << 2 << 2 << 2;
+    QTest::newRow("batch before the chats are listed, then changes")
+        << QStringList{"batch:chat:u:call:mu", "read:t-1", "chats", "remove:new-1", "unread:new-2"} << 1 << 1 << 1;
     QTest::newRow("changes before the chats are listed")
         << QStringList{"add:chat:u", "read:t-2", "chats", "unread:t-2"} << 1 << 2 << 1;
 }
@@ -529,17 +549,24 @@ void TestCoreTimeline::countsStayRightThroughChanges()
         const QStringList parts = step.split(QLatin1Char(':'));
         if (parts.at(0) == QLatin1String("chats")) {
             model->applyConfiguration157();
-        } else if (parts.at(0) == QLatin1String("add")) {
+        } else if (parts.at(0) == QLatin1String("add") || parts.at(0) == QLatin1String("batch")) {
             static const QStringList kinds{"call", "chat", "voicemail"};
-            CoreTimelineRecord record;
-            record.id = QStringLiteral("new-%1").arg(++added);
-            record.kind = kinds.indexOf(parts.at(1));
-            record.time = QDateTime::currentDateTimeUtc().addSecs(-added);
-            record.address = QStringLiteral("+1 555 0199");
-            record.missed = parts.at(2).contains(QLatin1Char('m'));
-            record.unread = parts.at(2).contains(QLatin1Char('u'));
-            record.direction = parts.at(2).contains(QLatin1Char('o')) ? 0 : 1;
-            QVERIFY(data()->addEntry(record));
+            QVector<CoreTimelineRecord> records;
+            for (int part = 1; part + 1 < parts.size(); part += 2) {
+                CoreTimelineRecord record;
+                record.id = QStringLiteral("new-%1").arg(++added);
+                record.kind = kinds.indexOf(parts.at(part));
+                record.time = QDateTime::currentDateTimeUtc().addSecs(-added);
+                record.address = QStringLiteral("+1 555 0199");
+                record.missed = parts.at(part + 1).contains(QLatin1Char('m'));
+                record.unread = parts.at(part + 1).contains(QLatin1Char('u'));
+                record.direction = parts.at(part + 1).contains(QLatin1Char('o')) ? 0 : 1;
+                records.append(record);
+            }
+            if (parts.at(0) == QLatin1String("add"))
+                QVERIFY(data()->addEntry(records.constFirst()));
+            else
+                QCOMPARE(data()->addAll(std::move(records)), (parts.size() - 1) / 2);
         } else if (parts.at(0) == QLatin1String("remove")) {
             QVERIFY(data()->removeEntry(parts.at(1)));
         } else {
@@ -676,25 +703,113 @@ void TestCoreTimeline::entriesKeepTheirOrder_data()
     QTest::newRow("same time in the order they came")
         << QStringList{"a:2", "b:2", "c:1", "d:2", "e:3", "f:3"} << QStringList{"c", "a", "b", "d", "e", "f"};
     QTest::newRow("newer after older") << QStringList{"a:5", "b:9", "c:1", "d:5"} << QStringList{"c", "a", "d", "b"};
+    QTest::newRow("older and newer around the same time")
+        << QStringList{"a:4", "b:2", "c:6", "d:4", "e:1", "f:4", "g:7", "h:2"}
+        << QStringList{"e", "b", "h", "a", "d", "f", "c", "g"};
 }
 
+// One by one, all in one batch, or the first ones singly and the rest as a
+// batch that merges with them: the same order.
 void TestCoreTimeline::entriesKeepTheirOrder()
 {
     QFETCH(QStringList, added);
     QFETCH(QStringList, order);
-    CoreTimelineData timeline;
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    QVector<CoreTimelineRecord> records;
     for (const QString &entry : added) {
         CoreTimelineRecord record;
         record.id = entry.section(QLatin1Char(':'), 0, 0);
         record.time = now.addSecs(-60 * entry.section(QLatin1Char(':'), 1).toInt());
         record.address = QStringLiteral("+1 555 0100");
-        QVERIFY(timeline.add(record));
+        records.append(record);
     }
+    for (int single = 0; single <= records.size(); ++single) {
+        CoreTimelineData timeline;
+        for (int i = 0; i < single; ++i)
+            QVERIFY(timeline.add(records.at(i)));
+        QCOMPARE(timeline.addAll(records.mid(single)), records.size() - single);
+        QStringList ids;
+        for (int index = 0; index < timeline.count(); ++index)
+            ids << timeline.rowAt(index)->record.id;
+        QVERIFY2(ids == order, qPrintable(QStringLiteral("%1 added singly: %2")
+                                              .arg(single)
+                                              .arg(ids.join(QLatin1Char(' ')))));
+        QCOMPARE(timeline.indexOf(order.constLast()), order.size() - 1);
+    }
+}
+
+// A batch refuses what add refuses, each with its log record, keeps the
+// first of a repeated id, takes a contact by its id only, and reaches the
+// models as one reset.
+void TestCoreTimeline::batchRefusesAsAddDoes()
+{
+    const auto model = makeModel(1);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->missedCallCount(), 1);
+    QSignalSpy added(data(), &CoreTimelineData::entryAdded);
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy calls(model.get(), &CoreTimelineModel::missedCallCountChanged);
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto missedCall = [&now](const QString &id, int minutesAgo) {
+        CoreTimelineRecord record;
+        record.id = id;
+        record.time = now.addSecs(-60 * minutesAgo);
+        record.address = QStringLiteral("+1 555 0150");
+        record.missed = true;
+        record.unread = true;
+        return record;
+    };
+    QVector<CoreTimelineRecord> batch;
+    batch << missedCall(QStringLiteral("b-1"), 15);
+    CoreTimelineRecord named = missedCall(QStringLiteral("b-2"), 1);
+    named.address.clear();
+    named.contactId = QStringLiteral("c-1");
+    batch << named;
+    // Refused: an id the timeline holds, one taken earlier in the batch, no
+    // id, no time, an unknown kind, a contact's address given as its id.
+    batch << missedCall(QStringLiteral("t-3"), 2);
+    CoreTimelineRecord again = missedCall(QStringLiteral("b-1"), 3);
+    again.address = QStringLiteral("+1 555 0151");
+    batch << again;
+    batch << missedCall(QString(), 4);
+    CoreTimelineRecord noTime = missedCall(QStringLiteral("b-3"), 0);
+    noTime.time = QDateTime();
+    batch << noTime;
+    CoreTimelineRecord unknownKind = missedCall(QStringLiteral("b-4"), 0);
+    unknownKind.kind = 7;
+    batch << unknownKind;
+    CoreTimelineRecord byAddress = missedCall(QStringLiteral("b-5"), 0);
+    byAddress.contactId = QStringLiteral("ana@lumeris.test");
+    batch << byAddress;
+
+    MemoryLogAppender log;
+    QCOMPARE(data()->addAll(std::move(batch), account()->contextHandle()), 2);
+    int refusals = 0;
+    for (const LogEntry &record : log.entries()) {
+        if (record.level >= 4 && record.file.endsWith(QLatin1String("CoreTimelineData.cpp")))
+            ++refusals;
+        QVERIFY2(!record.message.contains(QLatin1String("555 015")), qPrintable(record.message));
+    }
+    QCOMPARE(refusals, 6);
+
     QStringList ids;
-    for (int index = 0; index < timeline.count(); ++index)
-        ids << timeline.rowAt(index)->record.id;
-    QCOMPARE(ids, order);
+    for (const TimelineEntry *entry : data()->entries())
+        ids.append(entry->id());
+    QCOMPARE(ids, QStringList({"b-2", "t-1", "t-2", "b-1", "v-1", "t-3", "v-2", "t-4"}));
+    QCOMPARE(data()->entry(QStringLiteral("b-1"))->address(), QStringLiteral("+1 555 0150"));
+    QCOMPARE(data()->entry(QStringLiteral("b-2"))->name(), QStringLiteral("Ana"));
+    QCOMPARE(data()->entry(QStringLiteral("b-2"))->address(), QStringLiteral("ana@lumeris.test"));
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(model->rowOf(QStringLiteral("b-2")), 0);
+    QCOMPARE(model->missedCallCount(), 3);
+    QCOMPARE(calls.count(), 1);
+
+    // Nothing taken, nothing announced.
+    QCOMPARE(data()->addAll({missedCall(QStringLiteral("t-1"), 0)}), 0);
+    QCOMPARE(data()->addAll({}), 0);
+    QCOMPARE(reset.count(), 1);
 }
 
 void TestCoreTimeline::deleteById()
@@ -813,6 +928,9 @@ void TestCoreTimeline::controlApiAddsEntries()
     CoreTimelineRecord stranger = call;
     stranger.id = QStringLiteral("api-4");
     stranger.contactId = QStringLiteral("c-404");
+    QCOMPARE(CoreControl::addCallHistoryEntry(stranger), 0);
+    // An entry names its contact by id: the contact's address is none.
+    stranger.contactId = QStringLiteral("ana@lumeris.test");
     QCOMPARE(CoreControl::addCallHistoryEntry(stranger), 0);
     QCOMPARE(inserted.count(), 2);
 }
