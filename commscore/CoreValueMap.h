@@ -11,10 +11,22 @@
 #include <QVector>
 
 #include <algorithm>
+#include <initializer_list>
 
 class CoreValueMap
 {
 public:
+    CoreValueMap() = default;
+    // Holds these values from the start, in one allocation: an object made
+    // with its values needs no growing per value. A key given twice keeps
+    // its last value.
+    CoreValueMap(std::initializer_list<QPair<int, QVariant>> values)
+    {
+        m_entries.reserve(int(values.size()));
+        for (const auto &value : values)
+            insert(value.first, value.second);
+    }
+
     // The value of a key, or fallback when the key was never set. A key set
     // to an invalid value answers that value, not the fallback.
     QVariant value(int key, const QVariant &fallback = QVariant()) const

@@ -87,8 +87,14 @@ private:
     // The record of a contact of the directory, or null.
     const ContactKeys *keysOf(const Contact *contact) const;
 
+    // Files the contact's keys again (a new contact after all others).
     void indexContact(Contact *contact);
+    // Files a contact that has no record yet; address as the contact holds
+    // it.
+    void fileContact(Contact *contact, const QString &id, const QString &address, quint64 order);
     void unindexContact(const Contact *contact);
+    // Takes a record and its keys out of the indexes.
+    void dropKeys(const ContactKeys &keys);
 
     QString m_userName;
     QHash<int, QVariant> m_values;

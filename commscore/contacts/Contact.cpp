@@ -9,6 +9,12 @@ Contact::Contact(QObject *parent)
 {
 }
 
+Contact::Contact(const QString &id, const QString &address, const QString &displayName, QObject *parent)
+    : CoreTrackable(parent)
+    , m_values{{IdentifierValue, id}, {AddressValue, address}, {ContactProperties::DisplayName, displayName}}
+{
+}
+
 Contact::~Contact()
 {
     if (m_owner)

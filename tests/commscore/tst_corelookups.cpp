@@ -20,8 +20,11 @@ class tst_CoreLookups : public QObject
 private slots:
     void valueMap_data();
     void valueMap();
+    void valueMapMadeWithValues();
     void hashIndex_data();
     void hashIndex();
+    void newContactAnswersItsKeys_data();
+    void newContactAnswersItsKeys();
     void sharedKeysAnswerTheFirstContact();
     void heldContactsDeletedAreNotAnnounced();
     void sharedAddressesAnswerTheLowestItem();
@@ -75,6 +78,26 @@ void tst_CoreLookups::valueMap()
         QCOMPARE(values.contains(key), expected.at(key) != "none");
     }
     QCOMPARE(read, expected);
+}
+
+void tst_CoreLookups::valueMapMadeWithValues()
+{
+    // Keys in any order; a key given twice keeps its last value, and an
+    // invalid value is held as such.
+    CoreValueMap values{{5, QStringLiteral("b")}, {1, QStringLiteral("a")}, {9, QVariant()}, {5, QStringLiteral("B")}};
+    QCOMPARE(values.size(), 3);
+    QCOMPARE(values.value(1).toString(), QStringLiteral("a"));
+    QCOMPARE(values.value(5).toString(), QStringLiteral("B"));
+    QVERIFY(values.contains(9));
+    QVERIFY(!values.value(9, QStringLiteral("none")).isValid());
+    QVERIFY(!values.contains(3));
+    // Values set later go between them.
+    values.insert(3, QStringLiteral("c"));
+    values.insert(0, QStringLiteral("z"));
+    QCOMPARE(values.size(), 5);
+    QCOMPARE(values.value(0).toString(), QStringLiteral("z"));
+    QCOMPARE(values.value(3).toString(), QStringLiteral("c"));
+    QCOMPARE(values.value(5).toString(), QStringLiteral("B"));
 }
 
 void tst_CoreLookups::hashIndex_data()
@@ -182,6 +205,57 @@ void tst_CoreLookups::heldContactsDeletedAreNotAnnounced()
     QCOMPARE(batch, (QVector<Contact *>{first, third, fourth}));
     QCOMPARE(single, (QList<Contact *>{first, fourth}));
     QCOMPARE(context.findContact("c-2"), nullptr);
+}
+
+void tst_CoreLookups::newContactAnswersItsKeys_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("name");
+    // Keys that find the contact, and keys that must not.
+    QTest::addColumn<QStringList>("finds");
+    QTest::addColumn<QStringList>("misses");
+    QTest::newRow("id and address") << "c-7" << "ann@lumeris.test" << "Ann"
+                                    << QStringList{"c-7", "ann@lumeris.test", "sip:Ann@Lumeris.Test"}
+                                    << QStringList{"c-8", "Ann", "bo@lumeris.test"};
+    QTest::newRow("address in another form") << "c-7" << " SIP:Ann@Lumeris.Test " << "Ann"
+                                             << QStringList{"ann@lumeris.test", "c-7"} << QStringList{"Ann"};
+    QTest::newRow("number") << "c-7" << "+49 30 1234" << "Ann" << QStringList{"+49301234", "c-7"}
+                            << QStringList{"+49301235"};
+    QTest::newRow("no id") << "" << "ann@lumeris.test" << "Ann" << QStringList{"ann@lumeris.test"}
+                           << QStringList{"", " ", "c-7"};
+    QTest::newRow("no address") << "c-7" << "" << "" << QStringList{"c-7"} << QStringList{"", "ann@lumeris.test"};
+}
+
+void tst_CoreLookups::newContactAnswersItsKeys()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, address);
+    QFETCH(QString, name);
+    QFETCH(QStringList, finds);
+    QFETCH(QStringList, misses);
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    // A receiver of the announcement reads the values at once.
+    QString announcedName;
+    connect(&context, &AccountContext::contactAdded, this,
+            [&announcedName](Contact *added) { announcedName = added->displayName(); });
+    Contact *contact = context.addContact(id, address, name);
+    QCOMPARE(announcedName, name);
+    QCOMPARE(contact->value(Contact::IdentifierValue).toString(), id);
+    QCOMPARE(contact->address(), address);
+    QCOMPARE(contact->displayName(), name);
+    QCOMPARE(contact->contactKey(), 1);
+    QVERIFY(!contact->isOwnContact());
+    for (const QString &key : qAsConst(finds))
+        QVERIFY2(context.findContact(key) == contact, qPrintable(key));
+    for (const QString &key : qAsConst(misses))
+        QVERIFY2(!context.findContact(key), qPrintable(key));
+    // A later change of the id files the contact again, once.
+    contact->setValue(Contact::IdentifierValue, QStringLiteral("c-9"));
+    QCOMPARE(context.findContact("c-9"), contact);
+    if (!id.isEmpty())
+        QVERIFY(!context.findContact(id));
+    QCOMPARE(context.contacts(), QVector<Contact *>{contact});
 }
 
 void tst_CoreLookups::sharedKeysAnswerTheFirstContact()
