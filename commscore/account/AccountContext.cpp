@@ -189,6 +189,17 @@ Contact *AccountContext::addContact(const QString &id, const QString &address,
     return contact;
 }
 
+void AccountContext::reserveContacts(int count)
+{
+    if (count <= 0)
+        return;
+    m_contactKeys.reserve(m_contactKeys.size() + count);
+    m_contactsById.reserve(m_contactsById.size() + count);
+    m_contactsByAddress.reserve(m_contactsByAddress.size() + count);
+    if (m_holds > 0)
+        m_heldContacts.reserve(m_heldContacts.size() + count);
+}
+
 void AccountContext::ownedContactChanged(Contact *contact, bool values)
 {
     if (values)

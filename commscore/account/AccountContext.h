@@ -39,6 +39,10 @@ public:
     // Control API: adds a contact to the account's directory; owned by the
     // context.
     Contact *addContact(const QString &id, const QString &address, const QString &displayName);
+    // Room in the directory's indexes for count more contacts, so that
+    // filling a large directory files each once instead of growing the
+    // tables step by step.
+    void reserveContacts(int count);
     // While held, contacts that join are announced only when the hold ends,
     // all in one contactsAdded (and a contactAdded each), so that filling a
     // large directory costs each list one insertion. Holds nest.

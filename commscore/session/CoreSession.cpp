@@ -238,6 +238,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     // Read through a const copy: the list shares the provider's, where a
     // loop over the returned value would copy every contact to iterate.
     const QVector<ProviderDirectory::Person> contacts = provider.contacts(userName);
+    m_account->contextHandle()->reserveContacts(contacts.size());
+    m_account->coreService()->reserveItemRows(contacts.size());
     for (const ProviderDirectory::Person &person : contacts) {
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);

@@ -156,6 +156,11 @@ void tst_CoreLookups::hashIndex()
     check();
     if (QTest::currentTestFailed())
         return;
+    // Room made for more moves every entry to a larger table.
+    index.reserve(index.size() + count);
+    check();
+    if (QTest::currentTestFailed())
+        return;
     QList<int> removed;
     for (int value = 1; value <= count; ++value) {
         if (value % removeEvery == 0)
