@@ -239,6 +239,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     // loop over the returned value would copy every contact to iterate.
     const QVector<ProviderDirectory::Person> contacts = provider.contacts(userName);
     m_account->contextHandle()->reserveContacts(contacts.size());
+    m_account->presenceSource()->reservePresences(contacts.size());
     m_account->coreService()->reserveItemRows(contacts.size());
     for (const ProviderDirectory::Person &person : contacts) {
         Contact *contact =
