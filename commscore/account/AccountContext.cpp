@@ -209,13 +209,15 @@ void AccountContext::ownedContactChanged(Contact *contact, bool values)
 
 void AccountContext::ownedContactDeleted(Contact *contact)
 {
+    ++m_deletedContacts;
     unindexContact(contact);
     emit contactDeleted(contact);
 }
 
 void AccountContext::holdAnnouncements()
 {
-    ++m_holds;
+    if (m_holds++ == 0)
+        m_deletedAtHold = m_deletedContacts;
 }
 
 void AccountContext::releaseAnnouncements()
@@ -224,8 +226,12 @@ void AccountContext::releaseAnnouncements()
         return;
     const QVector<QPair<Contact *, quint64>> held = std::exchange(m_heldContacts, {});
     // Whether a held contact still lives: a deleted one left the directory,
-    // and a contact made since at the same address has another order.
-    const auto lives = [this](const QPair<Contact *, quint64> &contact) {
+    // and a contact made since at the same address has another order. While
+    // no contact was deleted since the hold began, each one does.
+    const quint64 deletedAtHold = m_deletedAtHold;
+    const auto lives = [this, deletedAtHold](const QPair<Contact *, quint64> &contact) {
+        if (m_deletedContacts == deletedAtHold)
+            return true;
         const ContactKeys *keys = keysOf(contact.first);
         return keys && keys->order == contact.second;
     };

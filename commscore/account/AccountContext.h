@@ -119,6 +119,10 @@ private:
     CoreHashIndex<ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
     int m_holds = 0;
+    // Contacts of the directory deleted so far, and that count when the
+    // outer hold began: while no contact went, every held contact lives.
+    quint64 m_deletedContacts = 0;
+    quint64 m_deletedAtHold = 0;
     // The contacts added while held, each with its order (a deleted one is
     // known by its keys being gone). Plain pointers: a guard would cost each
     // contact of a large directory a shared count for as long as it lives.

@@ -27,6 +27,8 @@ private slots:
     void newContactAnswersItsKeys();
     void sharedKeysAnswerTheFirstContact();
     void heldContactsDeletedAreNotAnnounced();
+    void heldContactsAnnouncedWhileTheyLive_data();
+    void heldContactsAnnouncedWhileTheyLive();
     void sharedAddressesAnswerTheLowestItem();
     void rowsAndObjectsShareTheLookUps();
     void contactIdFollowsTheField();
@@ -261,6 +263,77 @@ void tst_CoreLookups::newContactAnswersItsKeys()
     if (!id.isEmpty())
         QVERIFY(!context.findContact(id));
     QCOMPARE(context.contacts(), QVector<Contact *>{contact});
+}
+
+void tst_CoreLookups::heldContactsAnnouncedWhileTheyLive_data()
+{
+    // Contact "before" joins ahead of the hold; contacts 0 to 3 join while
+    // it lasts. Each column names a contact to delete at one moment ("" for
+    // none): while held, by the receiver of the batch, or by the receiver of
+    // the single announcement of contact 1.
+    QTest::addColumn<QString>("whileHeld");
+    QTest::addColumn<QString>("inBatch");
+    QTest::addColumn<QString>("afterOne");
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("singles");
+    QTest::newRow("none deleted") << "" << "" << "" << "0123" << "0123";
+    QTest::newRow("an older contact deleted while held") << "before" << "" << "" << "0123" << "0123";
+    QTest::newRow("a held contact deleted while held") << "2" << "" << "" << "013" << "013";
+    QTest::newRow("deleted by the batch's receiver") << "" << "3" << "" << "0123" << "012";
+    QTest::newRow("an older contact deleted by the batch's receiver") << "" << "before" << "" << "0123" << "0123";
+    QTest::newRow("a later one deleted by a single's receiver") << "" << "" << "2" << "0123" << "013";
+    QTest::newRow("an earlier one deleted by a single's receiver") << "" << "" << "0" << "0123" << "0123";
+    QTest::newRow("one at each moment") << "0" << "3" << "2" << "123" << "1";
+}
+
+void tst_CoreLookups::heldContactsAnnouncedWhileTheyLive()
+{
+    QFETCH(QString, whileHeld);
+    QFETCH(QString, inBatch);
+    QFETCH(QString, afterOne);
+    QFETCH(QString, batch);
+    QFETCH(QString, singles);
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    QHash<QString, Contact *> contacts;
+    const auto add = [&](const QString &name) {
+        contacts.insert(name, context.addContact("c-" + name, name + "@lumeris.test", name));
+    };
+    const auto nameOf = [&contacts](const Contact *contact) { return contacts.key(const_cast<Contact *>(contact)); };
+    const auto remove = [&contacts](const QString &name) {
+        if (!name.isEmpty())
+            delete contacts.value(name);
+    };
+    QString announcedBatch;
+    QString announcedSingles;
+    connect(&context, &AccountContext::contactsAdded, this, [&](const QVector<Contact *> &added) {
+        for (const Contact *contact : added)
+            announcedBatch += nameOf(contact);
+        remove(inBatch);
+    });
+    connect(&context, &AccountContext::contactAdded, this, [&](Contact *added) {
+        const QString name = nameOf(added);
+        if (name == QLatin1String("before"))
+            return;
+        announcedSingles += name;
+        if (name == QLatin1String("1"))
+            remove(afterOne);
+    });
+    add(QStringLiteral("before"));
+    announcedBatch.clear();
+    context.holdAnnouncements();
+    for (int i = 0; i < 4; ++i)
+        add(QString::number(i));
+    remove(whileHeld);
+    // An inner hold ends without announcing anything.
+    context.holdAnnouncements();
+    context.releaseAnnouncements();
+    QVERIFY(announcedBatch.isEmpty());
+    context.releaseAnnouncements();
+    QCOMPARE(announcedBatch, batch);
+    QCOMPARE(announcedSingles, singles);
+    // Nothing more once the hold is over.
+    context.releaseAnnouncements();
+    QCOMPARE(announcedBatch, batch);
 }
 
 void tst_CoreLookups::sharedKeysAnswerTheFirstContact()
