@@ -20,7 +20,7 @@ class tst_CoreLookups : public QObject
 private slots:
     void valueMap_data();
     void valueMap();
-    void valueMapMadeWithValues();
+    void valueMapWithRoomMade();
     void hashIndex_data();
     void hashIndex();
     void newContactAnswersItsKeys_data();
@@ -82,18 +82,26 @@ void tst_CoreLookups::valueMap()
     QCOMPARE(read, expected);
 }
 
-void tst_CoreLookups::valueMapMadeWithValues()
+void tst_CoreLookups::valueMapWithRoomMade()
 {
-    // Keys in any order; a key given twice keeps its last value, and an
-    // invalid value is held as such.
-    CoreValueMap values{{5, QStringLiteral("b")}, {1, QStringLiteral("a")}, {9, QVariant()}, {5, QStringLiteral("B")}};
+    // Room made for three, filled in any order; a key given twice keeps its
+    // last value, and an invalid value is held as such.
+    CoreValueMap values;
+    values.reserve(3);
+    values.insert(5, QStringLiteral("b"));
+    values.insert(1, QStringLiteral("a"));
+    const QVariant invalid;
+    values.insert(9, invalid);
+    const QVariant second(QStringLiteral("B"));
+    values.insert(5, second);
+    QCOMPARE(second.toString(), QStringLiteral("B"));
     QCOMPARE(values.size(), 3);
     QCOMPARE(values.value(1).toString(), QStringLiteral("a"));
     QCOMPARE(values.value(5).toString(), QStringLiteral("B"));
     QVERIFY(values.contains(9));
     QVERIFY(!values.value(9, QStringLiteral("none")).isValid());
     QVERIFY(!values.contains(3));
-    // Values set later go between them.
+    // Values set later go between them, past the room made.
     values.insert(3, QStringLiteral("c"));
     values.insert(0, QStringLiteral("z"));
     QCOMPARE(values.size(), 5);
