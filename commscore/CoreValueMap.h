@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 class CoreValueMap
 {
@@ -29,18 +30,25 @@ public:
         return found != m_entries.cend() && found->first == key;
     }
 
-    void insert(int key, const QVariant &value)
+    // The value is moved in: a value made for the call is not copied.
+    void insert(int key, QVariant value)
     {
         const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), key, keyBefore);
         if (found != m_entries.end() && found->first == key) {
-            found->second = value;
+            found->second = std::move(value);
             return;
         }
         const int place = int(found - m_entries.begin());
         // Room for this one value only: most objects never grow again.
         m_entries.reserve(m_entries.size() + 1);
-        m_entries.insert(place, qMakePair(key, value));
+        QPair<int, QVariant> entry(key, QVariant());
+        entry.second.swap(value);
+        m_entries.insert(place, std::move(entry));
     }
+
+    // Room for count values in all: an object made with several values
+    // grows once.
+    void reserve(int count) { m_entries.reserve(count); }
 
     int size() const { return m_entries.size(); }
 

@@ -101,19 +101,29 @@ Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) co
 
 void AccountContext::indexContact(Contact *contact)
 {
+    quint64 order = 0;
+    if (const ContactKeys *known = keysOf(contact)) {
+        order = known->order;
+        dropKeys(*known);
+    } else {
+        order = m_nextContactOrder++;
+    }
+    fileContact(contact, contact->value(Contact::IdentifierValue).toString(),
+                contact->value(Contact::AddressValue).toString(), order);
+}
+
+void AccountContext::fileContact(Contact *contact, const QString &id, const QString &address, quint64 order)
+{
     ContactKeys keys;
     keys.contact = contact;
-    const ContactKeys *known = keysOf(contact);
-    keys.order = known ? known->order : m_nextContactOrder++;
-    unindexContact(contact);
-    keys.id = contact->value(Contact::IdentifierValue).toString();
-    keys.address = CommsCore::formatAddress(contact->value(Contact::AddressValue).toString(),
-                                            CommsCore::AddressNormalised);
-    m_contactKeys.insert(qHash(contact), keys);
+    keys.order = order;
+    keys.id = id;
+    keys.address = CommsCore::formatAddress(address, CommsCore::AddressNormalised);
     if (!keys.id.isEmpty())
         m_contactsById.insert(qHash(keys.id), contact);
     if (!keys.address.isEmpty())
         m_contactsByAddress.insert(qHash(keys.address), contact);
+    m_contactKeys.insert(qHash(contact), keys);
 }
 
 Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
@@ -146,39 +156,53 @@ const AccountContext::ContactKeys *AccountContext::keysOf(const Contact *contact
 
 void AccountContext::unindexContact(const Contact *contact)
 {
-    const ContactKeys *known = keysOf(contact);
-    if (!known)
-        return;
+    if (const ContactKeys *known = keysOf(contact))
+        dropKeys(*known);
+}
+
+void AccountContext::dropKeys(const ContactKeys &keys)
+{
     // A copy: the record goes with its index entry below.
-    const ContactKeys found = *known;
-    const auto drop = [contact](CoreHashIndex<Contact *> &index, const QString &key) {
+    const ContactKeys found = keys;
+    const auto drop = [&found](CoreHashIndex<Contact *> &index, const QString &key) {
         if (!key.isEmpty())
-            index.remove(qHash(key), const_cast<Contact *>(contact));
+            index.remove(qHash(key), found.contact);
     };
     drop(m_contactsById, found.id);
     drop(m_contactsByAddress, found.address);
-    m_contactKeys.remove(qHash(contact), found);
+    m_contactKeys.remove(qHash(found.contact), found);
 }
 
 Contact *AccountContext::addContact(const QString &id, const QString &address,
                                     const QString &displayName)
 {
-    auto *contact = new Contact(this);
-    contact->setValue(Contact::IdentifierValue, id);
-    contact->setValue(Contact::AddressValue, address);
-    contact->setValue(ContactProperties::DisplayName, displayName);
+    auto *contact = new Contact(id, address, displayName, this);
     contact->setContactKey(m_nextContactKey++);
-    indexContact(contact);
+    // A new contact is not filed yet: its keys go in at once, after those
+    // of every contact added before it.
+    const quint64 order = m_nextContactOrder++;
+    fileContact(contact, id, address, order);
     // A contact's identifier or address may change later; a contact may also
     // be deleted by the core while the context lives.
     contact->setOwner(this);
     if (m_holds > 0) {
-        m_heldContacts.append(qMakePair(contact, keysOf(contact)->order));
+        m_heldContacts.append(qMakePair(contact, order));
     } else {
         emit contactsAdded({contact});
         emit contactAdded(contact);
     }
     return contact;
+}
+
+void AccountContext::reserveContacts(int count)
+{
+    if (count <= 0)
+        return;
+    m_contactKeys.reserve(m_contactKeys.size() + count);
+    m_contactsById.reserve(m_contactsById.size() + count);
+    m_contactsByAddress.reserve(m_contactsByAddress.size() + count);
+    if (m_holds > 0)
+        m_heldContacts.reserve(m_heldContacts.size() + count);
 }
 
 void AccountContext::ownedContactChanged(Contact *contact, bool values)
@@ -190,13 +214,15 @@ void AccountContext::ownedContactChanged(Contact *contact, bool values)
 
 void AccountContext::ownedContactDeleted(Contact *contact)
 {
+    ++m_deletedContacts;
     unindexContact(contact);
     emit contactDeleted(contact);
 }
 
 void AccountContext::holdAnnouncements()
 {
-    ++m_holds;
+    if (m_holds++ == 0)
+        m_deletedAtHold = m_deletedContacts;
 }
 
 void AccountContext::releaseAnnouncements()
@@ -205,8 +231,12 @@ void AccountContext::releaseAnnouncements()
         return;
     const QVector<QPair<Contact *, quint64>> held = std::exchange(m_heldContacts, {});
     // Whether a held contact still lives: a deleted one left the directory,
-    // and a contact made since at the same address has another order.
-    const auto lives = [this](const QPair<Contact *, quint64> &contact) {
+    // and a contact made since at the same address has another order. While
+    // no contact was deleted since the hold began, each one does.
+    const quint64 deletedAtHold = m_deletedAtHold;
+    const auto lives = [this, deletedAtHold](const QPair<Contact *, quint64> &contact) {
+        if (m_deletedContacts == deletedAtHold)
+            return true;
         const ContactKeys *keys = keysOf(contact.first);
         return keys && keys->order == contact.second;
     };

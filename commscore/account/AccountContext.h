@@ -44,6 +44,10 @@ public:
     // Control API: adds a contact to the account's directory; owned by the
     // context.
     Contact *addContact(const QString &id, const QString &address, const QString &displayName);
+    // Room in the directory's indexes for count more contacts, so that
+    // filling a large directory files each once instead of growing the
+    // tables step by step.
+    void reserveContacts(int count);
     // While held, contacts that join are announced only when the hold ends,
     // all in one contactsAdded (and a contactAdded each), so that filling a
     // large directory costs each list one insertion. Holds nest.
@@ -92,8 +96,14 @@ private:
     // The record of a contact of the directory, or null.
     const ContactKeys *keysOf(const Contact *contact) const;
 
+    // Files the contact's keys again (a new contact after all others).
     void indexContact(Contact *contact);
+    // Files a contact that has no record yet; address as the contact holds
+    // it.
+    void fileContact(Contact *contact, const QString &id, const QString &address, quint64 order);
     void unindexContact(const Contact *contact);
+    // Takes a record and its keys out of the indexes.
+    void dropKeys(const ContactKeys &keys);
 
     QString m_userName;
     QHash<int, QVariant> m_values;
@@ -114,6 +124,10 @@ private:
     CoreHashIndex<ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
     int m_holds = 0;
+    // Contacts of the directory deleted so far, and that count when the
+    // outer hold began: while no contact went, every held contact lives.
+    quint64 m_deletedContacts = 0;
+    quint64 m_deletedAtHold = 0;
     // The contacts added while held, each with its order (a deleted one is
     // known by its keys being gone). Plain pointers: a guard would cost each
     // contact of a large directory a shared count for as long as it lives.

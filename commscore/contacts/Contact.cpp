@@ -9,6 +9,15 @@ Contact::Contact(QObject *parent)
 {
 }
 
+Contact::Contact(const QString &id, const QString &address, const QString &displayName, QObject *parent)
+    : CoreTrackable(parent)
+{
+    m_values.reserve(3);
+    m_values.insert(IdentifierValue, id);
+    m_values.insert(AddressValue, address);
+    m_values.insert(ContactProperties::DisplayName, displayName);
+}
+
 Contact::~Contact()
 {
     if (m_owner)

@@ -59,6 +59,11 @@ public:
     enum Option { SetAsideOption = 2 };
 
     explicit Contact(QObject *parent = nullptr);
+    // A contact of a directory with its identifier, address and display
+    // name (IdentifierValue, AddressValue, ContactProperties::DisplayName)
+    // from the start: nothing hears of a contact being made, so the values
+    // need no report each.
+    Contact(const QString &id, const QString &address, const QString &displayName, QObject *parent);
     ~Contact() override;
 
     // The contact's extension for add-ins (a CoreContactExtension); the

@@ -2,10 +2,10 @@
 
 #include <QMutexLocker>
 
-const CoreAvatarBook::Name *CoreAvatarBook::findName(const QString &key) const
+const CoreAvatarBook::Name *CoreAvatarBook::findName(const QString &key, uint hash) const
 {
     const Name *found = nullptr;
-    m_names.find(qHash(key), [&key, &found](const Name &name) {
+    m_names.find(hash, [&key, &found](const Name &name) {
         if (name.key != key)
             return false;
         found = &name;
@@ -36,6 +36,17 @@ void CoreAvatarBook::setEntry(const QString &key, const Entry &entry)
         m_photos.insert(key, entry.photo);
 }
 
+bool CoreAvatarBook::addName(const QString &key, const QString &displayName)
+{
+    QMutexLocker locker(&m_mutex);
+    const uint hash = qHash(key);
+    if (findName(key, hash))
+        return false;
+    // A key without a name has no photo either.
+    m_names.insert(hash, Name{key, displayName});
+    return true;
+}
+
 void CoreAvatarBook::setPhoto(const QString &key, const QImage &photo)
 {
     QMutexLocker locker(&m_mutex);
@@ -52,6 +63,13 @@ void CoreAvatarBook::remove(const QString &key)
     QMutexLocker locker(&m_mutex);
     m_names.remove(qHash(key), Name{key, QString()});
     m_photos.remove(key);
+}
+
+void CoreAvatarBook::reserve(int count)
+{
+    QMutexLocker locker(&m_mutex);
+    if (count > 0)
+        m_names.reserve(m_names.size() + count);
 }
 
 void CoreAvatarBook::clear()

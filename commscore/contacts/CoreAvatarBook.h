@@ -26,9 +26,14 @@ public:
     // False when the book has no presence of that key.
     bool find(const QString &key, Entry *entry) const;
     void setEntry(const QString &key, const Entry &entry);
+    // Files a key with its name and no photo, unless the book has the key
+    // already: false then, and the entry stays as it was.
+    bool addName(const QString &key, const QString &displayName);
     void setPhoto(const QString &key, const QImage &photo);
     void remove(const QString &key);
     void clear();
+    // Room for count more entries.
+    void reserve(int count);
 
 private:
     struct Name
@@ -38,7 +43,8 @@ private:
         bool operator==(const Name &other) const { return key == other.key; }
     };
     // The name of a key, or null.
-    const Name *findName(const QString &key) const;
+    const Name *findName(const QString &key) const { return findName(key, qHash(key)); }
+    const Name *findName(const QString &key, uint hash) const;
 
     mutable QMutex m_mutex;
     // By the hash of the key: a person per row of a large directory, in

@@ -46,10 +46,14 @@ CorePresence *CorePresenceSource::presenceFor(const QString &key) const
 
 void CorePresenceSource::registerPresence(const QString &key, const QString &displayName)
 {
-    CoreAvatarBook::Entry entry;
-    if (key.isEmpty() || m_presences.value(key) || m_avatarBook->find(key, &entry))
+    if (key.isEmpty() || m_presences.value(key))
         return;
-    m_avatarBook->setEntry(key, {displayName, QImage()});
+    m_avatarBook->addName(key, displayName);
+}
+
+void CorePresenceSource::reservePresences(int count)
+{
+    m_avatarBook->reserve(count);
 }
 
 CorePresence *CorePresenceSource::addPresence(const QString &key, const QString &displayName)

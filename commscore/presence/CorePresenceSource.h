@@ -47,6 +47,8 @@ public:
     // object per contact that no page ever looks at). A key already known
     // keeps its presence and name.
     void registerPresence(const QString &key, const QString &displayName);
+    // Room for count more registered keys.
+    void reservePresences(int count);
     // The names and photos of the source's presences, for any thread; it
     // lives on while a holder keeps it, after the source is gone.
     QSharedPointer<const CoreAvatarBook> avatarBook() const { return m_avatarBook; }

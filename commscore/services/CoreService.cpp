@@ -272,6 +272,16 @@ void CoreService::addItemRow(int id, const QString &displayName, const QString &
     indexItem(id, address, true);
 }
 
+void CoreService::reserveItemRows(int count)
+{
+    if (count <= 0)
+        return;
+    m_rows.reserve(m_rows.size() + count);
+    m_itemIdsByContactId.reserve(m_itemIdsByContactId.size() + count);
+    // The folded index holds only the few addresses folding changes.
+    m_itemIdsByAddress.reserve(m_itemIdsByAddress.size() + count);
+}
+
 CoreServiceAccount *CoreService::addAccount(int id, const QString &title)
 {
     delete m_accounts.value(id).data();

@@ -99,6 +99,8 @@ public:
     // object.
     void addItemRow(int id, const QString &displayName, const QString &address, const QString &contactId,
                     CorePresenceSource *presences);
+    // Room for count more rows and their look-up entries.
+    void reserveItemRows(int count);
     void removeItem(int id);
     // The object open() makes for the item (owned by the service).
     CoreItem *setOpenedObject(int itemId, int id, const QString &displayName, const QString &address);

@@ -235,7 +235,13 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     CoreGroupList *groups = CoreGroupList::forContext(m_account->contextHandle());
     for (const ProviderDirectory::ContactGroup &group : provider.contactGroups(userName))
         groups->addGroup(group.id, group.name, QString::number(group.id));
-    for (const ProviderDirectory::Person &person : provider.contacts(userName)) {
+    // Read through a const copy: the list shares the provider's, where a
+    // loop over the returned value would copy every contact to iterate.
+    const QVector<ProviderDirectory::Person> contacts = provider.contacts(userName);
+    m_account->contextHandle()->reserveContacts(contacts.size());
+    m_account->presenceSource()->reservePresences(contacts.size());
+    m_account->coreService()->reserveItemRows(contacts.size());
+    for (const ProviderDirectory::Person &person : contacts) {
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
         contact->setPresenceState(person.presence);

@@ -20,10 +20,15 @@ class tst_CoreLookups : public QObject
 private slots:
     void valueMap_data();
     void valueMap();
+    void valueMapWithRoomMade();
     void hashIndex_data();
     void hashIndex();
+    void newContactAnswersItsKeys_data();
+    void newContactAnswersItsKeys();
     void sharedKeysAnswerTheFirstContact();
     void heldContactsDeletedAreNotAnnounced();
+    void heldContactsAnnouncedWhileTheyLive_data();
+    void heldContactsAnnouncedWhileTheyLive();
     void sharedAddressesAnswerTheLowestItem();
     void rowsAndObjectsShareTheLookUps();
     void contactIdFollowsTheField();
@@ -75,6 +80,34 @@ void tst_CoreLookups::valueMap()
         QCOMPARE(values.contains(key), expected.at(key) != "none");
     }
     QCOMPARE(read, expected);
+}
+
+void tst_CoreLookups::valueMapWithRoomMade()
+{
+    // Room made for three, filled in any order; a key given twice keeps its
+    // last value, and an invalid value is held as such.
+    CoreValueMap values;
+    values.reserve(3);
+    values.insert(5, QStringLiteral("b"));
+    values.insert(1, QStringLiteral("a"));
+    const QVariant invalid;
+    values.insert(9, invalid);
+    const QVariant second(QStringLiteral("B"));
+    values.insert(5, second);
+    QCOMPARE(second.toString(), QStringLiteral("B"));
+    QCOMPARE(values.size(), 3);
+    QCOMPARE(values.value(1).toString(), QStringLiteral("a"));
+    QCOMPARE(values.value(5).toString(), QStringLiteral("B"));
+    QVERIFY(values.contains(9));
+    QVERIFY(!values.value(9, QStringLiteral("none")).isValid());
+    QVERIFY(!values.contains(3));
+    // Values set later go between them, past the room made.
+    values.insert(3, QStringLiteral("c"));
+    values.insert(0, QStringLiteral("z"));
+    QCOMPARE(values.size(), 5);
+    QCOMPARE(values.value(0).toString(), QStringLiteral("z"));
+    QCOMPARE(values.value(3).toString(), QStringLiteral("c"));
+    QCOMPARE(values.value(5).toString(), QStringLiteral("B"));
 }
 
 void tst_CoreLookups::hashIndex_data()
@@ -133,6 +166,11 @@ void tst_CoreLookups::hashIndex()
     check();
     if (QTest::currentTestFailed())
         return;
+    // Room made for more moves every entry to a larger table.
+    index.reserve(index.size() + count);
+    check();
+    if (QTest::currentTestFailed())
+        return;
     QList<int> removed;
     for (int value = 1; value <= count; ++value) {
         if (value % removeEvery == 0)
@@ -182,6 +220,128 @@ void tst_CoreLookups::heldContactsDeletedAreNotAnnounced()
     QCOMPARE(batch, (QVector<Contact *>{first, third, fourth}));
     QCOMPARE(single, (QList<Contact *>{first, fourth}));
     QCOMPARE(context.findContact("c-2"), nullptr);
+}
+
+void tst_CoreLookups::newContactAnswersItsKeys_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("name");
+    // Keys that find the contact, and keys that must not.
+    QTest::addColumn<QStringList>("finds");
+    QTest::addColumn<QStringList>("misses");
+    QTest::newRow("id and address") << "c-7" << "ann@lumeris.test" << "Ann"
+                                    << QStringList{"c-7", "ann@lumeris.test", "sip:Ann@Lumeris.Test"}
+                                    << QStringList{"c-8", "Ann", "bo@lumeris.test"};
+    QTest::newRow("address in another form") << "c-7" << " SIP:Ann@Lumeris.Test " << "Ann"
+                                             << QStringList{"ann@lumeris.test", "c-7"} << QStringList{"Ann"};
+    QTest::newRow("number") << "c-7" << "+49 30 1234" << "Ann" << QStringList{"+49301234", "c-7"}
+                            << QStringList{"+49301235"};
+    QTest::newRow("no id") << "" << "ann@lumeris.test" << "Ann" << QStringList{"ann@lumeris.test"}
+                           << QStringList{"", " ", "c-7"};
+    QTest::newRow("no address") << "c-7" << "" << "" << QStringList{"c-7"} << QStringList{"", "ann@lumeris.test"};
+}
+
+void tst_CoreLookups::newContactAnswersItsKeys()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, address);
+    QFETCH(QString, name);
+    QFETCH(QStringList, finds);
+    QFETCH(QStringList, misses);
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    // A receiver of the announcement reads the values at once.
+    QString announcedName;
+    connect(&context, &AccountContext::contactAdded, this,
+            [&announcedName](Contact *added) { announcedName = added->displayName(); });
+    Contact *contact = context.addContact(id, address, name);
+    QCOMPARE(announcedName, name);
+    QCOMPARE(contact->value(Contact::IdentifierValue).toString(), id);
+    QCOMPARE(contact->address(), address);
+    QCOMPARE(contact->displayName(), name);
+    QCOMPARE(contact->contactKey(), 1);
+    QVERIFY(!contact->isOwnContact());
+    for (const QString &key : qAsConst(finds))
+        QVERIFY2(context.findContact(key) == contact, qPrintable(key));
+    for (const QString &key : qAsConst(misses))
+        QVERIFY2(!context.findContact(key), qPrintable(key));
+    // A later change of the id files the contact again, once.
+    contact->setValue(Contact::IdentifierValue, QStringLiteral("c-9"));
+    QCOMPARE(context.findContact("c-9"), contact);
+    if (!id.isEmpty())
+        QVERIFY(!context.findContact(id));
+    QCOMPARE(context.contacts(), QVector<Contact *>{contact});
+}
+
+void tst_CoreLookups::heldContactsAnnouncedWhileTheyLive_data()
+{
+    // Contact "before" joins ahead of the hold; contacts 0 to 3 join while
+    // it lasts. Each column names a contact to delete at one moment ("" for
+    // none): while held, by the receiver of the batch, or by the receiver of
+    // the single announcement of contact 1.
+    QTest::addColumn<QString>("whileHeld");
+    QTest::addColumn<QString>("inBatch");
+    QTest::addColumn<QString>("afterOne");
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("singles");
+    QTest::newRow("none deleted") << "" << "" << "" << "0123" << "0123";
+    QTest::newRow("an older contact deleted while held") << "before" << "" << "" << "0123" << "0123";
+    QTest::newRow("a held contact deleted while held") << "2" << "" << "" << "013" << "013";
+    QTest::newRow("deleted by the batch's receiver") << "" << "3" << "" << "0123" << "012";
+    QTest::newRow("an older contact deleted by the batch's receiver") << "" << "before" << "" << "0123" << "0123";
+    QTest::newRow("a later one deleted by a single's receiver") << "" << "" << "2" << "0123" << "013";
+    QTest::newRow("an earlier one deleted by a single's receiver") << "" << "" << "0" << "0123" << "0123";
+    QTest::newRow("one at each moment") << "0" << "3" << "2" << "123" << "1";
+}
+
+void tst_CoreLookups::heldContactsAnnouncedWhileTheyLive()
+{
+    QFETCH(QString, whileHeld);
+    QFETCH(QString, inBatch);
+    QFETCH(QString, afterOne);
+    QFETCH(QString, batch);
+    QFETCH(QString, singles);
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    QHash<QString, Contact *> contacts;
+    const auto add = [&](const QString &name) {
+        contacts.insert(name, context.addContact("c-" + name, name + "@lumeris.test", name));
+    };
+    const auto nameOf = [&contacts](const Contact *contact) { return contacts.key(const_cast<Contact *>(contact)); };
+    const auto remove = [&contacts](const QString &name) {
+        if (!name.isEmpty())
+            delete contacts.value(name);
+    };
+    QString announcedBatch;
+    QString announcedSingles;
+    connect(&context, &AccountContext::contactsAdded, this, [&](const QVector<Contact *> &added) {
+        for (const Contact *contact : added)
+            announcedBatch += nameOf(contact);
+        remove(inBatch);
+    });
+    connect(&context, &AccountContext::contactAdded, this, [&](Contact *added) {
+        const QString name = nameOf(added);
+        if (name == QLatin1String("before"))
+            return;
+        announcedSingles += name;
+        if (name == QLatin1String("1"))
+            remove(afterOne);
+    });
+    add(QStringLiteral("before"));
+    announcedBatch.clear();
+    context.holdAnnouncements();
+    for (int i = 0; i < 4; ++i)
+        add(QString::number(i));
+    remove(whileHeld);
+    // An inner hold ends without announcing anything.
+    context.holdAnnouncements();
+    context.releaseAnnouncements();
+    QVERIFY(announcedBatch.isEmpty());
+    context.releaseAnnouncements();
+    QCOMPARE(announcedBatch, batch);
+    QCOMPARE(announcedSingles, singles);
+    // Nothing more once the hold is over.
+    context.releaseAnnouncements();
+    QCOMPARE(announcedBatch, batch);
 }
 
 void tst_CoreLookups::sharedKeysAnswerTheFirstContact()

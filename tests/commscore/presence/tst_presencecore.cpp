@@ -8,9 +8,12 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreAvatarBook.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/presence/CoreOwnPresence.h"
+#include "commscore/presence/CorePresence.h"
+#include "commscore/presence/CorePresenceSource.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/session/CoreSession.h"
@@ -59,6 +62,7 @@ private slots:
     void acceptNeedsItsSteps();
     void publishingTheOwnPresence_data();
     void publishingTheOwnPresence();
+    void registeredKeysKeepWhatTheyHave();
 
 private:
     CoreAccount *account() const { return m_session->account(); }
@@ -204,6 +208,45 @@ void TestPresenceCore::publishingTheOwnPresence()
         QCOMPARE(own->lastPublishedState(), state);
         QCOMPARE(own->lastPublishedDuration(), duration);
     }
+}
+
+void TestPresenceCore::registeredKeysKeepWhatTheyHave()
+{
+    CorePresenceSource source;
+    const QSharedPointer<const CoreAvatarBook> book = source.avatarBook();
+    const auto nameOf = [&book](const QString &key) {
+        CoreAvatarBook::Entry entry;
+        return book->find(key, &entry) ? entry.displayName : QStringLiteral("(none)");
+    };
+    const QString ana = QStringLiteral("ana@lumeris.test");
+    const QString ben = QStringLiteral("ben@lumeris.test");
+    source.reservePresences(3);
+    source.registerPresence(ana, QStringLiteral("Ana"));
+    source.registerPresence(ana, QStringLiteral("Other"));
+    source.registerPresence(QString(), QStringLiteral("Nobody"));
+    QCOMPARE(nameOf(ana), QStringLiteral("Ana"));
+    QCOMPARE(nameOf(QString()), QStringLiteral("(none)"));
+
+    // A made presence, with its photo, outlasts a later registration.
+    CorePresence *made = source.addPresence(ben, QStringLiteral("Ben"));
+    QPixmap photo(4, 4);
+    photo.fill(Qt::red);
+    made->setAvatarPixmap(photo);
+    source.registerPresence(ben, QStringLiteral("Other"));
+    QCOMPARE(source.presenceFor(ben), made);
+    CoreAvatarBook::Entry entry;
+    QVERIFY(book->find(ben, &entry));
+    QCOMPARE(entry.displayName, QStringLiteral("Ben"));
+    QVERIFY(!entry.photo.isNull());
+
+    // Once it is gone the key may be registered afresh, without a photo.
+    delete made;
+    QCOMPARE(nameOf(ben), QStringLiteral("(none)"));
+    source.registerPresence(ben, QStringLiteral("Ben Again"));
+    QVERIFY(book->find(ben, &entry));
+    QCOMPARE(entry.displayName, QStringLiteral("Ben Again"));
+    QVERIFY(entry.photo.isNull());
+    QCOMPARE(source.presenceFor(ben)->displayName(), QStringLiteral("Ben Again"));
 }
 
 QTEST_MAIN(TestPresenceCore)
