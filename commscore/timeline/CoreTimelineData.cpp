@@ -115,24 +115,24 @@ int CoreTimelineData::insertionIndex(const QDateTime &time) const
     return int(place - m_order.cbegin());
 }
 
-CoreTimelineData::Row *CoreTimelineData::store(CoreTimelineRecord &&record, const AccountContext *directory)
+bool CoreTimelineData::accept(CoreTimelineRecord &record, const AccountContext *directory, uint *hash) const
 {
     if (record.id.isEmpty()) {
         LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
-        return nullptr;
+        return false;
     }
-    const uint hash = qHash(record.id);
-    if (findRow(record.id, hash)) {
+    *hash = qHash(record.id);
+    if (findRow(record.id, *hash)) {
         LOG_CAT(4, "core") << "Timeline entry refused: the id" << record.id << "is taken";
-        return nullptr;
+        return false;
     }
     if (record.kind < TimelineEntry::Call || record.kind > TimelineEntry::VoiceMail) {
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: unknown kind" << record.kind;
-        return nullptr;
+        return false;
     }
     if (!record.time.isValid()) {
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: no valid time";
-        return nullptr;
+        return false;
     }
 
     if (directory && !record.contactId.isEmpty()) {
@@ -140,7 +140,7 @@ CoreTimelineData::Row *CoreTimelineData::store(CoreTimelineRecord &&record, cons
         const Contact *contact = directory->findContactById(record.contactId);
         if (!contact) {
             LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: it names no contact of the account";
-            return nullptr;
+            return false;
         }
         if (record.name.isEmpty())
             record.name = contact->displayName();
@@ -152,25 +152,31 @@ CoreTimelineData::Row *CoreTimelineData::store(CoreTimelineRecord &&record, cons
     if (record.kind == TimelineEntry::VoiceMail)
         record.missed = record.unread;
 
-    Row *stored = nullptr;
-    if (m_freeRows.isEmpty()) {
-        m_rows.emplace_back();
-        stored = &m_rows.back();
-    } else {
-        // Cleared when its entry went.
-        stored = m_freeRows.takeLast();
-    }
-    stored->record = std::move(record);
-    m_rowsById.insert(hash, stored);
-    countUnseen(stored, isUnseen(stored->record));
-    return stored;
+    return true;
+}
+
+void CoreTimelineData::keep(Row *row, CoreTimelineRecord &&record, uint hash)
+{
+    row->record = std::move(record);
+    m_rowsById.insert(hash, row);
+    countUnseen(row, isUnseen(row->record));
 }
 
 bool CoreTimelineData::add(const CoreTimelineRecord &record, const AccountContext *directory)
 {
-    Row *added = store(CoreTimelineRecord(record), directory);
-    if (!added)
+    CoreTimelineRecord accepted = record;
+    uint hash = 0;
+    if (!accept(accepted, directory, &hash))
         return false;
+    Row *added = nullptr;
+    if (m_freeRows.isEmpty()) {
+        m_rows.emplace_back();
+        added = &m_rows.back();
+    } else {
+        // Cleared when its entry went.
+        added = m_freeRows.takeLast();
+    }
+    keep(added, std::move(accepted), hash);
     const int index = insertionIndex(added->record.time);
     m_order.insert(index, added);
     emit entryAdded(index, added->record.id);
@@ -182,55 +188,80 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
     // Taken over, so that the records can be moved into the rows whoever
     // else held the vector.
     QVector<CoreTimelineRecord> taken = std::move(records);
-    m_rowsById.reserve(m_rowsById.size() + taken.size());
-    // The accepted rows with their times, read once: sorting and merging
-    // them then touches no row.
-    struct Added
+    CoreTimelineRecord *given = taken.data();
+    const int size = taken.size();
+    // Each record's place: newest first, entries of the same time in the
+    // order given. The rows are made in that order, so that a walk through
+    // the timeline (a list, a filter, a count) reads one row after the
+    // other in memory; the records are read in the order given.
+    struct Place
     {
         qint64 time;
-        int sequence;
-        Row *row;
+        int index;
     };
-    std::vector<Added> added;
-    added.reserve(size_t(taken.size()));
-    for (CoreTimelineRecord &record : taken) {
-        if (Row *row = store(std::move(record), directory))
-            added.push_back({row->record.time.toMSecsSinceEpoch(), int(added.size()), row});
+    std::vector<Place> places;
+    places.reserve(size_t(size));
+    for (int index = 0; index < size; ++index) {
+        const QDateTime &time = given[index].time;
+        // A record without a valid time is refused wherever it comes.
+        places.push_back({time.isValid() ? time.toMSecsSinceEpoch() : 0, index});
+    }
+    const auto newerFirst = [](const Place &a, const Place &b) {
+        return a.time != b.time ? a.time > b.time : a.index < b.index;
+    };
+    if (!std::is_sorted(places.cbegin(), places.cend(), newerFirst))
+        std::sort(places.begin(), places.end(), newerFirst);
+    std::vector<int> placeOf(size_t(size), 0);
+    for (int place = 0; place < size; ++place)
+        placeOf[size_t(places[size_t(place)].index)] = place;
+    places = std::vector<Place>();
+
+    const size_t first = m_rows.size();
+    m_rows.resize(first + size_t(size));
+    m_rowsById.reserve(m_rowsById.size() + size);
+    std::vector<bool> kept(size_t(size), false);
+    int addedCount = 0;
+    for (int index = 0; index < size; ++index) {
+        uint hash = 0;
+        if (!accept(given[index], directory, &hash))
+            continue;
+        const size_t place = size_t(placeOf[size_t(index)]);
+        keep(&m_rows[first + place], std::move(given[index]), hash);
+        kept[place] = true;
+        ++addedCount;
     }
     taken.clear();
-    if (added.empty())
+    QVector<Row *> added;
+    added.reserve(addedCount);
+    for (size_t place = 0; place < size_t(size); ++place) {
+        // The place of a refused record stays empty, for a later entry.
+        (kept[place] ? added : m_freeRows).append(&m_rows[first + place]);
+    }
+    if (addedCount == 0)
         return 0;
 
-    // Newest first, entries of the same time in the order given: where
-    // adding them one by one would have put them.
-    const auto newerFirst = [](const Added &a, const Added &b) {
-        return a.time != b.time ? a.time > b.time : a.sequence < b.sequence;
-    };
-    if (!std::is_sorted(added.cbegin(), added.cend(), newerFirst))
-        std::sort(added.begin(), added.end(), newerFirst);
-
     emit entriesAboutToBeReset();
-    if (m_order.isEmpty() || m_order.constLast()->record.time.toMSecsSinceEpoch() >= added.front().time) {
-        // All of them after the entries there are (at sign-in, none).
-        m_order.reserve(m_order.size() + int(added.size()));
-        for (const Added &entry : added)
-            m_order.append(entry.row);
+    if (m_order.isEmpty()) {
+        m_order = std::move(added);
+    } else if (m_order.constLast()->record.time >= added.constFirst()->record.time) {
+        // All of them after the entries there are.
+        m_order.append(added);
     } else {
         // Each after the entries of its time or newer that were there.
         QVector<Row *> merged;
-        merged.reserve(m_order.size() + int(added.size()));
-        auto kept = m_order.cbegin();
-        for (const Added &entry : added) {
-            while (kept != m_order.cend() && (*kept)->record.time.toMSecsSinceEpoch() >= entry.time)
-                merged.append(*kept++);
-            merged.append(entry.row);
+        merged.reserve(m_order.size() + added.size());
+        auto existing = m_order.cbegin();
+        for (Row *row : qAsConst(added)) {
+            while (existing != m_order.cend() && (*existing)->record.time >= row->record.time)
+                merged.append(*existing++);
+            merged.append(row);
         }
-        while (kept != m_order.cend())
-            merged.append(*kept++);
+        while (existing != m_order.cend())
+            merged.append(*existing++);
         m_order = std::move(merged);
     }
     emit entriesReset();
-    return int(added.size());
+    return addedCount;
 }
 
 TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &record, const AccountContext *directory)

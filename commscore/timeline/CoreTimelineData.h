@@ -66,11 +66,10 @@ public:
     // have is refused: false and a log record.
     bool add(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
     // Adds many records as add of each in the order given would, without
-    // copying them (they are moved into the rows), with one look-up each
-    // and one sort of the accepted ones rather than a search per entry: a
-    // history read at sign-in. Announced as one change
-    // (entriesAboutToBeReset and entriesReset, when any was added) rather
-    // than once per entry. Answers how many were added.
+    // copying them (they are moved into the rows) and with one sort rather
+    // than a search per entry: a history read at sign-in. Announced as one
+    // change (entriesAboutToBeReset and entriesReset, when any was added)
+    // rather than once per entry. Answers how many were added.
     int addAll(QVector<CoreTimelineRecord> &&records, const AccountContext *directory = nullptr);
     // As add, answering the new entry's object (owned by the timeline), or
     // null when refused.
@@ -132,9 +131,12 @@ private:
     Row *findRow(const QString &id) const { return findRow(id, qHash(id)); }
     Row *findRow(const QString &id, uint hash) const;
 
-    // Checks a record and keeps it as a row, counted and found by its id
-    // but not yet in the order; null, with a log record, when refused.
-    Row *store(CoreTimelineRecord &&record, const AccountContext *directory);
+    // Checks a record and completes it from its contact; false, with a log
+    // record, when refused. *hash: its id's.
+    bool accept(CoreTimelineRecord &record, const AccountContext *directory, uint *hash) const;
+    // Keeps an accepted record in an empty row, counted and found by its id
+    // but not yet in the order.
+    void keep(Row *row, CoreTimelineRecord &&record, uint hash);
 
     // Whether the record counts as unseen, and the counts following it.
     static bool isUnseen(const CoreTimelineRecord &record);
