@@ -119,6 +119,15 @@ QStringList largeListOfNames()
     return names;
 }
 
+// A proxy over `names`, checked by a model tester it owns.
+std::unique_ptr<CoreOrderProxy> checkedProxy(NamesModel *names)
+{
+    auto proxy = std::make_unique<CoreOrderProxy>(nullptr);
+    new QAbstractItemModelTester(proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest, proxy.get());
+    proxy->setSourceModel(names);
+    return proxy;
+}
+
 struct Signals
 {
     explicit Signals(QAbstractItemModel *model)
@@ -372,9 +381,7 @@ void tst_CoreOrderProxy::showsALargeListOnceOrdered()
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     QLocale::setDefault(english);
     NamesModel names(largeListOfNames());
-    auto proxy = std::make_unique<CoreOrderProxy>(nullptr);
-    QAbstractItemModelTester tester(proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    proxy->setSourceModel(&names);
+    std::unique_ptr<CoreOrderProxy> proxy = checkedProxy(&names);
     QCOMPARE(proxy->rowCount(), names.rowCount());
     QSignalSpy ordering(proxy.get(), &CoreOrderProxy::orderingChanged);
     proxy->sort(0);
@@ -476,9 +483,7 @@ void tst_CoreOrderProxy::sortsForAnotherLanguageInTheBackground()
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     QLocale::setDefault(english);
     NamesModel names(largeListOfNames());
-    auto proxy = std::make_unique<CoreOrderProxy>(nullptr);
-    QAbstractItemModelTester tester(proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    proxy->setSourceModel(&names);
+    std::unique_ptr<CoreOrderProxy> proxy = checkedProxy(&names);
     proxy->sort(0);
     QTRY_VERIFY(!proxy->isOrdering());
     QCOMPARE(column(*proxy), collatedOrder(names.names(), english));
