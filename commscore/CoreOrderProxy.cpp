@@ -337,10 +337,14 @@ void CoreOrderProxy::applyBackgroundSort(const CoreBackgroundCollation::Result &
     }
     if (m_sortOrder == Qt::DescendingOrder)
         std::reverse(order.begin(), order.end());
-    for (int row : unplaced) {
-        const auto at = std::lower_bound(order.begin(), order.end(), row,
-                                         [this](int left, int right) { return lessThan(left, right); });
-        order.insert(at, row);
+    if (!unplaced.empty()) {
+        // Ordered among themselves, then merged in once: one insertion
+        // each would move the whole order per row.
+        const auto before = [this](int left, int right) { return lessThan(left, right); };
+        std::sort(unplaced.begin(), unplaced.end(), before);
+        std::vector<int> merged(order.size() + unplaced.size());
+        std::merge(order.begin(), order.end(), unplaced.begin(), unplaced.end(), merged.begin(), before);
+        order = std::move(merged);
     }
     placeRows(std::move(order));
 }

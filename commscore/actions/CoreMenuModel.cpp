@@ -93,8 +93,8 @@ CoreMenuModel *CoreMenuModel::forSelection(CoreSelectionTrackerBase *selection, 
         model = forContact(only, account, parent);
     } else if (auto *entry = qobject_cast<TimelineEntry *>(only)) {
         AccountContext *context = account ? account->contextHandle() : nullptr;
-        Contact *contact = context && !entry->contactId().isEmpty() ? context->findContact(entry->contactId())
-                                                                    : nullptr;
+        Contact *contact =
+            context && !entry->contactId().isEmpty() ? context->findContactById(entry->contactId()) : nullptr;
         // Deleting an entry is the client's own command, which asks first.
         model = contact ? forContact(contact, account, parent) : forPartyOf(entry, account, parent);
     }
