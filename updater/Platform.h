@@ -212,6 +212,8 @@ public:
                                            const std::wstring &key, const std::wstring &defaultValue,
                                            std::size_t capacity) = 0;
     // Keeps every other line of the file; creates the file when missing.
+    // Beneath the impersonated user's profile a link at the file's place is
+    // replaced by a file of its own, never written through.
     virtual bool writeProfileString(const std::wstring &file, const std::wstring &section,
                                     const std::wstring &key, const std::wstring &value) = 0;
 

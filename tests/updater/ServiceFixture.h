@@ -35,7 +35,7 @@ public:
             && write(install + "/instoptions.dat", "[Features]\r\nAllUsers=0\r\n")
             && write(serviceFolder + "/upgrade_publisher.pem", publisher.publicKeyPem())
             && setSessions("1 active " + userName.toUtf8() + " user " + profile.toUtf8() + "\n")
-            && writeSigned(package, "program=Lumeris.exe\nfile=core.dll\n")
+            && writeSigned(package, "version=2.0.1\nprogram=Lumeris.exe\nfile=core.dll\n")
             && Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
                                    "InstallPath", install.toStdString());
     }

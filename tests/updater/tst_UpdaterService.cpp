@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,17 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_reports.push_back({status.currentState, status.controlsAccepted, status.exitCode, status.checkPoint});
         return true;
+    }
+    // Runs right before a program starts as the user: what the user could
+    // do in that moment.
+    std::function<void(const QString &program)> beforeStartAsUser;
+
+    bool startProcessAsUser(UserToken token, const std::wstring &file, const std::vector<std::wstring> &arguments,
+                            const EnvironmentBlock &environment, ProcessHandle &process) override
+    {
+        if (beforeStartAsUser)
+            beforeStartAsUser(QString::fromStdWString(file).replace('\\', '/'));
+        return TestPlatform::startProcessAsUser(token, file, arguments, environment, process);
     }
     bool startProcess(const std::wstring &verb, const std::wstring &file, const std::wstring &parameters, bool show,
                       ProcessHandle &process) override
@@ -131,6 +144,9 @@ private slots:
     void installFolderIsTheRegisteredOne();
     void perUserInstallActsAsTheUser_data();
     void perUserInstallActsAsTheUser();
+    void perUserUpgradeRunsAsTheUser_data();
+    void perUserUpgradeRunsAsTheUser();
+    void serviceTemporaryFolderOfAnotherAccount();
     void failedStartKeepsTheRequest();
     void noRequestStartsNothing();
     void installerChecksTheCopyAgain_data();
@@ -257,6 +273,11 @@ void tst_UpdaterService::acceptedRequest_data()
     QTest::newRow("options only") << "alice" << QByteArray() << QByteArray();
     QTest::newRow("program in the first place") << "alice" << QByteArray("C:\\Temp\\Upkeeper.exe ") << QByteArray();
     QTest::newRow("first line only, CR LF") << "alice" << QByteArray() << QByteArray("\r\n--startup\n");
+    // The version the updater gets is the package's, and the installation
+    // is older than it.
+    QTest::newRow("request names another version") << "alice" << QByteArray("otherVersion") << QByteArray();
+    // The package first: its quoted path holds a blank.
+    QTest::newRow("package in the first place") << "alice" << QByteArray("packageFirst") << QByteArray();
     // The request names the package by the profile's UTF-8 path.
     QTest::newRow("profile not in ASCII") << QString::fromUtf8("Zo\xc3\xab_\xe6\x9d\x8e") << QByteArray() << QByteArray();
 }
@@ -268,7 +289,18 @@ void tst_UpdaterService::acceptedRequest()
     QFETCH(QByteArray, suffix);
     if (user != "alice")
         setUpMachine(user);
-    QVERIFY(m_machine->writeRequest(prefix + m_machine->request() + suffix));
+    QByteArray request = m_machine->request();
+    if (prefix == "packageFirst") {
+        const QByteArray package = "--installerPath=\"" + m_machine->package.toUtf8() + "\"";
+        request = package + " " + request.replace(" " + package, "");
+        prefix.clear();
+    } else if (prefix == "otherVersion") {
+        request.replace("--version=2.0.1", "--version=9.9.9");
+        QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64,
+                                    "Software\\Kestrana\\Lumeris", "Version", "2.0"));
+        prefix.clear();
+    }
+    QVERIFY(m_machine->writeRequest(prefix + request + suffix));
     runService();
 
     QCOMPARE(m_platform->starts().size(), size_t(1));
@@ -323,6 +355,10 @@ void tst_UpdaterService::refusedRequest_data()
     QTest::newRow("unsigned package") << QByteArray() << "unsigned" << badSignature;
     QTest::newRow("signed by someone else") << QByteArray() << "otherKey" << badSignature;
     QTest::newRow("signature of other bytes") << QByteArray() << "changed" << badSignature;
+    // The version is the signed package's own.
+    QTest::newRow("package older than the installation") << QByteArray() << "older"
+                                                         << "the package is older than the installed version";
+    QTest::newRow("package names no version") << QByteArray() << "noVersion" << "the package names no version";
     // A bad installation must not read as a bad download.
     QTest::newRow("publisher's key writable by others")
         << QByteArray() << "openKey" << "the updater's set-up is at fault: its publisher key is missing or not protected";
@@ -368,6 +404,11 @@ void tst_UpdaterService::refusedRequest()
         QVERIFY(ServiceFixture::write(machine.package + ".sig", machine.otherPublisher.sign(package)));
     } else if (setup == "changed") {
         QVERIFY(ServiceFixture::write(machine.package, package + "file=extra.dll\n"));
+    } else if (setup == "older") {
+        QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
+                                    "Version", "2.0.10"));
+    } else if (setup == "noVersion") {
+        QVERIFY(machine.writeSigned(machine.package, QByteArray(package).replace("version=2.0.1\n", "")));
     } else if (setup == "openKey") {
         QVERIFY(QFile::setPermissions(machine.serviceFolder + "/upgrade_publisher.pem",
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::ReadGroup));
@@ -399,7 +440,10 @@ void tst_UpdaterService::attack_data()
     QTest::newRow("roaming folder links into another profile") << "roamingLink" << QString() << false;
     QTest::newRow("request file links to another user's") << "requestLink" << notOwn << false;
     QTest::newRow("upgrade folder of another account") << "upgradeFolderOwner" << notOwn << false;
-    QTest::newRow("settings file links to a protected file") << "settingsLink" << QString() << false;
+    // The link gives way to a file of the user's that holds the reason; the
+    // protected file stays as it is.
+    QTest::newRow("settings file links to a protected file")
+        << "settingsLink" << "the request holds an option the service does not pass on" << false;
     QTest::newRow("temporary folder is a link") << "tempLink" << QString() << true;
     QTest::newRow("package folder of another account") << "packageFolderOwner"
                                                        << "the package is not a plain file" << false;
@@ -508,9 +552,8 @@ void tst_UpdaterService::attack()
     // Nothing outside the user's own folders changed, and nothing of
     // another's went into them.
     QCOMPARE(snapshot(), before);
-    if (attack == "settingsLink") {
-        QVERIFY(QFileInfo(machine.settingsPath()).isSymLink());
-    } else if (!QFileInfo(product).isSymLink() && !QFileInfo(machine.roaming).isSymLink()) {
+    if (!QFileInfo(product).isSymLink() && !QFileInfo(machine.roaming).isSymLink()) {
+        QVERIFY(!QFileInfo(machine.settingsPath()).isSymLink());
         QCOMPARE(machine.userSetting("update/upgrade_refused"), reason);
         // What the service writes for the user is the user's alone.
         if (QFile::exists(machine.settingsPath()))
@@ -596,6 +639,166 @@ void tst_UpdaterService::perUserInstallActsAsTheUser()
         QCOMPARE(m_machine->userSetting("update/upgrade_refused"),
                  QString("the per-user installation folder holds a link or a folder of another account"));
     }
+}
+
+void tst_UpdaterService::perUserUpgradeRunsAsTheUser_data()
+{
+    // With the service's rights (the test runs as root) and a second
+    // account signed in: what that user does around a per-user upgrade.
+    QTest::addColumn<QString>("attack");
+    QTest::newRow("upgrade") << QString();
+    QTest::newRow("program swapped before the relaunch") << "programSwapped";
+    QTest::newRow("options file links to a protected file") << "optionsLink";
+    QTest::newRow("folder swapped for a link as the installer starts") << "folderSwapped";
+}
+
+void tst_UpdaterService::perUserUpgradeRunsAsTheUser()
+{
+    QFETCH(QString, attack);
+    if (::geteuid() != 0)
+        QSKIP("a second account's files can be made only with the administrator's rights");
+    // A number no account on this system has: the platform takes the
+    // profile folder's owner for the user, with the folder's group.
+    uid_t uid = 47000;
+    while (::getpwuid(uid) || ::getgrgid(uid))
+        ++uid;
+    const gid_t gid = uid;
+    const QString base = m_machine->path();
+    // The user reaches the profile and the installer stand-in, and nothing
+    // else of the machine's.
+    std::vector<std::pair<QByteArray, mode_t>> opened;
+    for (QString folder = base; folder != "/"; folder = QFileInfo(folder).path()) {
+        struct stat info;
+        const QByteArray name = QFile::encodeName(folder);
+        QVERIFY(::stat(name.constData(), &info) == 0);
+        if ((info.st_mode & S_IXOTH) == 0) {
+            opened.emplace_back(name, info.st_mode & 07777);
+            QCOMPARE(::chmod(name.constData(), (info.st_mode & 07777) | S_IXOTH), 0);
+        }
+    }
+    auto restore = qScopeGuard([&] {
+        for (const auto &folder : opened)
+            ::chmod(folder.first.constData(), folder.second);
+    });
+    QVERIFY(QFile::setPermissions(base + "/users", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                      | QFile::ExeOther));
+    QVERIFY(ServiceFixture::write(m_machine->record, QByteArray()));
+    QVERIFY(QFile::setPermissions(m_machine->record, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                         | QFile::WriteOther));
+    const QString secret = base + "/secret.dat";
+    QVERIFY(ServiceFixture::write(secret, "[Features]\r\nsecret=1\r\n"));
+    QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+    const QString rootOnly = base + "/root-only";
+    QVERIFY(ServiceFixture::write(rootOnly + "/keep.txt", "keep\n"));
+    QVERIFY(QFile::setPermissions(rootOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const QString folder = m_machine->roaming + "/Programs/Kestrana/Lumeris";
+    if (attack == "optionsLink") {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(secret, folder + "/instoptions.dat"));
+    } else if (attack == "folderSwapped") {
+        QVERIFY(ServiceFixture::write(folder + "/Lumeris.exe", "old build\n"));
+    }
+    // Everything in the profile is the second account's.
+    auto chownAll = [](const QString &root, uid_t owner, gid_t group) {
+        bool ok = ::lchown(QFile::encodeName(root).constData(), owner, group) == 0;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = ::lchown(QFile::encodeName(it.next()).constData(), owner, group) == 0 && ok;
+        return ok;
+    };
+    QVERIFY(chownAll(m_machine->profile, uid, gid));
+    const QString copy = base + "/service-copy/Lumeris 2.0.msi";
+    QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
+
+    const QString client = folder + "/Lumeris.exe";
+    m_platform->beforeStartAsUser = [&](const QString &program) {
+        if (attack == "programSwapped" && program == client) {
+            // The user's own program in the place of the installed one.
+            QFile::remove(client);
+            ServiceFixture::write(client, "#!/bin/sh\necho \"$(id -u) $(id -g) $(id -G)\" > \"$0.ids\"\n");
+            QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            chownAll(client, uid, gid);
+        } else if (attack == "folderSwapped" && program.endsWith("msiexec.exe")) {
+            QDir(folder).removeRecursively();
+            QFile::link(rootOnly, folder);
+        }
+    };
+    m_platform->startsForReal = true;
+    QvInstaller installer;
+    installer.setRelaunchPauseMilliseconds(0);
+    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
+                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
+                                      L"--donot-show-progress", L"--relaunch", L"--session=1"}));
+    const std::int32_t result = installer.install();
+    QVERIFY(installer.perUserInstallation);
+
+    // Nothing of the service's changed or went to the user.
+    QCOMPARE(ServiceFixture::contentOf(secret), QByteArray("[Features]\r\nsecret=1\r\n"));
+    QCOMPARE(QDir(rootOnly).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"keep.txt"});
+    QCOMPARE(ServiceFixture::contentOf(rootOnly + "/keep.txt"), QByteArray("keep\n"));
+    QDirIterator all(m_machine->profile, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString path = all.next();
+        QVERIFY2(!ServiceFixture::contentOf(path).contains("secret"), qPrintable(path));
+    }
+    if (attack == "folderSwapped") {
+        QVERIFY(result != 0);
+        return;
+    }
+    QCOMPARE(result, 0);
+    // What the installer made is the user's, its folders up to the profile
+    // included; the user's copy of the package went with the attempt.
+    QDirIterator made(m_machine->roaming + "/Programs", QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    QStringList entries{m_machine->roaming + "/Programs"};
+    while (made.hasNext())
+        entries << made.next();
+    QVERIFY(entries.size() > 4);
+    for (const QString &entry : entries) {
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &info), 0);
+        QVERIFY2(info.st_uid == uid && info.st_gid == gid, qPrintable(entry));
+    }
+    const QString userTemp = m_machine->profile + "/Temp/lumeris-" + QString::number(uid);
+    QCOMPARE(QDir(userTemp).entryList({"upkeeper-package-*"}, QDir::Dirs | QDir::Hidden), QStringList());
+    if (attack == "programSwapped") {
+        // The user's program ran as the user, with the user's group alone.
+        const QString ids = QString::number(uid);
+        QTRY_COMPARE(QString::fromUtf8(ServiceFixture::contentOf(client + ".ids")).trimmed(),
+                     ids + " " + ids + " " + ids);
+    } else {
+        // The relaunched client is the user's process: what it writes is
+        // the user's.
+        QTRY_VERIFY(QFile::exists(client + ".started"));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(client + ".started").constData(), &info), 0);
+        QCOMPARE(info.st_uid, uid);
+    }
+}
+
+void tst_UpdaterService::serviceTemporaryFolderOfAnotherAccount()
+{
+    // A shared temporary folder where another account made the service's
+    // folder first: the service refuses, says why, and leaves nothing.
+    const QString shared = m_machine->path() + "/shared-tmp";
+    const QString taken = shared + "/lumeris-" + QString::number(::geteuid());
+    QVERIFY(QDir().mkpath(taken));
+    if (::chown(QFile::encodeName(taken).constData(), 4321, 4321) != 0)
+        QSKIP("changing a folder's owner needs the administrator's rights");
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(shared));
+    auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+    const QStringList leftBefore = QDir::current().entryList({"upkeeper-package-*"}, QDir::Dirs);
+    QVERIFY(m_machine->writeRequest(m_machine->request()));
+    runService();
+
+    QVERIFY(m_platform->starts().empty());
+    QCOMPARE(m_machine->userSetting("update/upgrade_refused"), QString("the service's temporary folder is not its own"));
+    QVERIFY(!QFile::exists(m_machine->requestPath()));
+    QCOMPARE(QDir::current().entryList({"upkeeper-package-*"}, QDir::Dirs), leftBefore);
+    QCOMPARE(QDir(taken).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void tst_UpdaterService::failedStartKeepsTheRequest()
