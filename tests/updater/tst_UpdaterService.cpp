@@ -151,6 +151,7 @@ private slots:
     void noRequestStartsNothing();
     void installerChecksTheCopyAgain_data();
     void installerChecksTheCopyAgain();
+    void installationRegistersItsVersion();
 
 private:
     // The service object stays after it stopped, as the process does, so a
@@ -852,6 +853,29 @@ void tst_UpdaterService::installerChecksTheCopyAgain()
     // The user may not write the registered folder: the user's own one.
     QCOMPARE(m_machine->userSetting("update/upgrade_installed_path"),
              changed ? QString() : m_machine->roaming + "/Programs/Kestrana/Lumeris");
+}
+
+void tst_UpdaterService::installationRegistersItsVersion()
+{
+    // An administrator's upgrade of the registered folder: the version the
+    // service named from the package is the installation's afterwards.
+    QVERIFY(m_machine->setSessions("1 active alice admin " + m_machine->profile.toUtf8() + "\n"));
+    QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
+                                "Version", "1.0"));
+    const QString copy = m_machine->path() + "/service-copy/Lumeris 2.0.msi";
+    QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
+    m_platform->startsForReal = true;
+    QvInstaller installer;
+    installer.setRelaunchPauseMilliseconds(0);
+    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
+                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
+                                      L"--donot-show-progress", L"--session=1"}));
+    QCOMPARE(installer.install(), 0);
+    QVERIFY(!installer.perUserInstallation);
+    std::string version;
+    QVERIFY(Registry::readString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
+                                 "Version", version));
+    QCOMPARE(QString::fromStdString(version), QString("2.0.1"));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdaterService)

@@ -55,7 +55,9 @@ void tst_UpgradeRoad::road()
     QVERIFY(QFile::setPermissions(userTemp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QFile::setPermissions(userTemp + "/Upkeeper.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    QByteArray request = machine.request();
+    // The request's own version claim goes nowhere: what is recorded is
+    // the signed package's.
+    QByteArray request = machine.request().replace("--version=2.0.1", "--version=9.9.9");
     if (change == "startup")
         request += " --startup";
     else if (change == "unsigned")
