@@ -17,8 +17,6 @@
 #include <mutex>
 #include <thread>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -656,36 +654,8 @@ void tst_UpdaterService::perUserUpgradeRunsAsTheUser_data()
 void tst_UpdaterService::perUserUpgradeRunsAsTheUser()
 {
     QFETCH(QString, attack);
-    if (::geteuid() != 0)
-        QSKIP("a second account's files can be made only with the administrator's rights");
-    // A number no account on this system has: the platform takes the
-    // profile folder's owner for the user, with the folder's group.
-    uid_t uid = 47000;
-    while (::getpwuid(uid) || ::getgrgid(uid))
-        ++uid;
-    const gid_t gid = uid;
     const QString base = m_machine->path();
-    // The user reaches the profile and the installer stand-in, and nothing
-    // else of the machine's.
-    std::vector<std::pair<QByteArray, mode_t>> opened;
-    for (QString folder = base; folder != "/"; folder = QFileInfo(folder).path()) {
-        struct stat info;
-        const QByteArray name = QFile::encodeName(folder);
-        QVERIFY(::stat(name.constData(), &info) == 0);
-        if ((info.st_mode & S_IXOTH) == 0) {
-            opened.emplace_back(name, info.st_mode & 07777);
-            QCOMPARE(::chmod(name.constData(), (info.st_mode & 07777) | S_IXOTH), 0);
-        }
-    }
-    auto restore = qScopeGuard([&] {
-        for (const auto &folder : opened)
-            ::chmod(folder.first.constData(), folder.second);
-    });
-    QVERIFY(QFile::setPermissions(base + "/users", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                      | QFile::ExeOther));
-    QVERIFY(ServiceFixture::write(m_machine->record, QByteArray()));
-    QVERIFY(QFile::setPermissions(m_machine->record, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                                         | QFile::WriteOther));
+    const QString folder = m_machine->roaming + "/Programs/Kestrana/Lumeris";
     const QString secret = base + "/secret.dat";
     QVERIFY(ServiceFixture::write(secret, "[Features]\r\nsecret=1\r\n"));
     QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
@@ -693,23 +663,16 @@ void tst_UpdaterService::perUserUpgradeRunsAsTheUser()
     QVERIFY(ServiceFixture::write(rootOnly + "/keep.txt", "keep\n"));
     QVERIFY(QFile::setPermissions(rootOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    const QString folder = m_machine->roaming + "/Programs/Kestrana/Lumeris";
     if (attack == "optionsLink") {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::link(secret, folder + "/instoptions.dat"));
     } else if (attack == "folderSwapped") {
         QVERIFY(ServiceFixture::write(folder + "/Lumeris.exe", "old build\n"));
     }
-    // Everything in the profile is the second account's.
-    auto chownAll = [](const QString &root, uid_t owner, gid_t group) {
-        bool ok = ::lchown(QFile::encodeName(root).constData(), owner, group) == 0;
-        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            ok = ::lchown(QFile::encodeName(it.next()).constData(), owner, group) == 0 && ok;
-        return ok;
-    };
-    QVERIFY(chownAll(m_machine->profile, uid, gid));
+    if (!m_machine->makeUserSecondAccount())
+        QSKIP("a second account's files can be made only with the administrator's rights");
+    const uid_t uid = m_machine->secondUid;
+    const gid_t gid = uid;
     const QString copy = base + "/service-copy/Lumeris 2.0.msi";
     QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
 
@@ -720,7 +683,7 @@ void tst_UpdaterService::perUserUpgradeRunsAsTheUser()
             QFile::remove(client);
             ServiceFixture::write(client, "#!/bin/sh\necho \"$(id -u) $(id -g) $(id -G)\" > \"$0.ids\"\n");
             QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            chownAll(client, uid, gid);
+            m_machine->giveToSecondAccount(client);
         } else if (attack == "folderSwapped" && program.endsWith("msiexec.exe")) {
             QDir(folder).removeRecursively();
             QFile::link(rootOnly, folder);
