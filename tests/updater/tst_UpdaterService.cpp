@@ -173,6 +173,22 @@ private:
         return arguments;
     }
 
+    // Where the service leaves its checked copy of the package.
+    QString serviceCopy() const { return m_machine->path() + "/service-copy/Lumeris 2.0.msi"; }
+    // The updater as the service starts it on that copy, for the session's
+    // user, with its programs started for real.
+    bool parseAsTheService(QvInstaller &installer, bool relaunch = false)
+    {
+        m_platform->startsForReal = true;
+        installer.setRelaunchPauseMilliseconds(0);
+        std::vector<std::wstring> arguments{L"--installerPath=" + serviceCopy().toStdWString(),
+                                            L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
+                                            L"--donot-show-progress", L"--session=1"};
+        if (relaunch)
+            arguments.insert(arguments.end() - 1, L"--relaunch");
+        return installer.parseArguments(arguments);
+    }
+
     std::unique_ptr<UpdaterService> m_service;
     std::unique_ptr<ServiceFixture> m_machine;
     std::unique_ptr<ServicePlatform> m_platform;
@@ -610,15 +626,10 @@ void tst_UpdaterService::perUserInstallActsAsTheUser()
         if (::chown(QFile::encodeName(folder).constData(), 4321, 4321) != 0)
             QSKIP("changing a folder's owner needs the administrator's rights");
     }
-    const QString copy = m_machine->path() + "/service-copy/Lumeris 2.0.msi";
-    QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
+    QVERIFY(m_machine->writeSigned(serviceCopy(), ServiceFixture::contentOf(m_machine->package)));
 
-    m_platform->startsForReal = true;
     QvInstaller installer;
-    installer.setRelaunchPauseMilliseconds(0);
-    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
-                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
-                                      L"--donot-show-progress", L"--session=1"}));
+    QVERIFY(parseAsTheService(installer));
     QCOMPARE(installer.install(), attack.isEmpty() ? 0 : -1);
     QVERIFY(installer.perUserInstallation);
     QCOMPARE(ServiceFixture::contentOf(elsewhere + "/Kestrana/Lumeris/keep.txt"), QByteArray("keep\n"));
@@ -673,8 +684,7 @@ void tst_UpdaterService::perUserUpgradeRunsAsTheUser()
         QSKIP("a second account's files can be made only with the administrator's rights");
     const uid_t uid = m_machine->secondUid;
     const gid_t gid = uid;
-    const QString copy = base + "/service-copy/Lumeris 2.0.msi";
-    QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
+    QVERIFY(m_machine->writeSigned(serviceCopy(), ServiceFixture::contentOf(m_machine->package)));
 
     const QString client = folder + "/Lumeris.exe";
     m_platform->beforeStartAsUser = [&](const QString &program) {
@@ -689,12 +699,8 @@ void tst_UpdaterService::perUserUpgradeRunsAsTheUser()
             QFile::link(rootOnly, folder);
         }
     };
-    m_platform->startsForReal = true;
     QvInstaller installer;
-    installer.setRelaunchPauseMilliseconds(0);
-    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
-                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
-                                      L"--donot-show-progress", L"--relaunch", L"--session=1"}));
+    QVERIFY(parseAsTheService(installer, true));
     const std::int32_t result = installer.install();
     QVERIFY(installer.perUserInstallation);
 
@@ -798,18 +804,13 @@ void tst_UpdaterService::installerChecksTheCopyAgain()
 {
     QFETCH(bool, changed);
     // The service's copy as it leaves it, then perhaps changed.
-    const QString copy = m_machine->path() + "/service-copy/Lumeris 2.0.msi";
     const QByteArray package = ServiceFixture::contentOf(m_machine->package);
-    QVERIFY(m_machine->writeSigned(copy, package));
+    QVERIFY(m_machine->writeSigned(serviceCopy(), package));
     if (changed)
-        QVERIFY(ServiceFixture::write(copy, package + "file=extra.dll\n"));
+        QVERIFY(ServiceFixture::write(serviceCopy(), package + "file=extra.dll\n"));
 
-    m_platform->startsForReal = true;
     QvInstaller installer;
-    installer.setRelaunchPauseMilliseconds(0);
-    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
-                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
-                                      L"--donot-show-progress", L"--session=1"}));
+    QVERIFY(parseAsTheService(installer));
     QCOMPARE(installer.install(), changed ? -1 : 0);
     QCOMPARE(m_machine->installerRuns().isEmpty(), changed);
     QCOMPARE(m_machine->userSetting("update/upgrade_refused").isEmpty(), !changed);
@@ -825,14 +826,9 @@ void tst_UpdaterService::installationRegistersItsVersion()
     QVERIFY(m_machine->setSessions("1 active alice admin " + m_machine->profile.toUtf8() + "\n"));
     QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
                                 "Version", "1.0"));
-    const QString copy = m_machine->path() + "/service-copy/Lumeris 2.0.msi";
-    QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
-    m_platform->startsForReal = true;
+    QVERIFY(m_machine->writeSigned(serviceCopy(), ServiceFixture::contentOf(m_machine->package)));
     QvInstaller installer;
-    installer.setRelaunchPauseMilliseconds(0);
-    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
-                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
-                                      L"--donot-show-progress", L"--session=1"}));
+    QVERIFY(parseAsTheService(installer));
     QCOMPARE(installer.install(), 0);
     QVERIFY(!installer.perUserInstallation);
     std::string version;
