@@ -290,7 +290,8 @@ public:
     // Replaces every "%NAME%" of the user's environment.
     virtual bool expandEnvironmentStringsForUser(UserToken token, const std::wstring &text,
                                                  std::wstring &expanded) = 0;
-    // Starts the program as the user, in the user's session, with the user's
+    // Starts the program as the user (the user's own identity and groups,
+    // never the caller's), in the user's session, with the user's
     // environment; each argument stays one element.
     virtual bool startProcessAsUser(UserToken token, const std::wstring &file,
                                     const std::vector<std::wstring> &arguments, const EnvironmentBlock &environment,
