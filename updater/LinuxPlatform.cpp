@@ -804,11 +804,15 @@ int LinuxPlatform::spawnAs(const Account &account, const char *program, char *co
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         return errno;
-    pid = ::fork();
+    // Nothing the service reads becomes the user's to read.
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    pid = nothing < 0 ? -1 : ::fork();
     if (pid < 0) {
         const int error = errno;
         ::close(report[0]);
         ::close(report[1]);
+        if (nothing >= 0)
+            ::close(nothing);
         return error;
     }
     if (pid == 0) {
@@ -817,7 +821,7 @@ int LinuxPlatform::spawnAs(const Account &account, const char *program, char *co
         int error = 0;
         const uid_t uid = account.uid;
         const gid_t gid = account.gid;
-        if (::dup2(channel, ExitCodeChannel::descriptor) < 0)
+        if (::dup2(channel, ExitCodeChannel::descriptor) < 0 || ::dup2(nothing, STDIN_FILENO) < 0)
             error = errno;
         // The groups first and the user last: once the user is taken, the
         // rights to change the others are gone.
@@ -844,6 +848,7 @@ int LinuxPlatform::spawnAs(const Account &account, const char *program, char *co
         ::_exit(127);
     }
     ::close(report[1]);
+    ::close(nothing);
     int error = 0;
     ssize_t got;
     do {
