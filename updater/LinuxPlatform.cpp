@@ -18,6 +18,7 @@
 #include <thread>
 
 #include <dirent.h>
+#include <grp.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -349,6 +350,11 @@ std::wstring LinuxPlatform::createUniquePrivateDirectory(const std::wstring &pre
     if (!locate(prefix, at, false))
         return std::wstring();
     if (!at.beneathUser) {
+        // Never in whatever the working folder is.
+        if (at.name.empty() || at.name[0] != '/') {
+            fail(WinError::InvalidParameter);
+            return std::wstring();
+        }
         std::string pattern = at.name + "XXXXXX";
         // mkdtemp makes the folder with mode 0700 under a fresh random name.
         if (!::mkdtemp(&pattern[0])) {
@@ -371,8 +377,16 @@ std::wstring LinuxPlatform::createUniquePrivateDirectory(const std::wstring &pre
             failWithErrno(errno, name);
             return std::wstring();
         }
-        if (!makeUserFolder(at))
+        // Made just now: the user's, with no access for others.
+        const int fd = ::openat(at.folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const bool owned = fd >= 0 && ::fchown(fd, at.owner, at.group) == 0 && ::fchmod(fd, S_IRWXU) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!owned) {
+            ::unlinkat(at.folder, name.c_str(), AT_REMOVEDIR);
+            fail(WinError::AccessDenied);
             return std::wstring();
+        }
         const std::wstring path = WideText::fromUtf8(WideText::systemPath(prefix));
         return path.substr(0, path.size() - WideText::fromUtf8(base).size()) + WideText::fromUtf8(name);
     }
@@ -518,11 +532,13 @@ bool LinuxPlatform::writeProfileString(const std::wstring &file, const std::wstr
 bool LinuxPlatform::writeUserProfileString(const PathAt &at, const std::wstring &file, const std::wstring &section,
                                            const std::wstring &key, const std::wstring &value)
 {
-    // The user's file as it is, never what a link in its place leads to.
+    // The user's file as it is, never what a link in its place leads to: a
+    // link is replaced by a file of the value alone (the client reads no
+    // settings through a link either), and what it leads to stays as it is.
     std::string bytes;
     struct stat info;
     if (::fstatat(at.folder, at.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!readFile(file, bytes, profileFileLimit, false))
+        if (!S_ISLNK(info.st_mode) && !readFile(file, bytes, profileFileLimit, false))
             return false;
     } else if (errno != ENOENT) {
         return failWithErrno(errno, at.name);
@@ -710,7 +726,8 @@ bool LinuxPlatform::startProcess(const std::wstring &verb, const std::wstring &f
 }
 
 bool LinuxPlatform::spawnChild(const std::string &program, const std::vector<std::string> &arguments,
-                               const std::vector<std::string> &environment, ProcessHandle &process)
+                               const std::vector<std::string> &environment, ProcessHandle &process,
+                               const Account *account)
 {
     std::vector<std::string> argumentsWithProgram{program};
     argumentsWithProgram.insert(argumentsWithProgram.end(), arguments.begin(), arguments.end());
@@ -748,12 +765,20 @@ bool LinuxPlatform::spawnChild(const std::string &program, const std::vector<std
     }
     ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd, ExitCodeChannel::descriptor);
     pid_t pid = 0;
-    const int error = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    int error = 0;
+    // Nothing to change when the account is this process's own, or root's
+    // for a process of root.
+    const bool changesAccount = account && account->uid != ::geteuid();
+    if (!changesAccount) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, writeEnd, ExitCodeChannel::descriptor);
+        error = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+    } else {
+        error = spawnAs(*account, program.c_str(), argv.data(), envp.data(), writeEnd, pid);
+    }
     ::close(writeEnd);
     if (error != 0) {
         ::close(pipeEnds[0]);
@@ -768,6 +793,75 @@ bool LinuxPlatform::spawnChild(const std::string &program, const std::vector<std
     child.channel = pipeEnds[0];
     process = static_cast<ProcessHandle>(pid);
     return true;
+}
+
+int LinuxPlatform::spawnAs(const Account &account, const char *program, char *const argv[], char *const envp[],
+                           int channel, pid_t &pid)
+{
+    std::vector<gid_t> groups(account.groups.begin(), account.groups.end());
+    // The child tells why it did not reach the program through this pipe;
+    // the program's start closes it empty.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return errno;
+    // Nothing the service reads becomes the user's to read.
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    pid = nothing < 0 ? -1 : ::fork();
+    if (pid < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        if (nothing >= 0)
+            ::close(nothing);
+        return error;
+    }
+    if (pid == 0) {
+        // The child: only calls that are safe after fork until the program
+        // runs.
+        int error = 0;
+        const uid_t uid = account.uid;
+        const gid_t gid = account.gid;
+        if (::dup2(channel, ExitCodeChannel::descriptor) < 0 || ::dup2(nothing, STDIN_FILENO) < 0)
+            error = errno;
+        // The groups first and the user last: once the user is taken, the
+        // rights to change the others are gone.
+        else if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            error = errno ? errno : EPERM;
+        else {
+            uid_t realUser, effectiveUser, savedUser;
+            gid_t realGroup, effectiveGroup, savedGroup;
+            const bool taken = ::getresuid(&realUser, &effectiveUser, &savedUser) == 0
+                && ::getresgid(&realGroup, &effectiveGroup, &savedGroup) == 0 && realUser == uid
+                && effectiveUser == uid && savedUser == uid && realGroup == gid && effectiveGroup == gid
+                && savedGroup == gid;
+            // A drop that could be undone is none.
+            const bool final = uid == 0 || (::setuid(0) != 0 && ::seteuid(0) != 0);
+            if (!taken || !final)
+                error = EPERM;
+        }
+        if (error == 0) {
+            ::execve(program, argv, envp);
+            error = errno;
+        }
+        ssize_t ignored = ::write(report[1], &error, sizeof error);
+        (void)ignored;
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    ::close(nothing);
+    int error = 0;
+    ssize_t got;
+    do {
+        got = ::read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof error)) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return error ? error : EPERM;
+    }
+    return 0;
 }
 
 bool LinuxPlatform::openInShell(const std::wstring &verb, const std::wstring &target)

@@ -35,7 +35,10 @@
 // and "Temp" (below which the temporary folder is "lumeris-<uid>", as for
 // the client). While a thread impersonates a user, its folders are the
 // user's, and a user who is no administrator may write only below the
-// profile folder.
+// profile folder. The user's account is the one that owns the profile
+// folder: a process started as the user runs with that account's user,
+// group and groups (taken in the child before the program runs, for good),
+// so the system's own access checks hold for everything it does.
 
 #include "updater/DialogHost.h"
 #include "updater/Platform.h"
@@ -45,6 +48,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include <sys/types.h>
 
 class LinuxPlatform : public Platform
 {
@@ -202,8 +208,26 @@ private:
                                 const std::wstring &key, const std::wstring &value);
     // The most of a user's settings file that is read.
     static constexpr std::size_t profileFileLimit = 1024 * 1024;
+    // The account a user's processes run as: the owner of the profile
+    // folder, with its primary group and the groups the system lists for it
+    // (only the folder's group when the system has no entry for it).
+    struct Account
+    {
+        unsigned uid = 0;
+        unsigned gid = 0;
+        std::vector<unsigned> groups;
+    };
+    static bool accountOf(const SimulatedUser &user, Account &account);
+    // With an account the child takes its user, groups and group before it
+    // runs the program, and does not run it when that fails or could be
+    // undone.
     bool spawnChild(const std::string &program, const std::vector<std::string> &arguments,
-                    const std::vector<std::string> &environment, ProcessHandle &process);
+                    const std::vector<std::string> &environment, ProcessHandle &process,
+                    const Account *account = nullptr);
+    // fork, the account's identity taken for good, exec; 0 or the errno
+    // of the step that failed (the child then never runs the program).
+    static int spawnAs(const Account &account, const char *program, char *const argv[], char *const envp[],
+                       int channel, pid_t &pid);
     static bool readSessionTable(std::vector<std::vector<std::string>> &rows);
     static std::string userTempFolder(const SimulatedUser &user);
     static bool runsAsServiceAccount();

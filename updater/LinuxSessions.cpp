@@ -14,6 +14,8 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -274,10 +276,46 @@ bool LinuxPlatform::revertToSelf()
     return true;
 }
 
+bool LinuxPlatform::accountOf(const SimulatedUser &user, Account &account)
+{
+    const int folder = ::open(user.profile.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    const bool known = folder >= 0 && ::fstat(folder, &info) == 0;
+    const int error = errno;
+    if (folder >= 0)
+        ::close(folder);
+    if (!known)
+        return failWithErrno(error, user.profile);
+    account = Account();
+    account.uid = info.st_uid;
+    account.gid = info.st_gid;
+    std::vector<char> buffer(16384);
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(info.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+        account.gid = entry.pw_gid;
+        int count = 32;
+        std::vector<gid_t> groups(static_cast<size_t>(count));
+        if (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) < 0) {
+            groups.resize(static_cast<size_t>(count));
+            if (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) < 0)
+                return fail(WinError::AccessDenied);
+        }
+        account.groups.assign(groups.begin(), groups.begin() + count);
+    }
+    if (account.groups.empty())
+        account.groups.push_back(account.gid);
+    return true;
+}
+
 std::string LinuxPlatform::userTempFolder(const SimulatedUser &user)
 {
-    // Made as the user's, never through a link the user put in its way.
-    const std::string path = user.profile + "/Temp/lumeris-" + std::to_string(::geteuid());
+    // Made as the user's, never through a link the user put in its way; named
+    // by the user's number, as the client names it.
+    Account account;
+    if (!accountOf(user, account))
+        return std::string();
+    const std::string path = user.profile + "/Temp/lumeris-" + std::to_string(account.uid);
     PathAt at;
     return locateBeneath(user.profile, path, at, true) && makeUserFolder(at) ? path : std::string();
 }
@@ -347,7 +385,8 @@ bool LinuxPlatform::startProcessAsUser(UserToken token, const std::wstring &file
                                        const std::vector<std::wstring> &arguments,
                                        const EnvironmentBlock &environment, ProcessHandle &process)
 {
-    if (!userOf(token))
+    const auto user = userOf(token);
+    if (!user)
         return fail(WinError::InvalidHandle);
     // The service's own environment, with the user's folders and identity in
     // place of the service account's.
@@ -363,7 +402,12 @@ bool LinuxPlatform::startProcessAsUser(UserToken token, const std::wstring &file
     std::vector<std::string> childArguments;
     for (const std::wstring &argument : arguments)
         childArguments.push_back(WideText::toUtf8(argument));
-    return spawnChild(WideText::systemPath(file), childArguments, childEnvironment, process);
+    // The program runs as the user, so the system's own checks decide what
+    // it may read and write, whatever changes in the user's folders.
+    Account account;
+    if (!accountOf(*user, account))
+        return false;
+    return spawnChild(WideText::systemPath(file), childArguments, childEnvironment, process, &account);
 }
 
 bool LinuxPlatform::isUserAdmin()

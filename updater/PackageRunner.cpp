@@ -4,6 +4,7 @@
 #include "updater/ProgressDialog.h"
 #include "updater/SystemHelpers.h"
 #include "updater/UpdaterLog.h"
+#include "updater/UpgradeRequest.h"
 
 #include <cstdlib>
 #include <cwchar>
@@ -92,12 +93,15 @@ bool PackageRunner::startInstall(bool useBatch, bool elevate)
     m_started = false;
     log.write(L"startInstall() started installation, calculating the modified date and time of the previously "
               L"installed instoptions.dat file");
-    m_optionsStampBefore = getFileModifiedTime(m_optionsFilePath);
-    m_startCount = countInstalledFiles(m_installFolder, std::wstring());
-    const std::wstring arguments = installerArguments(m_packagePath, m_properties);
+    {
+        ImpersonationScope asUser(m_user);
+        m_optionsStampBefore = getFileModifiedTime(m_optionsFilePath);
+        m_startCount = countInstalledFiles(m_installFolder, std::wstring());
+    }
 
     bool show = false;
     if (m_user) {
+        const std::wstring arguments = installerArguments(m_userPackagePath, m_properties);
         m_started = m_child.startAsUser(m_user, m_userEnvironment, getSystemFolder() + L"\\msiexec.exe", arguments);
         log.write(L"executing msiexec as the session's user with : %s", arguments);
     } else if (useBatch) {
@@ -109,6 +113,7 @@ bool PackageRunner::startInstall(bool useBatch, bool elevate)
             L"--run-update-via-bat " + CommandLine::quoted(std::wstring(batchFileOption) + m_batchFilePath);
         m_started = m_child.start(Platform::current().moduleFileName(), parameters, elevate, show);
     } else {
+        const std::wstring arguments = installerArguments(m_packagePath, m_properties);
         m_started = m_child.start(getSystemFolder() + L"\\msiexec.exe", arguments, elevate, show);
         log.write(L"executing msiexec with : %s", arguments);
     }
@@ -233,6 +238,8 @@ void PackageRunner::watchInstallFolder(PackageRunner *runner)
 void PackageRunner::watch()
 {
     UpdaterLog &log = UpdaterLog::instance();
+    // A per-user installation folder is looked into as its user.
+    ImpersonationScope asUser(m_user);
     const int denominator = progressDenominator(m_startCount);
     int previous = m_startCount;
     long long sum = 0;

@@ -44,12 +44,15 @@ public:
     // Tests shorten the wait for the installer.
     void setTimeoutMilliseconds(std::uint32_t milliseconds) { m_timeoutMilliseconds = milliseconds; }
 
-    // The installer then runs directly, as that user: an installation the
-    // user's own rights suffice for needs no more.
-    void runAsUser(UserToken user, const EnvironmentBlock &environment)
+    // The installer then runs directly, as that user, on packagePath (a
+    // copy the user may read): an installation the user's own rights
+    // suffice for needs no more. The runner's own looks into the
+    // installation folder are then made as the user too.
+    void runAsUser(UserToken user, const EnvironmentBlock &environment, const std::wstring &packagePath)
     {
         m_user = user;
         m_userEnvironment = environment;
+        m_userPackagePath = packagePath;
     }
     bool startInstall(bool useBatch, bool elevate);
     std::int32_t waitForInstallerToComplete();
@@ -100,6 +103,7 @@ private:
     std::uint32_t m_timeoutMilliseconds = installerWaitMilliseconds;
     UserToken m_user = 0;
     EnvironmentBlock m_userEnvironment;
+    std::wstring m_userPackagePath;
 
     std::thread m_watcher;
     std::mutex m_stopMutex;

@@ -212,6 +212,8 @@ public:
                                            const std::wstring &key, const std::wstring &defaultValue,
                                            std::size_t capacity) = 0;
     // Keeps every other line of the file; creates the file when missing.
+    // Beneath the impersonated user's profile a link at the file's place is
+    // replaced by a file of its own, never written through.
     virtual bool writeProfileString(const std::wstring &file, const std::wstring &section,
                                     const std::wstring &key, const std::wstring &value) = 0;
 
@@ -288,7 +290,8 @@ public:
     // Replaces every "%NAME%" of the user's environment.
     virtual bool expandEnvironmentStringsForUser(UserToken token, const std::wstring &text,
                                                  std::wstring &expanded) = 0;
-    // Starts the program as the user, in the user's session, with the user's
+    // Starts the program as the user (the user's own identity and groups,
+    // never the caller's), in the user's session, with the user's
     // environment; each argument stays one element.
     virtual bool startProcessAsUser(UserToken token, const std::wstring &file,
                                     const std::vector<std::wstring> &arguments, const EnvironmentBlock &environment,

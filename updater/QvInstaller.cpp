@@ -8,6 +8,7 @@
 #include "updater/SystemHelpers.h"
 #include "updater/UpdaterLog.h"
 #include "updater/UpgradeRequest.h"
+#include "updater/UserPackageCopy.h"
 #include "updater/WideText.h"
 
 #include <chrono>
@@ -308,6 +309,9 @@ std::int32_t QvInstaller::proceedWithInstallation(bool &retryRequested)
         failureText.replace(at, 2, logLink);
 
     const std::vector<std::wstring> properties = propertyList();
+    // Made below for a per-user installation; removed, as the user, when the
+    // attempt ends.
+    UserPackageCopy userPackage(m_userToken);
     const std::wstring clientPath = installDirectory + L"/" + clientExecutableName;
     ProgressDialog dialog(platform.dialogHost(), titleText, inProgressText, successText, failureText, failureDetailText,
                           closeText, installerPath, failureTitleText, downloadLinkText, retryText);
@@ -331,9 +335,14 @@ std::int32_t QvInstaller::proceedWithInstallation(bool &retryRequested)
             return -1;
         }
     }
-    if (perUserInstallation && m_userToken)
-        runner.runAsUser(m_userToken, m_userEnvironment);
     const bool useBatch = isMsiPackage() && admin && !isAllUsersInstallation();
+    if (perUserInstallation && m_userToken) {
+        // The installer runs as the user, who may not read the service's
+        // copy: it gets one of its own.
+        if (!userPackage.make(installerPath))
+            return -1;
+        runner.runAsUser(m_userToken, m_userEnvironment, userPackage.path());
+    }
     if (!runner.startInstall(useBatch, admin))
         return -1;
 
@@ -366,6 +375,10 @@ std::int32_t QvInstaller::proceedWithInstallation(bool &retryRequested)
             log.write(L"Updating application setting file done, Version : %s Path: %s", version, installDirectory);
         }
     }
+    // The service named the version from the signed package: the registered
+    // installation now has it.
+    if (m_serviceRoad && !perUserInstallation && !version.empty() && !UpgradeRequest::recordInstalledVersion(version))
+        log.write(L"The installed version could not be registered");
     if (relaunch) {
         if (relaunchClient(clientPath))
             sleepMilliseconds(m_relaunchPauseMilliseconds);

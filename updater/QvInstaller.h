@@ -7,10 +7,13 @@
 //
 // On the service's road (the service names the user's session with
 // "--session=") the updater runs under the service's account: only the
-// installer step uses that account. Reading the arguments file, the access
-// decisions, the record in "application_setting.ini" and the relaunch of
-// the client act as the session's user, with that user's folders, and the
-// package must still match the publisher's signature right before it runs.
+// installer step of an installation into the registered folder uses that
+// account. Reading the arguments file, the access decisions and the record
+// in "application_setting.ini" act as the session's user, with that user's
+// folders; the installer of a per-user installation (on a copy of the
+// package the user may read) and the relaunched client run as that user's
+// own processes. The package must still match the publisher's signature
+// right before it runs.
 
 #include "updater/Platform.h"
 

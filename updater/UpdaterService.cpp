@@ -312,8 +312,15 @@ bool UpdaterService::prepareUpgrade(UserContext &context, const std::wstring &re
     platform.expandEnvironmentStringsForUser(context.duplicate, L"%APPDATA%", roaming);
 
     // The service's own copy, in a folder no user can write, is what gets
-    // checked and what gets installed.
-    const std::wstring folder = platform.createUniquePrivateDirectory(getTempFolder() + L"upkeeper-package-");
+    // checked and what gets installed. Without a temporary folder of its own
+    // (another account made it first) there is no such place.
+    const std::wstring serviceTemp = getTempFolder();
+    if (serviceTemp.empty()) {
+        log.write(L"The service's temporary folder is not its own, error %d", platform.lastError());
+        refusal = L"the service's temporary folder is not its own";
+        return false;
+    }
+    const std::wstring folder = platform.createUniquePrivateDirectory(serviceTemp + L"upkeeper-package-");
     const std::wstring name = request.installerPath.substr(request.installerPath.find_last_of(L"\\/") + 1);
     const std::wstring copy = folder + L"/" + name;
     const std::wstring signatureCopy = copy + PackageSignature::signatureSuffix;
@@ -374,6 +381,25 @@ bool UpdaterService::prepareUpgrade(UserContext &context, const std::wstring &re
         removeCopy();
         return false;
     }
+    // The version is the signed package's own, never the request's: no
+    // package older than the installation goes in, and what is recorded
+    // afterwards is what was installed.
+    const std::wstring packaged = UpgradeRequest::packageVersion(copy);
+    const std::wstring installed = UpgradeRequest::installedVersion();
+    if (packaged.empty()) {
+        refusal = L"the package names no version";
+        removeCopy();
+        return false;
+    }
+    if (!installed.empty() && !UpgradeRequest::isVersion(installed))
+        log.write(L"The registered version is no version of numbers; the package's is not compared");
+    else if (!installed.empty() && UpgradeRequest::compareVersions(packaged, installed) < 0) {
+        log.write(L"The package's version %s is older than the installed %s", packaged, installed);
+        refusal = L"the package is older than the installed version";
+        removeCopy();
+        return false;
+    }
+    request.version = packaged;
     arguments = request.updaterArguments(copy, static_cast<std::uint32_t>(m_activeSessionId));
     return true;
 }

@@ -57,13 +57,18 @@ bool hasWayUpOrHere(const std::wstring &path)
 
 const wchar_t registrationKey[] = L"Software\\Kestrana\\Lumeris";
 const wchar_t registrationValue[] = L"InstallPath";
+const wchar_t versionValue[] = L"Version";
 
 } // namespace
 
 bool UpgradeRequest::parse(const std::wstring &line, UpgradeRequest &request, std::wstring &refusal)
 {
     request = UpgradeRequest();
-    const std::vector<std::wstring> arguments = CommandLine::split(line, true);
+    // A line that begins with an option has no program in the first place:
+    // its first option is split like the others, so a quoted value in it
+    // may hold blanks.
+    const bool optionFirst = line.compare(0, 2, L"--") == 0;
+    const std::vector<std::wstring> arguments = CommandLine::split(line, !optionFirst);
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::wstring &argument = arguments[i];
         if (i == 0 && argument.compare(0, 2, L"--") != 0)
@@ -203,6 +208,82 @@ UpgradeRequest::Signature UpgradeRequest::checkSignature(const std::wstring &pac
         return Signature::Invalid;
     }
     return Signature::Valid;
+}
+
+bool UpgradeRequest::isVersion(const std::wstring &text)
+{
+    size_t parts = 0;
+    size_t digits = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == L'.') {
+            if (digits == 0 || ++parts > 4)
+                return false;
+            digits = 0;
+        } else if (text[i] < L'0' || text[i] > L'9' || ++digits > 9) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int UpgradeRequest::compareVersions(const std::wstring &a, const std::wstring &b)
+{
+    auto numbers = [](const std::wstring &text) {
+        std::vector<unsigned long> out(4, 0);
+        size_t part = 0;
+        for (wchar_t c : text) {
+            if (c == L'.')
+                ++part;
+            else if (part < out.size())
+                out[part] = out[part] * 10 + static_cast<unsigned long>(c - L'0');
+        }
+        return out;
+    };
+    const std::vector<unsigned long> left = numbers(a);
+    const std::vector<unsigned long> right = numbers(b);
+    for (size_t i = 0; i < left.size(); ++i) {
+        if (left[i] != right[i])
+            return left[i] < right[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+std::wstring UpgradeRequest::packageVersion(const std::wstring &packagePath)
+{
+    const std::unique_ptr<MappedFile> package = Platform::current().mapFile(packagePath, packageLimitBytes());
+    if (!package)
+        return std::wstring();
+    const char *data = reinterpret_cast<const char *>(package->data());
+    const std::string text(data ? data : "", package->size());
+    const std::string key = "version=";
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.compare(0, key.size(), key) == 0) {
+            const std::wstring version = WideText::fromUtf8(line.substr(key.size()));
+            return isVersion(version) ? version : std::wstring();
+        }
+        start = end + 1;
+    }
+    return std::wstring();
+}
+
+std::wstring UpgradeRequest::installedVersion()
+{
+    std::wstring version;
+    readRegistryValue(Registry::Root::LocalMachine, registrationKey, versionValue, RegistryAccess::View64, &version);
+    return version;
+}
+
+bool UpgradeRequest::recordInstalledVersion(const std::wstring &version)
+{
+    return writeStringInRegistry(Registry::Root::LocalMachine, registrationKey, versionValue, version,
+                                 RegistryAccess::Write | RegistryAccess::View64);
 }
 
 void UpgradeRequest::recordRefusal(const std::wstring &reason)

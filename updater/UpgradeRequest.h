@@ -70,6 +70,20 @@ public:
         return checkSignature(packagePath) == Signature::Valid;
     }
 
+    // The version the package installs, taken from the package itself (its
+    // "version=" line); empty when it names none of dotted numbers.
+    static std::wstring packageVersion(const std::wstring &packagePath);
+    // The registered installation's version ("Version" beside the folder);
+    // empty when none is registered.
+    static std::wstring installedVersion();
+    // Registers the version that was installed into the registered folder.
+    static bool recordInstalledVersion(const std::wstring &version);
+    // Up to four numbers of up to nine digits, joined by dots.
+    static bool isVersion(const std::wstring &text);
+    // Below zero when a is older than b, zero when the same, above when
+    // newer; both must be versions. Missing numbers count as 0.
+    static int compareVersions(const std::wstring &a, const std::wstring &b);
+
     // Leaves the reason for the client in the user's "application_setting.ini"
     // (section "update", key "upgrade_refused"); call it as the user.
     static void recordRefusal(const std::wstring &reason);

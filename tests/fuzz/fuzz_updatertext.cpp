@@ -78,9 +78,11 @@ void checkRequest(const std::wstring &text)
                 && again.deleteInstallerAfterSuccess == request.deleteInstallerAfterSuccess
                 && again.hideProgress == request.hideProgress,
             "the service's own arguments read back otherwise");
-    // The session is never taken from a request.
+    // The session is never taken from a request: appended as an option of
+    // its own (after the text, it could land inside an unclosed quote).
     UpgradeRequest withSession;
-    require(!UpgradeRequest::parse(text + L" --session=1", withSession, refusal), "a session option was accepted");
+    require(!UpgradeRequest::parse(joined(arguments) + L" --session=1", withSession, refusal),
+            "a session option was accepted");
 }
 
 void checkIni(const std::wstring &text)

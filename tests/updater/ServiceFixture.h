@@ -9,10 +9,19 @@
 #include "tests/updater/TestSigning.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class ServiceFixture
 {
@@ -35,12 +44,14 @@ public:
             && write(install + "/instoptions.dat", "[Features]\r\nAllUsers=0\r\n")
             && write(serviceFolder + "/upgrade_publisher.pem", publisher.publicKeyPem())
             && setSessions("1 active " + userName.toUtf8() + " user " + profile.toUtf8() + "\n")
-            && writeSigned(package, "program=Lumeris.exe\nfile=core.dll\n")
+            && writeSigned(package, "version=2.0.1\nprogram=Lumeris.exe\nfile=core.dll\n")
             && Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
                                    "InstallPath", install.toStdString());
     }
     ~ServiceFixture()
     {
+        for (const auto &folder : m_opened)
+            ::chmod(folder.first.constData(), folder.second);
         qunsetenv("UPKEEPER_SESSION_TABLE");
         qunsetenv("LUMERIS_REGISTRY_DIR");
         qunsetenv("UPKEEPER_MSIEXEC_RECORD");
@@ -62,6 +73,45 @@ public:
     }
 
     bool setSessions(const QByteArray &table) const { return write(sessionTable, table); }
+
+    // Makes the signed-in user a second account, under a number no account
+    // of this system has (the platform takes the profile folder's owner for
+    // the user, with the folder's group): the profile becomes that
+    // account's, the folders above it and the installer's record are
+    // opened to it (until the fixture goes). Only root may; false otherwise.
+    bool makeUserSecondAccount()
+    {
+        if (::geteuid() != 0)
+            return false;
+        secondUid = 47000;
+        while (::getpwuid(secondUid) || ::getgrgid(secondUid))
+            ++secondUid;
+        for (QString folder = profile; folder != "/"; folder = QFileInfo(folder).path()) {
+            struct stat info;
+            const QByteArray name = QFile::encodeName(folder);
+            if (::stat(name.constData(), &info) != 0)
+                return false;
+            if ((info.st_mode & S_IXOTH) == 0) {
+                m_opened.emplace_back(name, info.st_mode & 07777);
+                if (::chmod(name.constData(), (info.st_mode & 07777) | S_IXOTH) != 0)
+                    return false;
+            }
+        }
+        return write(record, QByteArray())
+            && QFile::setPermissions(record, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                 | QFile::WriteOther)
+            && giveToSecondAccount(profile);
+    }
+    // The path and everything below it, as the second account's.
+    bool giveToSecondAccount(const QString &root) const
+    {
+        bool ok = ::lchown(QFile::encodeName(root).constData(), secondUid, secondUid) == 0;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = ::lchown(QFile::encodeName(it.next()).constData(), secondUid, secondUid) == 0 && ok;
+        return ok;
+    }
     bool writeSigned(const QString &path, const QByteArray &content) const
     {
         return write(path, content) && write(path + ".sig", publisher.sign(content));
@@ -97,8 +147,10 @@ public:
     QString package;
     QString sessionTable;
     QString record;
+    uid_t secondUid = 0;
 
 private:
     QTemporaryDir m_dir;
     bool m_valid = false;
+    std::vector<std::pair<QByteArray, mode_t>> m_opened;
 };

@@ -62,6 +62,17 @@ public:
         m_reports.push_back({status.currentState, status.controlsAccepted, status.exitCode, status.checkPoint});
         return true;
     }
+    // Runs right before a program starts as the user: what the user could
+    // do in that moment.
+    std::function<void(const QString &program)> beforeStartAsUser;
+
+    bool startProcessAsUser(UserToken token, const std::wstring &file, const std::vector<std::wstring> &arguments,
+                            const EnvironmentBlock &environment, ProcessHandle &process) override
+    {
+        if (beforeStartAsUser)
+            beforeStartAsUser(QString::fromStdWString(file).replace('\\', '/'));
+        return TestPlatform::startProcessAsUser(token, file, arguments, environment, process);
+    }
     bool startProcess(const std::wstring &verb, const std::wstring &file, const std::wstring &parameters, bool show,
                       ProcessHandle &process) override
     {
@@ -131,10 +142,14 @@ private slots:
     void installFolderIsTheRegisteredOne();
     void perUserInstallActsAsTheUser_data();
     void perUserInstallActsAsTheUser();
+    void perUserUpgradeRunsAsTheUser_data();
+    void perUserUpgradeRunsAsTheUser();
+    void serviceTemporaryFolderOfAnotherAccount();
     void failedStartKeepsTheRequest();
     void noRequestStartsNothing();
     void installerChecksTheCopyAgain_data();
     void installerChecksTheCopyAgain();
+    void installationRegistersItsVersion();
 
 private:
     // The service object stays after it stopped, as the process does, so a
@@ -156,6 +171,22 @@ private:
                 arguments << QString::fromStdWString(argument);
         }
         return arguments;
+    }
+
+    // Where the service leaves its checked copy of the package.
+    QString serviceCopy() const { return m_machine->path() + "/service-copy/Lumeris 2.0.msi"; }
+    // The updater as the service starts it on that copy, for the session's
+    // user, with its programs started for real.
+    bool parseAsTheService(QvInstaller &installer, bool relaunch = false)
+    {
+        m_platform->startsForReal = true;
+        installer.setRelaunchPauseMilliseconds(0);
+        std::vector<std::wstring> arguments{L"--installerPath=" + serviceCopy().toStdWString(),
+                                            L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
+                                            L"--donot-show-progress", L"--session=1"};
+        if (relaunch)
+            arguments.insert(arguments.end() - 1, L"--relaunch");
+        return installer.parseArguments(arguments);
     }
 
     std::unique_ptr<UpdaterService> m_service;
@@ -257,6 +288,11 @@ void tst_UpdaterService::acceptedRequest_data()
     QTest::newRow("options only") << "alice" << QByteArray() << QByteArray();
     QTest::newRow("program in the first place") << "alice" << QByteArray("C:\\Temp\\Upkeeper.exe ") << QByteArray();
     QTest::newRow("first line only, CR LF") << "alice" << QByteArray() << QByteArray("\r\n--startup\n");
+    // The version the updater gets is the package's, and the installation
+    // is older than it.
+    QTest::newRow("request names another version") << "alice" << QByteArray("otherVersion") << QByteArray();
+    // The package first: its quoted path holds a blank.
+    QTest::newRow("package in the first place") << "alice" << QByteArray("packageFirst") << QByteArray();
     // The request names the package by the profile's UTF-8 path.
     QTest::newRow("profile not in ASCII") << QString::fromUtf8("Zo\xc3\xab_\xe6\x9d\x8e") << QByteArray() << QByteArray();
 }
@@ -268,7 +304,18 @@ void tst_UpdaterService::acceptedRequest()
     QFETCH(QByteArray, suffix);
     if (user != "alice")
         setUpMachine(user);
-    QVERIFY(m_machine->writeRequest(prefix + m_machine->request() + suffix));
+    QByteArray request = m_machine->request();
+    if (prefix == "packageFirst") {
+        const QByteArray package = "--installerPath=\"" + m_machine->package.toUtf8() + "\"";
+        request = package + " " + request.replace(" " + package, "");
+        prefix.clear();
+    } else if (prefix == "otherVersion") {
+        request.replace("--version=2.0.1", "--version=9.9.9");
+        QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64,
+                                    "Software\\Kestrana\\Lumeris", "Version", "2.0"));
+        prefix.clear();
+    }
+    QVERIFY(m_machine->writeRequest(prefix + request + suffix));
     runService();
 
     QCOMPARE(m_platform->starts().size(), size_t(1));
@@ -323,6 +370,10 @@ void tst_UpdaterService::refusedRequest_data()
     QTest::newRow("unsigned package") << QByteArray() << "unsigned" << badSignature;
     QTest::newRow("signed by someone else") << QByteArray() << "otherKey" << badSignature;
     QTest::newRow("signature of other bytes") << QByteArray() << "changed" << badSignature;
+    // The version is the signed package's own.
+    QTest::newRow("package older than the installation") << QByteArray() << "older"
+                                                         << "the package is older than the installed version";
+    QTest::newRow("package names no version") << QByteArray() << "noVersion" << "the package names no version";
     // A bad installation must not read as a bad download.
     QTest::newRow("publisher's key writable by others")
         << QByteArray() << "openKey" << "the updater's set-up is at fault: its publisher key is missing or not protected";
@@ -368,6 +419,11 @@ void tst_UpdaterService::refusedRequest()
         QVERIFY(ServiceFixture::write(machine.package + ".sig", machine.otherPublisher.sign(package)));
     } else if (setup == "changed") {
         QVERIFY(ServiceFixture::write(machine.package, package + "file=extra.dll\n"));
+    } else if (setup == "older") {
+        QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
+                                    "Version", "2.0.10"));
+    } else if (setup == "noVersion") {
+        QVERIFY(machine.writeSigned(machine.package, QByteArray(package).replace("version=2.0.1\n", "")));
     } else if (setup == "openKey") {
         QVERIFY(QFile::setPermissions(machine.serviceFolder + "/upgrade_publisher.pem",
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::ReadGroup));
@@ -399,7 +455,10 @@ void tst_UpdaterService::attack_data()
     QTest::newRow("roaming folder links into another profile") << "roamingLink" << QString() << false;
     QTest::newRow("request file links to another user's") << "requestLink" << notOwn << false;
     QTest::newRow("upgrade folder of another account") << "upgradeFolderOwner" << notOwn << false;
-    QTest::newRow("settings file links to a protected file") << "settingsLink" << QString() << false;
+    // The link gives way to a file of the user's that holds the reason; the
+    // protected file stays as it is.
+    QTest::newRow("settings file links to a protected file")
+        << "settingsLink" << "the request holds an option the service does not pass on" << false;
     QTest::newRow("temporary folder is a link") << "tempLink" << QString() << true;
     QTest::newRow("package folder of another account") << "packageFolderOwner"
                                                        << "the package is not a plain file" << false;
@@ -508,9 +567,8 @@ void tst_UpdaterService::attack()
     // Nothing outside the user's own folders changed, and nothing of
     // another's went into them.
     QCOMPARE(snapshot(), before);
-    if (attack == "settingsLink") {
-        QVERIFY(QFileInfo(machine.settingsPath()).isSymLink());
-    } else if (!QFileInfo(product).isSymLink() && !QFileInfo(machine.roaming).isSymLink()) {
+    if (!QFileInfo(product).isSymLink() && !QFileInfo(machine.roaming).isSymLink()) {
+        QVERIFY(!QFileInfo(machine.settingsPath()).isSymLink());
         QCOMPARE(machine.userSetting("update/upgrade_refused"), reason);
         // What the service writes for the user is the user's alone.
         if (QFile::exists(machine.settingsPath()))
@@ -568,15 +626,10 @@ void tst_UpdaterService::perUserInstallActsAsTheUser()
         if (::chown(QFile::encodeName(folder).constData(), 4321, 4321) != 0)
             QSKIP("changing a folder's owner needs the administrator's rights");
     }
-    const QString copy = m_machine->path() + "/service-copy/Lumeris 2.0.msi";
-    QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
+    QVERIFY(m_machine->writeSigned(serviceCopy(), ServiceFixture::contentOf(m_machine->package)));
 
-    m_platform->startsForReal = true;
     QvInstaller installer;
-    installer.setRelaunchPauseMilliseconds(0);
-    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
-                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
-                                      L"--donot-show-progress", L"--session=1"}));
+    QVERIFY(parseAsTheService(installer));
     QCOMPARE(installer.install(), attack.isEmpty() ? 0 : -1);
     QVERIFY(installer.perUserInstallation);
     QCOMPARE(ServiceFixture::contentOf(elsewhere + "/Kestrana/Lumeris/keep.txt"), QByteArray("keep\n"));
@@ -596,6 +649,126 @@ void tst_UpdaterService::perUserInstallActsAsTheUser()
         QCOMPARE(m_machine->userSetting("update/upgrade_refused"),
                  QString("the per-user installation folder holds a link or a folder of another account"));
     }
+}
+
+void tst_UpdaterService::perUserUpgradeRunsAsTheUser_data()
+{
+    // With the service's rights (the test runs as root) and a second
+    // account signed in: what that user does around a per-user upgrade.
+    QTest::addColumn<QString>("attack");
+    QTest::newRow("upgrade") << QString();
+    QTest::newRow("program swapped before the relaunch") << "programSwapped";
+    QTest::newRow("options file links to a protected file") << "optionsLink";
+    QTest::newRow("folder swapped for a link as the installer starts") << "folderSwapped";
+}
+
+void tst_UpdaterService::perUserUpgradeRunsAsTheUser()
+{
+    QFETCH(QString, attack);
+    const QString base = m_machine->path();
+    const QString folder = m_machine->roaming + "/Programs/Kestrana/Lumeris";
+    const QString secret = base + "/secret.dat";
+    QVERIFY(ServiceFixture::write(secret, "[Features]\r\nsecret=1\r\n"));
+    QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+    const QString rootOnly = base + "/root-only";
+    QVERIFY(ServiceFixture::write(rootOnly + "/keep.txt", "keep\n"));
+    QVERIFY(QFile::setPermissions(rootOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    if (attack == "optionsLink") {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(secret, folder + "/instoptions.dat"));
+    } else if (attack == "folderSwapped") {
+        QVERIFY(ServiceFixture::write(folder + "/Lumeris.exe", "old build\n"));
+    }
+    if (!m_machine->makeUserSecondAccount())
+        QSKIP("a second account's files can be made only with the administrator's rights");
+    const uid_t uid = m_machine->secondUid;
+    const gid_t gid = uid;
+    QVERIFY(m_machine->writeSigned(serviceCopy(), ServiceFixture::contentOf(m_machine->package)));
+
+    const QString client = folder + "/Lumeris.exe";
+    m_platform->beforeStartAsUser = [&](const QString &program) {
+        if (attack == "programSwapped" && program == client) {
+            // The user's own program in the place of the installed one.
+            QFile::remove(client);
+            ServiceFixture::write(client, "#!/bin/sh\necho \"$(id -u) $(id -g) $(id -G)\" > \"$0.ids\"\n");
+            QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            m_machine->giveToSecondAccount(client);
+        } else if (attack == "folderSwapped" && program.endsWith("msiexec.exe")) {
+            QDir(folder).removeRecursively();
+            QFile::link(rootOnly, folder);
+        }
+    };
+    QvInstaller installer;
+    QVERIFY(parseAsTheService(installer, true));
+    const std::int32_t result = installer.install();
+    QVERIFY(installer.perUserInstallation);
+
+    // Nothing of the service's changed or went to the user.
+    QCOMPARE(ServiceFixture::contentOf(secret), QByteArray("[Features]\r\nsecret=1\r\n"));
+    QCOMPARE(QDir(rootOnly).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"keep.txt"});
+    QCOMPARE(ServiceFixture::contentOf(rootOnly + "/keep.txt"), QByteArray("keep\n"));
+    QDirIterator all(m_machine->profile, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString path = all.next();
+        QVERIFY2(!ServiceFixture::contentOf(path).contains("secret"), qPrintable(path));
+    }
+    if (attack == "folderSwapped") {
+        QVERIFY(result != 0);
+        return;
+    }
+    QCOMPARE(result, 0);
+    // What the installer made is the user's, its folders up to the profile
+    // included; the user's copy of the package went with the attempt.
+    QDirIterator made(m_machine->roaming + "/Programs", QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    QStringList entries{m_machine->roaming + "/Programs"};
+    while (made.hasNext())
+        entries << made.next();
+    QVERIFY(entries.size() > 4);
+    for (const QString &entry : entries) {
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &info), 0);
+        QVERIFY2(info.st_uid == uid && info.st_gid == gid, qPrintable(entry));
+    }
+    const QString userTemp = m_machine->profile + "/Temp/lumeris-" + QString::number(uid);
+    QCOMPARE(QDir(userTemp).entryList({"upkeeper-package-*"}, QDir::Dirs | QDir::Hidden), QStringList());
+    if (attack == "programSwapped") {
+        // The user's program ran as the user, with the user's group alone.
+        const QString ids = QString::number(uid);
+        QTRY_COMPARE(QString::fromUtf8(ServiceFixture::contentOf(client + ".ids")).trimmed(),
+                     ids + " " + ids + " " + ids);
+    } else {
+        // The relaunched client is the user's process: what it writes is
+        // the user's.
+        QTRY_VERIFY(QFile::exists(client + ".started"));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(client + ".started").constData(), &info), 0);
+        QCOMPARE(info.st_uid, uid);
+    }
+}
+
+void tst_UpdaterService::serviceTemporaryFolderOfAnotherAccount()
+{
+    // A shared temporary folder where another account made the service's
+    // folder first: the service refuses, says why, and leaves nothing.
+    const QString shared = m_machine->path() + "/shared-tmp";
+    const QString taken = shared + "/lumeris-" + QString::number(::geteuid());
+    QVERIFY(QDir().mkpath(taken));
+    if (::chown(QFile::encodeName(taken).constData(), 4321, 4321) != 0)
+        QSKIP("changing a folder's owner needs the administrator's rights");
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(shared));
+    auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+    const QStringList leftBefore = QDir::current().entryList({"upkeeper-package-*"}, QDir::Dirs);
+    QVERIFY(m_machine->writeRequest(m_machine->request()));
+    runService();
+
+    QVERIFY(m_platform->starts().empty());
+    QCOMPARE(m_machine->userSetting("update/upgrade_refused"), QString("the service's temporary folder is not its own"));
+    QVERIFY(!QFile::exists(m_machine->requestPath()));
+    QCOMPARE(QDir::current().entryList({"upkeeper-package-*"}, QDir::Dirs), leftBefore);
+    QCOMPARE(QDir(taken).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void tst_UpdaterService::failedStartKeepsTheRequest()
@@ -631,24 +804,37 @@ void tst_UpdaterService::installerChecksTheCopyAgain()
 {
     QFETCH(bool, changed);
     // The service's copy as it leaves it, then perhaps changed.
-    const QString copy = m_machine->path() + "/service-copy/Lumeris 2.0.msi";
     const QByteArray package = ServiceFixture::contentOf(m_machine->package);
-    QVERIFY(m_machine->writeSigned(copy, package));
+    QVERIFY(m_machine->writeSigned(serviceCopy(), package));
     if (changed)
-        QVERIFY(ServiceFixture::write(copy, package + "file=extra.dll\n"));
+        QVERIFY(ServiceFixture::write(serviceCopy(), package + "file=extra.dll\n"));
 
-    m_platform->startsForReal = true;
     QvInstaller installer;
-    installer.setRelaunchPauseMilliseconds(0);
-    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
-                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
-                                      L"--donot-show-progress", L"--session=1"}));
+    QVERIFY(parseAsTheService(installer));
     QCOMPARE(installer.install(), changed ? -1 : 0);
     QCOMPARE(m_machine->installerRuns().isEmpty(), changed);
     QCOMPARE(m_machine->userSetting("update/upgrade_refused").isEmpty(), !changed);
     // The user may not write the registered folder: the user's own one.
     QCOMPARE(m_machine->userSetting("update/upgrade_installed_path"),
              changed ? QString() : m_machine->roaming + "/Programs/Kestrana/Lumeris");
+}
+
+void tst_UpdaterService::installationRegistersItsVersion()
+{
+    // An administrator's upgrade of the registered folder: the version the
+    // service named from the package is the installation's afterwards.
+    QVERIFY(m_machine->setSessions("1 active alice admin " + m_machine->profile.toUtf8() + "\n"));
+    QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
+                                "Version", "1.0"));
+    QVERIFY(m_machine->writeSigned(serviceCopy(), ServiceFixture::contentOf(m_machine->package)));
+    QvInstaller installer;
+    QVERIFY(parseAsTheService(installer));
+    QCOMPARE(installer.install(), 0);
+    QVERIFY(!installer.perUserInstallation);
+    std::string version;
+    QVERIFY(Registry::readString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
+                                 "Version", version));
+    QCOMPARE(QString::fromStdString(version), QString("2.0.1"));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdaterService)

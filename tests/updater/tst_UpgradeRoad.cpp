@@ -10,6 +10,7 @@
 #include "tests/updater/ServiceFixture.h"
 #include "updater/UpdaterLog.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
@@ -31,6 +32,9 @@ void tst_UpgradeRoad::road_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("installs");
     QTest::newRow("signed request") << QString() << true;
+    // The service as root, the user another account: what the installer
+    // makes and the relaunched client are the user's.
+    QTest::newRow("signed request of a second account") << "secondAccount" << true;
     QTest::newRow("mode option") << "startup" << false;
     QTest::newRow("unsigned package") << "unsigned" << false;
 }
@@ -48,19 +52,26 @@ void tst_UpgradeRoad::road()
                                 "ServicePollPauseMilliseconds", "20"));
     // The user's temporary folder: the dialog texts the client left, and a
     // program at the updater's old place that must never run.
-    const QString userTemp = machine.profile + "/Temp/lumeris-" + QString::number(::geteuid());
+    if (change == "secondAccount" && !machine.makeUserSecondAccount())
+        QSKIP("a second account's files can be made only with the administrator's rights");
+    const uid_t user = change == "secondAccount" ? machine.secondUid : ::geteuid();
+    const QString userTemp = machine.profile + "/Temp/lumeris-" + QString::number(user);
     const QByteArray meeting = "https://m.example/j/42?pwd=a b&c=\"d\"";
     QVERIFY(ServiceFixture::write(userTemp + "/UpkeeperArgument.ini", "lmmeetUrl=" + meeting + "\n"));
     QVERIFY(ServiceFixture::write(userTemp + "/Upkeeper.exe", "#!/bin/sh\ntouch \"$0.ran\"\n"));
     QVERIFY(QFile::setPermissions(userTemp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QFile::setPermissions(userTemp + "/Upkeeper.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    QByteArray request = machine.request();
+    // The request's own version claim goes nowhere: what is recorded is
+    // the signed package's.
+    QByteArray request = machine.request().replace("--version=2.0.1", "--version=9.9.9");
     if (change == "startup")
         request += " --startup";
     else if (change == "unsigned")
         QVERIFY(QFile::remove(machine.package + ".sig"));
     QVERIFY(machine.writeRequest(request + "\r\n"));
+    if (change == "secondAccount")
+        QVERIFY(machine.giveToSecondAccount(machine.profile));
 
     const auto copyFolders = [] {
         const QString serviceTemp = qEnvironmentVariable("TMPDIR") + "/lumeris-" + QString::number(::geteuid());
@@ -92,6 +103,15 @@ void tst_UpgradeRoad::road()
             QVERIFY2(!run.contains("upgrade_packages"), qPrintable(run));
         // The copy went after the success; its private folder with it.
         QTRY_COMPARE(copyFolders(), copyFoldersBefore);
+        // The installed files, their folders and what the client wrote at
+        // its start are the user's.
+        QDirIterator made(machine.roaming + "/Programs", QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+        QStringList entries{machine.roaming + "/Programs"};
+        while (made.hasNext())
+            entries << made.next();
+        for (const QString &entry : entries)
+            QVERIFY2(QFileInfo(entry).ownerId() == user, qPrintable(entry));
     } else {
         QVERIFY(!machine.userSetting("update/upgrade_refused").isEmpty());
         QVERIFY(machine.installerRuns().isEmpty());

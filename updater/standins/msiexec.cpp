@@ -11,6 +11,8 @@
 //   delayMs=<n>            a pause before anything changes
 //   stepDelayMs=<n>        a pause after each removed or written entry
 //   rewriteOptions=0       leaves "instoptions.dat" as it was
+//   version=<n.n.n>        the version it installs (the updater reads it;
+//                          the installer itself passes it over)
 //   program=<relative path> a program to install: a shell script that, when
 //                          started, appends one line to "<path>.started":
 //                          $HOME, then each argument, separated by "|"
