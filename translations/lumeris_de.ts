@@ -442,6 +442,16 @@
         <comment>notice after diagnostics</comment>
         <translation>Die Diagnosedateien wurden geschrieben. Sie finden sie im Diagnoseordner.</translation>
     </message>
+    <message>
+        <location filename="../app/actions/ApplicationActions.cpp" line="+207" />
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The help could not be opened: this computer has no web browser set up to show it.</source>
+        <translation>Die Hilfe konnte nicht geöffnet werden: Auf diesem Computer ist kein Webbrowser eingerichtet, der sie anzeigen kann.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettingsFiles</name>
@@ -1999,12 +2009,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+429" />
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+549" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>
@@ -3056,7 +3066,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-225" />
         <source>Another account is still signed in.</source>
         <translation>Ein anderes Konto ist noch angemeldet.</translation>
     </message>
@@ -3133,7 +3143,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+349" />
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -3209,7 +3219,7 @@
         <translation>Verzeichnis</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+175" />
         <source>Do you want to delete the selected entry?</source>
         <translation>Möchten Sie den ausgewählten Eintrag löschen?</translation>
     </message>
@@ -3222,7 +3232,7 @@
         </translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+47" />
         <source>Do you want to delete every call in your call history?</source>
         <translation>Möchten Sie alle Anrufe aus Ihrem Anrufverlauf löschen?</translation>
     </message>
@@ -3245,7 +3255,7 @@
     </message>
     <message>
         <location line="+10" />
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+2" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="-36" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -4195,7 +4205,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OwnPictureChanger</name>
     <message>
-        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+67" />
         <source>Change Picture</source>
         <translation>Bild ändern</translation>
     </message>
@@ -4205,7 +4215,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+34" />
         <location line="+60" />
         <source>The picture file cannot be found.</source>
         <translation>Die Bilddatei wurde nicht gefunden.</translation>
@@ -4875,7 +4885,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location line="+105" />
+        <location line="+127" />
         <source> (%1)</source>
         <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
         <translation> (%1)</translation>
@@ -4906,7 +4916,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Gestern</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+116" />
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
@@ -5973,7 +5983,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/start/StandardApplication.cpp" line="+170" />
+        <location filename="../app/start/StandardApplication.cpp" line="+172" />
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -5983,7 +5993,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Das Anmeldefenster konnte nicht geöffnet werden. Starten Sie den Client neu. Falls dies erneut auftritt, installieren Sie ihn neu.</translation>
     </message>
     <message>
-        <location line="+421" />
+        <location line="+439" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Es ist noch ein Anruf aktiv. Wenn Sie das Programm beenden, wird der Anruf getrennt. Möchten Sie das Programm beenden?</translation>
     </message>

@@ -442,6 +442,16 @@
         <comment>notice after diagnostics</comment>
         <translation>Se han escrito los archivos de diagnóstico. Los encontrará en la carpeta de diagnóstico.</translation>
     </message>
+    <message>
+        <location filename="../app/actions/ApplicationActions.cpp" line="+207" />
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The help could not be opened: this computer has no web browser set up to show it.</source>
+        <translation>No se pudo abrir la ayuda: este equipo no tiene ningún navegador web configurado para mostrarla.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettingsFiles</name>
@@ -1999,12 +2009,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+429" />
         <source>Sign in before you change your password.</source>
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+549" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>La nueva contraseña no puede estar vacía.</translation>
@@ -3056,7 +3066,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-225" />
         <source>Another account is still signed in.</source>
         <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
     </message>
@@ -3133,7 +3143,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+349" />
         <source>Offline</source>
         <translation>Desconectado</translation>
     </message>
@@ -3209,7 +3219,7 @@
         <translation>Directorio</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+175" />
         <source>Do you want to delete the selected entry?</source>
         <translation>¿Desea eliminar la entrada seleccionada?</translation>
     </message>
@@ -3222,7 +3232,7 @@
         </translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+47" />
         <source>Do you want to delete every call in your call history?</source>
         <translation>¿Desea eliminar todas las llamadas de su historial de llamadas?</translation>
     </message>
@@ -3245,7 +3255,7 @@
     </message>
     <message>
         <location line="+10" />
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+2" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="-36" />
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -4195,7 +4205,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OwnPictureChanger</name>
     <message>
-        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+67" />
         <source>Change Picture</source>
         <translation>Cambiar imagen</translation>
     </message>
@@ -4205,7 +4215,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+34" />
         <location line="+60" />
         <source>The picture file cannot be found.</source>
         <translation>No se encuentra el archivo de imagen.</translation>
@@ -4875,7 +4885,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Otro</translation>
     </message>
     <message>
-        <location line="+105" />
+        <location line="+127" />
         <source> (%1)</source>
         <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
         <translation> (%1)</translation>
@@ -4906,7 +4916,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ayer</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+116" />
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
@@ -5973,7 +5983,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/start/StandardApplication.cpp" line="+170" />
+        <location filename="../app/start/StandardApplication.cpp" line="+172" />
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -5983,7 +5993,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>No se pudo abrir la ventana de inicio de sesión. Vuelva a iniciar el cliente; si vuelve a ocurrir, reinstálelo.</translation>
     </message>
     <message>
-        <location line="+421" />
+        <location line="+439" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Todavía hay una llamada en curso. Si sale, la llamada finalizará. ¿Desea salir?</translation>
     </message>

@@ -442,6 +442,16 @@
         <comment>notice after diagnostics</comment>
         <translation>Pliki diagnostyczne zostały zapisane. Znajdziesz je w folderze diagnostyki.</translation>
     </message>
+    <message>
+        <location filename="../app/actions/ApplicationActions.cpp" line="+207" />
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The help could not be opened: this computer has no web browser set up to show it.</source>
+        <translation>Nie można otworzyć pomocy: na tym komputerze nie skonfigurowano przeglądarki internetowej, która mogłaby ją wyświetlić.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettingsFiles</name>
@@ -2000,12 +2010,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+426" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+429" />
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+551" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+549" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>
@@ -3057,7 +3067,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-222" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-225" />
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -3134,7 +3144,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+347" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+349" />
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -3210,7 +3220,7 @@
         <translation>Katalog</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+175" />
         <source>Do you want to delete the selected entry?</source>
         <translation>Czy chcesz usunąć zaznaczony wpis?</translation>
     </message>
@@ -3224,7 +3234,7 @@
         </translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+47" />
         <source>Do you want to delete every call in your call history?</source>
         <translation>Czy chcesz usunąć wszystkie połączenia z historii połączeń?</translation>
     </message>
@@ -3247,7 +3257,7 @@
     </message>
     <message>
         <location line="+10" />
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+2" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="-36" />
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -4197,7 +4207,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OwnPictureChanger</name>
     <message>
-        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+67" />
         <source>Change Picture</source>
         <translation>Zmień zdjęcie</translation>
     </message>
@@ -4207,7 +4217,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+34" />
         <location line="+60" />
         <source>The picture file cannot be found.</source>
         <translation>Nie można znaleźć pliku obrazu.</translation>
@@ -4879,7 +4889,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Inny</translation>
     </message>
     <message>
-        <location line="+105" />
+        <location line="+127" />
         <source> (%1)</source>
         <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
         <translation> (%1)</translation>
@@ -4910,7 +4920,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Wczoraj</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+116" />
         <source>Favourites</source>
         <translation>Ulubione</translation>
     </message>
@@ -5979,7 +5989,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/start/StandardApplication.cpp" line="+170" />
+        <location filename="../app/start/StandardApplication.cpp" line="+172" />
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
@@ -5989,7 +5999,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Nie można otworzyć okna logowania. Uruchom klienta ponownie; jeśli problem się powtórzy, zainstaluj go ponownie.</translation>
     </message>
     <message>
-        <location line="+421" />
+        <location line="+439" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Trwa połączenie. Zamknięcie programu je zakończy. Czy chcesz zakończyć pracę programu?</translation>
     </message>

@@ -878,7 +878,7 @@
 <context>
     <name>ContactGroupsPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+74" />
+        <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
         <location line="+31" />
         <location line="+44" />
         <source>Groups</source>
@@ -1169,12 +1169,12 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+388" />
+        <location line="+392" />
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-386" />
+        <location line="-390" />
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -1260,7 +1260,7 @@
         <translation>Aucun contact pour l'instant</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>Chat history</source>
         <translation>Historique des chats</translation>
     </message>

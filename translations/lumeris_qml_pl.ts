@@ -880,7 +880,7 @@
 <context>
     <name>ContactGroupsPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+74" />
+        <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
         <location line="+31" />
         <location line="+44" />
         <source>Groups</source>
@@ -1172,12 +1172,12 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+388" />
+        <location line="+392" />
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-386" />
+        <location line="-390" />
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -1263,7 +1263,7 @@
         <translation>Brak kontaktów</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>Chat history</source>
         <translation>Historia czatów</translation>
     </message>

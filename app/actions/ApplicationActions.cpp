@@ -18,9 +18,11 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
+#include "platform/DesktopOpener.h"
 #include "platform/Log.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/window/QuickWindowBase.h"
 #include "ui/framework/window/WidgetWindowBase.h"
 #include "ui/framework/window/WindowPlacement.h"
@@ -187,8 +189,27 @@ void Application::openContextHelp()
         LOG(3) << "No help document to open";
         return;
     }
+    const QUrl page = localUrlWithQuery(document, topic);
+    if (page.isEmpty())
+        return;
     LOG(2) << "Opening the help at topic" << topic;
-    openLocalUrlWithQuery(document, topic);
+    // One opener at a time: a second press while the desktop still looks for
+    // a browser asks nothing new.
+    if (m_helpOpener)
+        return;
+    auto *opener = new DesktopOpener(this);
+    m_helpOpener = opener;
+    CHECKED_CONNECT(opener, &DesktopOpener::finished, this, [this, opener](bool opened) {
+        opener->deleteLater();
+        if (opened)
+            return;
+        // Without a browser nothing shows: say so, or Help looks dead.
+        openMessageBox(tr("Help"),
+                       tr("The help could not be opened: this computer has no web browser set up "
+                          "to show it."),
+                       isAlwaysOnTop(), QDialogButtonBox::Ok);
+    });
+    opener->open(page);
 }
 
 void Application::applyAlwaysOnTop()

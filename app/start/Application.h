@@ -35,6 +35,7 @@ class CallModeMenu;
 class CommandAction;
 class CommunicationSession;
 class CommunicationsWindowManager;
+class DesktopOpener;
 class ContextListFlagWatcher;
 class CoreAccount;
 class CoreConfiguration;
@@ -436,6 +437,8 @@ private:
     QPointer<QQmlComponent> m_firstPagePreload;
     QPointer<MainWindowController> m_mainWindowController;
     QPointer<PresenceRequestDialog> m_presenceRequestDialog;
+    // The help page on its way to the desktop's browser.
+    QPointer<DesktopOpener> m_helpOpener;
     QPointer<UpdateRequestController> m_updateRequestController;
     StartupStateObject *m_startupState = nullptr;
     AppCoreSession *m_coreSession = nullptr;

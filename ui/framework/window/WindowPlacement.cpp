@@ -9,7 +9,6 @@
 #include "ui/framework/window/WindowServices.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -421,13 +420,4 @@ QUrl localUrlWithQuery(const QString &documentPath, const QString &value)
     query.addQueryItem(QStringLiteral("lang"), QString::fromLatin1(QUrl::toPercentEncoding(storedLanguage())));
     url.setQuery(query);
     return url;
-}
-
-void openLocalUrlWithQuery(const QString &documentPath, const QString &value)
-{
-    const QUrl url = localUrlWithQuery(documentPath, value);
-    if (url.isEmpty())
-        return;
-    if (!QDesktopServices::openUrl(url))
-        LOG(3) << "The local document could not be opened";
 }

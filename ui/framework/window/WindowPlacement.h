@@ -103,5 +103,3 @@ QString storedLanguage();
 // A local document with the value and the stored language as its query;
 // empty for an empty document path.
 QUrl localUrlWithQuery(const QString &documentPath, const QString &value);
-// Opens that document with the system's handler; nothing for an empty path.
-void openLocalUrlWithQuery(const QString &documentPath, const QString &value);
