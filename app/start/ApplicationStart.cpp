@@ -31,6 +31,7 @@
 #include "settings/content/ServicesSettingsContent.h"
 #include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
+#include "ui/framework/window/ToolTipSwitch.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 
@@ -102,6 +103,7 @@ bool Application::start()
 
     m_accountHelper = createAccountHelper();
     m_applicationShortcuts = new ApplicationShortcuts(this);
+    new ToolTipSwitch(this);
     setQuitOnLastWindowClosed(false);
     createStartupMutex();
     createUpdateRequestController();

@@ -1,5 +1,6 @@
 #include "menus/handler/MenuShortcutDispatcher.h"
 
+#include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
 #include "platform/Log.h"
@@ -75,18 +76,15 @@ bool MenuShortcutDispatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    const auto *keyEvent = static_cast<QKeyEvent *>(event);
-    const int key = keyEvent->key();
-    if (key == Qt::Key_unknown || key == 0 || key == Qt::Key_Control || key == Qt::Key_Shift
-        || key == Qt::Key_Alt || key == Qt::Key_Meta)
-        return QObject::eventFilter(watched, event);
-    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
-    const QKeySequence sequence(static_cast<int>(modifiers) | key);
-    if (isStandardEditKey(sequence))
-        return QObject::eventFilter(watched, event);
     // An entry that can run now goes before the window's own use of the key
     // (Ctrl+W closes the window, unless the menu has a tab to close).
-    MenuBarItem *entry = entryFor(sequence);
+    MenuBarItem *entry = nullptr;
+    for (const QKeySequence &sequence : KeyboardShortcuts::sequencesForKeyPress(*static_cast<QKeyEvent *>(event))) {
+        if (isStandardEditKey(sequence))
+            return QObject::eventFilter(watched, event);
+        if ((entry = entryFor(sequence)))
+            break;
+    }
     if (!entry)
         return QObject::eventFilter(watched, event);
     LOG(2) << "Shortcut runs menu entry" << entry->userData().toInt();

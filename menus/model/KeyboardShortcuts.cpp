@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QMetaEnum>
 
 namespace {
@@ -19,7 +20,70 @@ QKeySequence chord(int modifiers, int key)
     return QKeySequence(modifiers | key);
 }
 
+// What Shift makes of the digit keys 1 to 5 where the layouts of the
+// client's languages (English US and UK, German, Spanish, Italian) agree on
+// the key; a French keyboard sends the digit itself with Shift. Digits 6 to 0
+// are left out: their shifted symbols differ between those layouts ("&" is
+// Shift+7 in English and Shift+6 in German).
+int digitOfShiftedSymbol(int key)
+{
+    switch (key) {
+    case Qt::Key_Exclam:
+        return Qt::Key_1;
+    case Qt::Key_At:
+    case Qt::Key_QuoteDbl:
+        return Qt::Key_2;
+    case Qt::Key_NumberSign:
+    case Qt::Key_section:
+    case Qt::Key_sterling:
+    case Qt::Key_periodcentered:
+        return Qt::Key_3;
+    case Qt::Key_Dollar:
+        return Qt::Key_4;
+    case Qt::Key_Percent:
+        return Qt::Key_5;
+    default:
+        return 0;
+    }
+}
+
+// A key whose symbol Shift may have made: printable, and neither a letter
+// (Shift+A is still A) nor a digit or the space bar.
+bool isShiftableSymbol(int key)
+{
+    if (key <= Qt::Key_Space || key >= Qt::Key_Escape)
+        return false;
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return false;
+    return !QChar(key).isLetter();
+}
+
 } // namespace
+
+QVector<QKeySequence> KeyboardShortcuts::sequencesForKeyPress(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (key == 0 || key == Qt::Key_unknown || key == Qt::Key_Control || key == Qt::Key_Shift
+        || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr)
+        return {};
+    // The keypad and a layout group change no shortcut.
+    const int modifiers = static_cast<int>(event.modifiers()
+                                           & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier
+                                              | Qt::MetaModifier));
+    QVector<QKeySequence> sequences{QKeySequence(modifiers | key)};
+    if (key == Qt::Key_Backtab) {
+        sequences.append(QKeySequence(modifiers | Shift | Qt::Key_Tab));
+        return sequences;
+    }
+    if (!(modifiers & Shift) || !isShiftableSymbol(key))
+        return sequences;
+    // The symbol is the shortcut's key (Ctrl+> pressed as Ctrl+Shift+.), or
+    // Shift made it of a digit that the shortcut names with Shift.
+    sequences.append(QKeySequence((modifiers & ~Shift) | key));
+    if (const int digit = digitOfShiftedSymbol(key))
+        sequences.append(QKeySequence(modifiers | digit));
+    return sequences;
+}
 
 QKeySequence KeyboardShortcuts::keySequenceFor(int shortcutId)
 {

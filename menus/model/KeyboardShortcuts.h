@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QKeyEvent;
+
 // The client's keyboard shortcuts, named by a small id and resolved to a key
 // sequence in one place. Menus, windows and dialogs ask here instead of
 // spelling out keys, so that a shortcut changes everywhere at once.
@@ -119,6 +121,14 @@ public:
     // window must not share keys, or only one of them would ever run. An
     // id given twice is a conflict with itself.
     static QVector<QVector<int>> conflicts(const QVector<int> &ids);
+
+    // The key sequences a key press stands for, the closest first, as the
+    // keyboard sends them: Shift+Tab arrives as Backtab, and a key that needs
+    // Shift arrives as the symbol Shift made (Ctrl+Shift+. as Ctrl+Shift+>,
+    // Ctrl+Shift+1 as Ctrl+Shift+! or on other layouts Ctrl+Shift+" ...).
+    // Empty for a modifier alone. Windows compare these, in order, with their
+    // shortcuts' sequences, so that every window matches keys alike.
+    static QVector<QKeySequence> sequencesForKeyPress(const QKeyEvent &event);
 
     // Text naming a shortcut id in log records.
     static QString shortcutIdName(int shortcutId);

@@ -7,7 +7,9 @@ import Quorvane.Styles 2.0
 // colours and its corner radius. The style object is the one of the window
 // the tooltip shows in; it follows that style's changes. Every other control
 // comes from the standard style. Tooltip texts may come from outside, so
-// they are shown as plain text.
+// they are shown as plain text. It shows only while the window says the
+// signed-in account's "Show tooltips" setting is on; asked at each opening,
+// and otherwise closed again before it is drawn.
 T.ToolTip {
     id: control
 
@@ -15,6 +17,8 @@ T.ToolTip {
     readonly property QtObject uiStyle: hostWindow && hostWindow.newLmrsStyle !== undefined ? hostWindow.newLmrsStyle : null
     // Advances with every colour change of the style.
     property int styleRevision: 0
+    // Set as the tooltip opens: the setting is off.
+    property bool switchedOff: false
 
     function styleColor(name) {
         return styleRevision >= 0 && uiStyle ? uiStyle.getColor(name) : "transparent"
@@ -38,6 +42,15 @@ T.ToolTip {
     font.pixelSize: Metrics.fontPixelSize - 1
 
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+    opacity: switchedOff ? 0 : 1
+
+    onAboutToShow: {
+        switchedOff = hostWindow !== null && typeof hostWindow.tooltipsShown === "function"
+                      && !hostWindow.tooltipsShown()
+        // Not from within its own opening.
+        if (switchedOff)
+            Qt.callLater(close)
+    }
 
     Connections {
         target: control.uiStyle

@@ -6,7 +6,8 @@ import Quorvane.Styles 2.0
 
 // The end-user agreement: the agreement text, "Cancel" and "I Agree". The
 // first press of "I Agree" brings the end of the text into view; the second
-// accepts. "Cancel" asks whether to quit before it closes the window.
+// accepts. "Cancel" asks whether to quit before it closes the window. The
+// keyboard starts on "I Agree".
 Window {
     id: page
 
@@ -167,7 +168,6 @@ Window {
 
                 readOnly: true
                 activeFocusOnTab: true
-                focus: true
                 selectByMouse: true
                 selectByKeyboard: true
                 textFormat: TextEdit.RichText
@@ -264,6 +264,9 @@ Window {
                 id: agreeButton
                 objectName: "agreeButton"
                 primary: true
+                // The keyboard starts here, so that Return goes on to the
+                // end of the text and then accepts.
+                focus: true
                 text: qsTr("I Agree") + page.lc
                 minimumWidth: 84
                 onClicked: page.agree()

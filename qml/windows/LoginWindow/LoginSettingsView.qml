@@ -32,6 +32,14 @@ FocusScope {
 
     signal backRequested()
 
+    // Back to the list: the model no longer shows the page either, so that
+    // the settings of the signed-in account open at the list, not at it.
+    function closePage() {
+        if (view.model && view.shownPage)
+            view.model.activatePage(-1, -1, -1)
+        view.shownPage = null
+    }
+
     implicitHeight: column.implicitHeight
 
     Connections {
@@ -56,6 +64,7 @@ FocusScope {
 
             AbstractButton {
                 id: backButton
+                objectName: "loginSettingsBackButton"
                 visible: view.canGoBack || view.shownPage !== null
                 Layout.preferredWidth: 32
                 Layout.preferredHeight: 32
@@ -66,7 +75,7 @@ FocusScope {
                 Accessible.name: (view.shownPage ? qsTr("All settings") : qsTr("Back to sign-in")) + view.languageMark
                 onClicked: {
                     if (view.shownPage)
-                        view.shownPage = null
+                        view.closePage()
                     else
                         view.backRequested()
                 }
@@ -140,6 +149,7 @@ FocusScope {
             delegate: AbstractButton {
                 id: row
 
+                objectName: "loginSettingsRow"
                 width: pages.width
                 height: 40
                 hoverEnabled: true

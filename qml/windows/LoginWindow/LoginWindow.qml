@@ -40,6 +40,7 @@ Controls.Window {
     property bool failureDismissed: false
     readonly property bool showFailure: failureReason !== "" && !failureDismissed && !busy
     readonly property bool settingsShown: rootWindow.settingsVisible || rootWindow.settingsOnlyMode
+    readonly property bool footerLinksShown: rootWindow.showPreferencesLink || rootWindow.showHelpLink
     // Once shown, the settings view stays made.
     property bool settingsWanted: false
     onSettingsShownChanged: if (settingsShown) settingsWanted = true
@@ -212,8 +213,12 @@ Controls.Window {
         target: rootWindow
         function onStyleChanged() { Qt.callLater(page.refreshIconPrefix) }
         function onSettingsVisibleChanged(visible) {
-            if (!visible)
-                Qt.callLater(page.focusForm)
+            if (visible)
+                return
+            // Left at a page: the next settings open at the list.
+            if (settingsLoader.item)
+                settingsLoader.item.closePage()
+            Qt.callLater(page.focusForm)
         }
     }
 
@@ -712,8 +717,11 @@ Controls.Window {
                         }
 
                         // Settings and help, as the window offers them, and the version.
+                        // Each visible reads what the window offers, never another
+                        // item's visible: that one is also false while the settings
+                        // hide the form, and would keep the footer hidden after.
                         Rectangle {
-                            visible: footerLinks.visible || versionText.visible
+                            visible: page.footerLinksShown || Qt.application.version !== ""
                             Layout.fillWidth: true
                             implicitHeight: Metrics.borderWidth
                             color: page.styleColor("Separators")
@@ -726,7 +734,7 @@ Controls.Window {
                             RowLayout {
                                 id: footerLinks
 
-                                visible: settingsLink.visible || helpLink.visible
+                                visible: page.footerLinksShown
                                 Layout.alignment: Qt.AlignHCenter
                                 spacing: Metrics.spacingSmall
 
@@ -741,7 +749,7 @@ Controls.Window {
                                 }
                                 Text {
                                     textFormat: Text.PlainText
-                                    visible: settingsLink.visible && helpLink.visible
+                                    visible: rootWindow.showPreferencesLink && rootWindow.showHelpLink
                                     text: "\u00b7"
                                     color: page.styleColor("DimmedText")
                                     font.family: page.fontFamily

@@ -6,8 +6,10 @@ import Quorvane.Utils 2.0
 
 // The search field of the main window: a rounded field with the search
 // icon, a clear button while it holds text, Escape to clear it and the
-// down arrow to go on to the list below. What is typed goes to the search
-// manager; it is no property of the field itself.
+// down arrow to go on to the list below. While the empty field offers the
+// recent searches, the arrows walk them and "Clear recent searches" (the
+// keyboard stays in the field), and Return chooses. What is typed goes to
+// the search manager; it is no property of the field itself.
 FocusScope {
     id: field
 
@@ -17,6 +19,9 @@ FocusScope {
     property QtObject editActions: null
 
     readonly property bool empty: input.length === 0
+    // The recent search the arrows are on (0 the newest); one past the last
+    // is "Clear recent searches"; -1 none.
+    property int recentIndex: -1
 
     // The list below takes the keyboard.
     signal leaveDown()
@@ -36,6 +41,13 @@ FocusScope {
         input.insert(input.length, text)
         focusInput()
     }
+    function chooseRecent() {
+        if (recentIndex === recentRepeater.count)
+            searchManager.clearRecentSearches()
+        else if (recentIndex >= 0 && recentRepeater.itemAt(recentIndex))
+            appendTyped(recentRepeater.itemAt(recentIndex).text)
+        recentIndex = -1
+    }
 
     implicitHeight: 32
     implicitWidth: 200
@@ -54,6 +66,7 @@ FocusScope {
         anchors.topMargin: Metrics.spacingSmall
         z: 1
         visible: input.activeFocus && input.length === 0 && recentModel !== null && recentRepeater.count > 0
+        onVisibleChanged: field.recentIndex = -1
         height: recentColumn.implicitHeight + 2 * Metrics.spacingSmall
         radius: 8
         color: field.frame.styleColor("ContentBackground")
@@ -90,6 +103,8 @@ FocusScope {
                     hoverEnabled: true
                     Accessible.role: Accessible.Link
                     Accessible.name: clearRecentText.text
+                    readonly property bool keyboardCurrent: field.recentIndex === recentRepeater.count
+
                     onClicked: field.searchManager.clearRecentSearches()
                     contentItem: Text {
                         id: clearRecentText
@@ -98,10 +113,15 @@ FocusScope {
                         text: qsTr("Clear recent searches") + field.frame.lc
                         font.family: field.frame.fontFamily
                         font.pixelSize: Metrics.fontPixelSize
-                        font.underline: clearRecent.hovered
+                        font.underline: clearRecent.hovered || clearRecent.keyboardCurrent
                         color: field.frame.styleColor("AccentText")
                     }
-                    background: Item {}
+                    background: Rectangle {
+                        radius: Metrics.radius
+                        color: "transparent"
+                        border.width: clearRecent.keyboardCurrent ? Metrics.focusRingWidth : 0
+                        border.color: field.frame.styleColor("FocusRing")
+                    }
                 }
             }
 
@@ -111,6 +131,8 @@ FocusScope {
                 model: recentList.recentModel
                 delegate: AbstractButton {
                     id: recentEntry
+
+                    readonly property bool keyboardCurrent: field.recentIndex === index
 
                     objectName: "recentSearch"
                     text: modelItem ? modelItem.text : ""
@@ -135,8 +157,11 @@ FocusScope {
                         color: field.frame.styleColor("PrimaryText")
                     }
                     background: Rectangle {
-                        radius: 4
-                        color: recentEntry.hovered ? field.frame.styleColor("ListHoverBackground") : "transparent"
+                        radius: Metrics.radius
+                        color: recentEntry.hovered || recentEntry.keyboardCurrent
+                               ? field.frame.styleColor("ListHoverBackground") : "transparent"
+                        border.width: recentEntry.keyboardCurrent ? Metrics.focusRingWidth : 0
+                        border.color: field.frame.styleColor("FocusRing")
                     }
                 }
             }
@@ -210,14 +235,40 @@ FocusScope {
                 }
 
                 Keys.onEscapePressed: {
-                    if (length > 0) {
+                    if (field.recentIndex >= 0) {
+                        field.recentIndex = -1
+                        event.accepted = true
+                    } else if (length > 0) {
                         clear()
                         event.accepted = true
                     } else {
                         event.accepted = false
                     }
                 }
-                Keys.onDownPressed: field.leaveDown()
+                Keys.onDownPressed: {
+                    if (recentList.visible)
+                        field.recentIndex = Math.min(field.recentIndex + 1, recentRepeater.count)
+                    else
+                        field.leaveDown()
+                }
+                Keys.onUpPressed: {
+                    if (recentList.visible && field.recentIndex >= 0)
+                        field.recentIndex = field.recentIndex - 1
+                    else
+                        event.accepted = false
+                }
+                Keys.onReturnPressed: {
+                    if (recentList.visible && field.recentIndex >= 0)
+                        field.chooseRecent()
+                    else
+                        event.accepted = false
+                }
+                Keys.onEnterPressed: {
+                    if (recentList.visible && field.recentIndex >= 0)
+                        field.chooseRecent()
+                    else
+                        event.accepted = false
+                }
                 // The field's menu: the search's entries and the editing
                 // commands, by right click, the Menu key or Shift+F10.
                 Keys.onPressed: {

@@ -161,6 +161,7 @@ private slots:
     void menuButtonOpensTheWindowMenu();
     void linksFollowTheWindow();
     void settingsViewReplacesTheForm();
+    void leftSettingsKeepTheFooterAndShowNoPage();
     void rememberPasswordFollowsTheCore();
     void shortWindowScrollsTheFormWithItsBar();
     void switchingLanguageKeepsThePageQuiet_data();
@@ -618,6 +619,73 @@ void TestLoginWindowPage::settingsViewReplacesTheForm()
     QTRY_VERIFY(!pageItem(window, "signInButton")->isVisible());
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!pageItem(window, "signInButton")->isVisible());
+}
+
+// Settings opened at a page and left by the back button: the form's footer
+// shows its links again, and the model shows no page, so that the settings
+// of the account signed in next open at the list.
+void TestLoginWindowPage::leftSettingsKeepTheFooterAndShowNoPage()
+{
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("help")));
+    QFile help(program.filePath(QStringLiteral("help/index.html")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), QString());
+    SettingsModel *model = m_fixture->settingsModel();
+    model->rebuildPages(SettingsContext::forLocal(m_fixture->login()));
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    window->setPreferencesAction(m_fixture->registry()->action(ActionRegistry::ActionSettings));
+    QQuickItem *page = window->rootObject();
+    const auto footerShows = [page]() {
+        const QStringList texts = visibleTexts(page);
+        return texts.contains(QStringLiteral("Settings")) && texts.contains(QStringLiteral("Help"));
+    };
+    QTRY_VERIFY(footerShows());
+    const auto click = [window](QQuickItem *item) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    };
+    const auto visibleNamed = [page](const QString &name, const QString &text) -> QQuickItem * {
+        QList<QQuickItem *> pending{page};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == name && (text.isEmpty() || item->property("text").toString() == text))
+                return item;
+            pending += item->childItems();
+        }
+        return nullptr;
+    };
+
+    window->showSettings();
+    QQuickItem *advanced = nullptr;
+    QTRY_VERIFY((advanced = visibleNamed(QStringLiteral("loginSettingsRow"), QStringLiteral("Advanced"))));
+    click(advanced);
+    QTRY_COMPARE(model->activeType(), int(SettingsPageType::Advanced));
+    QQuickItem *back = visibleNamed(QStringLiteral("loginSettingsBackButton"), QString());
+    QVERIFY(back);
+    click(back);
+    QTRY_VERIFY(visibleNamed(QStringLiteral("loginSettingsRow"), QStringLiteral("Advanced")));
+    QCOMPARE(model->activeType(), -1);
+    click(back);
+    QTRY_VERIFY(!window->settingsVisible());
+    QTRY_VERIFY(footerShows());
+
+    // Left at a page by Escape: no page stays shown either.
+    window->showSettings();
+    QTRY_VERIFY((advanced = visibleNamed(QStringLiteral("loginSettingsRow"), QStringLiteral("Advanced"))));
+    click(advanced);
+    QTRY_COMPARE(model->activeType(), int(SettingsPageType::Advanced));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window->settingsVisible());
+    QCOMPARE(model->activeType(), -1);
+    QTRY_VERIFY(footerShows());
+    // The pages built for the next context show none of theirs.
+    model->rebuildPages(SettingsContext::forLocal(m_fixture->login()));
+    QCOMPARE(model->activePage(), nullptr);
 }
 
 void TestLoginWindowPage::rememberPasswordFollowsTheCore()

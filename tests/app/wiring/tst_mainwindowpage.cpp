@@ -154,6 +154,7 @@ private slots:
     void searchPagesAndAChatWithAnAddress();
     void searchGroupHeaderShowsMoreAndLess();
     void emptySearchFieldOffersRecentSearches();
+    void recentSearchesAnswerTheKeyboard();
     void everySearchGroupReachesTheCore();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
@@ -886,6 +887,65 @@ void tst_MainWindowPage::emptySearchFieldOffersRecentSearches()
     click(visibleItem(recent, QStringLiteral("clearRecentSearches")));
     QTRY_COMPARE(search->recentSearches()->rowCount(), 0);
     QTRY_VERIFY(!visibleItem(page(), QStringLiteral("recentSearches")));
+}
+
+// The arrows walk the recent searches and "Clear recent searches" while
+// the keyboard stays in the field; Return chooses. Down never reaches the
+// contact list below, where Return would start a call.
+void tst_MainWindowPage::recentSearchesAnswerTheKeyboard()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search && search->recentSearches());
+    search->recentSearches()->clear();
+    search->recentSearches()->addSearch(QStringLiteral("ann"));
+    search->recentSearches()->addSearch(QStringLiteral("lumeris"));
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    QQuickItem *input = window()->activeFocusItem();
+    QQuickItem *recent = nullptr;
+    QTRY_VERIFY((recent = visibleItem(page(), QStringLiteral("recentSearches"))));
+    QCOMPARE(visibleItems(recent, QStringLiteral("recentSearch")).size(), 2);
+    // Read afresh each time: the rows are made anew when the list changes.
+    const auto current = [recent]() {
+        QStringList marked;
+        QList<QQuickItem *> rows = visibleItems(recent, QStringLiteral("recentSearch"));
+        rows.append(visibleItems(recent, QStringLiteral("clearRecentSearches")));
+        for (QQuickItem *item : qAsConst(rows)) {
+            if (item->property("keyboardCurrent").toBool())
+                marked.append(item->objectName() + QLatin1Char(':') + item->property("text").toString());
+        }
+        return marked.join(QLatin1Char(' '));
+    };
+
+    press(Qt::Key_Down);
+    QTRY_COMPARE(current(), QStringLiteral("recentSearch:lumeris"));
+    QCOMPARE(window()->activeFocusItem(), input);
+    press(Qt::Key_Down);
+    QTRY_COMPARE(current(), QStringLiteral("recentSearch:ann"));
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    QTRY_COMPARE(current(), QStringLiteral("recentSearch:ann"));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-recent-searches-keyboard.png")));
+    press(Qt::Key_Return);
+    QTRY_COMPARE(input->property("text").toString(), QStringLiteral("ann"));
+    QTRY_COMPARE(search->searchText(), QStringLiteral("ann"));
+    QCOMPARE(window()->activeFocusItem(), input);
+
+    // Back to the empty field: past the last search lies the clear link;
+    // further Downs stay on it.
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("recentSearches")));
+    QCOMPARE(current(), QString());
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Down);
+    QTRY_COMPARE(current(), QStringLiteral("clearRecentSearches:"));
+    QCOMPARE(window()->activeFocusItem(), input);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(search->recentSearches()->rowCount(), 0);
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("recentSearches")));
+    QCOMPARE(window()->activeFocusItem(), input);
 }
 
 void tst_MainWindowPage::everySearchGroupReachesTheCore()

@@ -6,7 +6,8 @@
 // a communications window wires the commands it can serve, follows its
 // session's actions and leaves the rest disabled; the window commands
 // follow the tab source; the call control and step commands follow the
-// account's call control; menu texts are shortened as menus need.
+// account's call control; menu texts are shortened as menus need; shortcuts
+// whose key needs Shift run from the key presses a real keyboard sends.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreCallFeature.h"
@@ -22,7 +23,9 @@
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/ElideMenuText.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
@@ -31,6 +34,7 @@
 #include "menus/model/MenuModel.h"
 #include "platform/MemoryLogAppender.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/window/CallbackObject.h"
 #include "ui/framework/window/QmlWindow.h"
 #include "ui/framework/window/WindowServices.h"
 
@@ -205,6 +209,8 @@ private slots:
     void callEntriesListFollowsTheRegistry_data();
     void callEntriesListFollowsTheRegistry();
     void optionsListLinksTheRegistryOptions();
+    void shiftedShortcutsRunFromARealKeyboard_data();
+    void shiftedShortcutsRunFromARealKeyboard();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -892,6 +898,68 @@ void TestMenuBarHandler::optionsListLinksTheRegistryOptions()
     registry->setActionVisible(ActionRegistry::ActionShowOfflineContacts, false);
     QVERIFY(!options.at(2)->isVisible());
     delete handler;
+}
+
+// The keys as X11 delivers them: Shift+Tab as Backtab, and the symbol that
+// Shift makes of the key (US and German layouts), never the key the
+// shortcut names. Both the menus' dispatcher and the window's own shortcut
+// table answer them.
+void TestMenuBarHandler::shiftedShortcutsRunFromARealKeyboard_data()
+{
+    QTest::addColumn<int>("shortcutId");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("previous tab") << int(KeyboardShortcuts::CtrlShiftTab) << int(Qt::Key_Backtab) << ctrlShift;
+    QTest::newRow("automatic presence, * above 8")
+        << int(KeyboardShortcuts::CtrlAltAsterisk) << int(Qt::Key_Asterisk)
+        << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("automatic presence, keypad *")
+        << int(KeyboardShortcuts::CtrlAltAsterisk) << int(Qt::Key_Asterisk)
+        << int(Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier);
+    QTest::newRow("Ctrl+>") << int(KeyboardShortcuts::CtrlGreater) << int(Qt::Key_Greater) << ctrlShift;
+    QTest::newRow("Ctrl+< (US)") << int(KeyboardShortcuts::CtrlLess) << int(Qt::Key_Less) << ctrlShift;
+    QTest::newRow("Ctrl+< (German)") << int(KeyboardShortcuts::CtrlLess) << int(Qt::Key_Less)
+                                     << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+1 (US, German)") << int(KeyboardShortcuts::CtrlShift1) << int(Qt::Key_Exclam) << ctrlShift;
+    QTest::newRow("Ctrl+Shift+2 (US)") << int(KeyboardShortcuts::CtrlShift2) << int(Qt::Key_At) << ctrlShift;
+    QTest::newRow("Ctrl+Shift+2 (German)") << int(KeyboardShortcuts::CtrlShift2) << int(Qt::Key_QuoteDbl) << ctrlShift;
+    QTest::newRow("Ctrl+Shift+3 (US)") << int(KeyboardShortcuts::CtrlShift3) << int(Qt::Key_NumberSign) << ctrlShift;
+    QTest::newRow("Ctrl+Shift+3 (German)") << int(KeyboardShortcuts::CtrlShift3) << int(Qt::Key_section) << ctrlShift;
+}
+
+void TestMenuBarHandler::shiftedShortcutsRunFromARealKeyboard()
+{
+    QFETCH(int, shortcutId);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const QKeySequence sequence = KeyboardShortcuts::keySequenceFor(shortcutId);
+
+    // A menu entry with the shortcut, and a neighbour that must stay quiet.
+    QmlWindow menuWindow(false, false, false, nullptr);
+    auto *dispatcher = new MenuShortcutDispatcher(&menuWindow);
+    MenuModel menu(nullptr, 0);
+    MenuBarItem *entry = menu.insertItem(menu.createItem(QStringLiteral("Entry")), -1);
+    entry->setKeySequence(sequence);
+    MenuBarItem *other = menu.insertItem(menu.createItem(QStringLiteral("Other")), -1);
+    other->setKeySequence(KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::CtrlShiftA));
+    dispatcher->addMenu(&menu);
+    QSignalSpy ran(entry, &MenuBarItem::deferredTrigger);
+    QSignalSpy otherRan(other, &MenuBarItem::deferredTrigger);
+    menuWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menuWindow));
+    QTest::keyClick(&menuWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ran.count(), 1);
+    QCOMPARE(otherRan.count(), 0);
+
+    // The window's own table.
+    QmlWindow window(false, false, false, nullptr);
+    int calls = 0;
+    window.addComponent(sequence, new CallbackObject([&calls]() { ++calls; }, &window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(calls, 1);
 }
 
 QTEST_MAIN(TestMenuBarHandler)

@@ -3,6 +3,7 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/MemoryLogAppender.h"
 
+#include <QKeyEvent>
 #include <QSet>
 #include <QTest>
 
@@ -52,6 +53,8 @@ private slots:
     void conflicts();
     void noWindowSharesKeysBetweenEntries_data();
     void noWindowSharesKeysBetweenEntries();
+    void keyPressesStandForTheirShortcuts_data();
+    void keyPressesStandForTheirShortcuts();
 };
 
 void TestKeyboardShortcuts::keySequenceFor_data()
@@ -197,6 +200,46 @@ void TestKeyboardShortcuts::noWindowSharesKeysBetweenEntries()
             names << KeyboardShortcuts::shortcutIdName(id);
     }
     QVERIFY2(clashes.isEmpty(), qPrintable(names.join(QStringLiteral(", "))));
+}
+
+// A key press stands for the shortcut whose keys were pressed, whatever
+// symbol Shift made of the key, and for no shortcut whose keys were not.
+void TestKeyboardShortcuts::keyPressesStandForTheirShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("matches");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    QTest::newRow("exact") << int(Qt::Key_T) << ctrl << portable("Ctrl+T") << true;
+    QTest::newRow("Backtab is Shift+Tab") << int(Qt::Key_Backtab) << ctrlShift << portable("Ctrl+Shift+Tab") << true;
+    QTest::newRow("Backtab is no Ctrl+Tab") << int(Qt::Key_Backtab) << ctrlShift << portable("Ctrl+Tab") << false;
+    QTest::newRow("Shift made +") << int(Qt::Key_Plus) << ctrlShift << portable("Ctrl++") << true;
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::KeypadModifier)
+                              << portable("Ctrl++") << true;
+    QTest::newRow("Shift+letter stays shifted") << int(Qt::Key_A) << ctrlShift << portable("Ctrl+A") << false;
+    QTest::newRow("Shift+digit stays shifted") << int(Qt::Key_1) << ctrlShift << portable("Ctrl+1") << false;
+    QTest::newRow("French Shift+1") << int(Qt::Key_1) << ctrlShift << portable("Ctrl+Shift+1") << true;
+    QTest::newRow("! without Shift") << int(Qt::Key_Exclam) << ctrl << portable("Ctrl+Shift+1") << false;
+    QTest::newRow("German Shift+3") << int(Qt::Key_section) << ctrlShift << portable("Ctrl+Shift+3") << true;
+    QTest::newRow("§ is no 2") << int(Qt::Key_section) << ctrlShift << portable("Ctrl+Shift+2") << false;
+    QTest::newRow("Alt missing") << int(Qt::Key_Asterisk) << ctrlShift << portable("Ctrl+Alt+*") << false;
+    QTest::newRow("modifier alone") << int(Qt::Key_Shift) << ctrlShift << portable("Ctrl+Shift") << false;
+}
+
+void TestKeyboardShortcuts::keyPressesStandForTheirShortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, matches);
+    const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    const QVector<QKeySequence> sequences = KeyboardShortcuts::sequencesForKeyPress(press);
+    QCOMPARE(sequences.contains(shortcut), matches);
+    if (!sequences.isEmpty())
+        QCOMPARE(sequences.first(), QKeySequence((modifiers & ~Qt::KeypadModifier) | key));
 }
 
 QTEST_MAIN(TestKeyboardShortcuts)

@@ -51,6 +51,7 @@ private slots:
     void firstAgreeScrollsSecondAccepts();
     void cancelAsksBeforeItQuits();
     void keyboardFocusStaysVisible();
+    void returnTwiceAcceptsFromTheStart();
     void titleBarCloseRefusesAndStoresThePlace();
     void onlyWebAndMailLinksOpen_data();
     void onlyWebAndMailLinksOpen();
@@ -249,14 +250,16 @@ void tst_EulaWindow::keyboardFocusStaysVisible()
     QQuickItem *textRing = findItem(window->contentItem(), QStringLiteral("agreementFocusRing"));
     QVERIFY(textRing);
 
-    // Tab goes round: text, Cancel, I Agree.
+    // The keyboard starts on I Agree; Tab goes round: text, Cancel, I Agree.
+    QTRY_VERIFY(agree->hasActiveFocus());
+    QQuickItem *innerRing = findItem(agree, QStringLiteral("innerFocusRing"));
+    QVERIFY(innerRing);
+    QTest::keyClick(window, Qt::Key_Tab);
     QTRY_VERIFY(text->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Tab);
     QTRY_VERIFY(cancel->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Tab);
     QTRY_VERIFY(agree->hasActiveFocus());
-    QQuickItem *innerRing = findItem(agree, QStringLiteral("innerFocusRing"));
-    QVERIFY(innerRing);
     QVERIFY(innerRing->isVisible());
     QTest::keyClick(window, Qt::Key_Tab);
     QTRY_VERIFY(text->hasActiveFocus());
@@ -276,6 +279,29 @@ void tst_EulaWindow::keyboardFocusStaysVisible()
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(page->property("agreePresses").toInt(), 1);
     QVERIFY(!page->property("confirmationOpen").toBool());
+}
+
+// At first start the keyboard alone accepts: Return brings the end of the
+// text into view, Return again accepts.
+void tst_EulaWindow::returnTwiceAcceptsFromTheStart()
+{
+    QPointer<EulaWindow> window = shownWindow();
+    QVERIFY(window);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QSignalSpy closed(window.data(), &EulaWindow::agreementClosed);
+    QQuickItem *page = window->rootObject();
+    QQuickItem *view = findItem(window->contentItem(), QStringLiteral("agreementView"));
+    QVERIFY(view);
+
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(page->property("agreePresses").toInt(), 1);
+    QTRY_VERIFY(view->property("contentY").toReal() > 0.0);
+    QVERIFY(!page->property("confirmationOpen").toBool());
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(closed.first().value(0).toBool(), true);
+    QTRY_VERIFY(window.isNull());
 }
 
 void tst_EulaWindow::titleBarCloseRefusesAndStoresThePlace()

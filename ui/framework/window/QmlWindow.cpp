@@ -16,6 +16,7 @@
 #include "ui/framework/window/PlacementRules.h"
 #include "ui/framework/window/QmlWindowComponent.h"
 #include "ui/framework/window/QmlWindowContext.h"
+#include "ui/framework/window/ToolTip.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
 #include "ui/framework/window/WindowShortcutTable.h"
@@ -315,6 +316,11 @@ void QmlWindow::addComponent(const QKeySequence &sequence, QObject *handler)
     m_shortcuts.insert(sequence, QPointer<QObject>(handler));
     if (!m_shortcuts.contains(sequence))
         LOG(4) << "Shortcut" << sequence.toString() << "not registered";
+}
+
+bool QmlWindow::tooltipsShown() const
+{
+    return ToolTip::tooltipsShownFor(ToolTip::signedInAccount());
 }
 
 bool QmlWindow::hasShortcut(const QKeySequence &sequence) const
@@ -910,13 +916,15 @@ bool QmlWindow::eventFilter(QObject *watched, QEvent *event)
         return QuickWindowBase::eventFilter(watched, event);
     }
     if (watched == this && event->type() == QEvent::KeyPress) {
-        const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const QKeySequence sequence(static_cast<int>(keyEvent->modifiers()) | keyEvent->key());
-        const auto found = m_shortcuts.constFind(sequence);
-        if (found != m_shortcuts.constEnd() && found.value()) {
+        for (const QKeySequence &sequence :
+             KeyboardShortcuts::sequencesForKeyPress(*static_cast<QKeyEvent *>(event))) {
+            const auto found = m_shortcuts.constFind(sequence);
+            if (found == m_shortcuts.constEnd() || !found.value())
+                continue;
             // Queued: the page receives the key first.
             if (!QMetaObject::invokeMethod(found.value().data(), callbackSlotName, Qt::QueuedConnection))
                 LOG(4) << "Shortcut handler for" << sequence.toString() << "cannot be run";
+            break;
         }
     }
     // Never consumed: the page still receives the key.

@@ -124,6 +124,11 @@ public:
     // available area of its screen. (0, 0) forgets a point not used.
     Q_INVOKABLE void setKeyboardMenuPoint(const QPoint &point);
 
+    // Whether the pages' tooltips show: the signed-in account's "Show
+    // tooltips" setting, read at each call (the controls' tooltip asks as it
+    // opens).
+    Q_INVOKABLE bool tooltipsShown() const;
+
     // Whether the core holds events for the window's content; false unless
     // a window overrides it.
     virtual bool hasCoreEvents() const;

@@ -68,13 +68,17 @@ QPoint ToolTip::placement(const QPoint &cursor, const QRect &area, const QSize &
     return cursor + QPoint(dx, dy);
 }
 
+bool ToolTip::tooltipsShownFor(QObject *account)
+{
+    if (!account)
+        return true;
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account);
+    return scope.read(scope.makeKey(tooltipsEnabledSetting), true).toBool();
+}
+
 bool ToolTip::tooltipsEnabled() const
 {
-    if (!m_account)
-        return true;
-    const CoreSettingsScope scope =
-        CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_account.data());
-    return scope.read(scope.makeKey(tooltipsEnabledSetting), true).toBool();
+    return tooltipsShownFor(m_account.data());
 }
 
 ToolTipWindow *ToolTip::window()

@@ -12,7 +12,9 @@
 // right of and 21 pixels below the cursor (flipped left of or above it near
 // the edges of the screen), and stays for its duration: given, or 10 s for up
 // to 100 characters and 40 ms more for each further one. The signed-in
-// account's stored setting 40 can switch tooltips off.
+// account's stored setting 40 ("Show tooltips") can switch tooltips off:
+// these items, the pages' controls tooltip (through QmlWindow) and the
+// widgets' (through ToolTipSwitch) all ask tooltipsShownFor.
 
 #include <QPointer>
 #include <QPoint>
@@ -36,6 +38,9 @@ public:
     // it over when the account is wired and takes it back when it goes.
     static void setSignedInAccount(QObject *account);
     static QObject *signedInAccount();
+    // Whether tooltips show for the account (its stored setting 40, read
+    // now); true without an account.
+    static bool tooltipsShownFor(QObject *account);
 
     // How long a text of `textLength` UTF-16 units stays: `duration` when
     // above 0, otherwise (250 + max(0, textLength - 100)) * 40 ms.

@@ -9,9 +9,14 @@
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/Screenshots.h"
 #include "ui/framework/window/ToolTip.h"
+#include "ui/framework/window/ToolTipSwitch.h"
 #include "ui/framework/window/ToolTipWindow.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -42,6 +47,7 @@ private slots:
     void explicitDurationHidesInTime();
     void accountSettingSwitchesTooltipsOff();
     void itemMadeBeforeSignInIgnoresTheSetting();
+    void widgetToolTipsFollowTheSetting();
     void windowIsSharedAndRemadeAfterDestruction();
     void pageFromQmlShowsTheText();
 
@@ -253,6 +259,35 @@ void tst_ToolTip::itemMadeBeforeSignInIgnoresTheSetting()
     ToolTip::setSignedInAccount(&account);
     QVERIFY(!early.followsAccountSetting());
     QVERIFY(early.tooltipsEnabled());
+}
+
+// A widget's tooltip shows only while the signed-in account's setting is on.
+void tst_ToolTip::widgetToolTipsFollowTheSetting()
+{
+    ToolTipSwitch toolTipSwitch(qApp);
+    QObject account;
+    account.setObjectName(QStringLiteral("tooltip-widget-account"));
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, &account);
+    QVERIFY(scope.write(scope.makeKey(40), false));
+    ToolTip::setSignedInAccount(&account);
+
+    QWidget widget;
+    widget.setToolTip(QStringLiteral("Widget tip"));
+    widget.resize(100, 40);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const auto hover = [&widget]() {
+        QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), widget.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&widget, &help);
+    };
+    hover();
+    QVERIFY(!QToolTip::isVisible());
+
+    QVERIFY(scope.write(scope.makeKey(40), true));
+    hover();
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Widget tip"));
+    QToolTip::hideText();
 }
 
 void tst_ToolTip::windowIsSharedAndRemadeAfterDestruction()

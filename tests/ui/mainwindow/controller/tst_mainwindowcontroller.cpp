@@ -16,6 +16,7 @@
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "ui/framework/window/ToolTip.h"
 #include "commscore/timeline/CoreCallLogService.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
@@ -132,6 +133,7 @@ private slots:
     void shownShortcutsWorkInThePage();
     void tabReachesTheSearchField();
     void toolTipsTakeTheStyle();
+    void toolTipsFollowTheShowTooltipsSetting();
     void availabilityFollowsTheCore();
     void advancedPresenceDialogFromThePresenceMenu_data();
     void advancedPresenceDialogFromThePresenceMenu();
@@ -823,6 +825,45 @@ void TestMainWindowController::toolTipsTakeTheStyle()
     QCOMPARE(background->property("color").value<QColor>(), style->getColor(QStringLiteral("TooltipBackground")));
     QCOMPARE(text->property("color").value<QColor>(), style->getColor(QStringLiteral("TooltipText")));
     QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+}
+
+// "Show tooltips" off keeps the pages' tooltips away; on again, they show.
+void TestMainWindowController::toolTipsFollowTheShowTooltipsSetting()
+{
+    QObject *account = m_session->account();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account);
+    QVERIFY(scope.write(scope.makeKey(40), false));
+    ToolTip::setSignedInAccount(account);
+    const auto restore = qScopeGuard([&scope]() {
+        ToolTip::setSignedInAccount(nullptr);
+        scope.remove(scope.makeKey(40));
+    });
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    controller->show();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+    auto *button = controller->rootObject()->findChild<QQuickItem *>(QStringLiteral("accountMenuButton"));
+    QVERIFY(button);
+    auto *tip = QQmlProperty(button, QStringLiteral("ToolTip.toolTip"), qmlContext(button)).read().value<QObject *>();
+    QVERIFY(tip);
+    QSignalSpy opening(tip, SIGNAL(aboutToShow()));
+    QSignalSpy closed(tip, SIGNAL(closed()));
+    const QPoint outside(2, controller->height() - 2);
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(controller.get(), outside);
+    QTest::mouseMove(controller.get(), centre);
+    QTRY_VERIFY(opening.count() >= 1);
+    // Closed again, and drawn with no opacity while it was open.
+    QTRY_VERIFY(closed.count() >= 1);
+    QVERIFY(!tip->property("visible").toBool());
+    QCOMPARE(tip->property("opacity").toReal(), 0.0);
+
+    QVERIFY(scope.write(scope.makeKey(40), true));
+    QTest::mouseMove(controller.get(), outside);
+    QTest::mouseMove(controller.get(), centre);
+    const QQmlProperty tooltipShown(button, QStringLiteral("ToolTip.visible"), qmlContext(button));
+    QTRY_VERIFY(tooltipShown.read().toBool());
+    QCOMPARE(tip->property("opacity").toReal(), 1.0);
 }
 
 QTEST_MAIN(TestMainWindowController)
