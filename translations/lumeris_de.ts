@@ -6543,6 +6543,10 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>The provider refused the change (error %1).</source>
         <translation>Der Anbieter hat die Änderung abgelehnt (Fehler %1).</translation>
     </message>
+    <message>
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <translation>Geben Sie eine E-Mail-Adresse wie name@example.com ein.</translation>
+    </message>
 </context>
 <context>
     <name>WebButtonLink</name>

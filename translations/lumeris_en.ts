@@ -6543,6 +6543,10 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>The provider refused the change (error %1).</source>
         <translation>The provider refused the change (error %1).</translation>
     </message>
+    <message>
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <translation>Enter an e-mail address such as name@example.com.</translation>
+    </message>
 </context>
 <context>
     <name>WebButtonLink</name>

@@ -6543,6 +6543,10 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>The provider refused the change (error %1).</source>
         <translation>Le fournisseur a refusé la modification (erreur %1).</translation>
     </message>
+    <message>
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <translation>Saisissez une adresse e-mail comme nom@example.com.</translation>
+    </message>
 </context>
 <context>
     <name>WebButtonLink</name>

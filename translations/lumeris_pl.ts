@@ -6551,6 +6551,10 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>The provider refused the change (error %1).</source>
         <translation>Dostawca odrzucił zmianę (błąd %1).</translation>
     </message>
+    <message>
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <translation>Wpisz adres e-mail, np. nazwa@example.com.</translation>
+    </message>
 </context>
 <context>
     <name>WebButtonLink</name>

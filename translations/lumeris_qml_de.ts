@@ -1966,6 +1966,14 @@
         <source>Show chat</source>
         <translation>Chat anzeigen</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Aufnahme pausiert</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

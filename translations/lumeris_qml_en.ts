@@ -1966,6 +1966,14 @@
         <source>Show chat</source>
         <translation>Show chat</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Recording paused</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

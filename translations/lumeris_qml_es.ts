@@ -1966,6 +1966,14 @@
         <source>Show chat</source>
         <translation>Mostrar chat</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Grabación en pausa</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

@@ -1966,6 +1966,14 @@
         <source>Show chat</source>
         <translation>Afficher le chat</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Enregistrement en pause</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

@@ -1966,6 +1966,14 @@
         <source>Show chat</source>
         <translation>Mostra chat</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione in corso</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Registrazione in pausa</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

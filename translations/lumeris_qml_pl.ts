@@ -1971,6 +1971,14 @@
         <source>Show chat</source>
         <translation>Pokaż czat</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Nagrywanie wstrzymane</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

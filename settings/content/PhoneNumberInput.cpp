@@ -18,7 +18,9 @@ bool PhoneNumberInput::isAcceptable(const QString &text)
 
 QRegularExpression PhoneNumberInput::typingPattern()
 {
-    return QRegularExpression(QStringLiteral("^ *\\+?[0-9 ]{0,%1}$").arg(MaximumLength));
+    // No length limit: a number typed too long stays in the field as typed,
+    // and the check says what the limit is.
+    return QRegularExpression(QStringLiteral("^ *\\+?[0-9 ]*$"));
 }
 
 QString PhoneNumberInput::invalidNumberText()

@@ -15,7 +15,8 @@ public:
     static constexpr int MinimumDigits = 3;
 
     static bool isAcceptable(const QString &text);
-    // What a number field lets the user type (a number on its way).
+    // What a number field lets the user type (a number on its way, of any
+    // length: isAcceptable holds the limit).
     static QRegularExpression typingPattern();
     // What the pages say of a number that is not acceptable: the Incoming
     // Calls page's words.

@@ -16,6 +16,8 @@
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 
+#include <QRegularExpression>
+
 
 namespace {
 
@@ -85,11 +87,19 @@ void VoiceMailSettingsContent::fillSection(SettingsSection *section, const Setti
         return;
     }
     m_service = account->voiceMailService();
+    m_kept.clear();
     if (m_availabilityVote)
         LOG(4) << "The Voice mail page was filled before";
     m_availabilityVote = new VoteAggregator(account, voiceMailVoteKind, this);
     if (!m_service)
         return;
+
+    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(m_service.data(), &VoiceMailService::idleChanged, this,
+                                                          [this](bool idle) {
+                                                              if (idle)
+                                                                  settleSentValues();
+                                                          })),
+                        QStringLiteral("Following the voice-mail answers:"), NoText);
 
     const CoreConfiguration *configuration = context.configuration();
     const bool columnForm = configuration && configuration->stringValue(155) == QLatin1String(ColumnFormValue);
@@ -142,6 +152,7 @@ void VoiceMailSettingsContent::fillSection(SettingsSection *section, const Setti
 
 void VoiceMailSettingsContent::rebuildColumn(SettingsItem *root, const SettingsContext &context, bool enabled)
 {
+    m_kept.clear();
     root->clearChildren();
     if (enabled)
         buildVoiceMailItems(root, context);
@@ -193,11 +204,13 @@ SettingsItem *VoiceMailSettingsContent::addText(int type, int textId, SettingsIt
         item->setValidatorRegExp(PhoneNumberInput::typingPattern());
     const auto key = VoiceMailService::Setting(textSetting(textId));
     const QPointer<SettingsItem> guardedItem(item);
+    const QPointer<VoiceMailSettingsContent> self(this);
     checkItemConnection(
         static_cast<bool>(CHECKED_CONNECT(m_service.data(), &VoiceMailService::valueChanged, item,
-                                          [guardedItem, key](VoiceMailService::Setting changed, const QVariant &value) {
-                                              if (guardedItem && changed == key)
-                                                  showCoreValue(guardedItem, value.toString());
+                                          [self, guardedItem, key](VoiceMailService::Setting changed,
+                                                                   const QVariant &value) {
+                                              if (self && guardedItem && changed == key)
+                                                  self->showAnnounced(guardedItem, value.toString());
                                           })),
         QStringLiteral("Binding a voice-mail text:"), textId);
     parent->addChild(item);
@@ -235,11 +248,14 @@ void VoiceMailSettingsContent::buildVoiceMailItems(SettingsItem *root, const Set
                                         configuredCount(configuration, RingsMinimumConfiguration),
                                         configuredCount(configuration, RingsMaximumConfiguration), root);
     const QPointer<SettingsItem> guardedRings(rings);
+    const QPointer<VoiceMailSettingsContent> self(this);
     checkItemConnection(
         static_cast<bool>(CHECKED_CONNECT(m_service.data(), &VoiceMailService::valueChanged, rings,
-                                          [guardedRings](VoiceMailService::Setting changed, const QVariant &value) {
-                                              if (guardedRings && changed == VoiceMailService::Rings)
-                                                  showCoreValue(guardedRings, QString::number(value.toInt(), 10));
+                                          [self, guardedRings](VoiceMailService::Setting changed,
+                                                               const QVariant &value) {
+                                              if (self && guardedRings && changed == VoiceMailService::Rings)
+                                                  self->showAnnounced(guardedRings,
+                                                                      QString::number(value.toInt(), 10));
                                           })),
         QStringLiteral("Binding the number of rings:"), VoiceMailRings);
     root->addChild(rings);
@@ -329,6 +345,8 @@ QString VoiceMailSettingsContent::errorText(SettingsItem *item, bool retranslate
     }
     case InvalidPhoneNumber:
         return PhoneNumberInput::invalidNumberText();
+    case InvalidEmailAddress:
+        return tr("Enter an e-mail address such as name@example.com.");
     default:
         if (!retranslate)
             checkItemConnection(false, QStringLiteral("No error text on the Voice mail page:"), item->errorTextId());
@@ -338,6 +356,9 @@ QString VoiceMailSettingsContent::errorText(SettingsItem *item, bool retranslate
 
 QString VoiceMailSettingsContent::value(SettingsItem *item, bool retranslate)
 {
+    const auto kept = m_kept.constFind(item->textId());
+    if (kept != m_kept.constEnd())
+        return kept->text;
     if (item->textId() == SettingsItemTextId::VoiceMailRings)
         return m_service ? QString::number(m_service->rings(), 10) : QString();
     const int setting = textSetting(item->textId());
@@ -359,6 +380,11 @@ bool VoiceMailSettingsContent::valueEdited(SettingsItem *item, const QString &te
             LOG(4) << "A ring count that is no number was not stored; length" << text.size();
             return false;
         }
+        if (rings == m_service->rings()) {
+            m_kept.remove(item->textId());
+            return true;
+        }
+        m_kept.insert(item->textId(), {item, QString::number(rings, 10), false});
         m_service->setValue(VoiceMailService::Rings, rings);
         return true;
     }
@@ -367,17 +393,76 @@ bool VoiceMailSettingsContent::valueEdited(SettingsItem *item, const QString &te
         checkItemConnection(false, QStringLiteral("No editable value on the Voice mail page:"), item->textId());
         return false;
     }
-    // A typed number goes to the provider only when it is one; an empty
-    // field clears it.
-    if (item->type() == SettingsItemType::PhoneNumberInputField) {
-        const bool acceptable = text.trimmed().isEmpty() || PhoneNumberInput::isAcceptable(text);
-        item->setErrorTextId(acceptable ? int(SettingsItemTextId::NoError)
-                                        : int(SettingsItemTextId::InvalidPhoneNumber));
-        if (!acceptable)
-            return false;
+    return editText(item, setting, text);
+}
+
+bool VoiceMailSettingsContent::editText(SettingsItem *item, int setting, const QString &text)
+{
+    using namespace SettingsItemTextId;
+    // An empty field clears the value; anything else goes to the provider
+    // only when it passes the check.
+    const QString trimmed = text.trimmed();
+    const bool number = item->type() == SettingsItemType::PhoneNumberInputField;
+    int error = NoError;
+    if (!trimmed.isEmpty() && number && !PhoneNumberInput::isAcceptable(trimmed))
+        error = InvalidPhoneNumber;
+    else if (!trimmed.isEmpty() && !number && !isAcceptableAddress(trimmed))
+        error = InvalidEmailAddress;
+    item->setErrorTextId(error);
+    if (error != NoError) {
+        LOG(2) << "A voice-mail" << (number ? "number" : "e-mail address") << "of" << trimmed.size()
+               << "characters does not pass the check; it is not sent";
+        m_kept.insert(item->textId(), {item, text, true});
+        return true;
     }
-    m_service->setValue(VoiceMailService::Setting(setting), text);
+    const auto key = VoiceMailService::Setting(setting);
+    if (trimmed == m_service->text(key)) {
+        m_kept.remove(item->textId());
+        return true;
+    }
+    m_kept.insert(item->textId(), {item, trimmed, false});
+    m_service->setValue(key, trimmed);
     return true;
+}
+
+void VoiceMailSettingsContent::showAnnounced(SettingsItem *item, const QString &text)
+{
+    const auto kept = m_kept.find(item->textId());
+    if (kept != m_kept.end()) {
+        // A refused text stays for the user to correct; a sent one until
+        // its answer (another answer may come first while several are
+        // under way: settleSentValues shows the last).
+        if (kept->refused || kept->text != text)
+            return;
+        m_kept.erase(kept);
+    }
+    showCoreValue(item, text);
+}
+
+void VoiceMailSettingsContent::settleSentValues()
+{
+    QList<QPointer<SettingsItem>> settled;
+    for (auto kept = m_kept.begin(); kept != m_kept.end();) {
+        if (kept->refused) {
+            ++kept;
+            continue;
+        }
+        settled << kept->item;
+        kept = m_kept.erase(kept);
+    }
+    for (const QPointer<SettingsItem> &item : qAsConst(settled)) {
+        if (item)
+            showCoreValue(item, value(item, true));
+    }
+}
+
+bool VoiceMailSettingsContent::isAcceptableAddress(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+        "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
+    constexpr int maximumLength = 254;
+    return text.size() <= maximumLength && form.match(text).hasMatch();
 }
 
 QStringList VoiceMailSettingsContent::values(SettingsItem *item, bool retranslate)

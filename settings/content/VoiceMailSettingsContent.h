@@ -7,10 +7,17 @@
 // lets the user turn voice mail on and off here (a switch over the
 // settings) or keeps that elsewhere (a column that shows the settings, or
 // a note while voice mail is off).
+//
+// A text field or the ring count keeps what the user chose while the
+// provider takes it, so that the old value does not come back in between.
+// A number or e-mail address that does not pass the check stays in its
+// field as typed, with the reason, and is not sent.
 
 #include "settings/model/SettingsPageContent.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QString>
 
 class MessageBoxDialog;
 class SettingsItem;
@@ -42,6 +49,10 @@ public:
 
     MessageBoxDialog *failureBox() const;
 
+    // An e-mail address the provider can send to: name@domain with a
+    // dotted domain, no spaces, at most 254 characters.
+    static bool isAcceptableAddress(const QString &text);
+
 private:
     void buildVoiceMailItems(SettingsItem *root, const SettingsContext &context);
     void buildVoiceMailOffItems(SettingsItem *root);
@@ -49,8 +60,23 @@ private:
     SettingsItem *addFlag(int type, int textId, int setting, SettingsItem *parent, bool inverted = false);
     SettingsItem *addText(int type, int textId, SettingsItem *parent);
     void onRequestFinished(SettingsItem *root, int error);
+    // The provider announced `text` for the setting of `item`.
+    void showAnnounced(SettingsItem *item, const QString &text);
+    // The provider answered every request: what it holds is shown.
+    void settleSentValues();
+    bool editText(SettingsItem *item, int setting, const QString &text);
+
+    // What an item shows instead of the provider's value: a value sent and
+    // not answered yet, or a text that did not pass the check (refused).
+    struct KeptText {
+        QPointer<SettingsItem> item;
+        QString text;
+        bool refused = false;
+    };
 
     QPointer<VoiceMailService> m_service;
     QPointer<VoteAggregator> m_availabilityVote;
     QPointer<MessageBoxDialog> m_messageBox;
+    // By text id.
+    QHash<int, KeptText> m_kept;
 };

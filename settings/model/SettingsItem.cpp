@@ -182,9 +182,14 @@ void SettingsItem::setValue(const QString &value)
     }
     if (value == m_storedValue)
         return;
-    if (m_owner && !m_showingCoreValue && m_owner->value(this, false) != value)
+    const bool edited = m_owner && !m_showingCoreValue;
+    if (edited && m_owner->value(this, false) != value)
         m_owner->valueEdited(this, value);
-    m_storedValue = value;
+    // After an edit the page shows what the owner answers, which may still
+    // be the old value while the provider takes the new one: that is what
+    // the next value compares with, so that the provider's announcement of
+    // the new value reaches the page.
+    m_storedValue = edited ? m_owner->value(this, false) : value;
     reportValue();
     emit valueChanged(value);
 }

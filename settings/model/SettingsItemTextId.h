@@ -210,7 +210,8 @@ enum TextId {
     MailIntegrationFailed = 201,
     MailIntegrationCheckFailed = 202,
     MailIntegrationHostMissing = 203,
-    InvalidPhoneNumber = 204
+    InvalidPhoneNumber = 204,
+    InvalidEmailAddress = 205
 };
 Q_ENUM_NS(TextId)
 

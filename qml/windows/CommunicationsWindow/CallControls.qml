@@ -92,7 +92,8 @@ Rectangle {
             sessionOver: controls.sessionOver
             actionId: controls.holdActionId
             active: controls.uiData !== null && controls.uiData.callHeld
-            iconName: "hold"
+            // Pause to hold, play to resume.
+            iconName: active ? "resume" : "hold"
             text: (active ? qsTr("Resume") : qsTr("Hold")) + controls.frame.lc
         }
 

@@ -16,6 +16,9 @@ Rectangle {
     property string stateText: ""
     // The style colour of the state's mark.
     property string stateColorName: "DimmedText"
+    // How the call is recorded (Call::RecordingState): 1 recording, 2
+    // paused, anything else not at all.
+    property int recordingState: 0
     property bool sessionOver: false
     property bool creationWindow: false
     // The toggles of the right pane's information and chat, shown when the
@@ -135,6 +138,54 @@ Rectangle {
                     border.width: Metrics.focusRingWidth
                     border.color: header.frame.styleColor("FocusRing")
                     visible: stateLine.activeFocus
+                }
+            }
+        }
+
+        // The call is recorded, by the provider or by the user's command:
+        // shown for as long as it is, paused or not.
+        Rectangle {
+            id: recordingIndicator
+
+            objectName: "recordingIndicator"
+            readonly property bool paused: header.recordingState === 2
+            visible: !header.sessionOver && (header.recordingState === 1 || paused)
+            implicitWidth: recordingRow.implicitWidth + 2 * Metrics.spacingMedium
+            implicitHeight: recordingRow.implicitHeight + Metrics.spacingSmall
+            radius: height / 2
+            color: "transparent"
+            border.width: Metrics.borderWidth
+            border.color: header.frame.styleColor(paused ? "Separators" : "SymbolicRed")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: recordingText.text
+
+            RowLayout {
+                id: recordingRow
+
+                anchors.centerIn: parent
+                spacing: Metrics.spacingSmall
+
+                // A red dot while it records, a ring while paused.
+                Rectangle {
+                    implicitWidth: 8
+                    implicitHeight: 8
+                    radius: 4
+                    color: recordingIndicator.paused ? "transparent" : header.frame.styleColor("SymbolicRed")
+                    border.width: Metrics.borderWidth
+                    border.color: header.frame.styleColor(recordingIndicator.paused ? "SecondaryText" : "SymbolicRed")
+                    Accessible.ignored: true
+                }
+
+                Text {
+                    id: recordingText
+
+                    objectName: "recordingText"
+                    textFormat: Text.PlainText
+                    text: (recordingIndicator.paused ? qsTr("Recording paused") : qsTr("Recording")) + header.frame.lc
+                    font.family: header.frame.fontFamily
+                    font.pixelSize: Metrics.captionPixelSize
+                    font.weight: Font.Medium
+                    color: header.frame.styleColor(recordingIndicator.paused ? "SecondaryText" : "SymbolicRed")
                 }
             }
         }

@@ -122,6 +122,7 @@ Item {
             stateText: sessionPage.chatOnly ? qsTr("Chat") + sessionPage.frame.lc
                                             : sessionPage.uiData ? sessionPage.uiData.sessionStateText : ""
             stateColorName: sessionPage.stateColorName()
+            recordingState: sessionPage.uiData !== null ? sessionPage.uiData.callRecording : 0
             sessionOver: sessionPage.sessionOver
             creationWindow: sessionPage.creationWindow
             panesAvailable: sessionPage.uiData !== null && !sessionPage.creationWindow && !sessionPage.chatOnly

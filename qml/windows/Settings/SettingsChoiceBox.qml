@@ -8,7 +8,7 @@ ComboBox {
     id: choices
 
     function styleColor(name) {
-        return newLmrsStyle.getColor(name)
+        return newLmrsStyle.revision >= 0 ? newLmrsStyle.getColor(name) : "transparent"
     }
 
     focusPolicy: Qt.StrongFocus

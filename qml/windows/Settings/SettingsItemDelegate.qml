@@ -33,7 +33,7 @@ ColumnLayout {
     readonly property bool stacked: width > 0 && width < 440
 
     function styleColor(name) {
-        return newLmrsStyle.getColor(name)
+        return newLmrsStyle.revision >= 0 ? newLmrsStyle.getColor(name) : "transparent"
     }
 
     spacing: Metrics.spacingSmall

@@ -32,7 +32,7 @@ ColumnLayout {
         font.family: newLmrsStyle.fontFamily
         font.pixelSize: Metrics.subtitlePixelSize
         font.weight: Font.Medium
-        color: newLmrsStyle.getColor("Headers")
+        color: newLmrsStyle.revision >= 0 ? newLmrsStyle.getColor("Headers") : "transparent"
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }

@@ -25,7 +25,7 @@ FocusScope {
     readonly property QtObject page: model ? model.activePage : null
 
     function styleColor(name) {
-        return newLmrsStyle.getColor(name)
+        return newLmrsStyle.revision >= 0 ? newLmrsStyle.getColor(name) : "transparent"
     }
 
     function openPage(type) {

@@ -16,7 +16,7 @@ Rectangle {
     property int drags: 0
 
     function styleColor(name) {
-        return newLmrsStyle.getColor(name)
+        return newLmrsStyle.revision >= 0 ? newLmrsStyle.getColor(name) : "transparent"
     }
 
     width: 1000

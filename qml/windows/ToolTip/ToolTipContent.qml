@@ -12,7 +12,7 @@ Rectangle {
     readonly property int padding: Metrics.spacingMedium
 
     function styleColor(name) {
-        return uiStyle ? uiStyle.getColor(name) : "transparent"
+        return uiStyle && uiStyle.revision >= 0 ? uiStyle.getColor(name) : "transparent"
     }
 
     width: Math.max(1, Math.ceil(label.width) + 2 * padding)

@@ -34,6 +34,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -75,6 +76,7 @@ private slots:
     void hostileTextsShowAsTyped_data();
     void hostileTextsShowAsTyped();
     void daysAndTimesReadTheClientsLanguage();
+    void openChatFollowsTheStyle();
 
 private:
     QQuickItem *load(int height);
@@ -371,6 +373,33 @@ void TestChatMessageList::daysAndTimesReadTheClientsLanguage()
     for (const QString &time : shown(list, "messageTime"))
         QVERIFY2(englishTime.match(time).hasMatch(), qPrintable(time));
 }
+// A chat that is open when the dark style comes reads in its colours at
+// once: no dark text stays on the dark surface.
+void TestChatMessageList::openChatFollowsTheStyle()
+{
+    QQuickItem *list = load(600);
+    QVERIFY(list);
+    QTRY_VERIFY(!items(list, "messageText").isEmpty());
+    UiStyle *style = UiStyle::instance();
+    const auto textColours = [list] {
+        QSet<QRgb> colours;
+        for (QQuickItem *text : items(list, "messageText") + items(list, "sender"))
+            colours.insert(text->property("color").value<QColor>().rgb());
+        return colours;
+    };
+    const QSet<QRgb> light{style->getColor(QStringLiteral("PrimaryText")).rgb()};
+    QCOMPARE(textColours(), light);
+
+    style->setDefaults(2, false);
+    style->setDarkMode(true);
+    const QSet<QRgb> dark{style->getColor(QStringLiteral("PrimaryText")).rgb()};
+    QVERIFY(dark != light);
+    QCOMPARE(textColours(), dark);
+    style->setDefaults(2, false);
+    style->setDarkMode(false);
+    QCOMPARE(textColours(), light);
+}
+
 QTEST_MAIN(TestChatMessageList)
 
 #include "tst_chatmessagelist.moc"

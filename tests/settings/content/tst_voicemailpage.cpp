@@ -3,7 +3,9 @@
 // chooses, each kind of item's round trip (switch, inverted radio pair,
 // text field, ring count) with the provider's answers, nothing the service
 // announces going back to it, failures with their error text and message
-// box, and the page in the settings view (any QML warning fails).
+// box, and the page in the settings view (any QML warning fails): what the
+// user types or chooses there stays shown while the provider takes it, and
+// a value that does not pass the check stays as typed with its reason.
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
@@ -46,6 +48,27 @@ QList<int> childIds(const SettingsItem *item)
     return ids;
 }
 
+// The control named `name` of the delegate that shows `item`, or null.
+QQuickItem *controlOf(QQuickItem *root, const SettingsItem *item, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->property("item").value<QObject *>() == item)
+        return findItem(root, name);
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = controlOf(child, item, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Types text as key presses into the window's focused item.
+void typeInto(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 const QList<int> detailItems{VoiceMailCheck1,  VoiceMailCheck2,  VoiceMailCheck3, VoiceMailChoice,
                              VoiceMailSwitch1, VoiceMailSwitch2, VoiceMailSwitch3, VoiceMailRings,
                              VoiceMailSwitch4};
@@ -73,6 +96,11 @@ private slots:
     void ringCount();
     void activationRefreshes();
     void pageInTheSettingsView();
+    void typedTextInTheView_data();
+    void typedTextInTheView();
+    void chosenRingsInTheView();
+    void addressCheck_data();
+    void addressCheck();
 
 private:
     SettingsPage *buildPage();
@@ -411,6 +439,161 @@ void TestVoiceMailPage::pageInTheSettingsView()
     QTest::qWait(50);
     view->setProperty("shown", false);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestVoiceMailPage::typedTextInTheView_data()
+{
+    QTest::addColumn<int>("textId");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("error");
+
+    const QString fortyDigits(40, QLatin1Char('7'));
+    QTest::newRow("address taken") << int(VoiceMailSwitch1Text) << int(VoiceMailService::NotifyAddress)
+                                   << QStringLiteral("me@lumeris.test") << QStringLiteral("me@lumeris.test")
+                                   << int(NoError);
+    QTest::newRow("copy address taken") << int(VoiceMailSwitch2Text) << int(VoiceMailService::CopyAddress)
+                                        << QStringLiteral("copy@lumeris.test") << QStringLiteral("copy@lumeris.test")
+                                        << int(NoError);
+    QTest::newRow("no address") << int(VoiceMailSwitch1Text) << int(VoiceMailService::NotifyAddress)
+                                << QStringLiteral("call me maybe") << QString() << int(InvalidEmailAddress);
+    QTest::newRow("number taken") << int(VoiceMailSwitch4Number) << int(VoiceMailService::TransferNumber)
+                                  << QStringLiteral("+49 30 7654321") << QStringLiteral("+49 30 7654321")
+                                  << int(NoError);
+    QTest::newRow("too few digits") << int(VoiceMailSwitch4Number) << int(VoiceMailService::TransferNumber)
+                                    << QStringLiteral("12") << QString() << int(InvalidPhoneNumber);
+    QTest::newRow("40 digits") << int(VoiceMailSwitch3Number) << int(VoiceMailService::NotifyNumber) << fortyDigits
+                               << QString() << int(InvalidPhoneNumber);
+}
+
+// Typed into the page's field and left with Tab: the field shows what was
+// typed before and after the provider's answer; a refused text is not sent
+// and the page says why.
+void TestVoiceMailPage::typedTextInTheView()
+{
+    QFETCH(int, textId);
+    QFETCH(int, setting);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, error);
+    m_warnings->clear();
+    for (const auto shown : {VoiceMailService::NotifyByEmail, VoiceMailService::CopyByEmail,
+                             VoiceMailService::NotifyByText, VoiceMailService::TransferOnZero})
+        service()->setProviderValue(shown, true);
+    service()->setProviderValue(VoiceMailService::TransferToOperator, false);
+    service()->setAnswerDelayMs(20);
+    QVERIFY(buildPage());
+    SettingsViewHost host(sharedQmlEngine(), QSize(480, 1400));
+    QQuickItem *view = host.view();
+    QVERIFY2(view, qPrintable(host.errorString()));
+    QVERIFY(host.showModel(m_model.get()));
+    host.window().requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&host.window()));
+    m_model->activatePage(SettingsPageType::VoiceMail);
+    QTRY_VERIFY(service()->isIdle());
+
+    SettingsItem *settingsItem = item(textId);
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY((field = controlOf(view, settingsItem, QStringLiteral("settingsField"))));
+    QTRY_VERIFY(field->isVisible());
+    field->forceActiveFocus();
+    QVERIFY(field->hasActiveFocus());
+    typeInto(&host.window(), typed);
+    QTest::keyClick(&host.window(), Qt::Key_Tab);
+    QCOMPARE(field->property("text").toString(), typed);
+    QTRY_VERIFY(service()->isIdle());
+    QTest::qWait(40);
+    QCOMPARE(service()->text(VoiceMailService::Setting(setting)), stored);
+    QCOMPARE(service()->requestCount(), error == NoError ? 1 : 0);
+    QCOMPARE(field->property("text").toString(), typed);
+
+    QQuickItem *errorText = controlOf(view, settingsItem, QStringLiteral("settingsErrorText"));
+    QVERIFY(errorText);
+    QCOMPARE(settingsItem->errorTextId(), error);
+    QCOMPARE(errorText->isVisible(), error != NoError);
+    QCOMPARE(errorText->property("text").toString(), settingsItem->errorText());
+    if (error != NoError) {
+        // Corrected: the error goes and the value is sent.
+        field->forceActiveFocus();
+        QTest::keyClick(&host.window(), Qt::Key_A, Qt::ControlModifier);
+        const QString corrected = error == InvalidPhoneNumber ? QStringLiteral("+1 555 0100")
+                                                              : QStringLiteral("me@lumeris.test");
+        typeInto(&host.window(), corrected);
+        QTest::keyClick(&host.window(), Qt::Key_Tab);
+        QTRY_COMPARE(service()->text(VoiceMailService::Setting(setting)), corrected);
+        QTRY_VERIFY(service()->isIdle());
+        QCOMPARE(field->property("text").toString(), corrected);
+        QVERIFY(!errorText->isVisible());
+    }
+    view->setProperty("shown", false);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+// A ring count chosen in the page's drop-down stays chosen once the
+// provider holds it; one the provider refuses goes back with the error.
+void TestVoiceMailPage::chosenRingsInTheView()
+{
+    m_warnings->clear();
+    CoreControl::setConfigurationValue(VoiceMailSettingsContent::RingsMinimumConfiguration, 2);
+    CoreControl::setConfigurationValue(VoiceMailSettingsContent::RingsMaximumConfiguration, 20);
+    service()->setAnswerDelayMs(20);
+    QVERIFY(buildPage());
+    SettingsViewHost host(sharedQmlEngine(), QSize(480, 1400));
+    QQuickItem *view = host.view();
+    QVERIFY2(view, qPrintable(host.errorString()));
+    QVERIFY(host.showModel(m_model.get()));
+    m_model->activatePage(SettingsPageType::VoiceMail);
+    QTRY_VERIFY(service()->isIdle());
+    QQuickItem *box = nullptr;
+    QTRY_VERIFY((box = findItem(view, QStringLiteral("settingsRingsDropDown"))));
+    QCOMPARE(box->property("currentText").toString(), QStringLiteral("4"));
+
+    auto *rings = qobject_cast<NumberOfRingsItem *>(item(VoiceMailRings));
+    QVERIFY(rings);
+    const auto choose = [box, rings](const QString &count) {
+        const int index = rings->choices().indexOf(count);
+        box->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+    };
+    choose(QStringLiteral("6"));
+    QCOMPARE(box->property("currentText").toString(), QStringLiteral("6"));
+    QTRY_VERIFY(service()->isIdle());
+    QCOMPARE(service()->rings(), 6);
+    QTest::qWait(40);
+    QCOMPARE(box->property("currentText").toString(), QStringLiteral("6"));
+
+    service()->setRefusal({QStringLiteral("Mailbox locked"), 403});
+    choose(QStringLiteral("9"));
+    QTRY_VERIFY(service()->isIdle());
+    QTRY_COMPARE(box->property("currentText").toString(), QStringLiteral("6"));
+    QCOMPARE(root()->errorTextId(), int(VoiceMailFailed));
+    view->setProperty("shown", false);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestVoiceMailPage::addressCheck_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("acceptable");
+
+    QTest::newRow("plain") << QStringLiteral("me@lumeris.test") << true;
+    QTest::newRow("dots, plus and sub-domain") << QStringLiteral("first.last+vm@mail.lumeris.test") << true;
+    QTest::newRow("no at") << QStringLiteral("me.lumeris.test") << false;
+    QTest::newRow("two ats") << QStringLiteral("me@you@lumeris.test") << false;
+    QTest::newRow("space inside") << QStringLiteral("me @lumeris.test") << false;
+    QTest::newRow("undotted domain") << QStringLiteral("me@localhost") << false;
+    QTest::newRow("empty name") << QStringLiteral("@lumeris.test") << false;
+    QTest::newRow("double dot") << QStringLiteral("me..you@lumeris.test") << false;
+    QTest::newRow("domain ends in hyphen") << QStringLiteral("me@lumeris-.test") << false;
+    QTest::newRow("too long") << QString(250, QLatin1Char('a')) + QStringLiteral("@lumeris.test") << false;
+}
+
+void TestVoiceMailPage::addressCheck()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, acceptable);
+    QCOMPARE(VoiceMailSettingsContent::isAcceptableAddress(address), acceptable);
 }
 
 QTEST_MAIN(TestVoiceMailPage)

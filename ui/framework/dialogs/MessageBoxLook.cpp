@@ -1,10 +1,13 @@
 #include "ui/framework/dialogs/MessageBoxLook.h"
 
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 #include "ui/framework/style/DefaultPalette.h"
 #include "ui/framework/style/UiStyle.h"
 
 #include <QFont>
 #include <QPalette>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -16,6 +19,11 @@ constexpr int buttonHeight = 28;
 constexpr int buttonMinimumWidth = 88;
 constexpr int radius = 4;
 constexpr int buttonPadding = 16;
+
+// The dynamic property that names the look a widget was given (a Look),
+// so that a colour change gives it the same look in the new colours.
+const char lookProperty[] = "lumerisMessageBoxLook";
+enum Look { BoxLook = 1, FormLook = 2 };
 
 QString css(const QColor &color)
 {
@@ -106,6 +114,41 @@ void MessageBoxLook::apply(QWidget *box)
 {
     if (!box)
         return;
+    applyBoxLook(box);
+    follow(box, BoxLook);
+}
+
+void MessageBoxLook::follow(QWidget *widget, int look)
+{
+    const bool following = widget->property(lookProperty).isValid();
+    widget->setProperty(lookProperty, qMax(look, widget->property(lookProperty).toInt()));
+    if (following)
+        return;
+    UiStyle *style = UiStyle::instance();
+    if (!style) {
+        LOG(1) << "No style object: the dialog keeps its colours";
+        return;
+    }
+    // Open dialogs take a change of the colours (the dark mode) at once.
+    const QPointer<QWidget> guarded(widget);
+    CHECKED_CONNECT(style, &UiStyle::colorsChanged, widget, [guarded] {
+        if (guarded)
+            refresh(guarded);
+    });
+}
+
+void MessageBoxLook::refresh(QWidget *widget)
+{
+    // The style sheet goes first: while one is set, the palette from
+    // before it comes back at every new sheet.
+    widget->setStyleSheet(QString());
+    applyBoxLook(widget);
+    if (widget->property(lookProperty).toInt() == FormLook)
+        widget->setStyleSheet(widget->styleSheet() + editorStyleSheet(UiStyle::instance()));
+}
+
+void MessageBoxLook::applyBoxLook(QWidget *box)
+{
     const UiStyle *style = UiStyle::instance();
     const auto color = [style](const char *name) { return MessageBoxLook::color(style, name); };
 
@@ -158,23 +201,26 @@ QString MessageBoxLook::editorStyleSheet(const UiStyle *style)
                           " padding: 3px 6px; }"
                           "QComboBox:focus { border-color: %6; }"
                           "QComboBox QAbstractItemView { color: %1; background: %2;"
-                          " selection-color: %4; selection-background-color: %5; }")
+                          " selection-color: %4; selection-background-color: %5; }"
+                          // The lists of a file dialog and their headers, which
+                          // do not all follow the palette.
+                          "QTreeView { color: %1; background: %2; border: 1px solid %3;"
+                          " selection-color: %4; selection-background-color: %5; }"
+                          "QHeaderView::section { color: %7; background: %8; border: none;"
+                          " border-bottom: 1px solid %3; padding: 4px; }")
         .arg(css("PrimaryText"), css("SearchBackground"), css("Separators"), css("PrimaryButtonReverse"),
-             css("PrimaryButton"), css("FocusRing"));
+             css("PrimaryButton"), css("FocusRing"), css("SecondaryText"), css("ContentBackground"));
 }
 
 void MessageBoxLook::applyToForm(QWidget *dialog)
 {
     if (!dialog)
         return;
-    apply(dialog);
-    dialog->setStyleSheet(dialog->styleSheet() + editorStyleSheet(UiStyle::instance()));
+    follow(dialog, FormLook);
+    refresh(dialog);
 }
 
 void MessageBoxLook::refreshForm(QWidget *dialog)
 {
-    if (!dialog)
-        return;
-    dialog->setStyleSheet(QString());
     applyToForm(dialog);
 }

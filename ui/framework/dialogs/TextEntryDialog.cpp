@@ -3,7 +3,6 @@
 #include "platform/CheckedConnect.h"
 #include "ui/framework/dialogs/MessageBoxLook.h"
 #include "ui/framework/dialogs/TextEntryForm.h"
-#include "ui/framework/style/UiStyle.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -15,8 +14,7 @@ TextEntryDialog::TextEntryDialog(const QString &initialText, bool alwaysOnTop, Q
     , m_form(new TextEntryForm)
 {
     m_form->setupUi(this);
-    MessageBoxLook::apply(this);
-    applyEditorLook();
+    MessageBoxLook::applyToForm(this);
     // OK is the default action: drawn as such, and Return in the editor
     // takes it.
     if (QPushButton *ok = m_form->buttonBox->button(QDialogButtonBox::Ok))
@@ -43,11 +41,6 @@ TextEntryDialog::TextEntryDialog(const QString &initialText, bool alwaysOnTop, Q
 TextEntryDialog::~TextEntryDialog()
 {
     delete m_form;
-}
-
-void TextEntryDialog::applyEditorLook()
-{
-    setStyleSheet(styleSheet() + MessageBoxLook::editorStyleSheet(UiStyle::instance()));
 }
 
 void TextEntryDialog::setMaxTextLength(int length)

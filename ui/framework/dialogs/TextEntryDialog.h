@@ -37,7 +37,5 @@ public slots:
     void submit();
 
 private:
-    void applyEditorLook();
-
     TextEntryForm *m_form;
 };

@@ -380,8 +380,10 @@ void UiStyle::notifyColorsChanged()
 {
     publishIconSnapshot();
     // Before the engine exists no page can be listening.
-    if (sharedQmlEngine())
+    if (sharedQmlEngine()) {
+        ++m_revision;
         emit colorsChanged();
+    }
 }
 
 void UiStyle::publishIconSnapshot()

@@ -26,6 +26,10 @@ class UiStyle : public QObject
     Q_OBJECT
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
     Q_PROPERTY(QString logoSource READ logoSource NOTIFY logoSourceChanged)
+    // Advances with every announced colour change. A page's colour lookup
+    // reads it, so that every binding that asks for a colour is evaluated
+    // again when the colours change (getColor alone tells QML nothing).
+    Q_PROPERTY(int revision READ revision NOTIFY colorsChanged)
 
 public:
     // The font keys of colour files: fontKeyA for the alternate client.
@@ -47,6 +51,7 @@ public:
     QString fontFamily() const { return m_fontFamily; }
     void setFontFamily(const QString &family, bool force = false);
     QString logoSource() const;
+    int revision() const { return m_revision; }
 
     bool darkMode() const { return m_darkMode; }
     void setDarkMode(bool on);
@@ -119,6 +124,7 @@ private:
     QHash<QString, QRgb> m_loadedDefaults;
     QString m_fontFamily;
     bool m_darkMode = false;
+    int m_revision = 0;
     bool m_loading = true;
     bool m_customising = false;
     QMap<QString, IconColorGroup> m_iconGroups;

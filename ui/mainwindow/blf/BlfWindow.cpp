@@ -418,7 +418,7 @@ void BlfWindow::keepOnScreen()
     setPosition(x, y);
 }
 
-void BlfWindow::placeBeside(const QRect &anchor)
+bool BlfWindow::placeBeside(const QRect &anchor)
 {
     const QRect area = availableArea();
     int x = anchor.x() + anchor.width();
@@ -427,6 +427,7 @@ void BlfWindow::placeBeside(const QRect &anchor)
     if (area.isValid() && x < area.x())
         x = area.x();
     setPosition(x, anchor.y());
+    return QRect(QPoint(x, anchor.y()), size()).intersects(anchor);
 }
 
 void BlfWindow::forwardToListModel(int change)

@@ -85,7 +85,9 @@ public:
     void applyShownSetting();
     // Puts the window at the anchor's top, right of it, or left of it when
     // it would pass the screen's right edge; never left of the screen.
-    void placeBeside(const QRect &anchor);
+    // True when it then lies over the anchor (a screen too narrow for both,
+    // as at a scale factor of 2): the anchor must not come up over it.
+    bool placeBeside(const QRect &anchor);
     // The x of a window `width` wide at `x` kept inside `area` horizontally,
     // which may lie left of the primary screen; an invalid area keeps x.
     static int keptInsideX(int x, int width, const QRect &area);

@@ -773,8 +773,9 @@ private:
     bool m_hiddenWhenAlerted = false;
     QString m_alertingSessionId;
     // The busy-lamp-field window, made by openBlfWindow and deleted with
-    // the controller; placeBlfWindow puts it beside the main window.
-    void placeBlfWindow();
+    // the controller; placeBlfWindow puts it beside the main window and
+    // answers whether it lies over the main window.
+    bool placeBlfWindow();
     QPointer<BlfWindow> m_blfWindow;
 
 public:

@@ -42,11 +42,15 @@ void MainWindowController::openBlfWindow(bool open)
         m_coreContext ? m_coreContext->coreService()->itemModel(CoreService::MonitoredLinesKind) : nullptr;
     m_blfWindow = new BlfWindow(lines, m_coreContext.data(), m_menuHandler, m_uiController,
                                 m_communicationsWindowManager, alwaysOnTop, dragDropAllowed);
-    placeBlfWindow();
+    const bool overMainWindow = placeBlfWindow();
     // The window opens beside the main window at sign-in; the keyboard stays
-    // with the main window.
-    if (m_blfWindow->isVisible() && isVisible() && windowState() != Qt::WindowMinimized)
+    // with the main window. Where there is no room beside it, the busy-lamp
+    // window stays in front of the main window all the same.
+    if (m_blfWindow->isVisible() && isVisible() && windowState() != Qt::WindowMinimized) {
         requestActivate();
+        if (overMainWindow)
+            m_blfWindow->raise();
+    }
 }
 
 void MainWindowController::showBlfWindow()
@@ -59,15 +63,17 @@ void MainWindowController::showBlfWindow()
     if (!scope.write(scope.makeKey(BlfWindow::ShownSetting), true))
         LOG(3) << "Could not store that the busy-lamp field is shown";
     m_blfWindow->setShown(true);
-    placeBlfWindow();
+    if (placeBlfWindow())
+        m_blfWindow->raise();
 }
 
-void MainWindowController::placeBlfWindow()
+bool MainWindowController::placeBlfWindow()
 {
     if (!m_blfWindow || !isVisible() || windowState() == Qt::WindowMinimized)
-        return;
+        return false;
     if (screen() && m_blfWindow->screen() != screen())
         m_blfWindow->setScreen(screen());
-    m_blfWindow->placeBeside(geometry());
+    const bool overMainWindow = m_blfWindow->placeBeside(geometry());
     m_blfWindow->applyShownSetting();
+    return overMainWindow;
 }

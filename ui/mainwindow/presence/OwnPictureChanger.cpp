@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/CheckedConnect.h"
 #include "ui/framework/dialogs/MessageBoxLook.h"
-#include "ui/framework/style/UiStyle.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -78,18 +77,6 @@ void OwnPictureChanger::chooseFile()
     dialog->setDirectory(!pictures.isEmpty() && QFileInfo(pictures.constFirst()).isDir() ? pictures.constFirst()
                                                                                          : QDir::homePath());
     MessageBoxLook::applyToForm(dialog);
-    // The dialog's lists and their headers, which the form's look leaves to
-    // the palette the views do not all follow.
-    const UiStyle *style = UiStyle::instance();
-    const auto css = [style](const char *name) { return MessageBoxLook::color(style, name).name(); };
-    dialog->setStyleSheet(dialog->styleSheet()
-                          + QStringLiteral("QTreeView, QListView { color: %1; background: %2; border: 1px solid %3;"
-                                           " selection-color: %4; selection-background-color: %5; }"
-                                           "QHeaderView::section { color: %6; background: %7; border: none;"
-                                           " border-bottom: 1px solid %3; padding: 4px; }")
-                                .arg(css("PrimaryText"), css("SearchBackground"), css("Separators"),
-                                     css("PrimaryButtonReverse"), css("PrimaryButton"), css("SecondaryText"),
-                                     css("ContentBackground")));
     dialog->setWindowModality(Qt::WindowModal);
     if (m_window) {
         dialog->winId();

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/notifications/CommsNotification.h"
 #include "ui/sessions/notifications/GuardedObjectListModel.h"
 #include "ui/sessions/notifications/NotificationWindowSortProxy.h"
@@ -19,6 +20,16 @@ NotificationWindowTracker::NotificationWindowTracker(QObject *parent)
     , m_windows(new GuardedObjectListModel(this))
     , m_sortedView(new NotificationWindowSortProxy(this))
     , m_screenArea([](QScreen **screen) { return activeScreenGeometry(screen); })
+    , m_avoidedFrames([] {
+        QList<QRect> frames;
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (const QWindow *window : windows) {
+            if (qobject_cast<const CommunicationsWindow *>(window) && window->isVisible()
+                && window->windowState() != Qt::WindowMinimized)
+                frames << window->frameGeometry();
+        }
+        return frames;
+    })
 {
     m_sortedView->setSourceModel(m_windows);
     m_sortedView->sort(0, Qt::AscendingOrder);
@@ -97,6 +108,29 @@ bool NotificationWindowTracker::singleClickMode() const
 void NotificationWindowTracker::setScreenArea(ScreenArea area)
 {
     m_screenArea = std::move(area);
+}
+
+void NotificationWindowTracker::setAvoidedFrames(AvoidedFrames frames)
+{
+    m_avoidedFrames = std::move(frames);
+}
+
+bool NotificationWindowTracker::stackAtTop(const QRect &area, const QSize &stackSize, int margin,
+                                           const QList<QRect> &avoided)
+{
+    const int x = area.right() - margin - stackSize.width() + 1;
+    const QRect bottom(QPoint(x, area.bottom() - margin - stackSize.height() + 1), stackSize);
+    const QRect top(QPoint(x, area.top() + margin), stackSize);
+    const auto covered = [&avoided](const QRect &stack) {
+        qint64 amount = 0;
+        for (const QRect &frame : avoided) {
+            const QRect common = stack.intersected(frame);
+            amount += qint64(common.width()) * common.height();
+        }
+        return amount;
+    };
+    const qint64 atBottom = covered(bottom);
+    return atBottom > 0 && covered(top) <= atBottom;
 }
 
 int NotificationWindowTracker::windowCount() const
@@ -280,8 +314,8 @@ void NotificationWindowTracker::arrangeWindows()
     const QRect area = m_screenArea ? m_screenArea(&screen) : QRect();
     const int right = area.right() - Margin;
     const int bottom = area.bottom() - Margin;
-    // The heights of the windows below, with their gaps.
-    int below = 0;
+    // The windows that show, each at the size its page decides.
+    QList<CommsNotification *> shown;
     for (int row = 0; row < m_sortedView->rowCount(); ++row) {
         CommsNotification *window = windowAt(row);
         if (!window) {
@@ -296,21 +330,35 @@ void NotificationWindowTracker::arrangeWindows()
         }
         if (screen && window->screen() != screen)
             window->setScreen(screen);
-        // The page decides the window's size.
         if (const QQuickItem *root = window->rootObject()) {
             const QSize content(qRound(root->width()), qRound(root->height()));
             if (!content.isEmpty() && content != window->size())
                 window->resize(content);
         }
+        shown << window;
+    }
+    // The column they make, from the area's corner.
+    QSize stackSize;
+    int stacked = 0;
+    for (int row = 0; row < shown.size(); ++row) {
+        const CommsNotification *window = shown.at(row);
+        const int step = cascade ? CascadeStep * row : 0;
+        stackSize = stackSize.expandedTo(QSize(window->width() + step, (cascade ? step : stacked) + window->height()));
+        stacked += window->height() + Margin;
+    }
+    const bool atTop =
+        !shown.isEmpty() && m_avoidedFrames && stackAtTop(area, stackSize, Margin, m_avoidedFrames());
+    // The heights of the windows nearer the corner, with their gaps.
+    int before = 0;
+    for (int row = 0; row < shown.size(); ++row) {
+        CommsNotification *window = shown.at(row);
         const int width = window->width();
         const int height = window->height();
-        QPoint position;
-        if (cascade)
-            position = QPoint(right - CascadeStep * row - width, bottom - CascadeStep * row - height - Margin);
-        else
-            position = QPoint(right - width, bottom - below - Margin - height);
-        below += height + Margin;
-        window->moveToPoint(position);
+        const int step = cascade ? CascadeStep * row : 0;
+        const int offset = cascade ? step : before;
+        const int y = atTop ? area.top() + Margin + offset : bottom - offset - Margin - height;
+        window->moveToPoint(QPoint(right - step - width, y));
+        before += height + Margin;
         if (!window->isVisible())
             window->show();
         window->raise();

@@ -4,14 +4,18 @@
 // them on request (one per session and type, one per room key), closes them
 // by key, closes all of them when the client returns to the login window,
 // and arranges the open ones in the bottom-right corner of the screen that
-// shows the main window. At most three show at once; the others wait,
-// hidden, until one of those closes.
+// shows the main window, or in its top-right corner where they would cover
+// a communications window there (whose own controls, Answer and Decline
+// among them, sit at its bottom). At most three show at once; the others
+// wait, hidden, until one of those closes.
 
 #include "commscore/CoreKey.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -39,6 +43,8 @@ public:
 
     // The area the windows are placed in and its screen.
     using ScreenArea = std::function<QRect(QScreen **screen)>;
+    // The frames of the windows the notifications keep clear of.
+    using AvoidedFrames = std::function<QList<QRect>()>;
 
     explicit NotificationWindowTracker(QObject *parent = nullptr);
     ~NotificationWindowTracker() override;
@@ -54,6 +60,15 @@ public:
     // Where the windows go: by default the available area of the screen
     // that shows the main window.
     void setScreenArea(ScreenArea area);
+    // What the windows keep clear of: by default the frames of the shown
+    // communications windows.
+    void setAvoidedFrames(AvoidedFrames frames);
+
+    // Whether a column of notifications of `stackSize` goes to the top of
+    // `area` instead of its bottom (both at its right edge, `margin` in):
+    // only when at the bottom it would cover one of `avoided`, and at the
+    // top it covers no more of them.
+    static bool stackAtTop(const QRect &area, const QSize &stackSize, int margin, const QList<QRect> &avoided);
 
     // A new window of the type for the session; null when one is open for
     // the session and type (guest windows excepted) or no UI controller is
@@ -98,4 +113,5 @@ private:
     // the keyboard from it.
     QPointer<QWindow> m_userFocus;
     ScreenArea m_screenArea;
+    AvoidedFrames m_avoidedFrames;
 };

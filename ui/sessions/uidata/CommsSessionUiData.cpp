@@ -243,6 +243,21 @@ void CommsSessionUiData::connectSessionState()
     CHECKED_CONNECT(session, &QObject::destroyed, this, &CommsSessionUiData::sessionStateChanged);
     CHECKED_CONNECT(session, &CommunicationSession::callMutedChanged, this, &CommsSessionUiData::sessionStateChanged);
     CHECKED_CONNECT(session, &CommunicationSession::parkedChanged, this, &CommsSessionUiData::parkedSlotChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommsSessionUiData::followCallRecording);
+    followCallRecording();
+}
+
+void CommsSessionUiData::followCallRecording()
+{
+    Call *call = m_session ? m_session->call() : nullptr;
+    if (call == m_recordedCall)
+        return;
+    if (m_recordedCall)
+        disconnect(m_recordedCall, &Call::recordingStateChanged, this, &CommsSessionUiData::sessionStateChanged);
+    m_recordedCall = call;
+    if (call)
+        CHECKED_CONNECT(call, &Call::recordingStateChanged, this, &CommsSessionUiData::sessionStateChanged);
+    emit sessionStateChanged();
 }
 
 void CommsSessionUiData::setSessionControl(CoreSessionControl *control)
@@ -323,6 +338,13 @@ bool CommsSessionUiData::isCallHeld() const
 bool CommsSessionUiData::isCallMuted() const
 {
     return m_session && m_session->call() && m_session->call()->isMuted();
+}
+
+int CommsSessionUiData::callRecording() const
+{
+    const Call *call = m_session ? m_session->call() : nullptr;
+    const int state = call ? call->recordingState() : Call::NotRecording;
+    return state == Call::Recording || state == Call::RecordingPaused ? state : int(Call::NotRecording);
 }
 
 bool CommsSessionUiData::answerCall()

@@ -14,6 +14,7 @@ class CoreAttentionState;
 class MenuBarHandler;
 class MenuModel;
 class QMenu;
+class Call;
 class CommunicationSession;
 class ShareBase;
 class CommunicationsWindowMenuActions;
@@ -53,6 +54,7 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool canHold READ canHold NOTIFY sessionStateChanged)
     Q_PROPERTY(bool callHeld READ isCallHeld NOTIFY sessionStateChanged)
     Q_PROPERTY(bool callMuted READ isCallMuted NOTIFY sessionStateChanged)
+    Q_PROPERTY(int callRecording READ callRecording NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
     Q_PROPERTY(QObject *commsSessionUiHelper READ commsSessionUiHelperObject CONSTANT)
     // The loader of the session's web-pop page (the caller's information);
@@ -144,6 +146,9 @@ public:
     bool isCallHeld() const;
     // Whether the own microphone of the session's call is muted.
     bool isCallMuted() const;
+    // How the session's call is recorded (Call::RecordingState): whoever
+    // started it, the provider or the user. NotRecording without a call.
+    int callRecording() const;
 
     // The user's commands on the session's call. Ending and declining reach
     // the core on the next event-loop turn or by the session's own close,
@@ -445,6 +450,8 @@ private:
     // the hold to end, or for the user to activate it.
     void watchContext();
     void connectSessionState();
+    // Follows the recording of the session's call of the moment.
+    void followCallRecording();
     // The web-pop page's loader and, when the provider turns the hub of
     // sessions on, the installation's choice of showing the session's UI.
     void createHubUrlLoader();
@@ -462,6 +469,8 @@ private:
     ShareBase *sessionShare() const;
 
     QPointer<CommunicationSession> m_session;
+    // The call whose recording the page follows.
+    QPointer<Call> m_recordedCall;
     QPointer<CoreAccount> m_coreContext;
     QPointer<QObject> m_invitationMenuModel;
     QPointer<CommsWindowHost> m_uiController;

@@ -57,7 +57,7 @@ FocusScope {
     // The colour of a style colour name; without a style, `fallback` when
     // one is given, else transparent.
     function styleColor(name, fallback) {
-        if (styleRevision < 0 || !uiStyle)
+        if (styleRevision < 0 || !uiStyle || uiStyle.revision < 0)
             return fallback !== undefined ? fallback : "transparent"
         return uiStyle.getColor(name)
     }

@@ -23,7 +23,7 @@ ListView {
                                  ? rootWindow.languageChangeProperty : ""
 
     function styleColor(name) {
-        return uiStyle.getColor(name)
+        return uiStyle.revision >= 0 ? uiStyle.getColor(name) : "transparent"
     }
 
     function openLink(link) {

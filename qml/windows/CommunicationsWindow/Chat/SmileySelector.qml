@@ -20,7 +20,7 @@ Rectangle {
     readonly property int columns: 8
 
     function styleColor(name) {
-        return uiStyle.getColor(name)
+        return uiStyle.revision >= 0 ? uiStyle.getColor(name) : "transparent"
     }
 
     function choose(text) {

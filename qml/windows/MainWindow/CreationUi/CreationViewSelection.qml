@@ -15,7 +15,7 @@ Rectangle {
     readonly property QtObject uiStyle: newLmrsStyle
 
     function styleColor(name) {
-        return uiStyle.getColor(name)
+        return uiStyle.revision >= 0 ? uiStyle.getColor(name) : "transparent"
     }
 
     function isChatMode(mode) {

@@ -2,6 +2,8 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/dialogs/MessageBoxLook.h"
+#include "ui/framework/dialogs/TextEntryDialog.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/style/WcagContrast.h"
 
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +31,7 @@ private slots:
     void layout();
     void colours();
     void fontFamilyCannotEndTheStyleSheetRule();
+    void openBoxesFollowTheStyle();
 
 private:
     QPointer<UiStyle> m_style;
@@ -179,6 +183,45 @@ void TestMessageBoxLook::fontFamilyCannotEndTheStyleSheetRule()
     const QString firstRule = box.styleSheet().section(QLatin1Char('}'), 0, 0);
     QCOMPARE(firstRule.count(QLatin1Char('"')), 2);
     QVERIFY2(firstRule.endsWith(QStringLiteral("\"; font-size: 13px; ")), qPrintable(firstRule));
+}
+
+// A box and a form dialog that are open when the dark style comes take its
+// colours at once, and the light ones back.
+void TestMessageBoxLook::openBoxesFollowTheStyle()
+{
+    // Colour changes are announced once there is an engine.
+    QmlEngineHolder engine;
+    QPointer<MessageBoxDialog> box = openMessageBox(QStringLiteral("Incoming request"),
+        QStringLiteral("Accept the call from Sam Okafor?"), false, QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QTRY_VERIFY(box->isVisible());
+    auto *form = new TextEntryDialog(QStringLiteral("typed"), false, nullptr);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QLineEdit *edit = form->findChild<QLineEdit *>();
+    QVERIFY(edit);
+
+    const auto check = [&](const char *mode) {
+        const QColor surface = m_style->getColor(QStringLiteral("ContentBackground"));
+        const QColor text = m_style->getColor(QStringLiteral("PrimaryText"));
+        QVERIFY2(box->palette().color(QPalette::Window) == surface, mode);
+        QVERIFY2(box->textLabel()->palette().color(QPalette::WindowText) == text, mode);
+        QVERIFY2(box->grab().toImage().pixelColor(2, box->height() / 2).rgb() == surface.rgb(), mode);
+        QVERIFY2(form->grab().toImage().pixelColor(2, form->height() / 2).rgb() == surface.rgb(), mode);
+        // The editor in the search field's colours.
+        const QColor field = m_style->getColor(QStringLiteral("SearchBackground"));
+        const QImage editImage = edit->grab().toImage();
+        QVERIFY2(editImage.pixelColor(editImage.width() - 4, editImage.height() / 2).rgb() == field.rgb(), mode);
+    };
+    check("light");
+    const QColor lightSurface = m_style->getColor(QStringLiteral("ContentBackground"));
+    m_style->setDefaults(2, false);
+    m_style->setDarkMode(true);
+    QVERIFY(m_style->getColor(QStringLiteral("ContentBackground")) != lightSurface);
+    check("dark");
+    m_style->setDefaults(2, false);
+    m_style->setDarkMode(false);
+    check("light again");
+    delete form;
 }
 
 QTEST_MAIN(TestMessageBoxLook)

@@ -8,6 +8,7 @@
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/Screenshots.h"
+#include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/ToolTip.h"
 #include "ui/framework/window/ToolTipSwitch.h"
 #include "ui/framework/window/ToolTipWindow.h"
@@ -336,6 +337,20 @@ void tst_ToolTip::pageFromQmlShowsTheText()
     const QImage image = Screenshots::grabItem(window->rootObject());
     QVERIFY(!image.isNull());
     QVERIFY(Screenshots::save(image, QStringLiteral("tooltip.png")));
+
+    // Shown while the dark style comes: in its colours at once.
+    UiStyle *style = UiStyle::instance();
+    QVERIFY(style);
+    const QColor lightBackground = style->getColor(QStringLiteral("TooltipBackground"));
+    style->setDefaults(2, false);
+    style->setDarkMode(true);
+    QVERIFY(style->getColor(QStringLiteral("TooltipBackground")) != lightBackground);
+    QCOMPARE(window->rootObject()->property("color").value<QColor>(),
+             style->getColor(QStringLiteral("TooltipBackground")));
+    QCOMPARE(label->property("color").value<QColor>(), style->getColor(QStringLiteral("TooltipText")));
+    style->setDefaults(2, false);
+    style->setDarkMode(false);
+    QCOMPARE(window->rootObject()->property("color").value<QColor>(), lightBackground);
 }
 
 QTEST_MAIN(tst_ToolTip)

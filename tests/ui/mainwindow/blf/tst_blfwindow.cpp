@@ -496,11 +496,14 @@ void TestBlfWindow::placeBeside_data()
     QTest::addColumn<int>("anchorLeft");
     QTest::addColumn<int>("anchorWidth");
     QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("overAnchor");
 
     // Relative to the available area's left edge; the window is 320 wide.
-    QTest::newRow("room on the right") << 100 << 300 << 400;
-    QTest::newRow("no room on the right: left of the anchor") << 500 << -1 << 180;
-    QTest::newRow("no room either side: at the left edge") << 100 << -1 << 0;
+    QTest::newRow("room on the right") << 100 << 300 << 400 << false;
+    QTest::newRow("no room on the right: left of the anchor") << 500 << -1 << 180 << false;
+    // A screen too narrow for both (a scale factor of 2): over the anchor,
+    // which must not come up in front of it.
+    QTest::newRow("no room either side: at the left edge") << 100 << -1 << 0 << true;
 }
 
 void TestBlfWindow::placeBeside()
@@ -508,13 +511,14 @@ void TestBlfWindow::placeBeside()
     QFETCH(int, anchorLeft);
     QFETCH(int, anchorWidth);
     QFETCH(int, expected);
+    QFETCH(bool, overAnchor);
 
     std::unique_ptr<BlfWindow> window = makeWindow();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // -1: the anchor reaches the area's right edge.
     const int width = anchorWidth == -1 ? area.width() - anchorLeft : anchorWidth;
     const QRect anchor(area.left() + anchorLeft, area.top() + 20, width, 400);
-    window->placeBeside(anchor);
+    QCOMPARE(window->placeBeside(anchor), overAnchor);
     QCOMPARE(window->position(), QPoint(area.left() + expected, area.top() + 20));
 }
 

@@ -122,6 +122,7 @@ private slots:
     void incomingCallStopsRinging_data();
     void incomingCallStopsRinging();
     void answeredCallHoldsResumesAndEnds();
+    void recordingIsShownWhileTheCallIsRecorded();
     void pageControlsFollowTheSession();
     void pageDropRule();
     void pageShowsTheWindowsOwnMenuBar_data();
@@ -810,12 +811,15 @@ void tst_CommunicationsWindow::answeredCallHoldsResumesAndEnds()
     QVERIFY(window->answerCall());
     QTRY_VERIFY(hold->isVisible() && hold->isEnabled());
     QCOMPARE(hold->property("text").toString(), QStringLiteral("Hold"));
+    QCOMPARE(hold->property("iconName").toString(), QStringLiteral("hold"));
 
     QVERIFY(QMetaObject::invokeMethod(hold, "clicked"));
     QCOMPARE(m_call->call()->state(), Call::OnHold);
     QTRY_COMPARE(pageStateText(), QStringLiteral("On hold"));
     QCOMPARE(hold->property("text").toString(), QStringLiteral("Resume"));
     QVERIFY(hold->property("active").toBool());
+    // Resume shows play, not the pause of Hold.
+    QCOMPARE(hold->property("iconName").toString(), QStringLiteral("resume"));
     QVERIFY(QMetaObject::invokeMethod(hold, "clicked"));
     QCOMPARE(m_call->call()->state(), Call::Active);
     QTRY_COMPARE(pageStateText(), QStringLiteral("In a call"));
@@ -829,6 +833,48 @@ void tst_CommunicationsWindow::answeredCallHoldsResumesAndEnds()
     QVERIFY(QMetaObject::invokeMethod(findItem(window->contentItem(), QStringLiteral("endButton")), "clicked"));
     QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(id));
     QTRY_VERIFY(!hold->isEnabled());
+}
+
+void tst_CommunicationsWindow::recordingIsShownWhileTheCallIsRecorded()
+{
+    CommunicationsWindow *window = showIncomingCall();
+    QVERIFY(window);
+    QVERIFY(window->answerCall());
+    QTRY_COMPARE(m_call->call()->state(), Call::Active);
+    QQuickItem *indicator = findItem(window->contentItem(), QStringLiteral("recordingIndicator"));
+    QQuickItem *text = findItem(window->contentItem(), QStringLiteral("recordingText"));
+    QVERIFY(indicator && text);
+    QVERIFY(!indicator->isVisible());
+
+    // The provider records the call (the control command's path).
+    m_call->call()->setRecordingState(Call::Recording);
+    QTRY_VERIFY(indicator->isVisible());
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Recording"));
+    // The user's Record command pauses it and starts it again.
+    m_call->startRecording();
+    QTRY_COMPARE(text->property("text").toString(), QStringLiteral("Recording paused"));
+    QVERIFY(indicator->isVisible());
+    m_call->startRecording();
+    QTRY_COMPARE(text->property("text").toString(), QStringLiteral("Recording"));
+    m_call->stopRecording();
+    QTRY_VERIFY(!indicator->isVisible());
+    // Started by the user.
+    m_call->startRecording();
+    QTRY_VERIFY(indicator->isVisible());
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Recording"));
+
+    // A call of the session that follows is followed instead.
+    const QPointer<Call> first = m_call->call();
+    auto *next = new Call(m_call);
+    next->setState(Call::Active);
+    m_call->setCall(next);
+    QTRY_VERIFY(!indicator->isVisible());
+    QVERIFY(first);
+    first->setRecordingState(Call::Recording);
+    QTest::qWait(20);
+    QVERIFY(!indicator->isVisible());
+    next->setRecordingState(Call::Recording);
+    QTRY_VERIFY(indicator->isVisible());
 }
 
 void tst_CommunicationsWindow::pageControlsFollowTheSession()

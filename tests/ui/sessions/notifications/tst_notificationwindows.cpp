@@ -72,6 +72,9 @@ private slots:
     void placement_data();
     void placement();
     void tallerWindowMovesThoseAbove();
+    void stackKeepsClearOfCommunicationsWindows_data();
+    void stackKeepsClearOfCommunicationsWindows();
+    void callNotificationLeavesTheCallWindowsControlsFree();
     void fourthWaitsUntilOneCloses_data();
     void fourthWaitsUntilOneCloses();
     void oneWindowPerSessionAndType();
@@ -235,6 +238,57 @@ void TestNotificationWindows::tallerWindowMovesThoseAbove()
     windows.at(1)->rootObject()->setWidth(wider);
     QTRY_COMPARE(windows.at(1)->width(), wider);
     QCOMPARE(windows.at(1)->geometry().right(), right);
+}
+
+void TestNotificationWindows::stackKeepsClearOfCommunicationsWindows_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QList<QRect>>("avoided");
+    QTest::addColumn<bool>("atTop");
+
+    // A screen of 1600 by 1000 pixels at scale 2, less a panel.
+    const QRect scaled(0, 0, 800, 470);
+    QTest::newRow("nothing to keep clear of") << firstScreen << QList<QRect>{} << false;
+    QTest::newRow("window away from the corner") << firstScreen << QList<QRect>{{100, 100, 800, 600}} << false;
+    QTest::newRow("call window over the whole height") << scaled << QList<QRect>{{150, 10, 500, 450}} << true;
+    QTest::newRow("window in the bottom corner only") << scaled << QList<QRect>{{300, 300, 500, 170}} << true;
+    QTest::newRow("window in the top corner only") << scaled << QList<QRect>{{400, 0, 400, 100}} << false;
+    QTest::newRow("top covers more") << scaled << QList<QRect>{{300, 0, 500, 400}} << false;
+    QTest::newRow("one at each end, less at the top")
+        << scaled << QList<QRect>{{400, 0, 400, 30}, {400, 380, 400, 90}} << true;
+}
+
+void TestNotificationWindows::stackKeepsClearOfCommunicationsWindows()
+{
+    QFETCH(QRect, area);
+    QFETCH(QList<QRect>, avoided);
+    QFETCH(bool, atTop);
+    QCOMPARE(NotificationWindowTracker::stackAtTop(area, QSize(350, 72), NotificationWindowTracker::Margin, avoided),
+             atTop);
+}
+
+// At scale 2 the call window fills most of the screen's height: the
+// notification of its call goes to the top, clear of Answer and Decline.
+void TestNotificationWindows::callNotificationLeavesTheCallWindowsControlsFree()
+{
+    m_area = QRect(0, 0, 800, 470);
+    const QRect callFrame(150, 10, 500, 450);
+    tracker()->setAvoidedFrames([callFrame] { return QList<QRect>{callFrame}; });
+    tracker()->setSingleClickMode(true);
+    QVERIFY(callWindow(1));
+    QVERIFY(callWindow(2));
+    const QList<CommsNotification *> windows = tracker()->windows();
+    QCOMPARE(windows.at(0)->position(), QPoint(444, 5));
+    QCOMPARE(windows.at(1)->position(), QPoint(444, 82));
+    // The controls' band at the window's bottom stays free.
+    const QRect controls(callFrame.left(), callFrame.bottom() - 100, callFrame.width(), 100);
+    for (const CommsNotification *window : windows)
+        QVERIFY(!window->geometry().intersects(controls));
+
+    // Without it the corner is the bottom one again.
+    tracker()->setAvoidedFrames([] { return QList<QRect>{}; });
+    tracker()->arrangeWindows();
+    QCOMPARE(windows.at(0)->position(), QPoint(444, 387));
 }
 
 void TestNotificationWindows::fourthWaitsUntilOneCloses_data()
