@@ -164,6 +164,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("prompt") << "prompt" << QStringList() << "";
     QTest::newRow("room invitation") << "room-invite" << QStringList{"c-1"} << "";
     QTest::newRow("sounds") << "sounds" << QStringList() << "";
+    QTest::newRow("reset the account") << "reset-account" << QStringList() << "";
+    QTest::newRow("reset with an argument") << "reset-account" << QStringList{"demo"} << "takes 0 arguments, not 1";
     QTest::newRow("sounds with an argument") << "sounds" << QStringList{"all"} << "takes 0 arguments, not 1";
     QTest::newRow("presence by name") << "presence" << QStringList{"c-1", "away"} << "";
     QTest::newRow("presence by number") << "presence" << QStringList{"c-1", "19"} << "";
