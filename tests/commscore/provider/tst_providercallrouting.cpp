@@ -7,6 +7,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CorePresenceControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/presence/PresenceState.h"
@@ -159,9 +160,9 @@ void TestProviderCallRouting::callServicesRouteTheCall()
         else if (step == QLatin1String("voice mail off"))
             voiceMail->setProviderEnabled(false);
         else if (step == QLatin1String("away"))
-            QVERIFY(account()->setPresenceState(PresenceState::Away));
+            QVERIFY(CorePresenceControl::setOwnPresence(PresenceState::Away) > 0);
         else if (step == QLatin1String("busy"))
-            QVERIFY(account()->setPresenceState(PresenceState::Busy));
+            QVERIFY(CorePresenceControl::setOwnPresence(PresenceState::Busy) > 0);
         else if (step == QLatin1String("in a call")) {
             const int running = CoreControl::startCall(QStringLiteral("c-2"), true);
             QVERIFY(CoreSessionControl::signedIn()->answerCall(running));

@@ -363,7 +363,9 @@ void TestProviderCommands::sessionEventCommandsReachTheAccount()
     QCOMPARE(chatNotice.count(), 1);
     QCOMPARE(featuresChanged.count(), 1);
 
-    // The alert info comes with the call.
+    // The alert info comes with the call (a third one: the line takes
+    // waiting calls, or the provider would turn it away as busy).
+    QCOMPARE(ProviderCommands::run("service-set", {"call-waiting", "on"}), QString());
     QSignalSpy added(CoreSessionControl::signedIn(), &CoreSessionControl::sessionAdded);
     QCOMPARE(ProviderCommands::run("incoming-call-alert", {"+1 555 0124", "internal"}), QString());
     QCOMPARE(added.count(), 1);
