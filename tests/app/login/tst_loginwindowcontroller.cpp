@@ -618,6 +618,7 @@ void TestLoginWindowController::rememberedPasswordChoiceSurvivesSignOutAndRestar
     const auto signOutAndIn = [&] {
         QVERIFY(login->signOut());
         QTRY_VERIFY(!m_fixture->session()->account());
+        QTRY_VERIFY(login->isReadyForSignIn());
         window->showWindow(true);
         QVERIFY(login->signIn(LoginWindowFixture::demoUser(), LoginWindowFixture::demoPassword()));
         QVERIFY(ready.wait(5000));
