@@ -106,6 +106,9 @@ public:
     std::optional<int> stepIntervalOverride;
     // How long each sign-in and sign-out step lasts.
     int stepInterval();
+    // How long one ring of a call to the user lasts (CoreControl::ringCycle).
+    static constexpr int DefaultRingCycleMs = 6000;
+    std::optional<int> ringCycleOverride;
     // Accounts made from now on run without a visible main window.
     bool headlessAccounts = false;
     // Accounts made from now on: their kind, whether they let the client

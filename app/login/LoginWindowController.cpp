@@ -87,6 +87,7 @@ LoginWindowController::LoginWindowController(LoginHandler *loginObject, Settings
         CHECKED_CONNECT(loginObject, &LoginHandler::loginOptionCommitted, this,
                         &LoginWindowController::rememberLoginOption);
     }
+    takeCommittedLoginOption();
 }
 
 LoginWindowController::~LoginWindowController()
@@ -242,8 +243,17 @@ void LoginWindowController::showPwHelp()
         LOG(3) << "The password-help page could not be opened";
 }
 
+void LoginWindowController::takeCommittedLoginOption()
+{
+    if (!m_loginObject)
+        return;
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    m_loginObject->setRememberPassword(scope.read(scope.makeKey(committedLoginOptionSetting), false).toBool());
+}
+
 void LoginWindowController::showWindow(bool noActivate)
 {
+    takeCommittedLoginOption();
     showNormal();
     m_shown = true;
     if (!noActivate)

@@ -132,6 +132,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The login object's remember-password option starts from the stored
+    // choice (setting 28, also the General page's switch), so that a
+    // sign-in commits back what the user chose, not the unticked box of a
+    // page that may not even offer it.
+    void takeCommittedLoginOption();
     QObject *settingsModelObject() const;
     int availableScreenHeight() const;
 

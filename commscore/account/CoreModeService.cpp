@@ -32,8 +32,11 @@ void CoreModeService::reportMode(int kind)
 
 void CoreModeService::setEnabled(bool enabled)
 {
+    if (m_enabled == enabled)
+        return;
     m_enabled = enabled;
     LOG_CAT(2, "core") << "Mode service switched" << (enabled ? "on" : "off");
+    emit enabledChanged(enabled);
 }
 
 void CoreModeService::setMode(int kind)

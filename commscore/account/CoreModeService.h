@@ -14,6 +14,9 @@ class CoreModeService : public QObject
     Q_OBJECT
 
 public:
+    // The mode the provider starts with.
+    static constexpr int DefaultMode = 0;
+
     explicit CoreModeService(QObject *parent = nullptr);
     ~CoreModeService() override;
 
@@ -36,10 +39,11 @@ signals:
     void modesChanged(const QList<int> &modes);
     void availableChanged(bool available);
     void modeChanged(int kind);
+    void enabledChanged(bool enabled);
 
 private:
     QList<int> m_modes{0, 1};
-    int m_mode = 0;
+    int m_mode = DefaultMode;
     bool m_enabled = true;
     bool m_available = true;
 };

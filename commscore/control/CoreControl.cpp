@@ -34,6 +34,7 @@
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/CorePresenceSource.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/provider/ProviderAccountState.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/services/CoreService.h"
@@ -119,6 +120,16 @@ void CoreControl::setStepInterval(int ms)
 int CoreControl::stepInterval()
 {
     return state()->stepInterval();
+}
+
+void CoreControl::setRingCycle(int ms)
+{
+    state()->ringCycleOverride = qMax(0, ms);
+}
+
+int CoreControl::ringCycle()
+{
+    return state()->ringCycleOverride.value_or(CoreProcessState::DefaultRingCycleMs);
 }
 
 void CoreControl::setCoreItemCount(int count)
@@ -229,10 +240,13 @@ void CoreControl::reset()
     s->messagingPresenceVariant = false;
     s->automaticPresenceByPolicy = true;
     s->stepIntervalOverride.reset();
+    s->ringCycleOverride.reset();
     s->network()->setNetworkAvailable(true);
     s->accessCode.clear();
     s->services()->setItemCount(0);
     s->discardSettingsFiles();
+    // The simulated provider starts again from its files.
+    ProviderAccountState::forgetAll();
     s->loadProvider(QString());
 }
 

@@ -54,6 +54,11 @@ public:
     // Negative values count as 0.
     static void setStepInterval(int ms);
     static int stepInterval();
+    // How long one ring of a call to the user lasts at the provider: a call
+    // the user's call services send elsewhere when unanswered goes after
+    // that many rings (6 s each unless set).
+    static void setRingCycle(int ms);
+    static int ringCycle();
 
     // Sets the number of active core items; itemsChanged follows a change.
     static void setCoreItemCount(int count);
@@ -110,7 +115,7 @@ public:
     // accounts not headless, presence requests dropped at once, the
     // telephony server's presence, accounts with an audio device, the
     // network available, no access code, rooms without a lobby, settings cache discarded, no
-    // recorded commands or rewrites and the provider read again (LUMERIS_PROVIDER_FILE
-    // or the built-in file).
+    // recorded commands or rewrites, nothing the provider kept of its accounts
+    // and the provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
     static void reset();
 };

@@ -82,6 +82,7 @@ void CorePresenceRequestModel::onRequestAnswered()
     auto *contact = qobject_cast<Contact *>(sender());
     if (!contact)
         return;
+    emit requestAnswered(contact->address());
     switch (CoreProcessState::instance()->presenceRequestDropping) {
     case DropAtOnce:
         drop(contact);

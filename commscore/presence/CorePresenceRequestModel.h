@@ -38,6 +38,11 @@ public:
     // Drops every request, answered or not.
     void clear();
 
+signals:
+    // The user answered the request of that address (the provider keeps
+    // the answer).
+    void requestAnswered(const QString &address);
+
 private:
     void onRequestAnswered();
     void drop(Contact *contact);

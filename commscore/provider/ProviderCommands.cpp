@@ -18,6 +18,8 @@
 #include "commscore/media/CoreSound.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/provider/ProviderAccountState.h"
+#include "commscore/provider/ProviderCallRouting.h"
 #include "commscore/services/AgentStateService.h"
 #include "commscore/services/CallControlService.h"
 #include "commscore/services/CallServiceManager.h"
@@ -205,6 +207,9 @@ const QVector<Entry> &table()
          "the core raises the first (a) or the second (b) notice of its requests"},
         {"registry-list", {{"texts", Kind::Text}},
          "the session registry lists texts for you (separated by semicolons)"},
+        {"reset-account", {},
+         "the provider forgets what the signed-in account changed (call services, voice mail, forwarding, agent "
+         "state, work mode, its calls, answered requests) and sets it back to its provider file"},
     };
     return entries;
 }
@@ -438,22 +443,6 @@ QImage sharedScreen()
     return screen;
 }
 
-CoreTimelineRecord incomingRecord(int kind, const QString &party, CoreAccount *account)
-{
-    static int number = 0;
-    CoreTimelineRecord record;
-    record.id = QStringLiteral("p-%1-%2").arg(kind).arg(++number);
-    record.kind = kind;
-    record.time = QDateTime::currentDateTimeUtc();
-    record.direction = 1;
-    record.unread = true;
-    if (Contact *contact = account->contextHandle()->findContact(party))
-        record.contactId = contact->value(Contact::IdentifierValue).toString();
-    else
-        record.address = party;
-    return record;
-}
-
 } // namespace
 
 const QVector<ProviderCommands::Command> &ProviderCommands::commands()
@@ -548,16 +537,31 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     const QString first = arguments.value(0);
     const QString second = arguments.value(1);
     bool done = false;
+    // A call to the user goes where the user's call services send it; only
+    // a call that rings here reaches the client.
+    const bool callsTheUser = name == QLatin1String("incoming-call") || name == QLatin1String("video-call")
+        || name == QLatin1String("incoming-call-alert") || name == QLatin1String("session-request");
+    const ProviderCallRouting::Decision route =
+        callsTheUser ? ProviderCallRouting::decide(account, name == QLatin1String("session-request"))
+                     : ProviderCallRouting::Decision();
+    if (route.route != ProviderCallRouting::Ring) {
+        const QString diverted = ProviderCallRouting::divert(account, first, route);
+        if (outcome)
+            *outcome = diverted;
+        return QString();
+    }
     if (name == QLatin1String("incoming-call") || name == QLatin1String("video-call")) {
         const int sessionId = name == QLatin1String("incoming-call") ? CoreControl::startAlert(first)
                                                                      : CoreControl::startCall(first, true, true);
         done = sessionId != 0;
+        if (done)
+            ProviderCallRouting::followRinging(account, sessionId, first, route);
         if (done && outcome)
             *outcome = QStringLiteral("session %1").arg(sessionId);
     } else if (name == QLatin1String("end-call")) {
         done = CoreControl::endCall(first.toInt());
     } else if (name == QLatin1String("chat")) {
-        CoreTimelineRecord record = incomingRecord(TimelineEntry::Chat, first, account);
+        CoreTimelineRecord record = ProviderCallRouting::incomingRecord(TimelineEntry::Chat, first, account);
         record.text = second;
         // The message joins the contact's chat and the timeline's entry of it.
         done = account->chats()->receive(record.contactId, second) && CoreControl::addChatMessage(record) > 0;
@@ -704,6 +708,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         }
         account->sessionRegistry()->raiseListNotice(texts);
         done = true;
+    } else if (name == QLatin1String("reset-account")) {
+        ProviderAccountState *kept = ProviderAccountState::of(account);
+        if (!kept)
+            return QStringLiteral("the provider keeps nothing of the account");
+        done = kept->resetToProviderFile();
     } else if (name == QLatin1String("sounds")) {
         // What the user would hear: the stand-in plays nothing aloud.
         const CoreMediaService *media = CoreMediaService::instance();
@@ -725,9 +734,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         else
             done = CoreControl::stopBlfLine(key) > 0;
     } else if (name == QLatin1String("voicemail")) {
-        done = CoreControl::addVoiceMail(incomingRecord(TimelineEntry::VoiceMail, first, account)) > 0;
+        done = CoreControl::addVoiceMail(ProviderCallRouting::incomingRecord(TimelineEntry::VoiceMail, first, account)) > 0;
     } else if (name == QLatin1String("voicemail-fax")) {
-        CoreTimelineRecord record = incomingRecord(TimelineEntry::VoiceMail, first, account);
+        CoreTimelineRecord record = ProviderCallRouting::incomingRecord(TimelineEntry::VoiceMail, first, account);
         record.subtype = 2;
         record.document = second;
         done = CoreControl::addVoiceMail(record) > 0;
@@ -762,6 +771,7 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         // Taking the new call up holds the running one.
         if (request)
             request->setHeldOnAccept(running);
+        ProviderCallRouting::followRinging(account, sessionId, first, route);
         done = true;
         if (outcome)
             *outcome = QStringLiteral("session %1").arg(sessionId);
@@ -790,6 +800,8 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         const int sessionId = CoreControl::startAlert(first);
         QObject::disconnect(withAlert);
         done = sessionId != 0;
+        if (done)
+            ProviderCallRouting::followRinging(account, sessionId, first, route);
         if (done && outcome)
             *outcome = QStringLiteral("session %1").arg(sessionId);
     } else if (name == QLatin1String("notice")) {

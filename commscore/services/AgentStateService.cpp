@@ -44,6 +44,8 @@ AgentStateService::~AgentStateService() = default;
 
 void AgentStateService::resetProvider()
 {
+    // Made with the service: nothing to announce then.
+    const bool made = !m_state.isEmpty();
     m_ready = true;
     m_hidesStateSelection = false;
     m_omitsReasonOnlyState = false;
@@ -60,6 +62,8 @@ void AgentStateService::resetProvider()
     m_refusing = false;
     m_fetches = 0;
     m_applies = 0;
+    if (made)
+        announce();
 }
 
 void AgentStateService::fetch()

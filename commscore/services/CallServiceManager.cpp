@@ -96,13 +96,19 @@ void CallServiceManager::refuseNumber(const QString &number)
 
 bool CallServiceManager::setProviderActive(int kind, bool active)
 {
+    CallService::State state = m_providerStates.value(kind);
+    state.active = active;
+    return setProviderState(kind, state);
+}
+
+bool CallServiceManager::setProviderState(int kind, const CallService::State &state)
+{
     CallService *found = service(kind);
     if (!found)
         return false;
-    CallService::State state = m_providerStates.value(kind);
-    state.active = active;
     m_providerStates.insert(kind, state);
     found->takeProviderState(state);
+    emit providerStateChanged(kind);
     return true;
 }
 
@@ -140,4 +146,5 @@ void CallServiceManager::noteRequest(int kind, const CallService::State &wanted,
 void CallServiceManager::store(int kind, const CallService::State &state)
 {
     m_providerStates.insert(kind, state);
+    emit providerStateChanged(kind);
 }

@@ -45,6 +45,9 @@ public slots:
 signals:
     // The services are there (load).
     void ready();
+    // What the provider holds for a service changed (a granted request or
+    // the other side).
+    void providerStateChanged(int kind);
 
 public:
     // The simulated provider (control API and the services' requests).
@@ -61,7 +64,11 @@ public:
     // The other side switches a service on or off; false when the provider
     // offers no service of that kind.
     bool setProviderActive(int kind, bool active);
+    // The other side sets a service's whole state; false when the provider
+    // offers no service of that kind.
+    bool setProviderState(int kind, const CallService::State &state);
     CallService::State providerState(int kind) const { return m_providerStates.value(kind); }
+    QMap<int, CallService::State> providerStates() const { return m_providerStates; }
     // The change requests that reached the provider for a kind, in order
     // (refreshes are not counted).
     QList<CallService::State> requests(int kind) const { return m_requests.value(kind); }

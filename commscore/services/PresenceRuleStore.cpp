@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 PresenceRuleStore *PresenceRuleStore::forAccount(CoreAccount *account)
 {
     return account ? account->presenceRuleStore() : nullptr;
@@ -21,6 +23,7 @@ PresenceRuleStore::~PresenceRuleStore() = default;
 
 void PresenceRuleStore::resetProvider()
 {
+    const QList<Rule> before = m_rules;
     // Available, away, busy and inactive, in the provider's order.
     m_rules = {{12, NoForwarding, QString(), true},
                {7, ToVoiceMail, QString(), true},
@@ -31,6 +34,11 @@ void PresenceRuleStore::resetProvider()
     m_refusing = false;
     m_fetches = 0;
     m_sends = 0;
+    const auto same = [](const Rule &a, const Rule &b) {
+        return a.kind == b.kind && a.mode == b.mode && a.number == b.number && a.numberApplies == b.numberApplies;
+    };
+    if (!before.isEmpty() && !std::equal(before.cbegin(), before.cend(), m_rules.cbegin(), m_rules.cend(), same))
+        emit rulesChanged(nullptr);
 }
 
 const PresenceRuleStore::Rule *PresenceRuleStore::rule(int kind) const

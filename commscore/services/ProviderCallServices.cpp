@@ -108,3 +108,22 @@ ProviderCallServices ProviderCallServices::read(const QJsonValue &value)
     }
     return data;
 }
+
+QJsonObject ProviderCallServices::write(const QMap<int, CallService::State> &services)
+{
+    QJsonObject object;
+    for (auto it = services.cbegin(); it != services.cend(); ++it) {
+        const QString name = memberName(it.key());
+        if (name.isEmpty())
+            continue;
+        QJsonObject fields{{QStringLiteral("active"), it.value().active}};
+        const QString number =
+            it.key() == CallService::RemoteOffice ? it.value().remoteOfficeNumber : it.value().forwardNumber;
+        if (!number.isEmpty())
+            fields.insert(QStringLiteral("number"), number);
+        if (it.key() == CallService::ForwardNoAnswer)
+            fields.insert(QStringLiteral("rings"), it.value().numberOfRings);
+        object.insert(name, fields);
+    }
+    return object;
+}

@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QStringList>
 
+class QJsonObject;
 class QJsonValue;
 
 class ProviderCallServices
@@ -33,6 +34,9 @@ public:
     QStringList refusedNumbers;
 
     static ProviderCallServices read(const QJsonValue &value);
+    // The services in this layout (without refused numbers); read takes
+    // them back.
+    static QJsonObject write(const QMap<int, CallService::State> &services);
     // Every service, all off.
     static ProviderCallServices allOff();
     // The provider file's member name of a service kind; empty for others.

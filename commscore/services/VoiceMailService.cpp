@@ -21,6 +21,8 @@ VoiceMailService::~VoiceMailService() = default;
 
 void VoiceMailService::resetProvider()
 {
+    const bool wasEnabled = m_enabled;
+    const QHash<int, QVariant> before = m_values;
     m_enabled = true;
     m_values = {{BusyToVoiceMail, true},     {NoAnswerToVoiceMail, true}, {AllToVoiceMail, false},
                 {KeepInMailbox, true},       {MessageIndicator, true},    {ForwardAddress, QString()},
@@ -32,6 +34,16 @@ void VoiceMailService::resetProvider()
     m_answering = true;
     m_requests = 0;
     m_refreshes = 0;
+    // What a view shows goes back with it (nothing is announced while the
+    // service is made).
+    if (before.isEmpty())
+        return;
+    if (wasEnabled != m_enabled)
+        announce(enabledSetting);
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            announce(it.key());
+    }
 }
 
 int VoiceMailService::lastError(ErrorDetail *detail) const

@@ -21,6 +21,7 @@
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/CorePresenceSource.h"
+#include "commscore/provider/ProviderAccountState.h"
 #include "commscore/provider/ProviderControlServer.h"
 #include "commscore/provider/ProviderScript.h"
 #include "commscore/services/CallServiceManager.h"
@@ -277,17 +278,24 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
     ProviderScript::start(provider.events(userName), m_account);
+    // What the subscriber changed at the provider before goes over the
+    // provider file's data.
+    auto *kept = new ProviderAccountState(provider.source(), userName, m_account);
     // Handed over whole: the timeline puts the records in its order itself
     // (entries of the same time in the provider's) and announces them once.
-    m_account->timelineData()->addAll(provider.timeline(userName, QDateTime::currentDateTimeUtc()),
-                                      m_account->contextHandle());
+    QVector<CoreTimelineRecord> timeline = provider.timeline(userName, QDateTime::currentDateTimeUtc());
+    timeline += kept->history();
+    m_account->timelineData()->addAll(std::move(timeline), m_account->contextHandle());
     m_account->chats()->load(provider.chatThreads(userName, QDateTime::currentDateTimeUtc()));
-    m_account->callServiceManager()->load(provider.callServices(userName));
+    m_account->callServiceManager()->load(kept->callServices(provider.callServices(userName)));
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
             m_account->listModel(CorePresenceRequestModel::ModelId))) {
-        for (const ProviderDirectory::Person &person : provider.presenceRequests(userName))
-            requests->addRequest(person.id, person.address, person.displayName);
+        for (const ProviderDirectory::Person &person : provider.presenceRequests(userName)) {
+            if (!kept->wasAnswered(person.address))
+                requests->addRequest(person.id, person.address, person.displayName);
+        }
     }
+    kept->follow();
     LOG_CAT(2, "core") << "Account ready for" << LogPrivacy::kindAndLength("a user name", userName);
     emit accountReady(m_account);
     // Building a large account and its first window made and dropped many
@@ -337,6 +345,9 @@ void CoreSession::onSignOutStarted()
         return;
     CoreAccount *account = m_account;
     m_account = nullptr;
+    // The provider keeps what changed up to the sign-out.
+    if (ProviderAccountState *kept = ProviderAccountState::of(account))
+        kept->flush();
     LOG_CAT(2, "core") << "Account released";
     account->markClosing();
     emit accountReleased(account);

@@ -185,6 +185,7 @@ bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, cons
 
     if (!readFlag(object, "missed", &record.missed, reason)
         || !readFlag(object, "answeredElsewhere", &record.answeredElsewhere, reason)
+        || !readFlag(object, "declined", &record.declined, reason)
         || !readFlag(object, "unread", &record.unread, reason))
         return false;
 
@@ -222,4 +223,51 @@ QVector<CoreTimelineRecord> ProviderTimeline::records(const QDateTime &now) cons
             result.last().time = base.addSecs(-entry.minutesAgo * 60);
     }
     return result;
+}
+
+void ProviderTimeline::write(const QVector<CoreTimelineRecord> &records, QJsonArray *history, QJsonArray *voiceMails)
+{
+    const auto putText = [](QJsonObject &object, const char *name, const QString &text) {
+        if (!text.isEmpty())
+            object.insert(QLatin1String(name), text);
+    };
+    const auto putFlag = [](QJsonObject &object, const char *name, bool flag) {
+        if (flag)
+            object.insert(QLatin1String(name), true);
+    };
+    const QStringList subtypes = {QStringLiteral("audio"), QStringLiteral("video"), QStringLiteral("fax")};
+    for (const CoreTimelineRecord &record : records) {
+        const bool voiceMail = record.kind == TimelineEntry::VoiceMail;
+        if (!voiceMail && record.kind != TimelineEntry::Call && record.kind != TimelineEntry::Chat)
+            continue;
+        QJsonObject object;
+        object.insert(QStringLiteral("id"), record.id);
+        object.insert(QStringLiteral("time"), record.time.toUTC().toString(Qt::ISODateWithMs));
+        putText(object, "contact", record.contactId);
+        // A contact's entry takes its name and address from the contact.
+        if (record.contactId.isEmpty()) {
+            putText(object, "address", record.address);
+            putText(object, "name", record.name);
+        }
+        putText(object, "text", record.text);
+        if (record.durationSeconds > 0)
+            object.insert(QStringLiteral("durationSeconds"), record.durationSeconds);
+        putFlag(object, "missed", record.missed);
+        putFlag(object, "answeredElsewhere", record.answeredElsewhere);
+        putFlag(object, "declined", record.declined);
+        putFlag(object, "unread", record.unread);
+        if (voiceMail) {
+            object.insert(QStringLiteral("subtype"), subtypes.value(record.subtype, subtypes.constFirst()));
+            putText(object, "media", record.mediaLocation);
+            putText(object, "document", record.document);
+            voiceMails->append(object);
+        } else {
+            object.insert(QStringLiteral("kind"),
+                          record.kind == TimelineEntry::Call ? QStringLiteral("call") : QStringLiteral("chat"));
+            object.insert(QStringLiteral("direction"), record.direction == TimelineEntry::Outgoing
+                                                           ? QStringLiteral("outgoing")
+                                                           : QStringLiteral("incoming"));
+            history->append(object);
+        }
+    }
 }

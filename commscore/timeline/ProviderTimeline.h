@@ -10,7 +10,7 @@
 //       "contact": "c-1001",                       // a contact of the account,
 //       "address": "+1 555 0100", "name": "...",   //   or the party as it came
 //       "direction": "incoming",                   // or "outgoing"
-//       "missed": true, "answeredElsewhere": false,
+//       "missed": true, "answeredElsewhere": false, "declined": false,
 //       "durationSeconds": 0, "unread": true,
 //       "text": "..." }                            // chats: the last message
 //   ],
@@ -35,6 +35,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QJsonArray;
 class QJsonObject;
 class QJsonValue;
 
@@ -48,6 +49,10 @@ public:
     int size() const { return m_entries.size(); }
     // The records, with times given as minutes before now turned into times.
     QVector<CoreTimelineRecord> records(const QDateTime &now) const;
+
+    // The records in this layout, with their times as times: *history gets
+    // the calls and chats, *voiceMails the voice mails; read takes them back.
+    static void write(const QVector<CoreTimelineRecord> &records, QJsonArray *history, QJsonArray *voiceMails);
 
 private:
     struct Entry

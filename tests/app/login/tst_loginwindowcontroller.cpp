@@ -134,6 +134,7 @@ private slots:
     void storedLoginOptionIsApplied_data();
     void storedLoginOptionIsApplied();
     void signInCommitsTheLoginOption();
+    void rememberedPasswordChoiceSurvivesSignOutAndRestart();
     void showWindowActivatesUnlessAsked();
     void coreRequestsShowAndRaiseTheWindow();
     void reshowWindowReportsAndEmits();
@@ -604,6 +605,39 @@ void TestLoginWindowController::signInCommitsTheLoginOption()
     login->setRememberPassword(false);
     window->rememberLoginOption();
     QCOMPARE(readGlobal(28).toBool(), false);
+}
+
+void TestLoginWindowController::rememberedPasswordChoiceSurvivesSignOutAndRestart()
+{
+    // The demo's sign-in page does not offer the option: the choice is the
+    // General page's switch, stored as setting 28.
+    LoginWindowController *window = makeWindow();
+    LoginHandler *login = m_fixture->login();
+    QVERIFY(!login->rememberPasswordAvailable());
+    QSignalSpy ready(m_fixture->session(), &CoreSession::accountReady);
+    const auto signOutAndIn = [&] {
+        QVERIFY(login->signOut());
+        QTRY_VERIFY(!m_fixture->session()->account());
+        QTRY_VERIFY(login->isReadyForSignIn());
+        window->showWindow(true);
+        QVERIFY(login->signIn(LoginWindowFixture::demoUser(), LoginWindowFixture::demoPassword()));
+        QVERIFY(ready.wait(5000));
+    };
+    QVERIFY(login->signIn(LoginWindowFixture::demoUser(), LoginWindowFixture::demoPassword()));
+    QVERIFY(ready.wait(5000));
+    QVERIFY(!readGlobal(28).toBool());
+
+    // Switched on in the session: kept over a sign-out and sign-in.
+    writeGlobal(28, true);
+    signOutAndIn();
+    QCOMPARE(readGlobal(28).toBool(), true);
+
+    // A restart: a new login window over a login object that starts unset.
+    login->setRememberPassword(false);
+    delete m_window.data();
+    window = makeWindow();
+    signOutAndIn();
+    QCOMPARE(readGlobal(28).toBool(), true);
 }
 
 void TestLoginWindowController::showWindowActivatesUnlessAsked()

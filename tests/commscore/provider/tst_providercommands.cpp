@@ -164,6 +164,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("prompt") << "prompt" << QStringList() << "";
     QTest::newRow("room invitation") << "room-invite" << QStringList{"c-1"} << "";
     QTest::newRow("sounds") << "sounds" << QStringList() << "";
+    QTest::newRow("reset the account") << "reset-account" << QStringList() << "";
+    QTest::newRow("reset with an argument") << "reset-account" << QStringList{"demo"} << "takes 0 arguments, not 1";
     QTest::newRow("sounds with an argument") << "sounds" << QStringList{"all"} << "takes 0 arguments, not 1";
     QTest::newRow("presence by name") << "presence" << QStringList{"c-1", "away"} << "";
     QTest::newRow("presence by number") << "presence" << QStringList{"c-1", "19"} << "";
@@ -361,7 +363,9 @@ void TestProviderCommands::sessionEventCommandsReachTheAccount()
     QCOMPARE(chatNotice.count(), 1);
     QCOMPARE(featuresChanged.count(), 1);
 
-    // The alert info comes with the call.
+    // The alert info comes with the call (a third one: the line takes
+    // waiting calls, or the provider would turn it away as busy).
+    QCOMPARE(ProviderCommands::run("service-set", {"call-waiting", "on"}), QString());
     QSignalSpy added(CoreSessionControl::signedIn(), &CoreSessionControl::sessionAdded);
     QCOMPARE(ProviderCommands::run("incoming-call-alert", {"+1 555 0124", "internal"}), QString());
     QCOMPARE(added.count(), 1);
