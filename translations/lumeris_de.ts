@@ -1101,6 +1101,21 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <source>The other party is busy</source>
+        <translation>Die Gegenseite ist besetzt</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party declined the call</source>
+        <translation>Die Gegenseite hat den Anruf abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party did not answer</source>
+        <translation>Die Gegenseite hat nicht geantwortet</translation>
+    </message>
+    <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>

@@ -1101,6 +1101,21 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <source>The other party is busy</source>
+        <translation>The other party is busy</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party declined the call</source>
+        <translation>The other party declined the call</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party did not answer</source>
+        <translation>The other party did not answer</translation>
+    </message>
+    <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
         <source>No call in progress</source>
         <translation>No call in progress</translation>

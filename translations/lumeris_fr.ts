@@ -1101,6 +1101,21 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <source>The other party is busy</source>
+        <translation>Votre correspondant est occupé</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party declined the call</source>
+        <translation>Votre correspondant a refusé l’appel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party did not answer</source>
+        <translation>Votre correspondant n’a pas répondu</translation>
+    </message>
+    <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>

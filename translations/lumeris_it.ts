@@ -1101,6 +1101,21 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <source>The other party is busy</source>
+        <translation>L’altra parte è occupata</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party declined the call</source>
+        <translation>L’altra parte ha rifiutato la chiamata</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party did not answer</source>
+        <translation>L’altra parte non ha risposto</translation>
+    </message>
+    <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>

@@ -1101,6 +1101,21 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <source>The other party is busy</source>
+        <translation>Rozmówca jest zajęty</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party declined the call</source>
+        <translation>Rozmówca odrzucił połączenie</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The other party did not answer</source>
+        <translation>Rozmówca nie odebrał</translation>
+    </message>
+    <message>
         <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>

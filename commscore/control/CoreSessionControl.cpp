@@ -100,9 +100,13 @@ constexpr int noAnswerTimeoutMs = 30000;
 int CoreSessionControl::chatSession(ChatConversation *chat, Contact *contact, const QString &party)
 {
     // A chat that runs already is brought forward instead of doubled.
+    // A call that carries it shows it beside the call.
     for (CommunicationSession *running : qAsConst(m_sessions)) {
         if (running->chat() == chat) {
-            requestActivation(running->sessionId());
+            if (running->call())
+                requestSessionChat(running->sessionId(), true);
+            else
+                requestActivation(running->sessionId());
             return running->sessionId();
         }
     }
@@ -115,6 +119,13 @@ int CoreSessionControl::chatSession(ChatConversation *chat, Contact *contact, co
         started->setChat(chat);
         started->setChatActive(true);
     });
+}
+
+ChatConversation *CoreSessionControl::contactChat(const Contact *contact) const
+{
+    auto *account = qobject_cast<CoreAccount *>(parent());
+    const QString contactId = contact ? contact->value(Contact::IdentifierValue).toString() : QString();
+    return account && !contactId.isEmpty() ? account->chats()->ensureConversation(contactId) : nullptr;
 }
 
 int CoreSessionControl::startChat(Contact *contact)
@@ -164,6 +175,10 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
         started->setContact(contact);
         started->setRemoteParty(contact ? contact->displayName() : remoteParty);
         call->remotePartyInfo()->setDisplayText(started->remoteParty());
+        // A call with a contact carries the account's conversation with
+        // the contact, the one its chat shows too.
+        if (ChatConversation *chat = contactChat(contact))
+            started->setChat(chat);
         // The provider lets the user start and stop recording the call
         // (where the client configuration offers recording at all).
         started->setRecordingMode(5);
@@ -175,6 +190,7 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
         CallNote note;
         note.started = QDateTime::currentDateTime();
         note.incoming = incoming;
+        note.callState = call->state();
         if (contact) {
             note.contactKey = contact->contactKey();
             note.contactId = contact->value(Contact::IdentifierValue).toString();
@@ -250,8 +266,7 @@ void CoreSessionControl::placeCall(CommunicationSession *started, int answers, i
             return;
         if (answers == ProviderDirectory::Person::Busy) {
             LOG_CAT(2, "core") << "Session" << sessionId << ": the called party is busy";
-            found->call()->setState(Call::Ended);
-            endSession(sessionId);
+            failCall(found, Call::FarEndBusy);
             return;
         }
         found->call()->setState(Call::RemoteRinging);
@@ -266,15 +281,53 @@ void CoreSessionControl::farEndAnswers(int sessionId, int answers)
     if (!found || !found->call() || found->call()->state() != Call::RemoteRinging)
         return;
     if (answers != ProviderDirectory::Person::Answer) {
+        const bool declined = answers == ProviderDirectory::Person::Decline;
         LOG_CAT(2, "core") << "Session" << sessionId << ": the called party"
-                           << (answers == ProviderDirectory::Person::Decline ? "declined" : "did not answer");
-        found->call()->setState(Call::Ended);
-        endSession(sessionId);
+                           << (declined ? "declined" : "did not answer");
+        failCall(found, declined ? Call::FarEndDeclined : Call::FarEndNoAnswer);
         return;
     }
     LOG_CAT(2, "core") << "Session" << sessionId << ": the called party answered";
     found->call()->setState(Call::Active);
     found->setState(CommunicationSession::Connected);
+}
+
+void CoreSessionControl::failCall(CommunicationSession *failed, int reason)
+{
+    // The session stays, its call over, so that its window can say why;
+    // the user closes it. The call is in the history from now on.
+    const int sessionId = failed->sessionId();
+    failed->call()->setEndReason(static_cast<Call::EndReason>(reason));
+    failed->call()->setState(Call::Ended);
+    failed->setState(CommunicationSession::Idle);
+    closeCallNote(sessionId);
+}
+
+void CoreSessionControl::closeCallNote(int sessionId)
+{
+    const auto note = m_callNotes.find(sessionId);
+    if (note == m_callNotes.end())
+        return;
+    const CallNote ended = note.value();
+    m_callNotes.erase(note);
+    writeCallHistory(sessionId, ended);
+    followLine(ended.contactKey);
+}
+
+void CoreSessionControl::holdOtherCalls(int sessionId)
+{
+    // One call talks at a time: the user taking one up holds the others.
+    for (CommunicationSession *other : qAsConst(m_sessions)) {
+        Call *call = other->sessionId() != sessionId ? other->call() : nullptr;
+        if (!call)
+            continue;
+        if (call->state() == Call::Active) {
+            LOG_CAT(2, "core") << "Session" << other->sessionId() << "is held for session" << sessionId;
+            call->setState(Call::OnHold);
+        } else if (call->state() == Call::RemoteHold) {
+            call->setState(Call::BothHold);
+        }
+    }
 }
 
 bool CoreSessionControl::answerCall(int sessionId)
@@ -305,9 +358,16 @@ void CoreSessionControl::noteCallState(int sessionId, int callState)
     const auto note = m_callNotes.find(sessionId);
     if (note == m_callNotes.end())
         return;
+    const int previous = note->callState;
+    note->callState = callState;
     if (callState == Call::Active && !note->connected.isValid())
         note->connected = QDateTime::currentDateTime();
-    followLine(note->contactKey);
+    // Answered, resumed or answered by the far end: the user talks in this
+    // call now. A far end that ends its own hold takes nothing over.
+    const int contactKey = note->contactKey;
+    if (callState == Call::Active && previous != Call::RemoteHold)
+        holdOtherCalls(sessionId);
+    followLine(contactKey);
 }
 
 void CoreSessionControl::followLine(int contactKey)
@@ -330,10 +390,7 @@ void CoreSessionControl::followLine(int contactKey)
         }
         state = Contact::LineOutgoing;
     }
-    if (state == Contact::LineIdle && line->lineState() == Contact::LineRinging)
-        return;
-    if (line->lineState() != state)
-        lines->setLineState(line, state);
+    lines->showOwnCallState(line, state);
 }
 
 void CoreSessionControl::writeCallHistory(int sessionId, const CallNote &note)
@@ -408,13 +465,7 @@ bool CoreSessionControl::endSession(int sessionId)
     }
     found->setState(CommunicationSession::Ended);
     LOG_CAT(2, "core") << "Session" << sessionId << "ended";
-    const auto note = m_callNotes.find(sessionId);
-    if (note != m_callNotes.end()) {
-        const CallNote ended = note.value();
-        m_callNotes.erase(note);
-        writeCallHistory(sessionId, ended);
-        followLine(ended.contactKey);
-    }
+    closeCallNote(sessionId);
     emit sessionEnded(found);
     found->deleteLater();
     return true;

@@ -203,6 +203,15 @@ private:
     // declines or lets it ring, as the provider file says for the contact.
     void placeCall(CommunicationSession *session, int answers, int answerDelayMs);
     void farEndAnswers(int sessionId, int answers);
+    // The far end refused the call (a Call::EndReason): the call ends and
+    // goes to the history, and its session stays with it until the user
+    // closes it.
+    void failCall(CommunicationSession *session, int reason);
+    // Holds every connected call but the session's.
+    void holdOtherCalls(int sessionId);
+    // The account's conversation with the contact (made when there is
+    // none), or null without a contact or an account.
+    ChatConversation *contactChat(const Contact *contact) const;
     // What the call history needs of a call while it runs; taken out of the
     // table when the session ends, so each call is written to the history
     // once, however many ways its end is reported.
@@ -216,8 +225,13 @@ private:
         int contactKey = 0;
         QString contactId;
         QString party;
+        // The call's state as last reported (Call::State).
+        int callState = 0;
     };
     void noteCallState(int sessionId, int callState);
+    // The session's call is over: its note goes to the history, and the
+    // contact's line shows the calls that are left.
+    void closeCallNote(int sessionId);
     // The account's history gains the ended call of the note.
     void writeCallHistory(int sessionId, const CallNote &note);
     // A monitored line of the contact shows the calls the user has with it:

@@ -44,6 +44,7 @@ void CoreBusyLampSource::addLine(Contact *contact, CoreItem *lineItem)
         return;
     if (contact->lineState() == Contact::LineUnknown)
         contact->setLineState(Contact::LineIdle);
+    m_providerStates.insert(contact->contactKey(), contact->lineState());
     m_items.append({contact, lineItem});
     m_lines->addContact(contact);
     emit listNotification();
@@ -81,6 +82,7 @@ bool CoreBusyLampSource::ring(Contact *contact, const QString &text)
     if (!listed)
         m_alerted.append({contact->contactKey(), text});
     LOG_CAT(1, "core") << "Busy-lamp line" << contact->contactKey() << "rings";
+    m_providerStates.insert(contact->contactKey(), Contact::LineRinging);
     contact->setLineState(Contact::LineRinging);
     for (const auto &pair : qAsConst(m_items)) {
         if (pair.first == contact && pair.second)
@@ -100,13 +102,48 @@ bool CoreBusyLampSource::setLineState(Contact *contact, int state)
         return false;
     if (state != Contact::LineIdle && state != Contact::LineOutgoing && state != Contact::LineBusy)
         return false;
+    m_providerStates.insert(contact->contactKey(), state);
+    applyState(contact, state);
+    return true;
+}
+
+int CoreBusyLampSource::providerState(const Contact *contact) const
+{
+    return contact ? m_providerStates.value(contact->contactKey(), Contact::LineIdle) : int(Contact::LineIdle);
+}
+
+bool CoreBusyLampSource::showOwnCallState(Contact *contact, int state)
+{
+    if (!contact || line(contact->contactKey()) != contact)
+        return false;
+    if (state != Contact::LineIdle && state != Contact::LineOutgoing && state != Contact::LineBusy)
+        return false;
+    if (state != Contact::LineIdle) {
+        if (contact->lineState() != state)
+            applyState(contact, state);
+        return true;
+    }
+    // No own call any more: the line shows what the provider reports. A
+    // ring that still rings stands; one that an own call took over is over.
+    int reported = providerState(contact);
+    if (reported == Contact::LineRinging) {
+        if (contact->lineState() == Contact::LineRinging)
+            return true;
+        reported = Contact::LineIdle;
+    }
+    if (contact->lineState() != reported)
+        applyState(contact, reported);
+    return true;
+}
+
+void CoreBusyLampSource::applyState(Contact *contact, int state)
+{
     for (int i = m_alerted.size() - 1; i >= 0; --i) {
         if (m_alerted.at(i).contactKey == contact->contactKey())
             m_alerted.removeAt(i);
     }
     LOG_CAT(1, "core") << "Busy-lamp line" << contact->contactKey() << "is in state" << state;
     contact->setLineState(state);
-    return true;
 }
 
 Contact *CoreBusyLampSource::line(int contactKey) const

@@ -9,6 +9,7 @@
 // The control API rings and stops lines (CoreControl::ringBlfLine and
 // stopBlfLine) and adds or removes them while the account runs.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -64,6 +65,15 @@ public:
     // ringing first. False for a contact that is not a monitored line or
     // another state.
     bool setLineState(Contact *contact, int state);
+    // What the provider last reported for the line (from the provider file,
+    // a ring or setLineState): what the line does apart from the user's own
+    // calls with its contact. LineIdle for a contact that is no line.
+    int providerState(const Contact *contact) const;
+    // The line shows the user's own calls with its contact (LineBusy or
+    // LineOutgoing), or, with LineIdle, what the provider reports for it
+    // again. The provider's state stays as it is. False for a contact that
+    // is not a monitored line or another state.
+    bool showOwnCallState(Contact *contact, int state);
     // The monitored line of a contact key, or null.
     Contact *line(int contactKey) const;
 
@@ -87,7 +97,12 @@ signals:
     void readyChanged(bool ready);
 
 private:
+    // Puts the line into the state, a ring stopped first.
+    void applyState(Contact *contact, int state);
+
     CoreContactsModel *m_lines;
+    // The provider's state of each line, by contact key.
+    QHash<int, int> m_providerStates;
     QList<AlertedEntry> m_alerted;
     QList<QPair<QPointer<Contact>, QPointer<CoreItem>>> m_items;
     QString m_pickupText;

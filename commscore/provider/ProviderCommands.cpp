@@ -534,6 +534,8 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     LOG_CAT(2, "core") << "Provider command" << name << "with" << arguments.size() << "arguments of" << size
                        << "characters";
 
+    // What a session without a conversation answers to its chat's commands.
+    const QString noChat = QStringLiteral("the session has no chat: its party is no contact of the account");
     const QString first = arguments.value(0);
     const QString second = arguments.value(1);
     bool done = false;
@@ -639,16 +641,29 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         if (session->isChatActive())
             return QStringLiteral("the session has a chat already");
+        // A chat needs a conversation: a call with a number has none.
+        if (!session->chat())
+            return noChat;
         session->setChatActive(true, true);
         done = session->isChatActive();
     } else if (name == QLatin1String("session-notice")) {
-        CoreSessionControl::signedIn()->session(first.toInt())->raiseChatNotice();
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (!session->chat())
+            return noChat;
+        if (!session->raiseChatNotice())
+            return QStringLiteral("the session's chat gave this notice already");
         done = true;
     } else if (name == QLatin1String("session-features")) {
-        CoreSessionControl::signedIn()->session(first.toInt())->features()->reportChange();
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (!session->chat())
+            return noChat;
+        session->features()->reportChange();
         done = true;
     } else if (name == QLatin1String("chat-pane")) {
-        done = CoreControl::requestSessionChat(first.toInt(), second == QLatin1String("on"));
+        const bool show = second == QLatin1String("on");
+        if (show && !CoreSessionControl::signedIn()->session(first.toInt())->chat())
+            return noChat;
+        done = CoreControl::requestSessionChat(first.toInt(), show);
     } else if (name == QLatin1String("contact-card")) {
         // Mode 1 shows the card, 0 closes it.
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());

@@ -49,6 +49,16 @@ public:
     };
     Q_ENUM(RecordingState)
 
+    // Why a call the user placed ended before anyone talked: the far end
+    // was busy, declined it or let it ring until the provider gave up.
+    enum EndReason {
+        NoEndReason = 0,
+        FarEndBusy = 1,
+        FarEndDeclined = 2,
+        FarEndNoAnswer = 3
+    };
+    Q_ENUM(EndReason)
+
     explicit Call(QObject *parent = nullptr);
     ~Call() override;
 
@@ -85,6 +95,9 @@ public:
     // --- What the user does to the call (the call menus) ----------------
     // A call that ended can no longer be acted on.
     bool isFinished() const { return m_state == Ended; }
+    // Set by the core before the call ends; NoEndReason for any other end.
+    EndReason endReason() const { return m_endReason; }
+    void setEndReason(EndReason reason) { m_endReason = reason; }
     // Mutes or unmutes the own microphone (unmute's reason: 0 the user);
     // mutedChanged follows a change.
     void mute();
@@ -155,6 +168,7 @@ signals:
 
 private:
     State m_state = Idle;
+    EndReason m_endReason = NoEndReason;
     int m_callId = 0;
     bool m_muted = false;
     RecordingState m_recordingState = RecordingUnavailable;

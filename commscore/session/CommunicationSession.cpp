@@ -34,10 +34,15 @@ CommunicationSession::CommunicationSession(int sessionId, State state, QObject *
 {
 }
 
-void CommunicationSession::raiseChatNotice()
+bool CommunicationSession::raiseChatNotice()
 {
+    // The other side says it once: it holds for the whole session.
+    if (m_chatNoticeRaised)
+        return false;
+    m_chatNoticeRaised = true;
     LOG_CAT(2, "core") << "Session" << m_sessionId << "raises its chat notice";
     emit chatNoticeRaised();
+    return true;
 }
 
 CommunicationSession::~CommunicationSession() = default;

@@ -364,8 +364,9 @@ public:
     // The session's features as the core keeps them (never null; owned).
     CoreSessionFeatures *features() const { return m_features; }
     // Control API: the other party's side may not show chat messages during
-    // this session (chatNoticeRaised).
-    void raiseChatNotice();
+    // this session (chatNoticeRaised, once per session: false, with nothing
+    // raised, when it was raised already).
+    bool raiseChatNotice();
 
     // --- Parking and parties added by number ------------------------------
     // The park slot that holds the session's call (the session control's
@@ -488,4 +489,5 @@ private:
     QStringList m_conferenceParties;
     // Parking.
     QString m_parkedSlot;
+    bool m_chatNoticeRaised = false;
 };

@@ -92,6 +92,8 @@ private slots:
     void executiveCallRings();
     void requestsReachTheUserRequests();
     void sessionEventCommandsReachTheAccount();
+    void chatCommandsNeedAChat_data();
+    void chatCommandsNeedAChat();
     void scriptedEvents();
     void scriptsStopWithTheAccount();
     void scriptsCanBeTurnedOff();
@@ -323,6 +325,42 @@ void TestProviderCommands::targetsMustExist()
     QCOMPARE(chatCount(), chats);
 }
 
+void TestProviderCommands::chatCommandsNeedAChat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("more");
+    QTest::newRow("chat") << "session-chat" << QStringList();
+    QTest::newRow("notice") << "session-notice" << QStringList();
+    QTest::newRow("features") << "session-features" << QStringList();
+    QTest::newRow("chat pane") << "chat-pane" << QStringList{"on"};
+}
+
+void TestProviderCommands::chatCommandsNeedAChat()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, more);
+    QVERIFY(signIn("[]"));
+    // A call with a number has no conversation: the command says so
+    // instead of answering as if the chat had taken it.
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("incoming-call", {"+1 555 0123"}, &outcome), QString());
+    const int number = outcome.mid(8).toInt();
+    CommunicationSession *numberCall = CoreSessionControl::signedIn()->session(number);
+    QSignalSpy content(numberCall, &CommunicationSession::contentChanged);
+    QSignalSpy notices(numberCall, &CommunicationSession::chatNoticeRaised);
+    QSignalSpy features(numberCall->features(), &CoreSessionFeatures::changed);
+    QSignalSpy panes(CoreSessionControl::signedIn(), &CoreSessionControl::sessionChatRequested);
+    QCOMPARE(ProviderCommands::run(name, QStringList{QString::number(number)} + more),
+             QStringLiteral("the session has no chat: its party is no contact of the account"));
+    QCOMPARE(content.count() + notices.count() + features.count() + panes.count(), 0);
+
+    // A call with a contact carries the contact's conversation.
+    QCOMPARE(ProviderCommands::run("incoming-call", {"c-2"}, &outcome), QString());
+    const int contact = outcome.mid(8).toInt();
+    QCOMPARE(CoreSessionControl::signedIn()->session(contact)->chat(), account()->chats()->conversation("c-2"));
+    QCOMPARE(ProviderCommands::run(name, QStringList{QString::number(contact)} + more), QString());
+}
+
 void TestProviderCommands::sessionEventCommandsReachTheAccount()
 {
     QVERIFY(signIn("[]"));
@@ -362,6 +400,10 @@ void TestProviderCommands::sessionEventCommandsReachTheAccount()
     QCOMPARE(ProviderCommands::run("session-features", {QString::number(running)}), QString());
     QCOMPARE(chatNotice.count(), 1);
     QCOMPARE(featuresChanged.count(), 1);
+    // The notice holds for the whole session: a second one adds nothing.
+    QCOMPARE(ProviderCommands::run("session-notice", {QString::number(running)}),
+             QStringLiteral("the session's chat gave this notice already"));
+    QCOMPARE(chatNotice.count(), 1);
 
     // The alert info comes with the call (a third one: the line takes
     // waiting calls, or the provider would turn it away as busy).

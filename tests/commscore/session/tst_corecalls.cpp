@@ -1,7 +1,8 @@
 // Calls of the simulated provider: an outgoing call rings and is then
 // answered, refused as busy, declined or left ringing as the provider file
-// says for the contact, after the file's answer delay; the user answers,
-// holds and resumes calls; a call that ends, or an account that signs
+// says for the contact, after the file's answer delay (a refused call stays
+// with its reason until the user closes it); the user answers, holds and
+// resumes calls, and the call taken up holds the others; a call that ends, or an account that signs
 // out, before the far end's step comes leaves nothing behind to run; and
 // every ended call reaches the account's history once.
 
@@ -40,7 +41,7 @@ const char provider[] = R"({
     "userName": "calls@lumeris.test", "password": "%1",
     "contacts": [
       { "id": "c-answer", "address": "ana@lumeris.test", "answers": "answer", "busyLampLine": "ana" },
-      { "id": "c-busy", "address": "ben@lumeris.test", "answers": "busy" },
+      { "id": "c-busy", "address": "ben@lumeris.test", "answers": "busy", "busyLampLine": "ben", "lineState": "busy" },
       { "id": "c-decline", "address": "cleo@lumeris.test", "answers": "decline" },
       { "id": "c-silent", "address": "dev@lumeris.test", "answers": "noAnswer", "busyLampLine": "dev" },
       { "id": "c-odd", "address": "eve@lumeris.test", "answers": "perhaps" }
@@ -65,6 +66,7 @@ private slots:
     void endedBeforeTheFarEndAnswers();
     void signedOutBeforeTheFarEndAnswers();
     void answerHoldAndResume();
+    void takingACallUpHoldsTheOthers();
     void declineEndsOnlyARingingIncomingCall();
     void endedCallsReachTheHistoryOnce_data();
     void endedCallsReachTheHistoryOnce();
@@ -142,25 +144,25 @@ void TestCoreCalls::farEnd_data()
 {
     QTest::addColumn<QString>("party");
     QTest::addColumn<bool>("rings");
-    QTest::addColumn<bool>("connects");
-    QTest::newRow("answers") << "c-answer" << true << true;
-    QTest::newRow("number") << "+1 555 0199" << true << true;
-    QTest::newRow("unknown answer") << "eve@lumeris.test" << true << true;
-    QTest::newRow("busy") << "c-busy" << false << false;
-    QTest::newRow("declines") << "c-decline" << true << false;
+    QTest::addColumn<int>("reason");
+    QTest::newRow("answers") << "c-answer" << true << int(Call::NoEndReason);
+    QTest::newRow("number") << "+1 555 0199" << true << int(Call::NoEndReason);
+    QTest::newRow("unknown answer") << "eve@lumeris.test" << true << int(Call::NoEndReason);
+    QTest::newRow("busy") << "c-busy" << false << int(Call::FarEndBusy);
+    QTest::newRow("declines") << "c-decline" << true << int(Call::FarEndDeclined);
 }
 
 void TestCoreCalls::farEnd()
 {
     QFETCH(QString, party);
     QFETCH(bool, rings);
-    QFETCH(bool, connects);
+    QFETCH(int, reason);
     const int id = CoreControl::startCall(party, false);
     QVERIFY(id);
     QPointer<Call> call = session(id)->call();
     QCOMPARE(call->state(), Call::Dialing);
     QSignalSpy states(call.data(), &Call::stateChanged);
-    QTRY_VERIFY(!session(id) || session(id)->state() == CommunicationSession::Connected);
+    QTRY_VERIFY(!session(id) || call->state() == Call::Active || call->isFinished());
     const QList<int> seen = [&states] {
         QList<int> values;
         for (const QList<QVariant> &signal : qAsConst(states))
@@ -168,8 +170,15 @@ void TestCoreCalls::farEnd()
         return values;
     }();
     QCOMPARE(seen.contains(Call::RemoteRinging), rings);
-    QCOMPARE(bool(session(id)), connects);
+    // A refused call's session stays, its call ended with the reason, until
+    // the user closes it.
+    const bool connects = reason == Call::NoEndReason;
+    QVERIFY(session(id));
+    QCOMPARE(session(id)->state(), connects ? int(CommunicationSession::Connected) : int(CommunicationSession::Idle));
     QCOMPARE(seen.last(), connects ? int(Call::Active) : int(Call::Ended));
+    QCOMPARE(int(call->endReason()), reason);
+    QVERIFY(control()->closeSession(id));
+    QVERIFY(!session(id));
 }
 
 void TestCoreCalls::endedBeforeTheFarEndAnswers()
@@ -227,6 +236,39 @@ void TestCoreCalls::answerHoldAndResume()
     QTRY_COMPARE(session(outgoing)->call()->state(), Call::Active);
     QVERIFY(control()->holdCall(outgoing, true));
     QVERIFY(!control()->holdCall(4711, true));
+}
+
+void TestCoreCalls::takingACallUpHoldsTheOthers()
+{
+    // A second call answered holds the first.
+    const int first = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    QVERIFY(control()->answerCall(first));
+    const int second = CoreControl::startCall(QStringLiteral("+1 555 0199"), true);
+    QCOMPARE(session(first)->call()->state(), Call::Active);
+    QVERIFY(control()->answerCall(second));
+    QCOMPARE(session(second)->call()->state(), Call::Active);
+    QCOMPARE(session(first)->call()->state(), Call::OnHold);
+    QCOMPARE(session(first)->state(), int(CommunicationSession::Held));
+
+    // The first resumed, from its Hold control or by the core, holds the
+    // second in turn.
+    session(first)->call()->toggleHold();
+    QCOMPARE(session(first)->call()->state(), Call::Active);
+    QCOMPARE(session(second)->call()->state(), Call::OnHold);
+    QCOMPARE(session(second)->state(), int(CommunicationSession::Held));
+    QVERIFY(control()->holdCall(second, false));
+    QCOMPARE(session(first)->call()->state(), Call::OnHold);
+
+    // A call the far end answers holds the running one, also one the far
+    // end holds, which then stays held when the far end resumes.
+    QVERIFY(session(second)->call()->setRemoteHold(true));
+    const int third = CoreControl::startCall(QStringLiteral("c-answer"), false);
+    QTRY_COMPARE(session(third)->call()->state(), Call::Active);
+    QCOMPARE(session(second)->call()->state(), Call::BothHold);
+    QCOMPARE(session(first)->call()->state(), Call::OnHold);
+    QVERIFY(session(second)->call()->setRemoteHold(false));
+    QCOMPARE(session(second)->call()->state(), Call::OnHold);
+    QCOMPARE(session(third)->call()->state(), Call::Active);
 }
 
 void TestCoreCalls::declineEndsOnlyARingingIncomingCall()
@@ -300,11 +342,13 @@ void TestCoreCalls::endedCallsReachTheHistoryOnce()
     } else if (how == QLatin1String("farEnd")) {
         QVERIFY(CoreControl::endCall(id));
     } else {
-        QTRY_VERIFY(!session(id) || session(id)->call()->state() == Call::Active);
-        if (session(id)) {
-            QTest::qWait(talkMs);
-            QVERIFY(control()->closeSession(id));
-        }
+        QTRY_VERIFY(session(id)->call()->state() == Call::Active || session(id)->call()->isFinished());
+        // A refused call is in the history at once; its session stays until
+        // the user closes it.
+        if (session(id)->call()->isFinished())
+            QCOMPARE(added.count(), 1);
+        QTest::qWait(talkMs);
+        QVERIFY(control()->closeSession(id));
     }
     QCOMPARE(added.count(), 1);
     // A second report of the same end (the far end and the user both hang
@@ -380,6 +424,22 @@ void TestCoreCalls::monitoredLineFollowsTheCallsWithItsContact()
     QVERIFY(core->account()->busyLampSource()->alertedEntries().isEmpty());
     QVERIFY(CoreControl::endCall(answered));
     QCOMPARE(ana->lineState(), int(Contact::LineIdle));
+
+    // Ben is in a call of his own: a call to him is refused as busy, and
+    // his line goes back to what the provider reports, not to idle.
+    const Contact *ben = core->account()->contextHandle()->findContact(QStringLiteral("c-busy"));
+    QCOMPARE(ben->lineState(), int(Contact::LineBusy));
+    const int toBen = CoreControl::startCall(QStringLiteral("c-busy"), false);
+    QTRY_VERIFY(!session(toBen) || session(toBen)->call()->isFinished());
+    QCOMPARE(ben->lineState(), int(Contact::LineBusy));
+    QVERIFY(control()->closeSession(toBen));
+    QCOMPARE(ben->lineState(), int(Contact::LineBusy));
+    // Once his call is over, the calls with him show and go as with Ana.
+    QVERIFY(CoreControl::stopBlfLine(ben->contactKey()) > 0);
+    const int fromBen = CoreControl::startCall(QStringLiteral("c-busy"), true);
+    QCOMPARE(ben->lineState(), int(Contact::LineOutgoing));
+    QVERIFY(control()->declineCall(fromBen));
+    QCOMPARE(ben->lineState(), int(Contact::LineIdle));
 }
 
 void TestCoreCalls::pendingOperationEndsWithItsLastMember()

@@ -283,8 +283,20 @@ int CommsSessionUiData::sessionState() const
 QString CommsSessionUiData::sessionStateText() const
 {
     switch (sessionState()) {
-    case CommunicationSession::Idle:
-        return tr("No call in progress");
+    case CommunicationSession::Idle: {
+        // A call the far end refused says why until the user closes it.
+        const Call *call = m_session->call();
+        switch (call && call->isFinished() ? call->endReason() : Call::NoEndReason) {
+        case Call::FarEndBusy:
+            return tr("The other party is busy");
+        case Call::FarEndDeclined:
+            return tr("The other party declined the call");
+        case Call::FarEndNoAnswer:
+            return tr("The other party did not answer");
+        default:
+            return tr("No call in progress");
+        }
+    }
     case CommunicationSession::Ringing: {
         const Call *call = m_session->call();
         switch (call ? call->state() : Call::Idle) {

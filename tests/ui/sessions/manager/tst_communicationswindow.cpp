@@ -707,21 +707,32 @@ void tst_CommunicationsWindow::sessionStateText_data()
     QTest::addColumn<int>("callType");
     QTest::addColumn<int>("sessionState");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("endReason");
 
     const int ringing = CommunicationSession::Ringing;
-    QTest::newRow("incoming call") << int(Call::Ringing) << 1 << ringing << QStringLiteral("Incoming call");
+    QTest::newRow("incoming call") << int(Call::Ringing) << 1 << ringing << QStringLiteral("Incoming call") << 0;
     QTest::newRow("incoming video call") << int(Call::Ringing) << 2 << ringing
-                                         << QStringLiteral("Incoming video call");
-    QTest::newRow("other video type") << int(Call::Ringing) << 5 << ringing << QStringLiteral("Incoming video call");
-    QTest::newRow("dialling") << int(Call::Dialing) << 1 << ringing << QStringLiteral("Calling…");
-    QTest::newRow("proceeding") << int(Call::Proceeding) << 2 << ringing << QStringLiteral("Calling…");
-    QTest::newRow("far end rings") << int(Call::RemoteRinging) << 1 << ringing << QStringLiteral("Ringing…");
-    QTest::newRow("answering") << int(Call::Answering) << 1 << ringing << QStringLiteral("Connecting…");
+                                         << QStringLiteral("Incoming video call") << 0;
+    QTest::newRow("other video type") << int(Call::Ringing) << 5 << ringing << QStringLiteral("Incoming video call")
+                                      << 0;
+    QTest::newRow("dialling") << int(Call::Dialing) << 1 << ringing << QStringLiteral("Calling…") << 0;
+    QTest::newRow("proceeding") << int(Call::Proceeding) << 2 << ringing << QStringLiteral("Calling…") << 0;
+    QTest::newRow("far end rings") << int(Call::RemoteRinging) << 1 << ringing << QStringLiteral("Ringing…") << 0;
+    QTest::newRow("answering") << int(Call::Answering) << 1 << ringing << QStringLiteral("Connecting…") << 0;
     QTest::newRow("connected") << int(Call::Active) << 1 << int(CommunicationSession::Connected)
-                               << QStringLiteral("In a call");
-    QTest::newRow("held") << int(Call::OnHold) << 1 << int(CommunicationSession::Held) << QStringLiteral("On hold");
+                               << QStringLiteral("In a call") << 0;
+    QTest::newRow("held") << int(Call::OnHold) << 1 << int(CommunicationSession::Held) << QStringLiteral("On hold")
+                          << 0;
     QTest::newRow("no call") << int(Call::Idle) << 1 << int(CommunicationSession::Idle)
-                             << QStringLiteral("No call in progress");
+                             << QStringLiteral("No call in progress") << 0;
+    // A call the far end refused says why until the user closes it.
+    const int idle = CommunicationSession::Idle;
+    QTest::newRow("busy") << int(Call::Ended) << 1 << idle << QStringLiteral("The other party is busy")
+                          << int(Call::FarEndBusy);
+    QTest::newRow("declined") << int(Call::Ended) << 1 << idle << QStringLiteral("The other party declined the call")
+                              << int(Call::FarEndDeclined);
+    QTest::newRow("no answer") << int(Call::Ended) << 1 << idle << QStringLiteral("The other party did not answer")
+                               << int(Call::FarEndNoAnswer);
 }
 
 void tst_CommunicationsWindow::sessionStateText()
@@ -730,9 +741,11 @@ void tst_CommunicationsWindow::sessionStateText()
     QFETCH(int, callType);
     QFETCH(int, sessionState);
     QFETCH(QString, expected);
+    QFETCH(int, endReason);
     CommunicationsWindow *window = makeWindow();
     QSignalSpy changed(window, &CommunicationsWindow::sessionStateChanged);
     m_call->call()->setCallType(callType);
+    m_call->call()->setEndReason(static_cast<Call::EndReason>(endReason));
     m_call->call()->setState(static_cast<Call::State>(callState));
     QVERIFY(CoreControl::setCommunicationSessionState(m_call->sessionId(), sessionState));
     QCOMPARE(window->sessionStateText(), expected);
@@ -1049,6 +1062,8 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall_data()
                                            << true << int(Call::Active);
     QTest::newRow("held by the core") << QStringList{"answer", "core holds"} << true << resume << true
                                       << int(Call::OnHold);
+    QTest::newRow("held for a second call answered") << QStringList{"answer", "second call"} << true << resume
+                                                     << true << int(Call::OnHold);
     QTest::newRow("declined") << QStringList{"decline"} << false << hold << false << int(Call::Ringing);
     QTest::newRow("ended from the menu") << QStringList{"answer", "end action"} << false << hold << false
                                          << int(Call::Active);
@@ -1092,6 +1107,10 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
             QTRY_VERIFY(m_call->call()->state() != before);
         } else if (step == QLatin1String("core holds")) {
             QVERIFY(CoreSessionControl::signedIn()->holdCall(m_call->sessionId(), true));
+        } else if (step == QLatin1String("second call")) {
+            CoreSessionControl *control = CoreSessionControl::signedIn();
+            const int second = control->startCall(nullptr, QStringLiteral("+1 555 0198"), true);
+            QVERIFY(control->answerCall(second));
         } else if (step == QLatin1String("decline")) {
             QVERIFY(window->declineCall());
         } else if (step == QLatin1String("end action")) {
@@ -1103,6 +1122,11 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
         QCOMPARE(int(m_call->call()->state()), callState);
     QTRY_COMPARE(holdEntry->isEnabled(), holdEnabled);
     QCOMPARE(holdEntry->text(), holdText);
+    // A held call says so in its window.
+    if (callState == Call::OnHold) {
+        QCOMPARE(window->sessionStateText(), QStringLiteral("On hold"));
+        QVERIFY(window->isCallHeld());
+    }
     QCOMPARE(end->isEnabled(), endEnabled);
 
     // The window's Always on Top is among the session's actions while the

@@ -4,7 +4,8 @@
 // message models replaced only after the views let go of them, and the chat
 // page itself in a communications window: typing, Enter and Shift+Enter,
 // pasted rich text, the simulated reply, a message from the provider, and
-// the session ending while the file dialog is open. Any QML warning fails.
+// the session ending while the file dialog is open; a call with a contact
+// carries the contact's chat beside the call. Any QML warning fails.
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/AccountContext.h"
@@ -13,6 +14,7 @@
 #include "commscore/chat/CoreChats.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/provider/ProviderCommands.h"
@@ -96,6 +98,7 @@ private slots:
     void sessionEndsWhileAFileIsPicked_data();
     void sessionEndsWhileAFileIsPicked();
     void onlyTheShownPagePicksFiles();
+    void callWithAContactHasItsChat();
 
 private:
     // The chat with Ada in a session of its own, its models attached as the
@@ -547,6 +550,56 @@ void TestSessionChat::onlyTheShownPagePicksFiles()
     QCOMPARE(m_uiData->attachmentsToSendModel()->absoluteFilePaths(),
              (QStringList{chosen.at(0).toLocalFile(), chosen.at(1).toLocalFile()}));
     QVERIFY(QMetaObject::invokeMethod(shownDialog, "close"));
+}
+
+void TestSessionChat::callWithAContactHasItsChat()
+{
+    // Ada calls: her call carries her conversation, the one her chat shows.
+    CoreAccount *account = m_core.account();
+    CoreSessionControl *control = account->sessionControl();
+    Contact *contact = account->contextHandle()->findContact(ada);
+    const int id = control->startCall(contact, QString(), true);
+    m_session = m_core.session(id);
+    QVERIFY(m_session && control->answerCall(id));
+    ChatConversation *chat = account->chats()->conversation(ada);
+    QVERIFY(chat);
+    QCOMPARE(m_session->chat(), chat);
+    chat->setStepDelayMs(20);
+    chat->setSimulatedReplies({});
+    m_uiData = new CommsSessionUiData(m_session, m_uiController.get(), account, nullptr);
+    QVERIFY(m_notifications->attachChatMessageModel(m_uiData));
+    m_uiData->setRightPaneChatVisiblePersisted(true);
+    m_window = new CommunicationsWindow(account, m_uiData, nullptr, m_uiController.get(), false,
+                                        m_uiController->commsSessionUiHelper(), nullptr);
+    QVERIFY(m_window->loadPage());
+    m_window->resize(900, 600);
+    m_window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+    // The call's chat pane holds the chat with its input, not the
+    // placeholder of a call without one.
+    QQuickItem *pane = item(QStringLiteral("paneChatPage"));
+    QVERIFY(pane && pane->isVisible());
+    QVERIFY(!item(QStringLiteral("chatPlaceholder"))->isVisible());
+    QQuickItem *input = QuickItems::findItem(pane, QStringLiteral("chatInput"));
+    QVERIFY(input && input->isVisible());
+    input->forceActiveFocus();
+    QTRY_VERIFY(input->hasActiveFocus());
+    type(QStringLiteral("Hello"));
+    QTest::keyClick(static_cast<QWindow *>(m_window.data()), Qt::Key_Return);
+    QTRY_VERIFY(chat->lastMessage() && chat->lastMessage()->text == QStringLiteral("Hello"));
+    QTRY_VERIFY(textsOf(pane, QStringLiteral("messageText")).contains(QStringLiteral("Hello")));
+
+    // Her chat opened meanwhile is the call's, shown beside the call.
+    QSignalSpy chatShown(control, &CoreSessionControl::sessionChatRequested);
+    QCOMPARE(control->startChat(contact), id);
+    QCOMPARE(chatShown.count(), 1);
+    QCOMPARE(chatShown.at(0).at(0).value<CommunicationSession *>(), m_session.data());
+
+    // The other side's notice shows in the call's chat.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("session-notice"), {QString::number(id)}), QString());
+    const auto notices = [pane] { return textsOf(pane, QStringLiteral("infoRow")).join('|'); };
+    QTRY_VERIFY2(notices().contains(QStringLiteral("may not see chat messages")), qPrintable(notices()));
 }
 
 QTEST_MAIN(TestSessionChat)
