@@ -23,7 +23,7 @@ FocusScope {
     readonly property var keys: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
 
     function send(key) {
-        if (dialpad.uiData === null)
+        if (!dialpad.open)
             return
         dialpad.refused = !dialpad.uiData.sendDialpadTone(key)
         if (!dialpad.refused)
@@ -35,6 +35,8 @@ FocusScope {
     }
 
     visible: open
+    // Closed, it takes no keys even while it still holds the focus.
+    enabled: open
     implicitWidth: card.width
     implicitHeight: card.height
 
@@ -46,7 +48,7 @@ FocusScope {
     }
 
     Keys.onPressed: {
-        if (dialpad.keys.indexOf(event.text) >= 0 && event.text.length === 1) {
+        if (dialpad.open && dialpad.keys.indexOf(event.text) >= 0) {
             dialpad.send(event.text)
             event.accepted = true
         }

@@ -123,7 +123,7 @@ void TestActionRegistry::initialState()
         QAction *action = m_registry->action(id);
         const QByteArray tag = QByteArray::number(id);
         QCOMPARE(action->isVisible(), !hidden.contains(id));
-        QVERIFY2(action->isEnabled(), tag);
+        QCOMPARE(action->isEnabled(), !hidden.contains(id));
         QVERIFY2(!action->isChecked(), tag);
         QVERIFY2(!action->text().isEmpty(), tag);
         QCOMPARE(action->isCheckable(), checkable.contains(id));

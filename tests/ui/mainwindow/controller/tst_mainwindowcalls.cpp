@@ -415,7 +415,11 @@ void TestMainWindowCalls::activeCallAudioChoiceThroughThePopup()
     CoreAudioDevice *device = account->audioDevice();
     QVERIFY(device);
     device->setHeadset(!pickHeadset);
-    std::unique_ptr<MainWindowController> controller = makeController();
+    // A provider that offers calls: the UI controller has its audio helper.
+    CoreControl::setConfigurationValue(124, true);
+    UiController uiController(account, account->coreServiceRef(), nullptr, nullptr);
+    auto controller = std::make_unique<MainWindowController>(m_core.session(), &uiController, nullptr, nullptr,
+                                                             nullptr, false);
     const int id = CoreControl::startCall(QStringLiteral("+4940777"), false);
     CommunicationSession *session = account->sessionControl()->session(id);
     QVERIFY(session);
@@ -431,26 +435,33 @@ void TestMainWindowCalls::activeCallAudioChoiceThroughThePopup()
     MenuModel *menu = controller->menuModel();
     QVERIFY(menu);
     MenuBarItem *audio = nullptr;
+    QStringList texts;
     for (int row = 0; row < menu->count(); ++row) {
         MenuBarItem *item = menu->itemAt(row);
-        if (item && item->text() == QLatin1String("Audio"))
+        texts << (item ? item->text() : QString());
+        // The one submenu of the call's menu here.
+        if (item && item->menuModel())
             audio = item;
     }
-    QVERIFY(audio && audio->menuModel());
+    QVERIFY2(audio, qPrintable(texts.join(QLatin1Char(','))));
     MenuBarItem *choice = nullptr;
     const QString wanted = pickHeadset ? QStringLiteral("Headset") : QStringLiteral("Speakers");
+    QStringList choices;
     for (int row = 0; row < audio->menuModel()->count(); ++row) {
         MenuBarItem *item = audio->menuModel()->itemAt(row);
+        choices << (item ? item->text() : QString());
         if (item && item->text() == wanted)
             choice = item;
     }
-    QVERIFY(choice);
+    QVERIFY2(choice, qPrintable(choices.join(QLatin1Char(','))));
 
     // Chosen as the QML menu chooses: the entry runs on a later turn, and
     // the menu closes (its source menu goes) at once.
     emit choice->deferredTrigger();
     controller->closeContextMenu();
     QTRY_COMPARE(device->isHeadset(), pickHeadset);
+    controller.reset();
+    CoreControl::setConfigurationValue(124, QVariant());
 }
 
 QTEST_MAIN(TestMainWindowCalls)

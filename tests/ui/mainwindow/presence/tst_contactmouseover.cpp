@@ -17,6 +17,7 @@
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -454,16 +455,23 @@ void TestContactMouseOver::detailsButtonExtendsTheShownCard()
     // The card's own Contact Details button: the card stays and shows the
     // details, and the button goes (the card is what it shows).
     auto detailsButton = [root]() -> QQuickItem * {
-        for (QQuickItem *item : root->findChildren<QQuickItem *>(QStringLiteral("cardAction"))) {
+        QList<QQuickItem *> items{root};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            items += item->childItems();
+            if (item->objectName() != QLatin1String("cardAction") || !item->isVisible())
+                continue;
             const QQmlProperty name(item, QStringLiteral("Accessible.name"), qmlContext(item));
-            if (item->isVisible() && name.read().toString() == QLatin1String("Contact Details"))
+            if (name.read().toString() == QLatin1String("Contact Details"))
                 return item;
         }
-        return nullptr;
+        return static_cast<QQuickItem *>(nullptr);
     };
     QQuickItem *details = detailsButton();
     QVERIFY(details);
     const QPointF centre = details->mapToScene(QPointF(details->width() / 2, details->height() / 2));
+    // The pointer rests on the button it clicks.
+    QCursor::setPos(card->mapToGlobal(centre.toPoint()));
     QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QTRY_VERIFY(card->isExtended());
     QVERIFY(card->isVisible());

@@ -107,14 +107,17 @@ void TestCallDialpad::dialPadSendsClickedAndTypedKeys()
     // A clicked key, then keys typed as a keyboard sends them (# and *
     // with Shift on many layouts).
     QQuickItem *one = nullptr;
-    for (QQuickItem *key : dialpad->findChildren<QQuickItem *>(QStringLiteral("callDialpadKey"))) {
-        if (key->property("text").toString() == QLatin1String("1"))
-            one = key;
+    QList<QQuickItem *> items{dialpad};
+    while (!items.isEmpty() && !one) {
+        QQuickItem *each = items.takeFirst();
+        if (each->objectName() == QLatin1String("callDialpadKey") && each->property("text").toString() == "1")
+            one = each;
+        items += each->childItems();
     }
     click(one);
     QTest::keyClick(m_calls.window(), Qt::Key_2, Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, m_calls.window(), Qt::Key_NumberSign, QLatin1Char('#'), Qt::ShiftModifier);
-    QTest::sendKeyEvent(QTest::Click, m_calls.window(), Qt::Key_Asterisk, QLatin1Char('*'), Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, m_calls.window(), Qt::Key_NumberSign, '#', Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, m_calls.window(), Qt::Key_Asterisk, '*', Qt::ShiftModifier);
     // A letter is no key of the pad.
     QTest::keyClick(m_calls.window(), Qt::Key_A, Qt::NoModifier);
     QCOMPARE(session->call()->heardTones(), QStringLiteral("12#*"));
