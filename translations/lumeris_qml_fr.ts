@@ -562,6 +562,24 @@
     </message>
 </context>
 <context>
+    <name>CallDialpad</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+93" />
+        <source>Dial pad</source>
+        <translation>Clavier de numérotation</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>The call takes no tones now.</source>
+        <translation>L’appel n’accepte pas de tonalités pour le moment.</translation>
+    </message>
+</context>
+<context>
     <name>CallOverlay</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CallOverlay.qml" line="+37" />
@@ -898,7 +916,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216" />
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+219" />
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
         <translation>%1 (archivé)</translation>

@@ -24,6 +24,7 @@
 #include "app/wiring/CommandAction.h"
 #include "app/wiring/ContextListFlagWatcher.h"
 #include "app/wiring/CoreEventListener.h"
+#include "app/wiring/CorePromptAdapter.h"
 #include "app/wiring/ImProviderIntegration.h"
 #include "app/wiring/PendingCommandProcessor.h"
 #include "app/wiring/RequestedWindows.h"
@@ -169,6 +170,12 @@ Application::~Application()
     delete m_mainWindowController.data();
     delete m_loginWindowController.data();
     deleteQmlWindows();
+
+    // The adapter closes the boxes it opened (the provider's notice, a
+    // prompt), which must happen while the application still exists: as
+    // the application's child it would go only after it.
+    delete m_corePromptAdapter;
+    m_corePromptAdapter = nullptr;
 
     delete m_callModeMenu;
     m_callModeMenu = nullptr;

@@ -207,9 +207,23 @@ QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, in
                 continue;
             }
             values.insert(id, static_cast<int>(number));
+        } else if (value.isArray()) {
+            // A list of texts, such as the voice-mail numbers by language
+            // (language, number, language, number, ...).
+            QVariantList texts;
+            const QJsonArray array = value.toArray();
+            for (const QJsonValue &text : array) {
+                if (!text.isString())
+                    break;
+                texts.append(OutsideText::text(text.toString()));
+            }
+            if (texts.size() == array.size())
+                values.insert(id, texts);
+            else
+                LOG_CAT(3, "core") << "Provider" << what << "value" << id << "is a list that holds more than texts";
         } else {
             LOG_CAT(3, "core") << "Provider" << what << "value" << id
-                               << "is neither a boolean, a number nor a text";
+                               << "is neither a boolean, a number, a text nor a list of texts";
         }
     }
     return values;

@@ -135,6 +135,8 @@ const QVector<Entry> &table()
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
         {"room-invite", {{"contact", Kind::Contact}}, "a contact invites you to their room"},
         {"sounds", {}, "lists the sounds that play now, each with loop or once"},
+        {"tones", {{"session", Kind::Session}},
+         "tells how many dial pad tones the other side of a call has heard (not which)"},
         {"attention", {{"state", Kind::OnOff}}, "taskbar alerts wait (on) or come again (off)"},
         {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings, is busy or calling, or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
@@ -728,6 +730,13 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!kept)
             return QStringLiteral("the provider keeps nothing of the account");
         done = kept->resetToProviderFile();
+    } else if (name == QLatin1String("tones")) {
+        Call *call = CoreSessionControl::signedIn()->session(first.toInt())->call();
+        if (!call)
+            return QStringLiteral("the session has no call");
+        done = true;
+        if (outcome)
+            *outcome = QStringLiteral("%1 tones heard").arg(call->heardTones().size());
     } else if (name == QLatin1String("sounds")) {
         // What the user would hear: the stand-in plays nothing aloud.
         const CoreMediaService *media = CoreMediaService::instance();

@@ -98,6 +98,22 @@ bool Call::setRemoteHold(bool held)
     return true;
 }
 
+bool Call::sendTones(const QString &tones)
+{
+    static const QRegularExpression dialPadKeys(QStringLiteral("^[0-9*#]{1,32}$"));
+    // The tones may be a code or a PIN: the log says how many, never which.
+    if (m_state != Active || !dialPadKeys.match(tones).hasMatch()) {
+        LOG_CAT(2, "core") << "Call" << m_callId << "sent no tones: state" << m_state << "and" << tones.size()
+                           << "characters";
+        return false;
+    }
+    m_heardTones.append(tones);
+    LOG_CAT(1, "core") << "Call" << m_callId << "sent" << tones.size() << "tone(s); the far end heard"
+                       << m_heardTones.size() << "in all";
+    emit tonesSent(tones.size());
+    return true;
+}
+
 bool Call::hasNumberIdentity() const
 {
     static const QRegularExpression number(QStringLiteral("^\\+?[0-9][0-9 ()*#./-]*$"));

@@ -111,6 +111,12 @@ public:
     int hangUpCount() const { return m_hangUpCount; }
     // Control API: the far end holds (true) or resumes (false) the call.
     bool setRemoteHold(bool held);
+    // The dial pad's tones (0-9, * and #, up to 32 at a time) go to the far
+    // end of a connected call; false, and nothing sent, otherwise. The far
+    // end of the simulated provider keeps what it heard.
+    bool sendTones(const QString &tones);
+    // Control API: the tones the far end heard, in order.
+    QString heardTones() const { return m_heardTones; }
     // The other party as the provider describes it (never null; owned).
     CallRemoteParty *remotePartyInfo() const { return m_remotePartyInfo; }
     // Who calls, as the provider reports it: the caller's identity (a number
@@ -165,6 +171,8 @@ signals:
     void hangUpRequested(int reason);
     void displayTextChanged();
     void executiveTransferRequested(const QString &address);
+    // Tones reached the far end; count is how many.
+    void tonesSent(int count);
 
 private:
     State m_state = Idle;
@@ -185,6 +193,7 @@ private:
     bool m_resetCondition = false;
 
     int m_hangUpCount = 0;
+    QString m_heardTones;
     CallRemoteParty *m_remotePartyInfo = nullptr;
     bool m_executiveCall = false;
     bool m_singleCall = false;

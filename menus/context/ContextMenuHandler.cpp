@@ -486,9 +486,11 @@ void ContextMenuHandler::showActiveCommsPopupMenu(bool fromCallControls, const Q
             audio = new NativeQMenu(menu);
             auto *choices = new TwoChoiceMenu(1, audioHelper, this);
             auto *sync = new MenuModelSync(choices->menuItem(), audio, -1);
-            // The choices and their mirror go with the menu.
-            choices->setParent(audio);
+            // The mirror goes with the menu; the choices outlive it by one
+            // turn: a chosen entry reaches its choice through a queued step
+            // that may come after the closed menu was deleted.
             sync->setParent(audio);
+            connect(audio, &QObject::destroyed, choices, &QObject::deleteLater);
             audio->setTitle(tr("Audio", "active communications menu"));
         }
         QAction *anchor = count >= 0 ? menu->actions().value(count) : nullptr;

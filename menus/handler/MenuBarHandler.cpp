@@ -3,6 +3,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
+#include "commscore/CorePropertyWatcher.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/actions/CoreCompanion.h"
 #include "commscore/contacts/Contact.h"
@@ -48,6 +49,11 @@ namespace {
 
 // The vote kind of the messaging service.
 constexpr int messagingVoteKind = 1;
+
+// A session's state while its call is connected, and the placement of a
+// session shown in a window of its own.
+constexpr int connectedSessionState = 2;
+constexpr int ownWindowPlacement = 1;
 
 } // namespace
 
@@ -568,6 +574,12 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
     case EShowMainWindow:
         wired = forwardToRegistryAction(item, ActionRegistry::ActionShowMainWindow);
         break;
+    case EShowInCallDialpad:
+    case EShowCommsWindow:
+    case EOpenCommsTab:
+    case EHideCommsWindow:
+        wired = wireSessionWindowCommand(item, id);
+        break;
     default:
         break;
     }
@@ -577,6 +589,52 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
     item->setKeySequence(QKeySequence());
     LOG(2) << "Menu command" << id << "of window type" << m_windowType
            << "stays disabled: its receiver is not built yet";
+}
+
+bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
+{
+    using namespace MenuBarActionId;
+    // A session's own handler: its owner is the session's UI data, known
+    // here by its properties and signals only.
+    QObject *owner = m_window ? nullptr : parent();
+    const QMetaObject *meta = owner ? owner->metaObject() : nullptr;
+    if (!meta || meta->indexOfProperty("sessionState") < 0 || meta->indexOfProperty("type") < 0) {
+        LOG(4) << "Session command" << id << "has no session to act on";
+        return false;
+    }
+    // The entry is enabled while the owner's property (sessionState or
+    // type, the session's placement) has the value given.
+    const auto enableWhile = [item, owner](const char *property, int value) {
+        auto *watcher = new CorePropertyWatcher(owner, property, QMetaType::Int, item);
+        ActionStateBinder *binder = item->stateBinder();
+        const auto update = [binder, watcher, value] { binder->setFirstKindVote(watcher->value().toInt() == value, watcher); };
+        update();
+        CHECKED_CONNECT(watcher, &CorePropertyWatcher::valueChanged, item, update);
+    };
+    const QPointer<QObject> session(owner);
+    switch (id) {
+    case EShowInCallDialpad:
+        // Tones reach a connected call only.
+        enableWhile("sessionState", connectedSessionState);
+        return CHECKED_CONNECT(item, &MenuBarItem::triggered, owner,
+                               [session] { session->setProperty("dialpadVisible", true); });
+    case EShowCommsWindow:
+    case EOpenCommsTab:
+        // Both bring the session's UI forward, where its placement says.
+        return CHECKED_CONNECT(item, &MenuBarItem::triggered, owner, [session] {
+            if (!QMetaObject::invokeMethod(session.data(), "showRequested", Q_ARG(bool, true)))
+                LOG(4) << "The session does not take the request to show it";
+        });
+    case EHideCommsWindow:
+        // Only a window of the session's own: a tab's host is the main window.
+        enableWhile("type", ownWindowPlacement);
+        return CHECKED_CONNECT(item, &MenuBarItem::triggered, owner, [session] {
+            if (!QMetaObject::invokeMethod(session.data(), "hideWindowRequested"))
+                LOG(4) << "The session does not take the request to hide its window";
+        });
+    default:
+        return false;
+    }
 }
 
 const char *MenuBarHandler::windowSlotFor(int id)
@@ -604,8 +662,6 @@ const char *MenuBarHandler::windowSlotFor(int id)
         return "clearVoiceMailHistory";
     case MenuBarActionId::EShowChatHistory:
         return "showMessages";
-    case MenuBarActionId::EOpenMyRoom:
-        return "startMyRoom";
     default:
         return nullptr;
     }
@@ -666,6 +722,10 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     const HandlerSignal signal = contextMenuSignalFor(id);
     if (!signal)
         return false;
+    if (id == ENewGroupChat || id == ENewSpace || id == ENewConversation || id == ENewContact) {
+        waitForCreationTabs(item, id);
+        return true;
+    }
     ContextMenuHandler *handler = contextMenuHandler();
     if (!handler || !CHECKED_CONNECT(item, &MenuBarItem::triggered, handler, signal)) {
         LOG(4) << "Menu command" << id << "has no context-menu handler to go to";
@@ -705,12 +765,25 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     return true;
 }
 
+void MenuBarHandler::waitForCreationTabs(MenuBarItem *item, int id)
+{
+    // What these commands open (a creation tab, the own room's meeting) is
+    // not shown yet: they are offered disabled, not as entries that do
+    // nothing.
+    item->stateBinder()->setFirstKindVote(false, this);
+    item->setKeySequence(QKeySequence());
+    LOG(2) << "Menu command" << id << "stays disabled: it waits for the creation tabs";
+}
+
 void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
 {
     using namespace MenuBarActionId;
     if (wireContextMenuCommand(item, id))
         return;
     switch (id) {
+    case EOpenMyRoom:
+        waitForCreationTabs(item, id);
+        return;
     case EExit:
     case ESignOut: {
         QAction *action = m_registry ? m_registry->action(id == EExit ? ActionRegistry::ActionExit

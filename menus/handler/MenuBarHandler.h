@@ -195,6 +195,11 @@ private:
     // Any window but the main window: wires the commands it can serve and
     // leaves the others disabled.
     void wireWindowCommand(MenuBarItem *item, int id);
+    // A session's handler: the dial pad, show and hide commands of its
+    // session's UI data; false when it is no session's.
+    bool wireSessionWindowCommand(MenuBarItem *item, int id);
+    // A command that opens a creation tab: disabled until they are shown.
+    void waitForCreationTabs(MenuBarItem *item, int id);
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.
     bool forwardToRegistryAction(MenuBarItem *item, int registryId);

@@ -71,6 +71,11 @@ ActionRegistry::ActionRegistry(QObject *parent)
                    ActionShowProfilePictures})
         m_actions.value(id)->setCheckable(true);
 
+    // The chat-history entries have no handler in the client: they stay out
+    // of sight rather than show as commands that do nothing.
+    for (int id = ActionChatHistoryEntry1; id <= ActionChatHistoryEntry7; ++id)
+        m_actions.value(id)->setVisible(false);
+
     // Menus built before the first language change must not show blank entries.
     retranslateActions();
 }

@@ -8,7 +8,8 @@ import Quorvane.Styles 2.0
 // stands (SessionHeader), the stage where the call's video and a share go
 // (SessionStage, with the right pane of information or chat beside it,
 // SidePanesSlot, which the header's toggles open and close), and the call
-// controls below it (CallControls). Everything binds to the session's UI
+// controls below it (CallControls), and the call's dial pad over the stage
+// when it is asked for (CallDialpad). Everything binds to the session's UI
 // data (uiData): its state, its texts and its commands. People dragged from
 // a list onto the stage join the session when commsDragDropHandler agrees.
 //
@@ -170,6 +171,15 @@ Item {
                 creationWindow: sessionPage.creationWindow
                 ringing: sessionPage.sessionState === 1
                 held: sessionPage.uiData !== null && sessionPage.uiData.callHeld
+
+                // The call's dial pad lies over the stage, the controls
+                // below stay free.
+                CallDialpad {
+                    objectName: "callDialpad"
+                    anchors.centerIn: parent
+                    frame: sessionPage.frame
+                    uiData: sessionPage.creationWindow ? null : sessionPage.uiData
+                }
             }
 
             SidePanesSlot {

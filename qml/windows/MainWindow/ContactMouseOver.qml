@@ -5,8 +5,8 @@ import Quorvane.Styles 2.0
 // The hover card: the contact's picture with its presence, the name and
 // the presence text, the chat message and its time for a chat preview, and
 // the call and chat buttons of the card's actions provider. The extended
-// card (Ctrl held when it opened) adds the address and the provider's
-// other actions. For a conversation it shows the conversation's name.
+// card (Ctrl held when it opened, or Contact Details chosen) adds the
+// address and the provider's other actions. For a conversation it shows the conversation's name.
 //
 // The window takes the size of this page, and the card never takes the
 // keyboard focus: its buttons answer the mouse only.
@@ -42,9 +42,12 @@ Rectangle {
             return "transparent"
         return uiStyle.getColor(name)
     }
-    // Chat (3), call (4), the other call (5) and video call (6) are the
-    // card's buttons; the extended card shows every action.
+    // Chat (3), call (4), the other call (5), video call (6) and Contact
+    // Details (18) are the card's buttons; Contact Details turns it into the
+    // extended card, which shows every other action.
     function isShownAction(actionId) {
+        if (actionId === 18)
+            return !extended
         return extended || (actionId >= 3 && actionId <= 6)
     }
     function actionIcon(actionId) {
@@ -278,7 +281,9 @@ Rectangle {
                         enabled: model.enabled
                         onClicked: {
                             card.actions.triggerAction(model.actionId)
-                            rootWindow.hide()
+                            // Contact Details shows them on this card.
+                            if (model.actionId !== 18)
+                                rootWindow.hide()
                         }
                     }
                 }

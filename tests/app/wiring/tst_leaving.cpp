@@ -6,15 +6,20 @@
 // for it afterwards (the exit action that the quit step triggers, another
 // click); and the client ends only once the core reports no active items.
 //
-// Built twice: leaving while signed in, and (LUMERIS_TEST_EXIT_SIGNED_OUT)
-// exiting from the login window, since an exit ends the application object.
+// Built three times, since an exit ends the application object: leaving
+// while signed in, exiting from the login window
+// (LUMERIS_TEST_EXIT_SIGNED_OUT), and exiting while the provider's notice is
+// open (LUMERIS_TEST_EXIT_WITH_NOTICE), whose box must close while the
+// application still exists.
 
 #include "app/login/LoginWindowController.h"
 #include "app/start/StandardApplication.h"
 #include "app/wiring/AppCoreSession.h"
+#include "app/wiring/CorePromptAdapter.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CorePromptControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/session/CommunicationSession.h"
@@ -22,6 +27,7 @@
 #include "menus/model/ActionRegistry.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/SignedOutClient.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
@@ -56,8 +62,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
-#ifdef LUMERIS_TEST_EXIT_SIGNED_OUT
+#if defined(LUMERIS_TEST_EXIT_SIGNED_OUT)
     void exitFromTheLoginWindowAsksNothingAndWaitsForTheCore();
+#elif defined(LUMERIS_TEST_EXIT_WITH_NOTICE)
+    void exitWithTheProvidersNoticeOpenEndsCleanly();
 #else
     void signOutWithoutSessionsAsksNothing();
     void signOutAsksOnlyWhileASessionObjects_data();
@@ -85,6 +93,9 @@ void tst_Leaving::cleanupTestCase()
 
 void tst_Leaving::cleanup()
 {
+    // A case that ended the application has checked what it left.
+    if (!m_client.application())
+        return;
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
     writeAccountSetting(askBeforeLeavingSetting, QVariant());
@@ -97,7 +108,27 @@ void tst_Leaving::cleanup()
     CoreControl::setCoreItemCount(0);
 }
 
-#ifdef LUMERIS_TEST_EXIT_SIGNED_OUT
+#if defined(LUMERIS_TEST_EXIT_WITH_NOTICE)
+
+void tst_Leaving::exitWithTheProvidersNoticeOpenEndsCleanly()
+{
+    QVERIFY(m_client.signIn());
+    QCOMPARE(CorePromptControl::requestAccountPrompt(false), 1);
+    QTRY_VERIFY(m_client.application()->corePromptAdapter()->sessionNoticeBox());
+    QPointer<MessageBoxDialog> notice = m_client.application()->corePromptAdapter()->sessionNoticeBox();
+
+    QTimer::singleShot(0, action(ActionRegistry::ActionExit), &QAction::trigger);
+    QCOMPARE(m_client.exec(), 0);
+
+    // The application ends with the notice still open: the box goes with
+    // it, while it still exists (not after it, which crashed).
+    QVERIFY(notice);
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
+    m_client.stop();
+    QVERIFY(!notice || !notice->isVisible());
+}
+
+#elif defined(LUMERIS_TEST_EXIT_SIGNED_OUT)
 
 void tst_Leaving::exitFromTheLoginWindowAsksNothingAndWaitsForTheCore()
 {

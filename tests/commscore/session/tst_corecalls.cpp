@@ -17,6 +17,7 @@
 #include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
@@ -67,6 +68,8 @@ private slots:
     void signedOutBeforeTheFarEndAnswers();
     void answerHoldAndResume();
     void takingACallUpHoldsTheOthers();
+    void tonesReachOnlyAConnectedCall_data();
+    void tonesReachOnlyAConnectedCall();
     void declineEndsOnlyARingingIncomingCall();
     void endedCallsReachTheHistoryOnce_data();
     void endedCallsReachTheHistoryOnce();
@@ -269,6 +272,49 @@ void TestCoreCalls::takingACallUpHoldsTheOthers()
     QVERIFY(session(second)->call()->setRemoteHold(false));
     QCOMPARE(session(second)->call()->state(), Call::OnHold);
     QCOMPARE(session(third)->call()->state(), Call::Active);
+}
+
+void TestCoreCalls::tonesReachOnlyAConnectedCall_data()
+{
+    // "ringing", "connected" or "held"; the keys sent one after the other
+    // (separated by blanks); what the far end heard; what the provider's
+    // control command answers.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("connected") << "connected" << "1 2 # *" << "12#*" << "4 tones heard";
+    QTest::newRow("several at once") << "connected" << "0123456789*#" << "0123456789*#" << "12 tones heard";
+    QTest::newRow("no dial pad key") << "connected" << "1 a + 2" << "12" << "2 tones heard";
+    QTest::newRow("nothing") << "connected" << "" << "" << "0 tones heard";
+    QTest::newRow("longer than 32") << "connected" << QString(33, QLatin1Char('1')) << "" << "0 tones heard";
+    QTest::newRow("ringing") << "ringing" << "1" << "" << "0 tones heard";
+    QTest::newRow("held") << "held" << "1" << "" << "0 tones heard";
+}
+
+void TestCoreCalls::tonesReachOnlyAConnectedCall()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, keys);
+    QFETCH(QString, heard);
+    QFETCH(QString, told);
+    const int id = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    if (state != QLatin1String("ringing"))
+        QVERIFY(control()->answerCall(id));
+    if (state == QLatin1String("held"))
+        QVERIFY(control()->holdCall(id, true));
+    Call *call = session(id)->call();
+    QSignalSpy sent(call, &Call::tonesSent);
+
+    QStringList parts = keys.split(QLatin1Char(' '));
+    int accepted = 0;
+    for (const QString &part : parts)
+        accepted += call->sendTones(part) ? 1 : 0;
+    QCOMPARE(call->heardTones(), heard);
+    QCOMPARE(sent.count(), accepted);
+    QString answer;
+    QCOMPARE(ProviderCommands::run(QStringLiteral("tones"), {QString::number(id)}, &answer), QString());
+    QCOMPARE(answer, told);
 }
 
 void TestCoreCalls::declineEndsOnlyARingingIncomingCall()

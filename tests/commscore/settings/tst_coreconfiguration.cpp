@@ -33,6 +33,7 @@ private slots:
     void answersProviderValuesThenDefaults();
     void controlOverridesEveryConfiguration();
     void replacementProviderFileFromTheEnvironment();
+    void listsOfTextsAreRead();
     void unusableReplacementLeavesNoAccount_data();
     void unusableReplacementLeavesNoAccount();
     void onlyRegularFilesOfASaneSizeAreRead_data();
@@ -164,6 +165,25 @@ void TestCoreConfiguration::replacementProviderFileFromTheEnvironment()
     QCOMPARE(CommsCore::applicationMode(), 1);
     QVERIFY(CoreControl::loadProviderFile(QString()));
     QCOMPARE(CommsCore::applicationMode(), 3);
+}
+
+void TestCoreConfiguration::listsOfTextsAreRead()
+{
+    // The voice-mail numbers by language are such a list; a list with
+    // anything but texts is left out.
+    const QString path = writeFile(R"({
+        "configuration": { "110": ["en", "+1 555 0160", "de", "+49 30 5550"], "111": ["en", 5], "112": [] }
+    })");
+    QVERIFY(!path.isEmpty());
+    qputenv("LUMERIS_PROVIDER_FILE", QFile::encodeName(path));
+    CoreControl::reset();
+
+    CoreSession session;
+    QCOMPARE(session.configuration()->value(110),
+             QVariant(QVariantList{QStringLiteral("en"), QStringLiteral("+1 555 0160"), QStringLiteral("de"),
+                                   QStringLiteral("+49 30 5550")}));
+    QVERIFY(!session.configuration()->value(111).isValid());
+    QCOMPARE(session.configuration()->value(112), QVariant(QVariantList()));
 }
 
 void TestCoreConfiguration::unusableReplacementLeavesNoAccount_data()

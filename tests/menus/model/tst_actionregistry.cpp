@@ -117,11 +117,13 @@ void TestActionRegistry::enumerationMatchesTheIds()
 void TestActionRegistry::initialState()
 {
     const QSet<int> checkable{10010, 10011, 10012, 10013};
+    // The chat-history entries have no handler: never shown.
+    const QSet<int> hidden{10025, 10026, 10027, 10028, 10029, 10030, 10031};
     for (int id = 10000; id <= 10037; ++id) {
         QAction *action = m_registry->action(id);
         const QByteArray tag = QByteArray::number(id);
-        QVERIFY2(action->isVisible(), tag);
-        QVERIFY2(action->isEnabled(), tag);
+        QCOMPARE(action->isVisible(), !hidden.contains(id));
+        QCOMPARE(action->isEnabled(), !hidden.contains(id));
         QVERIFY2(!action->isChecked(), tag);
         QVERIFY2(!action->text().isEmpty(), tag);
         QCOMPARE(action->isCheckable(), checkable.contains(id));

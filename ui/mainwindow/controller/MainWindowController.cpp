@@ -65,6 +65,7 @@
 #include "ui/sessions/tabs/TabData.h"
 #include "ui/windows/CreationViewSelectionWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QScreen>
@@ -128,6 +129,11 @@ MainWindowController::MainWindowController(CoreSession *coreSession, UiControlle
     createContactLists();
     createTimeline();
     initVoiceMailItem();
+    // Call Voice Mail calls the provider's voice-mail number: without one
+    // it is offered disabled rather than as an entry that does nothing.
+    if (QAction *callVoiceMail =
+            m_actionRegistry ? m_actionRegistry->action(ActionRegistry::ActionCheckVoiceMail) : nullptr)
+        callVoiceMail->setEnabled(m_voiceMailActions != nullptr);
     initCoreHelpers();
     createSearch();
     createDirectory();

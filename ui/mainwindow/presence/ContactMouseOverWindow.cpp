@@ -169,7 +169,10 @@ void ContactMouseOverWindow::showCard(const QString &chatMessage, const QString 
     // way to the card, say) keeps the card where it is: placed anew beside
     // the pointer, it would move away from it. Only another row, other
     // content or a point the keyboard names places it again.
-    if (!anotherSubject && !contentChanged && !m_hasNextAnchor && isVisible()) {
+    // Details asked for on the card that shows them stay where they are,
+    // under the pointer that asked: the card only grows.
+    const bool samePlace = !contentChanged || m_detailsWanted;
+    if (!anotherSubject && samePlace && !m_hasNextAnchor && isVisible()) {
         m_hideTimer.start();
         return;
     }

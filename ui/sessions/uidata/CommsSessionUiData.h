@@ -194,6 +194,9 @@ public:
     // chooses); parkedSlot tells where it waits.
     Q_INVOKABLE int parkCall(const QString &slot);
     QString parkedSlot() const;
+    // The in-call dial pad (dialpadVisible): a key's tone goes to the
+    // session's connected call; false when the call takes none.
+    Q_INVOKABLE bool sendDialpadTone(const QString &key);
     // --- end of the call overlays ----------------------------------------
 
     // --- Clearing the chat history ---------------------------------------

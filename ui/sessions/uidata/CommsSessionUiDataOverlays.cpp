@@ -1,10 +1,11 @@
 // The call overlays of a session's page: blind transfer to a typed number,
-// a typed number added to the call, and the call park.
+// a typed number added to the call, the call park, and the dial pad's tones.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
@@ -112,4 +113,14 @@ int CommsSessionUiData::parkCall(const QString &slot)
 QString CommsSessionUiData::parkedSlot() const
 {
     return m_session ? m_session->parkedSlot() : QString();
+}
+
+bool CommsSessionUiData::sendDialpadTone(const QString &key)
+{
+    Call *call = m_session ? m_session->call() : nullptr;
+    if (!call || !call->sendTones(key)) {
+        LOG(2) << "The dial pad's key was not sent: the call takes no tones now";
+        return false;
+    }
+    return true;
 }

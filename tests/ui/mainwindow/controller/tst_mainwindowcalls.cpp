@@ -15,11 +15,15 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreWrapperModel.h"
+#include "commscore/media/CoreAudioDevice.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreDialData.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/TimelineEntry.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuModel.h"
 #include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "tests/support/MessageBoxProbe.h"
@@ -77,6 +81,8 @@ private slots:
     void executiveIdentity();
     void chatWithAnAddress_data();
     void chatWithAnAddress();
+    void activeCallAudioChoiceThroughThePopup_data();
+    void activeCallAudioChoiceThroughThePopup();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -393,6 +399,69 @@ void TestMainWindowCalls::chatWithAnAddress()
         QCOMPARE(session->remoteParty(), address);
     controller->chatWithAddress(address);
     QCOMPARE(CoreControl::communicationSessionIds(), after);
+}
+
+void TestMainWindowCalls::activeCallAudioChoiceThroughThePopup_data()
+{
+    QTest::addColumn<bool>("pickHeadset");
+    QTest::newRow("speakers to headset") << true;
+    QTest::newRow("headset to speakers") << false;
+}
+
+void TestMainWindowCalls::activeCallAudioChoiceThroughThePopup()
+{
+    QFETCH(bool, pickHeadset);
+    CoreAccount *account = m_core.session()->account();
+    CoreAudioDevice *device = account->audioDevice();
+    QVERIFY(device);
+    device->setHeadset(!pickHeadset);
+    // A provider that offers calls: the UI controller has its audio helper.
+    CoreControl::setConfigurationValue(124, true);
+    UiController uiController(account, account->coreServiceRef(), nullptr, nullptr);
+    auto controller = std::make_unique<MainWindowController>(m_core.session(), &uiController, nullptr, nullptr,
+                                                             nullptr, false);
+    const int id = CoreControl::startCall(QStringLiteral("+4940777"), false);
+    CommunicationSession *session = account->sessionControl()->session(id);
+    QVERIFY(session);
+    controller->secondSelectionTracker()->reset();
+    controller->selectionTracker()->reset();
+    controller->selectionTracker()->addOne(session, 0);
+
+    // The active call row's menu, shown as the window shows it: the QML
+    // menu over the popup's entries.
+    auto *handler = controller->findChild<ContextMenuHandler *>();
+    QVERIFY(handler);
+    handler->showActiveCommsPopupMenu(false, QPoint(10, 10));
+    MenuModel *menu = controller->menuModel();
+    QVERIFY(menu);
+    MenuBarItem *audio = nullptr;
+    QStringList texts;
+    for (int row = 0; row < menu->count(); ++row) {
+        MenuBarItem *item = menu->itemAt(row);
+        texts << (item ? item->text() : QString());
+        // The one submenu of the call's menu here.
+        if (item && item->menuModel())
+            audio = item;
+    }
+    QVERIFY2(audio, qPrintable(texts.join(QLatin1Char(','))));
+    MenuBarItem *choice = nullptr;
+    const QString wanted = pickHeadset ? QStringLiteral("Headset") : QStringLiteral("Speakers");
+    QStringList choices;
+    for (int row = 0; row < audio->menuModel()->count(); ++row) {
+        MenuBarItem *item = audio->menuModel()->itemAt(row);
+        choices << (item ? item->text() : QString());
+        if (item && item->text() == wanted)
+            choice = item;
+    }
+    QVERIFY2(choice, qPrintable(choices.join(QLatin1Char(','))));
+
+    // Chosen as the QML menu chooses: the entry runs on a later turn, and
+    // the menu closes (its source menu goes) at once.
+    emit choice->deferredTrigger();
+    controller->closeContextMenu();
+    QTRY_COMPARE(device->isHeadset(), pickHeadset);
+    controller.reset();
+    CoreControl::setConfigurationValue(124, QVariant());
 }
 
 QTEST_MAIN(TestMainWindowCalls)

@@ -68,7 +68,6 @@ private slots:
     void buildsUnderTheWindow();
     void viewCommandsReachTheWindow_data();
     void viewCommandsReachTheWindow();
-    void openMyRoomStartsTheOwnRoom();
     void signOutAndExitGoToTheApplication_data();
     void signOutAndExitGoToTheApplication();
     void alwaysOnTopFollowsTheWindow();
@@ -197,22 +196,6 @@ void TestMainWindowMenuBar::viewCommandsReachTheWindow()
         QCOMPARE(m_controller->timelinefilterflag(), int(MainWindowController::VoiceMailFilter));
 }
 
-void TestMainWindowMenuBar::openMyRoomStartsTheOwnRoom()
-{
-    CoreAccount *account = m_core.session()->account();
-    CoreRoom *room = account->myRoom();
-    if (!room)
-        room = account->addRoom(QStringLiteral("Test room"), QStringLiteral("https://rooms.lumeris.test/t"),
-                                QString(), QString());
-    QVERIFY(room);
-    const int before = room->startCount();
-    MenuBarItem *entry = item(MenuBarActionId::EOpenMyRoom);
-    QVERIFY(entry);
-    QVERIFY(entry->isEnabled());
-    emit entry->deferredTrigger();
-    QTRY_COMPARE(room->startCount(), before + 1);
-}
-
 void TestMainWindowMenuBar::signOutAndExitGoToTheApplication_data()
 {
     QTest::addColumn<int>("id");
@@ -251,6 +234,13 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
     QTest::addColumn<int>("id");
     QTest::newRow("request a call") << int(MenuBarActionId::ERequestCall);
     QTest::newRow("special entry of the redial list") << 211;
+    // What these open (a creation tab, the own room's meeting) is not shown
+    // yet: disabled, not enabled and silent, and no key runs them.
+    QTest::newRow("new group chat") << int(MenuBarActionId::ENewGroupChat);
+    QTest::newRow("new space") << int(MenuBarActionId::ENewSpace);
+    QTest::newRow("new conversation") << int(MenuBarActionId::ENewConversation);
+    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact);
+    QTest::newRow("open my room") << int(MenuBarActionId::EOpenMyRoom);
 }
 
 void TestMainWindowMenuBar::waitingEntriesStayDisabled()
@@ -259,6 +249,13 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled()
     MenuBarItem *entry = item(id);
     QVERIFY(entry);
     QVERIFY(!entry->isEnabled());
+    if (id == MenuBarActionId::ERequestCall || id == 211)
+        return;
+    QVERIFY(entry->keySequence(true).isEmpty());
+    const int requestsBefore = m_manager->pendingCreationRequests().size();
+    emit entry->deferredTrigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_manager->pendingCreationRequests().size(), requestsBefore);
 }
 
 // An entry bound to a service kind turns grey while that service is down and
@@ -405,14 +402,8 @@ void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow_data()
     QTest::addColumn<QByteArray>("windowSignal");
 
     const QByteArray none;
-    QTest::newRow("new group chat") << int(MenuBarActionId::ENewGroupChat)
-                                    << QByteArray(SIGNAL(creationMode0Requested())) << 0 << none;
-    QTest::newRow("new space") << int(MenuBarActionId::ENewSpace) << QByteArray(SIGNAL(creationMode1Requested()))
-                               << 1 << none;
-    QTest::newRow("new conversation") << int(MenuBarActionId::ENewConversation)
-                                      << QByteArray(SIGNAL(creationMode2Requested())) << 2 << none;
-    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact)
-                                 << QByteArray(SIGNAL(creationMode3Requested())) << 3 << none;
+    // The creation commands wait disabled for the creation tabs
+    // (waitingEntriesStayDisabled).
     QTest::newRow("change location") << int(MenuBarActionId::EChangeLocation)
                                      << QByteArray(SIGNAL(ownContactCommandA())) << -1
                                      << QByteArray(SIGNAL(menuCommandForwarded()));

@@ -15,6 +15,7 @@
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "menus/model/ActionRegistry.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/PageEngine.h"
@@ -25,6 +26,7 @@
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -111,7 +113,8 @@ private slots:
     void menuCommandsReachTheWindow();
 
 private:
-    std::unique_ptr<MainWindowController> makeController(UiController *uiController = nullptr);
+    std::unique_ptr<MainWindowController> makeController(UiController *uiController = nullptr,
+                                                         ActionRegistry *registry = nullptr);
 
     SignedInCore m_core;
 };
@@ -129,9 +132,10 @@ void TestMainWindowTimeline::cleanup()
         delete box;
 }
 
-std::unique_ptr<MainWindowController> TestMainWindowTimeline::makeController(UiController *uiController)
+std::unique_ptr<MainWindowController> TestMainWindowTimeline::makeController(UiController *uiController,
+                                                                           ActionRegistry *registry)
 {
-    return std::make_unique<MainWindowController>(m_core.session(), uiController, nullptr, nullptr, nullptr,
+    return std::make_unique<MainWindowController>(m_core.session(), uiController, registry, nullptr, nullptr,
                                                   false);
 }
 
@@ -281,12 +285,18 @@ void TestMainWindowTimeline::voiceMailNumberByLanguage()
 
 void TestMainWindowTimeline::voiceMailItemAndCall()
 {
-    // Without a number there is nothing to call, and no item.
+    // Without a number there is nothing to call, and no item: Call Voice
+    // Mail is offered disabled, not as an entry that does nothing.
     UiController uiController(m_core.session()->account(), m_core.session()->account()->coreServiceRef(),
                               nullptr, nullptr);
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    QAction *callVoiceMail = registry->action(ActionRegistry::ActionCheckVoiceMail);
+    QVERIFY(callVoiceMail);
     {
-        std::unique_ptr<MainWindowController> controller = makeController(&uiController);
+        std::unique_ptr<MainWindowController> controller = makeController(&uiController, registry);
         QVERIFY(!controller->voiceMailItem());
+        QVERIFY(!callVoiceMail->isEnabled());
         CoreActionsProvider::clearExecutions();
         controller->checkVoiceMails();
         QVERIFY(CoreActionsProvider::executions().isEmpty());
@@ -294,14 +304,16 @@ void TestMainWindowTimeline::voiceMailItemAndCall()
 
     CoreControl::setConfigurationValue(110, QVariantList{QVariantList{"de", "5000"}, QVariantList{"fr", "6000"}});
     SignedInCore::setGlobalSetting(61, QStringLiteral("fr"));
-    std::unique_ptr<MainWindowController> controller = makeController(&uiController);
+    std::unique_ptr<MainWindowController> controller = makeController(&uiController, registry);
     CoreDialData *item = controller->voiceMailItem();
     QVERIFY(item);
+    QVERIFY(callVoiceMail->isEnabled());
     QCOMPARE(item->item(20).toString(), QStringLiteral("6000"));
 
-    // The box's own call when the core offers it, on the voice-mail item.
+    // The box's own call when the core offers it, on the voice-mail item;
+    // the menu's entry runs it.
     CoreActionsProvider::clearExecutions();
-    controller->checkVoiceMails();
+    callVoiceMail->trigger();
     QCOMPARE(CoreActionsProvider::executions().size(), 1);
     QCOMPARE(CoreActionsProvider::executions().first().actionId, 5);
     QCOMPARE(CoreActionsProvider::executions().first().target.data(), item);

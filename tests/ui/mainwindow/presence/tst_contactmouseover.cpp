@@ -4,6 +4,7 @@
 // same contact, the page with its real UI controller, and the main window
 // showing no card while another window has the focus.
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
@@ -16,8 +17,10 @@
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
@@ -81,6 +84,7 @@ private slots:
     void pageShowsTheContactAndTheChatMessage();
     void noCardWithoutTheFocus();
     void detailsRequestShowsTheExtendedCard();
+    void detailsButtonExtendsTheShownCard();
 
 private:
     std::unique_ptr<PointedCard> makeCard();
@@ -432,6 +436,48 @@ void TestContactMouseOver::detailsRequestShowsTheExtendedCard()
     QCOMPARE(card->contact(), static_cast<QObject *>(contact.get()));
     QVERIFY(card->isExtended());
     QCOMPARE(QGuiApplication::focusWindow(), &other);
+}
+
+void TestContactMouseOver::detailsButtonExtendsTheShownCard()
+{
+    MainWindowController controller(m_core.session(), m_uiController.get(), nullptr, nullptr, nullptr, false);
+    ContactMouseOverWindow *card = controller.contactHoverCard();
+    QVERIFY(card);
+    Contact *contact = m_core.account()->contextHandle()->addContact(
+        QStringLiteral("details1"), QStringLiteral("ada.berg@lumeris.test"), QStringLiteral("Ada Berg"));
+    QVERIFY(contact);
+    card->setContact(contact, false, QString(), QString(), false, false);
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QVERIFY(!card->isExtended());
+    QQuickItem *root = card->rootObject();
+    QVERIFY(visibleText(root, QStringLiteral("cardAddress")).isEmpty());
+
+    // The card's own Contact Details button: the card stays and shows the
+    // details, and the button goes (the card is what it shows).
+    auto detailsButton = [root]() -> QQuickItem * {
+        QList<QQuickItem *> items{root};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            items += item->childItems();
+            if (item->objectName() != QLatin1String("cardAction") || !item->isVisible())
+                continue;
+            const QQmlProperty name(item, QStringLiteral("Accessible.name"), qmlContext(item));
+            if (name.read().toString() == QLatin1String("Contact Details"))
+                return item;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QQuickItem *details = detailsButton();
+    QVERIFY(details);
+    const QPointF centre = details->mapToScene(QPointF(details->width() / 2, details->height() / 2));
+    // The pointer rests on the button it clicks.
+    QCursor::setPos(card->mapToGlobal(centre.toPoint()));
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_VERIFY(card->isExtended());
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->contact(), static_cast<QObject *>(contact));
+    QCOMPARE(visibleText(root, QStringLiteral("cardAddress")), QStringLiteral("ada.berg@lumeris.test"));
+    QVERIFY(!detailsButton());
 }
 
 QTEST_MAIN(TestContactMouseOver)
