@@ -602,6 +602,10 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
+        <source>You declined the file from %1</source>
+        <translation>Sie haben die Datei von %1 abgelehnt</translation>
+    </message>
+    <message>
         <location filename="../models/chat/ChatMessageModel.cpp" line="+54" />
         <source>Me</source>
         <translation>Ich</translation>

@@ -602,6 +602,10 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
+        <source>You declined the file from %1</source>
+        <translation>Vous avez refusé le fichier de %1</translation>
+    </message>
+    <message>
         <location filename="../models/chat/ChatMessageModel.cpp" line="+54" />
         <source>Me</source>
         <translation>Moi</translation>

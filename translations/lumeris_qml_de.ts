@@ -744,6 +744,42 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>Received as %1</source>
+        <translation>Empfangen als %1</translation>
+    </message>
+    <message>
+        <source>Not received: the sender broke off the transfer</source>
+        <translation>Nicht empfangen: Der Absender hat die Übertragung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk is full</source>
+        <translation>Nicht gespeichert: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Not saved: the file could not be written</source>
+        <translation>Nicht gespeichert: Die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Not saved: the folder cannot be written to</source>
+        <translation>Nicht gespeichert: In den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
         <source>Waiting to be accepted</source>
         <translation>Wartet auf Annahme</translation>

@@ -744,6 +744,42 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>Received as %1</source>
+        <translation>Received as %1</translation>
+    </message>
+    <message>
+        <source>Not received: the sender broke off the transfer</source>
+        <translation>Not received: the sender broke off the transfer</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk is full</source>
+        <translation>Not saved: the disk is full</translation>
+    </message>
+    <message>
+        <source>Not saved: the file could not be written</source>
+        <translation>Not saved: the file could not be written</translation>
+    </message>
+    <message>
+        <source>Not saved: the folder cannot be written to</source>
+        <translation>Not saved: the folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
         <source>Waiting to be accepted</source>
         <translation>Waiting to be accepted</translation>

@@ -744,6 +744,42 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>Received as %1</source>
+        <translation>Recibido como %1</translation>
+    </message>
+    <message>
+        <source>Not received: the sender broke off the transfer</source>
+        <translation>No recibido: el remitente interrumpió la transferencia</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk is full</source>
+        <translation>No guardado: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>Not saved: the file could not be written</source>
+        <translation>No guardado: no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Not saved: the folder cannot be written to</source>
+        <translation>No guardado: no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
         <source>Waiting to be accepted</source>
         <translation>Esperando a ser aceptado</translation>

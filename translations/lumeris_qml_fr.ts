@@ -744,6 +744,42 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>Received as %1</source>
+        <translation>Reçu sous le nom %1</translation>
+    </message>
+    <message>
+        <source>Not received: the sender broke off the transfer</source>
+        <translation>Non reçu : l’expéditeur a interrompu le transfert</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk is full</source>
+        <translation>Non enregistré : le disque est plein</translation>
+    </message>
+    <message>
+        <source>Not saved: the file could not be written</source>
+        <translation>Non enregistré : le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Not saved: the folder cannot be written to</source>
+        <translation>Non enregistré : impossible d’écrire dans le dossier</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
         <source>Waiting to be accepted</source>
         <translation>En attente d'acceptation</translation>

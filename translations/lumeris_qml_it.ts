@@ -744,6 +744,42 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>Received as %1</source>
+        <translation>Ricevuto come %1</translation>
+    </message>
+    <message>
+        <source>Not received: the sender broke off the transfer</source>
+        <translation>Non ricevuto: il mittente ha interrotto il trasferimento</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk is full</source>
+        <translation>Non salvato: il disco è pieno</translation>
+    </message>
+    <message>
+        <source>Not saved: the file could not be written</source>
+        <translation>Non salvato: impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>Not saved: the folder cannot be written to</source>
+        <translation>Non salvato: impossibile scrivere nella cartella</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salva con nome…</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
         <source>Waiting to be accepted</source>
         <translation>In attesa di essere accettato</translation>

@@ -746,6 +746,42 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <source>Received as %1</source>
+        <translation>Odebrano jako %1</translation>
+    </message>
+    <message>
+        <source>Not received: the sender broke off the transfer</source>
+        <translation>Nie odebrano: nadawca przerwał przesyłanie</translation>
+    </message>
+    <message>
+        <source>Not saved: the disk is full</source>
+        <translation>Nie zapisano: dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>Not saved: the file could not be written</source>
+        <translation>Nie zapisano: nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>Not saved: the folder cannot be written to</source>
+        <translation>Nie zapisano: nie można zapisywać w folderze</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akceptuj</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
         <source>Waiting to be accepted</source>
         <translation>Oczekuje na przyjęcie</translation>

@@ -21,6 +21,9 @@ ChatConversation::ChatConversation(const QString &id, Kind kind, const QStringLi
     , m_transfers(new CoreFileTransferList(this))
 {
     m_members.removeDuplicates();
+    // Files from the provider's threads and those offered later alike.
+    connect(m_transfers, &CoreFileTransferList::transferAdded, this,
+            [this](FileTransfer *transfer) { watchTransfer(transfer); });
 }
 
 ChatConversation::~ChatConversation() = default;
@@ -221,6 +224,61 @@ FileTransfer *ChatConversation::offerFile(const QString &senderId, const QString
                                       size, FileTransfer::Incoming, QDateTime::currentDateTimeUtc());
     LOG_CAT(2, "core") << "File offered as" << LogPrivacy::kindAndLength("a file name", fileName);
     return m_transfers->addTransfer(transfer, true) ? transfer : nullptr;
+}
+
+void ChatConversation::watchTransfer(FileTransfer *transfer)
+{
+    if (transfer->direction() != FileTransfer::Incoming)
+        return;
+    const QString id = transfer->transferId();
+    connect(transfer, &FileTransfer::stateChanged, this, [this, id](int state) {
+        if (state == FileTransfer::Accepted)
+            QTimer::singleShot(m_stepDelayMs / 4, this, [this, id] { sendFilePart(id); });
+    });
+}
+
+QByteArray ChatConversation::sentFileBytes(qint64 offset, int length)
+{
+    QByteArray bytes(qMax(0, length), Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((offset + i) % 251);
+    return bytes;
+}
+
+void ChatConversation::sendFilePart(const QString &transferId)
+{
+    FileTransfer *transfer = m_transfers->transfer(transferId);
+    if (!transfer || transfer->state() != FileTransfer::Accepted)
+        return;
+    const qint64 size = transfer->fileSize();
+    const qint64 sent = transfer->receivedSize();
+    if (m_breakOffArmed && sent > 0 && sent * 2 >= size) {
+        m_breakOffArmed = false;
+        LOG_CAT(2, "core") << "The other side breaks off file transfer" << transferId;
+        transfer->fail(FileTransfer::EndedBySender);
+        return;
+    }
+    const qint64 part = qMax<qint64>(1, (size + TransferSteps - 1) / TransferSteps);
+    transfer->receiveData(sentFileBytes(sent, int(qMin(part, size - sent))));
+    if (transfer->state() == FileTransfer::Accepted)
+        QTimer::singleShot(m_stepDelayMs / 4, this, [this, transferId] { sendFilePart(transferId); });
+}
+
+bool ChatConversation::breakOffTransfer()
+{
+    for (int row = m_transfers->rowCount() - 1; row >= 0; --row) {
+        FileTransfer *transfer = m_transfers->index(row).data(CoreFileTransferList::TransferRole).value<FileTransfer *>();
+        if (!transfer || transfer->direction() != FileTransfer::Incoming || !transfer->isActive())
+            continue;
+        m_breakOffArmed = true;
+        if (transfer->state() == FileTransfer::Accepted && transfer->receivedSize() * 2 >= transfer->fileSize()
+            && transfer->receivedSize() > 0) {
+            m_breakOffArmed = false;
+            transfer->fail(FileTransfer::EndedBySender);
+        }
+        return true;
+    }
+    return false;
 }
 
 void ChatConversation::requestGroupChat()

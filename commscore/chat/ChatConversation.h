@@ -74,7 +74,17 @@ public:
     // is reported by linkShared.
     bool receiveMessage(const QString &senderId, const QString &text, const QString &parentId = QString());
     // A member offers a file; the transfer, owned by transfers(), or null.
+    // Once the user accepts a file a member offers, the member sends it in
+    // TransferSteps parts, one each quarter of a step delay; byte n of the
+    // file is n mod 251 (sentFileBytes).
     FileTransfer *offerFile(const QString &senderId, const QString &fileName, qint64 size);
+    static constexpr int TransferSteps = 20;
+    static QByteArray sentFileBytes(qint64 offset, int length);
+    // Control API: the other side breaks off a file it sends half way: the
+    // one under way (at once when it is past half), else the next one the
+    // user accepts. False when no file of the other side is offered or on
+    // its way.
+    bool breakOffTransfer();
 
     // Control API: the core refuses files the user sent (their kind may not
     // be shared), reports a result of the chat with its code, or raises the
@@ -121,6 +131,8 @@ private:
     void advanceDelivery(const QString &messageId);
     void reply();
     void advanceTransfer(const QString &transferId);
+    void watchTransfer(FileTransfer *transfer);
+    void sendFilePart(const QString &transferId);
 
     QString m_id;
     Kind m_kind;
@@ -133,5 +145,6 @@ private:
     int m_stepDelayMs = DefaultStepDelayMs;
     quint64 m_nextNumber = 1;
     bool m_space = false;
+    bool m_breakOffArmed = false;
     int m_groupChatRequests = 0;
 };

@@ -2,8 +2,10 @@
 
 #include "commscore/settings/CoreConfiguration.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 CoreFilePolicy::CoreFilePolicy(CoreConfiguration *configuration, QObject *parent)
     : QObject(parent)
@@ -51,4 +53,10 @@ bool CoreFilePolicy::isFileAllowed(const QString &fileName) const
             return false;
     }
     return true;
+}
+
+QString CoreFilePolicy::downloadFolder()
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return downloads.isEmpty() ? QDir::homePath() : downloads;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// May this file be sent? The account's answer for files the user hands to a
-// chat: a file whose name ends in one of the provider's prohibited extensions
-// (client configuration 211) is refused. GUI thread.
+// The account's rules for the files of its chats. May this file be sent? A
+// file whose name ends in one of the provider's prohibited extensions (client
+// configuration 211) is refused. Where does a received file go? Into the
+// download folder. GUI thread.
 
 #include <QObject>
 #include <QPointer>
@@ -30,6 +31,10 @@ public:
     // extension. Trailing dots and blanks, which some systems drop from a
     // name, do not hide the extension.
     bool isFileAllowed(const QString &fileName) const;
+    // Where received files go unless the user picks another folder: the
+    // desktop's download folder (made when a file goes there), else the
+    // home folder.
+    static QString downloadFolder();
 
 private:
     QPointer<CoreConfiguration> m_configuration;

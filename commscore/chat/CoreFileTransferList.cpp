@@ -45,6 +45,8 @@ QVariant CoreFileTransferList::data(const QModelIndex &index, int role) const
         return transfer->localPath();
     case TransferRole:
         return QVariant::fromValue(const_cast<FileTransfer *>(transfer));
+    case FailureRole:
+        return transfer->failure();
     default:
         return QVariant();
     }
@@ -65,6 +67,7 @@ QHash<int, QByteArray> CoreFileTransferList::roleNames() const
     names.insert(OrderRole, "transferOrder");
     names.insert(LocalPathRole, "localPath");
     names.insert(TransferRole, "transfer");
+    names.insert(FailureRole, "transferFailure");
     return names;
 }
 
@@ -85,7 +88,7 @@ bool CoreFileTransferList::addTransfer(FileTransfer *transfer, bool notify)
     m_order.insert(transfer, m_nextOrder++);
     endInsertRows();
     connect(transfer, &FileTransfer::stateChanged, this, [this, transfer] {
-        transferChanged(transfer, {TransferStateRole, LocalPathRole});
+        transferChanged(transfer, {TransferStateRole, LocalPathRole, FailureRole});
     });
     connect(transfer, &FileTransfer::progressChanged, this,
             [this, transfer] { transferChanged(transfer, {ProgressRole}); });

@@ -30,7 +30,8 @@ public:
         TransferStateRole = 343,
         OrderRole = 344,     // the order the transfers came in
         LocalPathRole = 345,
-        TransferRole = 346   // the FileTransfer object
+        TransferRole = 346,  // the FileTransfer object
+        FailureRole = 351    // why it failed: FileTransfer::Failure
     };
 
     explicit CoreFileTransferList(QObject *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/account/CoreUserRequests.h"
+#include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
@@ -104,6 +105,10 @@ const QVector<Entry> &table()
         {"chat", {{"contact", Kind::Contact}, {"text", Kind::Text}}, "a contact sends a chat message"},
         {"chat-withdraw", {{"contact", Kind::Contact}}, "a contact takes back its newest message in its chat"},
         {"chat-leave", {{"contact", Kind::Contact}}, "a contact leaves its chat"},
+        {"file", {{"contact", Kind::Contact}, {"name", Kind::Text}, {"size", Kind::Code}},
+         "a contact offers a file in its chat (its name, and its size in bytes)"},
+        {"file-fail", {{"contact", Kind::Contact}},
+         "a contact breaks off the file it sends half way (the one on its way, else the next one accepted)"},
         {"web-pop", {{"session", Kind::Session}, {"text", Kind::Text}},
          "the provider sends a call's web pop with the caller's data; the call's web page opens with it"},
         {"recording", {{"session", Kind::Session}, {"state", Kind::OnOff}},
@@ -579,6 +584,16 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name == QLatin1String("chat-leave")) {
         if (!account->chats()->leave(first))
             return QStringLiteral("the contact is no member of its chat");
+        done = true;
+    } else if (name == QLatin1String("file")) {
+        ChatConversation *chat = account->chats()->ensureConversation(first);
+        if (!chat->offerFile(first, second, arguments.at(2).toLongLong()))
+            return QStringLiteral("the contact is no member of its chat");
+        done = true;
+    } else if (name == QLatin1String("file-fail")) {
+        ChatConversation *chat = account->chats()->conversation(first);
+        if (!chat || !chat->breakOffTransfer())
+            return QStringLiteral("the contact sends no file");
         done = true;
     } else if (name == QLatin1String("web-pop")) {
         if (!CoreControl::sendWebPop(first.toInt(), second))

@@ -5,6 +5,7 @@
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreRangedChatMessageModel.h"
 #include "commscore/CommsCore.h"
+#include "commscore/chat/CoreFilePolicy.h"
 #include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
@@ -476,8 +477,11 @@ void ChatMessageModel::onTransferStateChanged(int state)
     auto *transfer = qobject_cast<FileTransfer *>(sender());
     if (!transfer)
         return;
-    if (state == FileTransfer::Declined)
-        m_store->addNotice(tr("%1 declined the file").arg(ChatMessageStore::nameMarkup(nameForId(transfer->participantId()))));
+    const QString sender = ChatMessageStore::nameMarkup(nameForId(transfer->participantId()));
+    if (state == FileTransfer::Declined && transfer->direction() == FileTransfer::Incoming)
+        m_store->addNotice(tr("You declined the file from %1").arg(sender));
+    else if (state == FileTransfer::Declined)
+        m_store->addNotice(tr("%1 declined the file").arg(sender));
     else if (state == FileTransfer::Completed && transfer->direction() == FileTransfer::Incoming)
         m_store->addNotice(tr("%1 was received").arg(ChatMessageStore::nameMarkup(transfer->fileName())));
 }
@@ -568,6 +572,57 @@ bool ChatMessageModel::isSafeToOpen(const QString &localPath)
         }
     }
     return true;
+}
+
+FileTransfer *ChatMessageModel::offeredTransfer(const QString &transferId) const
+{
+    CoreFileTransferList *transfers = m_transfers;
+    FileTransfer *transfer = transfers ? transfers->transfer(transferId) : nullptr;
+    if (!transfer || transfer->direction() != FileTransfer::Incoming) {
+        LOG(4) << "No received file transfer" << transferId;
+        return nullptr;
+    }
+    if (transfer->state() != FileTransfer::Offered) {
+        LOG(1) << "File transfer" << transferId << "is no longer offered";
+        return nullptr;
+    }
+    return transfer;
+}
+
+QString ChatMessageModel::getAttachmentDownloadFolder()
+{
+    return QUrl::fromLocalFile(CoreFilePolicy::downloadFolder()).toString();
+}
+
+void ChatMessageModel::acceptFileClicked(const QString &transferId)
+{
+    if (FileTransfer *transfer = offeredTransfer(transferId)) {
+        LOG(2) << "File transfer" << transferId << "is accepted into the download folder";
+        transfer->accept(CoreFilePolicy::downloadFolder());
+    }
+}
+
+void ChatMessageModel::saveFileClicked(const QString &transferId, const QVariant &folder)
+{
+    QUrl url = folder.userType() == QMetaType::QUrl ? folder.toUrl() : QUrl(folder.toString());
+    if (url.isRelative())
+        url = QUrl::fromLocalFile(folder.toString());
+    if (!url.isLocalFile() || url.toLocalFile().isEmpty()) {
+        LOG(4) << "File transfer" << transferId << "is not saved: the folder is no local folder";
+        return;
+    }
+    if (FileTransfer *transfer = offeredTransfer(transferId)) {
+        LOG(2) << "File transfer" << transferId << "is accepted into a folder the user chose";
+        transfer->accept(url.toLocalFile());
+    }
+}
+
+void ChatMessageModel::declineFileClicked(const QString &transferId)
+{
+    if (FileTransfer *transfer = offeredTransfer(transferId)) {
+        LOG(2) << "File transfer" << transferId << "is declined";
+        transfer->decline();
+    }
 }
 
 void ChatMessageModel::openFileClicked(const QString &transferId)

@@ -128,6 +128,10 @@ public:
     // or a script (by its content type, its name or an execute bit).
     static bool isSafeToOpen(const QString &localPath);
 
+    // The folder received files go to (the download folder of the core's
+    // attachment rules), as a URL for the pages' file dialogs.
+    Q_INVOKABLE static QString getAttachmentDownloadFolder();
+
     // Whether the core refuses a file of that size in that direction; false
     // for anything that is not a file transfer.
     Q_INVOKABLE static bool isFileSizeTooLarge(QObject *transfer, qint64 size, bool outgoing);
@@ -151,6 +155,13 @@ public slots:
     void addInfoMessageC();
     void onNewMessage(const QString &messageId);
     void onTransferAdded(FileTransfer *transfer, bool notify);
+    // The user takes a received file: into the download folder of the
+    // core's attachment rules, or into a folder of their choice (a URL or
+    // a local path); or turns it down. Nothing happens to a transfer that
+    // is no longer offered.
+    void acceptFileClicked(const QString &transferId);
+    void saveFileClicked(const QString &transferId, const QVariant &folder);
+    void declineFileClicked(const QString &transferId);
     void openFileClicked(const QString &transferId);
     void showFileInFolderClicked(const QString &transferId);
     void onTransferStateChanged(int state);
@@ -177,6 +188,8 @@ private:
     void onMembersAdded(const QStringList &participantIds);
     // The transfer list loads the span of time the loaded messages cover.
     void syncTransferRange();
+    // The offered file a click names; null (logged) for none.
+    FileTransfer *offeredTransfer(const QString &transferId) const;
 
     QPointer<CoreChatMessageModel> m_chatModel;
     ChatMessageStore *m_store;

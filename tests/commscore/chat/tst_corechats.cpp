@@ -229,10 +229,10 @@ void TestCoreChats::offeredFilesAreReceivedIntoTheFolder()
     QSignalSpy changed(chat.transfers(), &QAbstractItemModel::dataChanged);
     QVERIFY(transfer->accept(folder.path()));
     QVERIFY(!transfer->accept(folder.path()));
-    QVERIFY(transfer->setProgress(40));
+    QVERIFY(transfer->receiveData("abcd"));
     QCOMPARE(chat.transfers()->index(0).data(CoreFileTransferList::ProgressRole).toInt(), 40);
     QVERIFY(transfer->localPath().isEmpty());
-    QVERIFY(transfer->setProgress(100));
+    QVERIFY(transfer->receiveData("efghij"));
     QCOMPARE(transfer->state(), int(FileTransfer::Completed));
     QCOMPARE(transfer->localPath(), QDir(folder.path()).filePath(QStringLiteral("notes.txt")));
     QCOMPARE(chat.transfers()->index(0).data(CoreFileTransferList::LocalPathRole).toString(), transfer->localPath());

@@ -13,6 +13,7 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
@@ -45,6 +46,7 @@
 #include "commscore/session/CoreSessionEventPart.h"
 #include "commscore/session/CoreSessionEvents.h"
 #include "commscore/session/CoreSessionRequest.h"
+#include "commscore/session/FileTransfer.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -89,6 +91,7 @@ private slots:
     void targetsMustExist_data();
     void targetsMustExist();
     void commandsReachTheAccount();
+    void filesAreOfferedAndBrokenOff();
     void executiveCallRings();
     void requestsReachTheUserRequests();
     void sessionEventCommandsReachTheAccount();
@@ -219,6 +222,12 @@ void TestProviderCommands::check_data()
     QTest::newRow("caller info without address") << "caller-info" << QStringList{"1", " "} << "the address is empty";
     QTest::newRow("park pickup of letters") << "park-pickup" << QStringList{"7a"} << "not a number from 0";
     QTest::newRow("withdraw nothing named") << "chat-withdraw" << QStringList{" "} << "the contact is empty";
+    QTest::newRow("file") << "file" << QStringList{"c-1", ":../plan.pdf", "482133"} << "";
+    QTest::newRow("file without a name") << "file" << QStringList{"c-1", " ", "10"} << "the name is empty";
+    QTest::newRow("file size in words") << "file" << QStringList{"c-1", "plan.pdf", "big"} << "not a number from 0";
+    QTest::newRow("file too large") << "file" << QStringList{"c-1", "plan.pdf", "1000000"} << "not a number from 0";
+    QTest::newRow("file breaks off") << "file-fail" << QStringList{"c-1"} << "";
+    QTest::newRow("file breaks off for nobody") << "file-fail" << QStringList{} << "takes 1 arguments, not 0";
     QTest::newRow("answers maybe") << "service-answers" << QStringList{"maybe"} << "neither";
     QTest::newRow("forward busy to voice mail") << "forwarding-rule" << QStringList{"busy", "voicemail"} << "";
     QTest::newRow("forward to a number") << "forwarding-rule" << QStringList{"12", "+1 555 0177"} << "";
@@ -301,6 +310,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("unknown contact joins a group") << "join-group" << QStringList{"c-9", "1"};
     QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
+    QTest::newRow("file of an unknown contact") << "file" << QStringList{"c-9", "plan.pdf", "10"};
+    QTest::newRow("no file to break off") << "file-fail" << QStringList{"c-2"};
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
     QTest::newRow("remote hold no session") << "remote-hold" << QStringList{"41", "on"};
     QTest::newRow("caller info no session") << "caller-info" << QStringList{"41", "https://crm.example.test/"};
@@ -756,6 +767,32 @@ void TestProviderCommands::commandsReachTheAccount()
         QVERIFY(answer.wait());
         QCOMPARE(answer.at(0).at(0).toBool(), accepted);
     }
+}
+
+void TestProviderCommands::filesAreOfferedAndBrokenOff()
+{
+    QVERIFY(signIn("[]"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Ana offers a file in her chat, made for it; its name comes as a plain
+    // file name.
+    QCOMPARE(ProviderCommands::run("file", {"c-1", ":../plan.pdf", "4000"}), QString());
+    ChatConversation *chat = account()->chats()->conversation("c-1");
+    QVERIFY(chat);
+    FileTransfer *transfer = chat->transfers()->currentItem();
+    QVERIFY(transfer);
+    QCOMPARE(transfer->fileName(), QStringLiteral("plan.pdf"));
+    QCOMPARE(transfer->fileSize(), qint64(4000));
+    QCOMPARE(transfer->state(), int(FileTransfer::Offered));
+
+    // She breaks it off half way once it is accepted: nothing is left.
+    QCOMPARE(ProviderCommands::run("file-fail", {"c-1"}), QString());
+    QVERIFY(transfer->accept(folder.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(transfer->state(), int(FileTransfer::Failed), 10000);
+    QCOMPARE(transfer->failure(), int(FileTransfer::EndedBySender));
+    QCOMPARE(transfer->progress(), 50);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(ProviderCommands::run("file-fail", {"c-1"}), QStringLiteral("the contact sends no file"));
 }
 
 void TestProviderCommands::requestsReachTheUserRequests()

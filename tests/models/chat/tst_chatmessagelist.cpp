@@ -9,6 +9,7 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/chat/CoreFilePolicy.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/window/SharedQmlEngine.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +75,9 @@ private slots:
     void olderHistoryKeepsTheView();
     void scrollBarToTheTopAsksForOlderHistory();
     void receivedFileOpensFromItsRow();
+    void receivedFilesAreTakenOrTurnedDown();
+    void failedFilesSayWhy_data();
+    void failedFilesSayWhy();
     void hostileTextsShowAsTyped_data();
     void hostileTextsShowAsTyped();
     void daysAndTimesReadTheClientsLanguage();
@@ -80,6 +85,8 @@ private slots:
 
 private:
     QQuickItem *load(int height);
+    // The row of a file transfer, scrolled into view.
+    QQuickItem *fileRowOf(QQuickItem *list, const FileTransfer *transfer);
 
     SignedInCore m_core;
     std::unique_ptr<QmlWarningCollector> m_warnings;
@@ -256,39 +263,145 @@ void TestChatMessageList::scrollBarToTheTopAsksForOlderHistory()
     QTRY_COMPARE(m_proxy->rowCount(), rows + CoreChatMessageModel::PageSize);
 }
 
+QQuickItem *TestChatMessageList::fileRowOf(QQuickItem *list, const FileTransfer *transfer)
+{
+    if (!QMetaObject::invokeMethod(list, "positionViewAtEnd"))
+        return nullptr;
+    const int row = m_proxy->getIndexOfMessage(transfer->transferId());
+    QQuickItem *shown = nullptr;
+    const bool found = QTest::qWaitFor([&] {
+        return QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(int, row))
+               && shown && !items(shown, "fileState").isEmpty();
+    });
+    return found ? shown : nullptr;
+}
+
 void TestChatMessageList::receivedFileOpensFromItsRow()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    // Each run starts with an empty download folder.
+    const QString downloads = CoreFilePolicy::downloadFolder();
+    QVERIFY(QDir(downloads).removeRecursively());
     FileTransfer *transfer = m_chat->offerFile(sam, QStringLiteral("minutes.txt"), 14);
     QVERIFY(transfer);
     QQuickItem *list = load(600);
     QVERIFY(list);
-    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
-    const int row = m_proxy->getIndexOfMessage(transfer->transferId());
-    QQuickItem *shown = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(int, row))
-                && shown && !items(shown, "fileState").isEmpty());
+    QQuickItem *shown = fileRowOf(list, transfer);
+    QVERIFY(shown);
     const auto state = [&] { return items(shown, "fileState").constFirst()->property("text").toString(); };
     QQuickItem *open = items(shown, "openFile").constFirst();
+    QQuickItem *accept = items(shown, "acceptFile").constFirst();
+    QQuickItem *progress = items(shown, "fileProgress").constFirst();
     QCOMPARE(state(), QStringLiteral("Waiting to be accepted"));
     QVERIFY(!open->isVisible());
+    QVERIFY(accept->isVisible() && !progress->isVisible());
 
-    // The row follows the transfer.
-    QVERIFY(transfer->accept(folder.path()) && transfer->setProgress(40));
-    QTRY_COMPARE(state(), QStringLiteral("Transferring… 40 %"));
-    QVERIFY(transfer->setProgress(100));
+    // A click on Accept: the file comes into the download folder, its
+    // progress on the way.
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                      accept->mapToScene(QPointF(accept->width() / 2, accept->height() / 2)).toPoint());
+    QCOMPARE(transfer->state(), int(FileTransfer::Accepted));
+    QVERIFY(!accept->isVisible());
+    QTRY_VERIFY(state().startsWith(QStringLiteral("Transferring… ")) && progress->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("Received"), 10000);
+    QVERIFY(open->isVisible() && !progress->isVisible());
+    QCOMPARE(transfer->localPath(), downloads + QStringLiteral("/minutes.txt"));
     QFile file(transfer->localPath());
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("meeting notes\n") > 0);
-    file.close();
-    QTRY_COMPARE(state(), QStringLiteral("Received"));
-    QVERIFY(open->isVisible());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), ChatConversation::sentFileBytes(0, 14));
 
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     QVERIFY(QMetaObject::invokeMethod(open, "clicked"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(transfer->localPath())});
+}
+
+void TestChatMessageList::receivedFilesAreTakenOrTurnedDown()
+{
+    const QString downloads = CoreFilePolicy::downloadFolder();
+    QVERIFY(QDir(downloads).removeRecursively());
+    QTemporaryDir chosen;
+    QVERIFY(chosen.isValid());
+    FileTransfer *byKey = m_chat->offerFile(sam, QStringLiteral("agenda.txt"), 30);
+    FileTransfer *saved = m_chat->offerFile(sam, QStringLiteral("agenda.txt"), 40);
+    FileTransfer *declined = m_chat->offerFile(sam, QStringLiteral("../../.bashrc"), 20);
+    QVERIFY(byKey && saved && declined);
+    QQuickItem *list = load(2000);
+    QVERIFY(list);
+    const auto state = [](QQuickItem *row) { return items(row, "fileState").constFirst()->property("text").toString(); };
+
+    // Accept by keyboard.
+    QQuickItem *row = fileRowOf(list, byKey);
+    QVERIFY(row);
+    QQuickItem *accept = items(row, "acceptFile").constFirst();
+    accept->forceActiveFocus();
+    QVERIFY(accept->hasActiveFocus());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(state(row), QStringLiteral("Received"), 10000);
+    QCOMPARE(byKey->localPath(), downloads + QStringLiteral("/agenda.txt"));
+
+    // Save As: the file goes into the folder chosen in the dialog.
+    row = fileRowOf(list, saved);
+    QVERIFY(row);
+    QObject *dialog = list->findChild<QObject *>(QStringLiteral("saveFileDialog"));
+    QVERIFY(dialog);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, items(row, "saveFileAs").constFirst()->mapToScene(QPointF(4, 4)).toPoint());
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QVERIFY(QMetaObject::invokeMethod(list, "folderChosen", Q_ARG(QVariant, QUrl::fromLocalFile(chosen.path()))));
+    QTRY_COMPARE_WITH_TIMEOUT(state(row), QStringLiteral("Received"), 10000);
+    QCOMPARE(saved->localPath(), chosen.path() + QStringLiteral("/agenda.txt"));
+    QFile file(saved->localPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), ChatConversation::sentFileBytes(0, 40));
+
+    // Decline by mouse: nothing is saved anywhere, and the chat says so.
+    row = fileRowOf(list, declined);
+    QVERIFY(row);
+    QCOMPARE(items(row, "fileName").constFirst()->property("text").toString(), QStringLiteral("bashrc"));
+    QQuickItem *decline = items(row, "declineFile").constFirst();
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                      decline->mapToScene(QPointF(decline->width() / 2, decline->height() / 2)).toPoint());
+    QTRY_COMPARE(state(row), QStringLiteral("Declined"));
+    QVERIFY(!decline->isVisible());
+    QCOMPARE(QDir(downloads).entryList(QDir::Files | QDir::Hidden), QStringList{"agenda.txt"});
+    QVERIFY(m_model->store()->index(m_model->store()->rowCount() - 1).data().toString().startsWith("You declined the file from"));
+}
+
+void TestChatMessageList::failedFilesSayWhy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the sender breaks off") << "break off" << "Not received: the sender broke off the transfer";
+    QTest::newRow("the folder cannot be written to") << "folder" << "Not saved: the folder cannot be written to";
+}
+
+void TestChatMessageList::failedFilesSayWhy()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QString folder = home.path();
+    if (how == QLatin1String("folder")) {
+        QFile plain(home.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        folder = plain.fileName();
+    }
+    FileTransfer *transfer = m_chat->offerFile(sam, QStringLiteral("plan.pdf"), 400);
+    QVERIFY(transfer);
+    if (how == QLatin1String("break off"))
+        QCOMPARE(ProviderCommands::run("file-fail", {sam}), QString());
+    QQuickItem *list = load(600);
+    QVERIFY(list);
+    QQuickItem *row = fileRowOf(list, transfer);
+    QVERIFY(row);
+    m_model->saveFileClicked(transfer->transferId(), QUrl::fromLocalFile(folder));
+    QQuickItem *state = items(row, "fileState").constFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(state->property("text").toString(), shown, 10000);
+    QCOMPARE(state->property("color").value<QColor>(), UiStyle::instance()->getColor(QStringLiteral("SymbolicRed")));
+    QVERIFY(!items(row, "openFile").constFirst()->isVisible());
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), how == QLatin1String("folder") ? QStringList{"plain"} : QStringList());
 }
 
 void TestChatMessageList::hostileTextsShowAsTyped_data()

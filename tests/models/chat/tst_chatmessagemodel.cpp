@@ -24,6 +24,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,6 +122,7 @@ private slots:
     void sharedLinks();
     void receivedProgramsAreNeverOpened_data();
     void receivedProgramsAreNeverOpened();
+    void receivedFilesAreTakenOnlyWhileOffered();
     void typingNotice();
     void threadFilter();
     void participantStateNotices_data();
@@ -453,10 +455,9 @@ void TestChatMessageModel::receivedProgramsAreNeverOpened()
     Fixture f;
     f.build();
     FileTransfer *transfer = f.chat.offerFile("c-1", name, content.size());
-    QVERIFY(transfer && transfer->accept(folder.path()) && transfer->setProgress(100));
+    QVERIFY(transfer && transfer->accept(folder.path()) && transfer->receiveData(content));
     QFile file(transfer->localPath());
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    file.close();
+    QVERIFY(file.exists());
     if (executable)
         QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
     // The received notice names the file, escaped.
@@ -475,6 +476,44 @@ void TestChatMessageModel::receivedProgramsAreNeverOpened()
     QCOMPARE(f.model->store()->rowCount(), opened ? 1 : 2);
     if (!opened)
         QVERIFY(f.model->store()->index(1).data().toString().contains(ChatMessageStore::nameMarkup(name)));
+}
+
+void TestChatMessageModel::receivedFilesAreTakenOnlyWhileOffered()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Fixture f;
+    f.build();
+    FileTransfer *transfer = f.chat.offerFile("c-1", "plan.pdf", 5);
+    FileTransfer *declined = f.chat.offerFile("c-1", "notes.txt", 5);
+    FileTransfer *sent = f.chat.sendFile(folder.filePath(QStringLiteral("mine.txt")));
+    QVERIFY(transfer && declined && sent);
+
+    // Only a local folder takes a file.
+    for (const QVariant &nowhere : {QVariant(QUrl("https://files.example.test/in")), QVariant(QString())}) {
+        f.model->saveFileClicked(transfer->transferId(), nowhere);
+        QCOMPARE(transfer->state(), int(FileTransfer::Offered));
+    }
+    // A file the user sends is no one's to accept here.
+    f.model->acceptFileClicked(sent->transferId());
+    f.model->declineFileClicked(sent->transferId());
+    QCOMPARE(sent->state(), int(FileTransfer::Offered));
+    f.model->acceptFileClicked(QStringLiteral("no such transfer"));
+
+    f.model->saveFileClicked(transfer->transferId(), folder.path());
+    QTRY_COMPARE(transfer->state(), int(FileTransfer::Completed));
+    QCOMPARE(transfer->localPath(), folder.path() + QStringLiteral("/plan.pdf"));
+    // Once taken, a second click changes nothing.
+    f.model->declineFileClicked(transfer->transferId());
+    f.model->saveFileClicked(transfer->transferId(), QUrl::fromLocalFile(folder.path()));
+    QCOMPARE(transfer->state(), int(FileTransfer::Completed));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.pdf"});
+
+    // Turned down by the user: said so, naming the sender.
+    f.model->declineFileClicked(declined->transferId());
+    QCOMPARE(declined->state(), int(FileTransfer::Declined));
+    QCOMPARE(f.model->store()->index(f.model->store()->rowCount() - 1).data().toString(),
+             QStringLiteral("You declined the file from <b>Sam Okafor</b>"));
 }
 
 void TestChatMessageModel::participantStateNotices_data()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
 import Quorvane 2.0 as Lumeris
 import Quorvane.Styles 2.0
@@ -61,15 +62,58 @@ ListView {
         return text.substring(0, end) + "…"
     }
 
-    // Where a file transfer stands, as its row says it.
-    function transferStateText(state, outgoing, progress) {
+    // Where a file transfer stands, as its row says it. savedName is the
+    // name a received file got in its folder.
+    function transferStateText(state, outgoing, progress, failure, fileName, savedName) {
         switch (state) {
         case 0: return qsTr("Waiting to be accepted")
         case 1: return qsTr("Transferring… %1 %").arg(progress)
         case 2: return qsTr("Declined")
-        case 3: return outgoing ? qsTr("Sent") : qsTr("Received")
-        default: return qsTr("Failed")
+        case 3:
+            if (outgoing)
+                return qsTr("Sent")
+            return savedName && savedName !== fileName ? qsTr("Received as %1").arg(savedName)
+                                                       : qsTr("Received")
+        default:
+            switch (failure) {
+            case 1: return qsTr("Not received: the sender broke off the transfer")
+            case 2: return qsTr("Not saved: the disk is full")
+            case 3: return qsTr("Not saved: the file could not be written")
+            case 4: return qsTr("Not saved: the folder cannot be written to")
+            default: return qsTr("Failed")
+            }
         }
+    }
+
+    // The received file Save As asks a folder for.
+    property string savingTransferId: ""
+
+    // Save As starts in the download folder.
+    function saveFileAs(transferId) {
+        if (!messageModel || !messageModel.sourceModel)
+            return
+        savingTransferId = transferId
+        saveDialog.folder = messageModel.sourceModel.getAttachmentDownloadFolder()
+        saveDialog.open()
+    }
+
+    FileDialog {
+        id: saveDialog
+
+        objectName: "saveFileDialog"
+        title: qsTr("Save As") + list.lc
+        selectFolder: true
+        selectExisting: true
+        onAccepted: list.folderChosen(fileUrl)
+        onRejected: list.savingTransferId = ""
+    }
+
+    // The Save As dialog's choice: the file goes into that folder.
+    function folderChosen(folder) {
+        var id = savingTransferId
+        savingTransferId = ""
+        if (id !== "" && messageModel && messageModel.sourceModel)
+            messageModel.sourceModel.saveFileClicked(id, folder)
     }
 
     // Where a message of the user's own stands.
@@ -167,6 +211,11 @@ ListView {
     }
     onCountChanged: {
         if (followsEnd)
+            Qt.callLater(list.showEnd)
+    }
+    // Rows that grow once laid out (a file row's buttons) keep the end in view.
+    onContentHeightChanged: {
+        if (followsEnd && !moving)
             Qt.callLater(list.showEnd)
     }
     onContentYChanged: {
@@ -360,6 +409,7 @@ ListView {
                 objectName: "fileRow"
                 readonly property int stateCode: row.model.transferState !== undefined ? row.model.transferState : 0
                 readonly property bool outgoing: row.model.direction === 1
+                readonly property bool offered: stateCode === 0 && !outgoing
                 implicitHeight: fileCard.height + Metrics.spacingMedium
 
                 Rectangle {
@@ -402,14 +452,28 @@ ListView {
                         RowLayout {
                             spacing: Metrics.spacingMedium
 
+                            // 40 pixels square while the file is on its way.
+                            Lumeris.CircularProgressBar {
+                                objectName: "fileProgress"
+                                visible: fileItem.stateCode === 1
+                                Layout.preferredWidth: 40
+                                Layout.preferredHeight: 40
+                                minimumValue: 0
+                                maximumValue: 100
+                                currentValue: row.model.progress || 0
+                                color: list.styleColor("PrimaryButton")
+                            }
                             Text {
                                 objectName: "fileState"
                                 Layout.fillWidth: true
                                 text: list.transferStateText(fileItem.stateCode,
                                                              fileItem.outgoing,
-                                                             row.model.progress || 0) + list.lc
+                                                             row.model.progress || 0,
+                                                             row.model.transferFailure || 0,
+                                                             row.model.fileName || "",
+                                                             (row.model.localPath || "").split("/").pop()) + list.lc
                                 textFormat: Text.PlainText
-                                elide: Text.ElideRight
+                                elide: Text.ElideMiddle
                                 font.pixelSize: Metrics.captionPixelSize
                                 color: fileItem.stateCode === 4 ? list.styleColor("SymbolicRed")
                                                                                : list.styleColor("DimmedText")
@@ -425,6 +489,29 @@ ListView {
                                 visible: fileItem.stateCode === 3 && !fileItem.outgoing
                                 text: qsTr("Show in folder") + list.lc
                                 onClicked: list.messageModel.sourceModel.showFileInFolderClicked(row.model.messageId)
+                            }
+                        }
+                        // A file offered to the user: take it into the
+                        // download folder, into a folder of the user's, or
+                        // turn it down.
+                        RowLayout {
+                            visible: fileItem.offered
+                            spacing: Metrics.spacingSmall
+
+                            FileAction {
+                                objectName: "acceptFile"
+                                text: qsTr("Accept") + list.lc
+                                onClicked: list.messageModel.sourceModel.acceptFileClicked(row.model.messageId)
+                            }
+                            FileAction {
+                                objectName: "saveFileAs"
+                                text: qsTr("Save As…") + list.lc
+                                onClicked: list.saveFileAs(row.model.messageId)
+                            }
+                            FileAction {
+                                objectName: "declineFile"
+                                text: qsTr("Decline") + list.lc
+                                onClicked: list.messageModel.sourceModel.declineFileClicked(row.model.messageId)
                             }
                         }
                     }
