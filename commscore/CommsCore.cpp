@@ -8,9 +8,11 @@
 #include "commscore/services/CoreUpdateService.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "platform/KnownFolders.h"
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace {
@@ -350,6 +352,22 @@ void unregisterCoreListener(CoreListener *listener)
 {
     if (CoreProcessState *s = CoreProcessState::existing())
         s->listeners.removeAll(listener);
+}
+
+void reportSettingsNotSaved()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    // Queued: the writer may hold the settings lock or run on another
+    // thread, and a listener may open a window.
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            if (CoreProcessState *s = CoreProcessState::existing())
+                s->notifyListeners(CoreListener::SettingsNotSaved, CoreSettingsStore::settingsDirectory());
+        },
+        Qt::QueuedConnection);
 }
 
 void coreUiShutdown()

@@ -160,6 +160,11 @@ QString maskedSecret(const QString &secret);
 // Registering the same listener twice keeps one entry.
 void registerCoreListener(CoreListener *listener);
 void unregisterCoreListener(CoreListener *listener);
+// A stored setting could not be written (a full disk, a folder that is
+// not writable, a settings file that cannot be read): the listeners hear
+// CoreListener::SettingsNotSaved with the settings folder, on the GUI
+// thread's next turn, whichever thread wrote.
+void reportSettingsNotSaved();
 
 // The user interface, then the whole client, are going down. Each is reported
 // once to the listeners; later calls are ignored.

@@ -17,7 +17,8 @@ public:
         PrimaryInstance = 2,         // detail: empty
         LogConfigurationReloaded = 3, // detail: empty
         UiShutdown = 4,              // detail: empty
-        ClientShutdown = 5           // detail: empty
+        ClientShutdown = 5,          // detail: empty
+        SettingsNotSaved = 6         // detail: the settings folder (a stored setting could not be written)
     };
 
     CoreListener() = default;

@@ -2,6 +2,7 @@
 
 #include "commscore/CoreCollation.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/presence/PresenceState.h"
 
 #include <algorithm>
 #include <numeric>
@@ -88,6 +89,7 @@ void CoreOrderProxy::onSourceDestroyed()
     m_rowOf.clear();
     m_texts.clear();
     m_ranks.clear();
+    m_bands.clear();
     m_resetting = false;
     setWithheld(false);
     endResetModel();
@@ -111,6 +113,7 @@ void CoreOrderProxy::onReset()
     const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
     m_texts.assign(size_t(rows), QString());
     m_ranks.assign(size_t(rows), 0);
+    readBands();
     m_order.resize(size_t(rows));
     std::iota(m_order.begin(), m_order.end(), 0);
     if (m_sortColumn >= 0)
@@ -139,6 +142,10 @@ bool CoreOrderProxy::lessThan(int left, int right) const
         return left < right;
     if (m_sortOrder == Qt::DescendingOrder)
         std::swap(left, right);
+    const quint8 leftBand = m_bands[size_t(left)];
+    const quint8 rightBand = m_bands[size_t(right)];
+    if (leftBand != rightBand)
+        return leftBand < rightBand;
     const quint32 leftRank = m_ranks[size_t(left)];
     const quint32 rightRank = m_ranks[size_t(right)];
     int order = 0;
@@ -174,8 +181,98 @@ void CoreOrderProxy::sortAll()
     std::iota(all.begin(), all.end(), 0);
     m_ranks.assign(size_t(rows), 0);
     m_order = coreCollate(m_collator.locale(), m_texts, std::move(all), &m_ranks);
+    splitIntoBands(m_order);
     if (m_sortOrder == Qt::DescendingOrder)
         std::reverse(m_order.begin(), m_order.end());
+}
+
+int CoreOrderProxy::availabilityBand(int presenceState)
+{
+    switch (presenceState) {
+    case PresenceState::Available:
+    case PresenceState::AvailableIdle:
+    case PresenceState::AutomaticAvailable:
+        return 0;
+    case PresenceState::OnThePhone:
+    case PresenceState::BusyIdle:
+    case PresenceState::Presenting:
+    case PresenceState::PresentingScreen:
+    case PresenceState::InACall:
+    case PresenceState::InAMeeting:
+    case PresenceState::BusyExtended:
+    case PresenceState::Busy:
+    case PresenceState::DoNotDisturb:
+    case PresenceState::Custom22:
+    case PresenceState::Custom23:
+    case PresenceState::PresentingCustom:
+    case PresenceState::Custom31:
+        return 1;
+    case PresenceState::AwayIdle:
+    case PresenceState::Unavailable:
+    case PresenceState::Away:
+    case PresenceState::AwayExtended:
+    case PresenceState::BeRightBack:
+    case PresenceState::UnavailableMobile:
+    case PresenceState::OutOfOffice:
+    case PresenceState::Custom25:
+    case PresenceState::Custom26:
+    case PresenceState::Custom27:
+    case PresenceState::Custom29:
+    case PresenceState::Custom30:
+    case PresenceState::Custom32:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+int CoreOrderProxy::bandOf(int sourceRow) const
+{
+    if (m_availabilityRole == 0)
+        return 0;
+    return availabilityBand(sourceModel()->index(sourceRow, 0).data(m_availabilityRole).toInt());
+}
+
+void CoreOrderProxy::readBands()
+{
+    const size_t rows = m_texts.size();
+    m_bands.assign(rows, 0);
+    if (m_availabilityRole == 0 || !sourceModel())
+        return;
+    for (size_t row = 0; row < rows; ++row)
+        m_bands[row] = quint8(bandOf(int(row)));
+}
+
+void CoreOrderProxy::splitIntoBands(std::vector<int> &order) const
+{
+    if (m_availabilityRole == 0)
+        return;
+    // One counting pass: the rows of each band keep their text order.
+    constexpr int bands = 4;
+    size_t starts[bands + 1] = {};
+    for (int row : order)
+        ++starts[m_bands[size_t(row)] + 1];
+    for (int band = 1; band <= bands; ++band)
+        starts[band] += starts[band - 1];
+    std::vector<int> banded(order.size());
+    for (int row : order)
+        banded[starts[m_bands[size_t(row)]]++] = row;
+    order = std::move(banded);
+}
+
+void CoreOrderProxy::setAvailabilityRole(int role)
+{
+    if (role == m_availabilityRole)
+        return;
+    m_availabilityRole = role;
+    readBands();
+    // Rows that wait for their order are banded when it arrives.
+    if (!sourceModel() || m_sortColumn < 0 || m_withheld || m_order.empty())
+        return;
+    // The ranks hold: the rows change places by band and rank alone.
+    std::vector<int> order = m_order;
+    std::stable_sort(order.begin(), order.end(), [this](int left, int right) { return lessThan(left, right); });
+    installOrder(std::move(order));
 }
 
 void CoreOrderProxy::rebuildRowsOf()
@@ -239,6 +336,7 @@ void CoreOrderProxy::withholdUntilOrdered()
     for (int row = 0; row < rows; ++row)
         m_texts[size_t(row)] = textOf(row);
     m_ranks.assign(size_t(rows), 0);
+    readBands();
     m_order.clear();
     m_rowOf.assign(size_t(rows), -1);
     if (shown)
@@ -335,6 +433,7 @@ void CoreOrderProxy::applyBackgroundSort(const CoreBackgroundCollation::Result &
         if (sourceOf[size_t(ticket)] >= 0)
             order.push_back(sourceOf[size_t(ticket)]);
     }
+    splitIntoBands(order);
     if (m_sortOrder == Qt::DescendingOrder)
         std::reverse(order.begin(), order.end());
     if (!unplaced.empty()) {
@@ -360,6 +459,9 @@ void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int la
     }
     m_texts.insert(m_texts.begin() + first, size_t(count), QString());
     m_ranks.insert(m_ranks.begin() + first, size_t(count), 0);
+    m_bands.insert(m_bands.begin() + first, size_t(count), 0);
+    for (int row = first; row <= last; ++row)
+        m_bands[size_t(row)] = quint8(bandOf(row));
     m_collation->rowsInserted(first, count);
     if (m_sortColumn >= 0) {
         for (int row = first; row <= last; ++row)
@@ -377,6 +479,7 @@ void CoreOrderProxy::onRowsInserted(const QModelIndex &parent, int first, int la
         // The first rows (a sign-in): sorted and ranked at once.
         if (m_sortColumn >= 0) {
             added = coreCollate(m_collator.locale(), m_texts, std::move(added), &m_ranks);
+            splitIntoBands(added);
             if (m_sortOrder == Qt::DescendingOrder)
                 std::reverse(added.begin(), added.end());
         }
@@ -465,6 +568,7 @@ void CoreOrderProxy::onRowsRemoved(const QModelIndex &parent, int first, int las
     }
     m_texts.erase(m_texts.begin() + first, m_texts.begin() + last + 1);
     m_ranks.erase(m_ranks.begin() + first, m_ranks.begin() + last + 1);
+    m_bands.erase(m_bands.begin() + first, m_bands.begin() + last + 1);
     m_collation->rowsRemoved(first, count);
     rebuildRowsOf();
 }
@@ -476,29 +580,40 @@ void CoreOrderProxy::onDataChanged(const QModelIndex &topLeft, const QModelIndex
         return;
     const bool textMayChange = m_sortColumn >= topLeft.column() && m_sortColumn <= bottomRight.column()
                                && (roles.isEmpty() || roles.contains(Qt::DisplayRole));
+    const bool bandMayChange = m_availabilityRole != 0 && topLeft.column() == 0
+                               && (roles.isEmpty() || roles.contains(m_availabilityRole));
     int low = int(m_order.size());
     int high = -1;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        bool placeAgain = false;
         if (textMayChange) {
             QString text = textOf(row);
-            // A change of anything but the text (a presence) keeps the
-            // row's place and rank.
+            // A change of anything but the text keeps the row's rank.
             if (text != m_texts[size_t(row)]) {
                 m_texts[size_t(row)] = std::move(text);
                 m_ranks[size_t(row)] = 0;
                 m_collation->rowChanged(row);
-                if (m_withheld)
-                    continue;
-                const int from = m_rowOf[size_t(row)];
-                const int to = placeOf(row, from);
-                if (to != from) {
-                    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
-                    m_order.erase(m_order.begin() + from);
-                    m_order.insert(m_order.begin() + to, row);
-                    for (int i = qMin(from, to); i <= qMax(from, to); ++i)
-                        m_rowOf[size_t(m_order[size_t(i)])] = i;
-                    endMoveRows();
-                }
+                placeAgain = true;
+            }
+        }
+        if (bandMayChange) {
+            // A presence change moves its row to its band, by its rank.
+            const quint8 band = quint8(bandOf(row));
+            if (band != m_bands[size_t(row)]) {
+                m_bands[size_t(row)] = band;
+                placeAgain = true;
+            }
+        }
+        if (placeAgain && !m_withheld && m_sortColumn >= 0 && m_rowOf[size_t(row)] >= 0) {
+            const int from = m_rowOf[size_t(row)];
+            const int to = placeOf(row, from);
+            if (to != from) {
+                beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+                m_order.erase(m_order.begin() + from);
+                m_order.insert(m_order.begin() + to, row);
+                for (int i = qMin(from, to); i <= qMax(from, to); ++i)
+                    m_rowOf[size_t(m_order[size_t(i)])] = i;
+                endMoveRows();
             }
         }
         const int at = m_rowOf[size_t(row)];

@@ -14,6 +14,13 @@
 // The first sort of a large list is made off the GUI thread too: until its
 // order arrives the proxy shows no rows ("ordering"), then all of them at
 // once, so that a window opens without waiting for it.
+//
+// Ordered by availability, the rows come in four bands by the presence
+// state a role of the source gives (availabilityBand): the available, the
+// busy, the away, then those offline or without a state; by text within a
+// band. A band is a number per row beside the rank: a presence change
+// moves its one row by a binary search, and a full order is the text order
+// split into the bands in one pass.
 
 #include "commscore/CoreCollation.h"
 
@@ -56,6 +63,16 @@ public:
     bool isSortingInBackground() const;
     bool isOrdering() const { return m_withheld; }
 
+    // Orders the rows by availability first, reading each row's presence
+    // state from `role` of column 0; 0 orders them by text only. The rows
+    // are placed again at once (a layout change), without collating again.
+    void setAvailabilityRole(int role);
+    int availabilityRole() const { return m_availabilityRole; }
+    // The band of a presence state (PresenceState::State): 0 available, 1
+    // busy (in a call, a meeting, presenting, do not disturb), 2 away, 3
+    // offline, inactive or unknown.
+    static int availabilityBand(int presenceState);
+
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
@@ -84,6 +101,11 @@ private:
     int compareTexts(int left, int right) const;
     // Where `sourceRow` belongs in the order, leaving out `skipProxyRow`.
     int placeOf(int sourceRow, int skipProxyRow = -1) const;
+    int bandOf(int sourceRow) const;
+    void readBands();
+    // Splits an order by text (ascending) into the availability bands,
+    // keeping the order within each band.
+    void splitIntoBands(std::vector<int> &order) const;
     // Sorts all rows on the GUI thread into m_order, ranking them.
     void sortAll();
     void rebuildRowsOf();
@@ -118,6 +140,10 @@ private:
     // renamed since.
     std::vector<QString> m_texts;
     std::vector<quint32> m_ranks;
+    // The role of the presence state the rows are banded by (0: none), and
+    // by source row its availability band (all 0 without a role).
+    int m_availabilityRole = 0;
+    std::vector<quint8> m_bands;
     // The order of another language, made off the GUI thread.
     std::unique_ptr<CoreBackgroundCollation> m_collation;
     bool m_resetting = false;

@@ -106,7 +106,31 @@ std::string KnownFolders::userRuntimePath()
     const std::string runtime = absoluteEnvironmentPath("XDG_RUNTIME_DIR");
     if (!runtime.empty() && isPrivateDirectory(runtime, true) && ::access(runtime.c_str(), W_OK) == 0)
         return runtime;
-    return userTempPath();
+    const std::string temporary = userTempPath();
+    if (!temporary.empty())
+        return temporary;
+    // Another account made the temporary folder first (a shared $TMPDIR):
+    // the locks and sockets that keep the client to one instance go to a
+    // private folder inside the user's own data folder instead.
+    return dataRuntimePath();
+}
+
+std::string KnownFolders::dataRuntimePath()
+{
+    const std::string roaming = roamingAppDataPath();
+    if (roaming.empty())
+        return std::string();
+    // The folders above it are made for the user alone where missing; ones
+    // that exist stay as they are.
+    const std::string parent = (roaming == "/" ? std::string() : roaming) + "/Kestrana/Lumeris";
+    for (std::string::size_type slash = parent.find('/', 1);; slash = parent.find('/', slash + 1)) {
+        const std::string folder = parent.substr(0, slash);
+        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            return std::string();
+        if (slash == std::string::npos)
+            break;
+    }
+    return makePrivateDirectory(parent + "/runtime");
 }
 
 std::string KnownFolders::programDirectory()

@@ -23,8 +23,13 @@ public:
     static std::string userTempPath();
     // A folder for the user's runtime files (locks, local sockets):
     // $XDG_RUNTIME_DIR when it is an absolute path to a directory owned by this
-    // user with no access for group and others, otherwise userTempPath().
+    // user with no access for group and others, otherwise userTempPath(), and
+    // when that is refused (another account made it first) dataRuntimePath().
     static std::string userRuntimePath();
+    // "Kestrana/Lumeris/runtime" in the roaming folder, made private as
+    // makePrivateDirectory does (missing folders above it are made for the
+    // user alone); empty when there is no such private folder.
+    static std::string dataRuntimePath();
     // The folder of the running executable; empty when it cannot be found.
     static std::string programDirectory();
 

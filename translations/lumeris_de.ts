@@ -1918,6 +1918,20 @@
     </message>
 </context>
 <context>
+    <name>CoreEventListener</name>
+    <message>
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
+        <extracomment>%1 is the folder of the settings files</extracomment>
+        <translation>Lumeris kann Ihre Einstellungen nicht im Ordner %1 speichern. Änderungen, die Sie jetzt vornehmen, gehen verloren, wenn Lumeris beendet wird. Prüfen Sie, ob auf dem Datenträger Platz ist und ob Sie in diesen Ordner schreiben dürfen.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Settings cannot be saved</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
     <name>CoreObjectListModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71" />

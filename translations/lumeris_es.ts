@@ -1918,6 +1918,20 @@
     </message>
 </context>
 <context>
+    <name>CoreEventListener</name>
+    <message>
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
+        <extracomment>%1 is the folder of the settings files</extracomment>
+        <translation>Lumeris no puede guardar sus ajustes en la carpeta %1. Los cambios que haga ahora se perderán cuando Lumeris se cierre. Compruebe que el disco tiene espacio y que puede escribir en esta carpeta.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Settings cannot be saved</source>
+        <translation>No se pueden guardar los ajustes</translation>
+    </message>
+</context>
+<context>
     <name>CoreObjectListModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71" />

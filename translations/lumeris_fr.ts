@@ -1918,6 +1918,20 @@
     </message>
 </context>
 <context>
+    <name>CoreEventListener</name>
+    <message>
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
+        <extracomment>%1 is the folder of the settings files</extracomment>
+        <translation>Lumeris ne peut pas enregistrer vos paramètres dans le dossier %1. Les modifications que vous faites maintenant seront perdues à la fermeture de Lumeris. Vérifiez que le disque a de la place et que vous pouvez écrire dans ce dossier.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Settings cannot be saved</source>
+        <translation>Impossible d’enregistrer les paramètres</translation>
+    </message>
+</context>
+<context>
     <name>CoreObjectListModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71" />

@@ -1918,6 +1918,20 @@
     </message>
 </context>
 <context>
+    <name>CoreEventListener</name>
+    <message>
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
+        <extracomment>%1 is the folder of the settings files</extracomment>
+        <translation>Lumeris non può salvare le impostazioni nella cartella %1. Le modifiche apportate ora andranno perse alla chiusura di Lumeris. Verificare che il disco abbia spazio e di poter scrivere in questa cartella.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Settings cannot be saved</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>CoreObjectListModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71" />

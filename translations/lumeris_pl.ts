@@ -1919,6 +1919,20 @@
     </message>
 </context>
 <context>
+    <name>CoreEventListener</name>
+    <message>
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
+        <extracomment>%1 is the folder of the settings files</extracomment>
+        <translation>Lumeris nie może zapisać ustawień w folderze %1. Zmiany wprowadzone teraz zostaną utracone po zamknięciu Lumeris. Sprawdź, czy na dysku jest miejsce i czy możesz zapisywać w tym folderze.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Settings cannot be saved</source>
+        <translation>Nie można zapisać ustawień</translation>
+    </message>
+</context>
+<context>
     <name>CoreObjectListModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71" />

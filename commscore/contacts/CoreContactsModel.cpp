@@ -43,6 +43,12 @@ QVariant CoreContactsModel::data(const QModelIndex &index, int role) const
         return contact->presenceState();
     case SortNameRole:
         return contact->sortName();
+    case PhoneNumbersRole: {
+        QStringList numbers;
+        for (const auto &number : contact->phoneNumbers())
+            numbers.append(number.second);
+        return numbers;
+    }
     default:
         return QVariant();
     }
@@ -69,7 +75,8 @@ QHash<int, QByteArray> CoreContactsModel::roleNames() const
             {DisplayNameRole, "displayName"},
             {AddressRole, "address"},
             {PresenceStateRole, "presenceState"},
-            {SortNameRole, "sortName"}};
+            {SortNameRole, "sortName"},
+            {PhoneNumbersRole, "phoneNumbers"}};
 }
 
 void CoreContactsModel::setFilterFlags(int flags)

@@ -36,7 +36,10 @@ public:
         DisplayNameRole = 335,
         AddressRole = 336,
         PresenceStateRole = 337,
-        SortNameRole = 338
+        SortNameRole = 338,
+        // The contact's phone numbers (work, mobile, personal, extension,
+        // pager), as a text list.
+        PhoneNumbersRole = 339
     };
     // The item type of a contact row.
     static constexpr int ContactItemType = 1;

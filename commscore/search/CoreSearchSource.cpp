@@ -10,6 +10,7 @@
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreMessageResult.h"
+#include "commscore/search/CorePhoneDigits.h"
 #include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/services/CoreService.h"
@@ -50,6 +51,17 @@ int wordPrefixAt(const QString &text, const QString &needle)
         from = at + 1;
     }
     return -1;
+}
+
+bool hasNumberWith(const Contact *contact, const QString &digits)
+{
+    if (digits.isEmpty())
+        return false;
+    for (const auto &number : contact->phoneNumbers()) {
+        if (CorePhoneDigits::of(number.second).contains(digits))
+            return true;
+    }
+    return false;
 }
 
 struct MessageHit
@@ -297,6 +309,9 @@ CoreSearchOperation *CoreSearchSource::startContactSearch(int kind, const CoreSe
         needle.chop(1);
     // Only the default group's initial load lists contacts without a text.
     const bool everyone = kind == DefaultContactsKind && request.isEmpty();
+    // A text that reads as a phone number finds the contacts with a number
+    // of those digits, however it is written.
+    const QString digits = CorePhoneDigits::ofPhoneNumber(needle);
     auto search = std::make_shared<ContactSearch>();
     int total = 0;
     if (kind == DirectoryKind) {
@@ -314,7 +329,7 @@ CoreSearchOperation *CoreSearchSource::startContactSearch(int kind, const CoreSe
             if (!contact)
                 continue;
             if (!everyone && wordPrefixAt(contact->displayName(), needle) < 0
-                && wordPrefixAt(contact->address(), needle) < 0)
+                && wordPrefixAt(contact->address(), needle) < 0 && !hasNumberWith(contact, digits))
                 continue;
             if (++total <= MaximumContactResults)
                 search->found.append(resultOf(contact));

@@ -1,5 +1,6 @@
 #include "commscore/settings/CoreSettingsBatch.h"
 
+#include "commscore/CommsCore.h"
 #include "commscore/CoreProcessState.h"
 
 namespace {
@@ -26,5 +27,8 @@ bool CoreSettingsBatch::isOpen()
 
 bool CoreSettingsBatch::flush()
 {
-    return CoreProcessState::instance()->flushSettingsFiles();
+    if (CoreProcessState::instance()->flushSettingsFiles())
+        return true;
+    CommsCore::reportSettingsNotSaved();
+    return false;
 }

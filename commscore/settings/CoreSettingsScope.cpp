@@ -3,6 +3,7 @@
 #include "commscore/settings/CoreSettingsBatch.h"
 #include "commscore/settings/CoreSettingValue.h"
 
+#include "commscore/CommsCore.h"
 #include "commscore/CoreProcessState.h"
 #include "platform/Log.h"
 
@@ -108,11 +109,16 @@ bool CoreSettingsScope::write(const StoredSettingKey &key, const QVariant &value
         return false;
     }
     CoreProcessState *state = CoreProcessState::instance();
+    bool written = false;
     {
         QMutexLocker locker(&state->settingsMutex);
         ++state->settingsWriteRequestCount;
-        if (!state->settingsFile(m_filePath).write(key.id(), stored, CoreSettingsBatch::isOpen()))
-            return false;
+        written = state->settingsFile(m_filePath).write(key.id(), stored, CoreSettingsBatch::isOpen());
+    }
+    if (!written) {
+        // The file logged why; the user hears that nothing is kept.
+        CommsCore::reportSettingsNotSaved();
+        return false;
     }
     CoreSettingValue::reportStored(m_filePath, key.id());
     return true;

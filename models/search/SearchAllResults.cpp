@@ -10,11 +10,12 @@ SearchAllResults::SearchAllResults(QObject *parent)
 
 SearchAllResults::~SearchAllResults() = default;
 
-void SearchAllResults::addGroups(CoreSearchResultGroups *groups)
+void SearchAllResults::addGroups(CoreSearchResultGroups *groups, int pageKind)
 {
     if (!groups)
         return;
     m_groups.append(groups);
+    m_pageKinds.append(pageKind);
     addSourceModel(groups);
     CHECKED_CONNECT(groups, &CoreSearchResultGroups::resultCountChanged, this,
                     &SearchAllResults::resultCountChanged);
@@ -35,6 +36,23 @@ QModelIndex SearchAllResults::index(int row, int column, const QModelIndex &pare
     return createIndex(row, column);
 }
 
+QVariant SearchAllResults::data(const QModelIndex &index, int role) const
+{
+    if (role != PageKindRole)
+        return QConcatenateTablesProxyModel::data(index, role);
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    // The groups are listed in the order they were added.
+    int first = 0;
+    for (int i = 0; i < m_groups.size(); ++i) {
+        const int rows = m_groups.at(i) ? m_groups.at(i)->rowCount() : 0;
+        if (index.row() < first + rows)
+            return m_pageKinds.at(i);
+        first += rows;
+    }
+    return QVariant();
+}
+
 QHash<int, QByteArray> SearchAllResults::roleNames() const
 {
     QHash<int, QByteArray> names;
@@ -45,6 +63,7 @@ QHash<int, QByteArray> SearchAllResults::roleNames() const
         for (auto name = own.cbegin(); name != own.cend(); ++name)
             names.insert(name.key(), name.value());
     }
+    names.insert(PageKindRole, QByteArrayLiteral("resultPageKind"));
     return names;
 }
 

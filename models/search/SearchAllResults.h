@@ -3,6 +3,8 @@
 // The results of the "All" page of the main window's search: the result
 // groups of the other pages one after the other (each page's headers and
 // rows as that page lists them), with their counts and searching joined.
+// Each row tells the kind of the page it comes from (PageKindRole,
+// "resultPageKind"), so that a view draws a history entry as one.
 
 #include <QConcatenateTablesProxyModel>
 #include <QList>
@@ -17,11 +19,17 @@ class SearchAllResults : public QConcatenateTablesProxyModel
     Q_PROPERTY(bool searching READ isSearching NOTIFY searchingChanged)
 
 public:
+    // Clear of the roles of the groups' rows.
+    enum Role { PageKindRole = Qt::UserRole + 901 };
+
     explicit SearchAllResults(QObject *parent = nullptr);
     ~SearchAllResults() override;
 
-    // Lists a page's groups after those added before.
-    void addGroups(CoreSearchResultGroups *groups);
+    // Lists a page's groups (of a SearchPagesModel::PageKind) after those
+    // added before.
+    void addGroups(CoreSearchResultGroups *groups, int pageKind);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     // One column, also while a page shows no group: an empty page's model
     // has none, which would otherwise leave the whole list without one.
@@ -37,4 +45,5 @@ signals:
 
 private:
     QList<QPointer<CoreSearchResultGroups>> m_groups;
+    QList<int> m_pageKinds;
 };

@@ -200,6 +200,7 @@ void SearchManager::buildPages(CoreAccount *context, CoreSearchSource *searchSou
             const CoreServiceRef service = context->coreServiceRef();
             auto *contacts =
                 new SearchResultsProxy(context->coreService()->contactList(), CoreContactsModel::AddressRole);
+            contacts->setNumbersRole(CoreContactsModel::PhoneNumbersRole);
             return new SearchPage(
                 pageKind, ContactResultKind, contacts,
                 [service](QAbstractItemModel *model, QItemSelectionModel *selection, QObject *page) {
@@ -253,13 +254,19 @@ void SearchManager::buildPages(CoreAccount *context, CoreSearchSource *searchSou
         }
     }
 
-    // The full search lists everything on one more page, the people first.
+    // The full search lists everything on one more page: the people first,
+    // then the history found, then the pages of the other groups.
     if (full) {
         QList<SearchPage *> grouped;
         for (const int kind : groupKindsOfMode(m_searchMode)) {
             SearchPage *page = pageOfKind(pageKindOfGroup(kind));
             if (page && !page->groups().isEmpty() && !grouped.contains(page))
                 grouped.append(page);
+        }
+        if (SearchPage *history = pageOfKind(SearchPagesModel::History)) {
+            const bool peopleFirst =
+                !grouped.isEmpty() && grouped.first()->pageKind() == SearchPagesModel::Contacts;
+            grouped.insert(peopleFirst ? 1 : 0, history);
         }
         if (grouped.size() > 1) {
             SearchPage *all = ensurePage(SearchPagesModel::All, makeGroupsPage);

@@ -114,7 +114,7 @@ void SearchPage::addPageToAll(SearchPage *page)
         return;
     }
     m_listedPages.append(page);
-    m_allResults->addGroups(page->groupsModel());
+    m_allResults->addGroups(page->groupsModel(), page->pageKind());
     CHECKED_CONNECT(page, &SearchPage::searchingChanged, this, &SearchPage::searchingChanged);
 }
 

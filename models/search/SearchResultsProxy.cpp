@@ -1,5 +1,9 @@
 #include "models/search/SearchResultsProxy.h"
 
+#include "commscore/search/CorePhoneDigits.h"
+
+#include <algorithm>
+
 SearchResultsProxy::SearchResultsProxy(QAbstractItemModel *source, int addressRole, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_addressRole(addressRole)
@@ -30,32 +34,17 @@ void SearchResultsProxy::setSearchText(const QString &text)
     // join this one with others only follow a number announced as such.
     beginResetModel();
     m_searchText = trimmed;
-    m_searchDigits = phoneDigits(trimmed);
+    m_searchDigits = CorePhoneDigits::ofPhoneNumber(trimmed);
     endResetModel();
 }
 
-QString SearchResultsProxy::digitsOf(const QString &text)
+void SearchResultsProxy::setNumbersRole(int role)
 {
-    QString digits;
-    digits.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.isDigit())
-            digits.append(QChar(u'0' + c.digitValue()));
-    }
-    return digits;
-}
-
-QString SearchResultsProxy::phoneDigits(const QString &text)
-{
-    static const QString separators = QStringLiteral("+ -./()\u00a0");
-    bool anyDigit = false;
-    for (const QChar c : text) {
-        if (c.isDigit())
-            anyDigit = true;
-        else if (!separators.contains(c))
-            return QString();
-    }
-    return anyDigit ? digitsOf(text) : QString();
+    if (role == m_numbersRole)
+        return;
+    beginResetModel();
+    m_numbersRole = role;
+    endResetModel();
 }
 
 bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -70,5 +59,14 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     const QString address = row.data(m_addressRole).toString();
     if (address.contains(m_searchText, Qt::CaseInsensitive))
         return true;
-    return !m_searchDigits.isEmpty() && digitsOf(address).contains(m_searchDigits);
+    if (m_searchDigits.isEmpty())
+        return false;
+    if (CorePhoneDigits::of(address).contains(m_searchDigits))
+        return true;
+    if (m_numbersRole == 0)
+        return false;
+    const QStringList numbers = row.data(m_numbersRole).toStringList();
+    return std::any_of(numbers.cbegin(), numbers.cend(), [this](const QString &number) {
+        return CorePhoneDigits::of(number).contains(m_searchDigits);
+    });
 }

@@ -5,7 +5,9 @@
 // searched text that reads as a phone number (digits with the usual +,
 // blanks, dashes, dots, slashes and brackets) also finds the addresses
 // whose digits contain its digits, however either is written: "555" and
-// "+1 555 0142" both find "+15550142". An empty text finds nothing.
+// "+1 555 0142" both find "+15550142"; so are the phone numbers a source
+// lists under its numbers role (a contact's work and mobile numbers). An
+// empty text finds nothing.
 
 #include <QSortFilterProxyModel>
 
@@ -26,16 +28,15 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
 
-    // The digits of a text that reads as a phone number, else empty.
-    static QString phoneDigits(const QString &text);
-    // The digits of a text, whatever else it holds.
-    static QString digitsOf(const QString &text);
+    // The source's role of a row's phone numbers (a text list); 0: none.
+    void setNumbersRole(int role);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
     const int m_addressRole;
+    int m_numbersRole = 0;
     QString m_searchText;
     // The digits of the searched text when it reads as a phone number.
     QString m_searchDigits;

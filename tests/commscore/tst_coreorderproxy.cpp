@@ -7,6 +7,7 @@
 #include "commscore/CoreCollation.h"
 #include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
+#include "commscore/presence/PresenceState.h"
 
 #include <QAbstractItemModelTester>
 #include <QCollator>
@@ -34,7 +35,17 @@ public:
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
+        if (index.isValid() && role == PresenceRole)
+            return m_states.value(index.row(), 0);
         return role == Qt::DisplayRole && index.isValid() ? QVariant(m_names.at(index.row())) : QVariant();
+    }
+    // The presence state of each row under PresenceRole (0 where none).
+    static constexpr int PresenceRole = Qt::UserRole + 7;
+    void setStates(const QVector<int> &states) { m_states = states; }
+    void setState(int row, int state)
+    {
+        m_states[row] = state;
+        emit dataChanged(index(row), index(row), {PresenceRole});
     }
     void insert(int row, const QStringList &names)
     {
@@ -65,6 +76,7 @@ public:
 
 private:
     QStringList m_names;
+    QVector<int> m_states;
 };
 
 QStringList column(const QAbstractItemModel &model)
@@ -170,6 +182,8 @@ private slots:
     void showsALargeListOnceOrdered();
     void sortsForAnotherLanguageInTheBackground_data();
     void sortsForAnotherLanguageInTheBackground();
+    void ordersByAvailability_data();
+    void ordersByAvailability();
 
 private:
     QLocale m_locale;
@@ -545,6 +559,73 @@ void tst_CoreOrderProxy::sortsForAnotherLanguageInTheBackground()
     QCOMPARE(column(*proxy), collatedOrder(names.names(), swedish));
     proxy->invalidate();
     QCOMPARE(column(*proxy), collatedOrder(names.names(), swedish));
+}
+
+void tst_CoreOrderProxy::ordersByAvailability_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a small list") << 40;
+    QTest::newRow("a large list, ordered off the GUI thread") << CoreOrderProxy::backgroundSortRows + 500;
+}
+
+// By availability: the available, the busy, the away, then the offline,
+// each band by name; a presence change moves its one row to its band, and
+// by name again the rows keep the plain order of their names.
+void tst_CoreOrderProxy::ordersByAvailability()
+{
+    QFETCH(int, rows);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QStringList list = rows > CoreOrderProxy::backgroundSortRows ? largeListOfNames() : someNames(rows);
+    // One state of each band in turn, from the last band to the first.
+    const QVector<int> cycle{PresenceState::Offline, PresenceState::Away, PresenceState::InACall,
+                             PresenceState::Available, PresenceState::Busy, PresenceState::Unknown,
+                             PresenceState::AutomaticAvailable, PresenceState::BeRightBack};
+    QVector<int> states;
+    for (int row = 0; row < list.size(); ++row)
+        states.append(cycle.at(row % cycle.size()));
+    NamesModel names(list);
+    names.setStates(states);
+    std::unique_ptr<CoreOrderProxy> proxy = checkedProxy(&names);
+    proxy->setAvailabilityRole(NamesModel::PresenceRole);
+    proxy->sort(0);
+    QTRY_VERIFY(!proxy->isOrdering());
+    QCOMPARE(proxy->rowCount(), list.size());
+
+    // The expected order: each band's names collated, bands in turn.
+    const auto expected = [&]() {
+        QStringList ordered;
+        for (int band = 0; band < 4; ++band) {
+            QStringList inBand;
+            for (int row = 0; row < list.size(); ++row) {
+                const int state = names.data(names.index(row), NamesModel::PresenceRole).toInt();
+                if (CoreOrderProxy::availabilityBand(state) == band)
+                    inBand.append(list.at(row));
+            }
+            ordered += collatedOrder(inBand, QLocale());
+        }
+        return ordered;
+    };
+    QCOMPARE(column(*proxy), expected());
+
+    // An offline contact comes online: one move, no new order.
+    int offline = 0;
+    while (states.at(offline) != PresenceState::Offline)
+        ++offline;
+    Signals spies(proxy.get());
+    names.setState(offline, PresenceState::Available);
+    QCOMPARE(spies.moves.count(), 1);
+    QCOMPARE(spies.layouts.count(), 0);
+    QCOMPARE(spies.resets.count(), 0);
+    QCOMPARE(column(*proxy), expected());
+    QCOMPARE(proxy->mapToSource(proxy->mapFromSource(names.index(offline))).row(), offline);
+    // A change within its band keeps the row where it is.
+    names.setState(offline, PresenceState::AvailableIdle);
+    QCOMPARE(spies.moves.count(), 1);
+
+    // By name: the plain order of the names, with one layout change.
+    proxy->setAvailabilityRole(0);
+    QCOMPARE(spies.layouts.count(), 1);
+    QCOMPARE(column(*proxy), collatedOrder(list, QLocale()));
 }
 
 QTEST_GUILESS_MAIN(tst_CoreOrderProxy)

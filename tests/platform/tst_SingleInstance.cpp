@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -110,6 +112,8 @@ private slots:
     void chattyClientsCannotHoldTheChannel_data();
     void chattyClientsCannotHoldTheChannel();
     void releasedLockGoesToTheNextInstance();
+    void takenTempFolderLeavesTheLockInTheDataFolder_data();
+    void takenTempFolderLeavesTheLockInTheDataFolder();
 
 private:
     QProcess *startChild(const QStringList &arguments);
@@ -476,6 +480,65 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     SingleInstanceTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void SingleInstanceTest::takenTempFolderLeavesTheLockInTheDataFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("made first by another account") << QStringLiteral("foreign");
+    QTest::newRow("open to the group") << QStringLiteral("group");
+}
+
+void SingleInstanceTest::takenTempFolderLeavesTheLockInTheDataFolder()
+{
+    QFETCH(QString, kind);
+    // No runtime folder, and a shared temporary folder where somebody made
+    // "lumeris-<uid>" first.
+    // Short paths: a local socket's path has room for about 100 bytes.
+    QTemporaryDir shared(QStringLiteral("/tmp/lmrs-XXXXXX"));
+    QTemporaryDir data(QStringLiteral("/tmp/lmrs-XXXXXX"));
+    QVERIFY(shared.isValid() && data.isValid());
+    const QByteArray taken = QFile::encodeName(shared.filePath(QStringLiteral("lumeris-%1").arg(::geteuid())));
+    QCOMPARE(::mkdir(taken.constData(), 0700), 0);
+    if (kind == QLatin1String("foreign")) {
+        if (::geteuid() != 0)
+            QSKIP("Only root can give a folder to another account");
+        QCOMPARE(::chown(taken.constData(), 65534, 65534), 0);
+    } else {
+        QCOMPARE(::chmod(taken.constData(), 0770), 0);
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", temporary);
+        qputenv("XDG_DATA_HOME", dataHome);
+    });
+
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    QVERIFY(!first.isRunning());
+    QVERIFY(!first.serverName().isEmpty());
+    // A second start on the same data finds the first and hands over.
+    SingleInstance second(id);
+    QVERIFY(second.isRunning());
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+    QVERIFY(second.sendMessage(QStringLiteral("activate"), 5000));
+    QCOMPARE(received(spy), QStringList{QStringLiteral("activate")});
+
+    // Both live in a private folder of the user's own data folder; the
+    // taken folder holds nothing of them.
+    const QString folder = data.filePath(QStringLiteral("Kestrana/Lumeris/runtime"));
+    QCOMPARE(QFileInfo(first.lockFileName()).absolutePath(), folder);
+    QCOMPARE(QFileInfo(first.serverName()).absolutePath(), folder);
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    QCOMPARE(info.st_uid, ::geteuid());
 }
 
 #include "tst_SingleInstance.moc"

@@ -203,11 +203,14 @@ ColumnLayout {
             readonly property var rowModel: model
             readonly property int rowIndex: index
             readonly property int rowType: model.itemType !== undefined ? model.itemType : -1
+            // "All" tells the page each row comes from.
+            readonly property int rowPageKind: model.resultPageKind !== undefined ? model.resultPageKind
+                                                                                  : area.searchPageKind
 
             width: ListView.view ? ListView.view.width : 0
             sourceComponent: rowType === Lumeris.GroupsModel.Header ? searchHeaderRow
                            : rowType === Lumeris.GroupsModel.Message ? searchMessageRow
-                           : area.searchPageKind === Lumeris.SearchPagesModel.History ? searchHistoryRow
+                           : rowPageKind === Lumeris.SearchPagesModel.History ? searchHistoryRow
                            : searchContactRow
         }
     }

@@ -688,7 +688,8 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QCOMPARE(handler->selection().first()->property("displayName").toString(), QStringLiteral("Sam Okafor"));
 
     // A surname that no message and no directory entry holds: the contact
-    // found is counted, and the page does not also say "No matches".
+    // found and the call with her are counted, and the page does not also
+    // say "No matches".
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("Berg"));
@@ -696,7 +697,8 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 1);
     QObject *groups = search->property("model").value<QObject *>();
     QCOMPARE(groups, all->model());
-    QTRY_COMPARE(groups->property("resultCount").toInt(), 1);
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchHistoryRow")).size(), 1);
+    QTRY_COMPARE(groups->property("resultCount").toInt(), 2);
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
 
     // A name that a contact, a directory entry and a message share: each
@@ -708,7 +710,7 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 2);
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 1);
-    QTRY_COMPARE(groups->property("resultCount").toInt(), 3);
+    QTRY_COMPARE(groups->property("resultCount").toInt(), 4);
     // The rows from the top: headers by title, people by name.
     const auto shownRows = [&results] {
         QMap<qreal, QString> shown;
@@ -718,11 +720,12 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
         };
         place("searchGroupHeader", "title");
         place("searchContactRow", "name");
+        place("searchHistoryRow", "name");
         place("searchMessageRow", "objectName");
         return shown.values();
     };
-    QTRY_COMPARE(shownRows(), (QStringList{"Contacts", "Lena Fischer", "Directory", "Lena Hoffmann", "Messages",
-                                           "searchMessageRow"}));
+    QTRY_COMPARE(shownRows(), (QStringList{"Contacts", "Lena Fischer", "Directory", "Lena Hoffmann", "Calls",
+                                           "Lena Fischer", "Messages", "searchMessageRow"}));
     QTRY_COMPARE(firstText(), QStringLiteral("Great, please forward it to <b>Lena</b> as well."));
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
 

@@ -14,12 +14,15 @@
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/GroupsModel.h"
 #include "commscore/CoreListRoles.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "models/search/RecentSearchesModel.h"
+#include "models/search/SearchAllResults.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPage.h"
@@ -67,6 +70,8 @@ private slots:
     void keepsTheTextThatRested();
     void pagesListInKindOrder();
     void pagesLeaveTheModelBeforeTheyGo();
+    void allListsThePeopleAndTheHistoryFound_data();
+    void allListsThePeopleAndTheHistoryFound();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, int mode = SearchManager::FullSearchMode);
@@ -87,7 +92,9 @@ void TestSearchManager::initTestCase()
     AccountContext *context = m_account->contextHandle();
     context->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"), QStringLiteral("Ann Berg"));
     context->addContact(QStringLiteral("c-2"), QStringLiteral("bo@lumeris.test"), QStringLiteral("Bo Nilsson"));
-    context->addContact(QStringLiteral("c-3"), QStringLiteral("joanna@lumeris.test"), QStringLiteral("Jo Lind"));
+    Contact *jo =
+        context->addContact(QStringLiteral("c-3"), QStringLiteral("joanna@lumeris.test"), QStringLiteral("Jo Lind"));
+    jo->setValue(ContactProperties::MobilePhone, QStringLiteral("+1 555 0199"));
     struct HistoryEntry
     {
         const char *name;
@@ -644,10 +651,14 @@ void TestSearchManager::onlyTheShownPageSearches()
     QCOMPARE(people->searchText(), QStringLiteral("ann"));
     QCOMPARE(messages->searchText(), QStringLiteral("ann"));
     QTRY_VERIFY(!all->isSearching());
-    QCOMPARE(all->model()->rowCount(), people->model()->rowCount() + messages->model()->rowCount());
+    // The history found comes after the people.
+    SearchPage *history = search->pageOfKind(SearchPagesModel::History);
+    QCOMPARE(all->model()->rowCount(),
+             people->model()->rowCount() + history->model()->rowCount() + messages->model()->rowCount());
     QCOMPARE(all->model()->index(0, 0).data().toString(), people->model()->index(0, 0).data().toString());
     QCOMPARE(all->model()->property("resultCount").toInt(),
-             people->groupsModel()->resultCount() + messages->groupsModel()->resultCount());
+             people->groupsModel()->resultCount() + history->groupsModel()->resultCount()
+                 + messages->groupsModel()->resultCount());
 }
 
 void TestSearchManager::emailAddressCheck_data()
@@ -738,6 +749,74 @@ void TestSearchManager::pagesLeaveTheModelBeforeTheyGo()
     search.reset();
     QVERIFY(emptiedWhilePagesLived);
     QVERIFY(!page);
+}
+
+void TestSearchManager::allListsThePeopleAndTheHistoryFound_data()
+{
+    QTest::addColumn<bool>("coreGroups");
+    QTest::newRow("with the core's groups") << true;
+    QTest::newRow("the contacts list alone") << false;
+}
+
+// "All" lists the people found (by name or by a phone number) and the
+// history found, each group under its header, however often the pages
+// are switched and searched meanwhile.
+void TestSearchManager::allListsThePeopleAndTheHistoryFound()
+{
+    QFETCH(bool, coreGroups);
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, coreGroups);
+    m_account->searchSource()->setResponseDelayMs(0);
+    const auto search = makeSearch();
+    search->setActive(true);
+    SearchPage *people = search->pageOfKind(SearchPagesModel::Contacts);
+    SearchPage *history = search->pageOfKind(SearchPagesModel::History);
+    QVERIFY(people && history);
+    // The texts of the rows of a list, headers in brackets.
+    const auto rows = [](const QAbstractItemModel *model) {
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const bool header = index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Header;
+            texts.append(header ? QStringLiteral("[%1]").arg(index.data(CoreSearchGroupEntry::TitleRole).toString())
+                                : index.data().toString());
+        }
+        return texts;
+    };
+
+    // A number finds a contact by a phone number and the calls with it.
+    TestSearchManager::search(search.get(), QStringLiteral("555"));
+    if (!coreGroups) {
+        // Without the core's groups the people page lists its contacts.
+        QVERIFY(!search->pageOfKind(SearchPagesModel::All));
+        QCOMPARE(rows(people->model()), QStringList{QStringLiteral("Jo Lind")});
+        return;
+    }
+    SearchPage *all = search->pageOfKind(SearchPagesModel::All);
+    QVERIFY(all);
+    QCOMPARE(search->shownPageKind(), int(SearchPagesModel::All));
+    QAbstractItemModelTester tester(all->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QTRY_VERIFY(!all->isSearching());
+    QTRY_COMPARE(rows(all->model()).mid(1), (QStringList{"Jo Lind", "[Calls]", "Missed call Ann Berg"}));
+    const QModelIndex call = all->model()->index(3, 0);
+    QCOMPARE(call.data(SearchAllResults::PageKindRole).toInt(), int(SearchPagesModel::History));
+    QCOMPARE(all->model()->index(1, 0).data(SearchAllResults::PageKindRole).toInt(),
+             int(SearchPagesModel::Contacts));
+
+    // Another text searched on the history page, then All again.
+    search->setPageIndex(search->pages()->indexOfKind(SearchPagesModel::History, -1));
+    TestSearchManager::search(search.get(), QStringLiteral("n"));
+    QTRY_COMPARE(rows(history->model()), (QStringList{"[Calls]", "Missed call Ann Berg", "Northwind Supplies",
+                                                    "[Voicemails]", "Voice mail Bo Nilsson"}));
+    search->setPageIndex(search->pages()->indexOfKind(SearchPagesModel::All, -1));
+    QTRY_VERIFY(!all->isSearching());
+    QStringList expected = rows(people->model()) + rows(history->model());
+    for (SearchPage *page : {search->pageOfKind(SearchPagesModel::Messages), search->pageOfKind(SearchPagesModel::Files)}) {
+        if (page && page != history && page != people)
+            expected += rows(page->model());
+    }
+    QTRY_COMPARE(rows(all->model()), expected);
+    QVERIFY(expected.contains(QStringLiteral("[Calls]")));
+    QVERIFY(expected.contains(QStringLiteral("Northwind Supplies")));
 }
 
 QTEST_MAIN(TestSearchManager)

@@ -8,6 +8,7 @@
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/chat/CoreMessagingConnection.h"
+#include "commscore/contacts/ContactListOrder.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
@@ -25,6 +26,7 @@
 #include "commscore/session/CoreDialData.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingValue.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/timeline/CoreTimelineChangeSource.h"
 #include "commscore/timeline/CoreTimelineFilter.h"
@@ -358,6 +360,13 @@ void MainWindowController::createActiveCommunications()
                     &SelectionHandler::reselectFirstActiveCall);
 }
 
+void MainWindowController::applyContactListOrder()
+{
+    const bool byName = m_contactOrderSetting
+                        && m_contactOrderSetting->value().toString() == QLatin1String(ContactListOrder::ByName);
+    m_contactsProxy->setAvailabilityRole(byName ? 0 : int(CoreContactsModel::PresenceStateRole));
+}
+
 void MainWindowController::createContactLists()
 {
     m_contactsProxy = new CoreOrderProxy(m_coreContext, this);
@@ -365,6 +374,14 @@ void MainWindowController::createContactLists()
         m_contactsProxy->setSourceModel(m_coreContext->coreService()->contactList());
     else
         LOG(4) << "No account: the contact list is empty";
+    // The order the user chose in the list's options (by availability
+    // unless by name), before the first sort and whenever it changes.
+    m_contactOrderSetting = new CoreSettingValue(
+        StoredSettingKey(CoreSettingsStore::ContextScope, ContactListOrder::StoredOrderKey), QVariant(),
+        m_coreContext ? m_coreContext->userSettings() : nullptr, this);
+    applyContactListOrder();
+    CHECKED_CONNECT(m_contactOrderSetting, &CoreSettingValue::valueChanged, this,
+                    &MainWindowController::applyContactListOrder);
     m_contactsProxy->sort(0, Qt::AscendingOrder);
     m_mainWindowBaseModel = new CoreWrapperModel(m_contactsProxy, this);
     auto *contactSelection = new QItemSelectionModel(m_mainWindowBaseModel, this);

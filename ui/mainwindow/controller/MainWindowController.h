@@ -40,6 +40,7 @@ class CoreSelectionTracker;
 class CoreSession;
 class CreationViewSelectionWindow;
 class CoreOrderProxy;
+class CoreSettingValue;
 class CoreSortProxy;
 class CoreTimelineFilter;
 class CoreTimelineModel;
@@ -274,6 +275,9 @@ public:
     MenuBarHandler *menuBarHandler() const { return m_menuBarHandler; }
     CoreTimelineModel *timelineModel() const { return m_timelineModel; }
     SearchManager *mainWindowSearchManager() const { return m_mainWindowSearchManager; }
+    // The history entries a deletion takes: those chosen among the search's
+    // results while they show, else those chosen in the history list.
+    QList<QObject *> selectedHistoryEntries() const;
     CoreSecondSelectionTracker *secondSelectionTracker() const { return m_secondSelectionTracker; }
     CoreSelectionTracker *selectionTracker() const { return m_selectionTracker; }
     CoreActionsProvider *actionsProvider() const { return m_actionsProvider; }
@@ -546,6 +550,8 @@ private:
     void connectSessionsToAlertState(CommsSessionListModel *sessions, int first, int last);
     void createActiveCommunications();
     void createContactLists();
+    // Orders the contact list as the user chose: by availability, or by name.
+    void applyContactListOrder();
     void createTimeline();
     void initVoiceMailItem();
     void initCoreHelpers();
@@ -648,6 +654,8 @@ private:
     bool m_showOfflineContacts = true;
     bool m_listOption = false;
     CoreOrderProxy *m_contactsProxy = nullptr;
+    // The stored order of the contact list (by name or by availability).
+    CoreSettingValue *m_contactOrderSetting = nullptr;
     CoreDirectorySearchGroup *m_directoryGroup = nullptr;
     CoreSortProxy *m_directoryProxy = nullptr;
     CoreSortProxy *m_directorySecondProxy = nullptr;

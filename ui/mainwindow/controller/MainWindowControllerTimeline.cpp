@@ -10,7 +10,6 @@
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "models/search/SearchManager.h"
-#include "models/search/SearchPage.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -32,8 +31,6 @@ namespace {
 
 // The dynamic property of the deletion box that carries the entry ids.
 constexpr const char *entryIdsBoxProperty = "timelineEntryIds";
-// The search page whose selection a deletion takes while a search runs.
-constexpr int voiceMailResultKind = 3;
 // The voice-mail actions of the core: the box's own call, and the plain call
 // of its number.
 constexpr int voiceMailBoxAction = 5;
@@ -151,19 +148,30 @@ void MainWindowController::handleVoicemailDeleteKeyAction(int key)
         deleteVoiceMails();
 }
 
+QList<QObject *> MainWindowController::selectedHistoryEntries() const
+{
+    // While results show, the rows chosen among them (on the history page or
+    // among the history rows of "All"); otherwise the history list's. An
+    // open search without results (its text cleared) shows the list.
+    if (!m_mainWindowSearchManager || !m_mainWindowSearchManager->isShowingResults())
+        return m_timelineSelectionHandler ? m_timelineSelectionHandler->selection() : QList<QObject *>();
+    const SelectionHandlerBase *handler = m_mainWindowSearchManager->selectionHandler();
+    const QItemSelectionModel *selection = handler ? handler->selectionModel() : nullptr;
+    if (!selection) {
+        LOG(4) << "The search's results have no selection to delete from";
+        return {};
+    }
+    QList<QObject *> entries;
+    for (const QModelIndex &index : selection->selectedIndexes()) {
+        if (QObject *entry = index.data(ListSelectionHandler::EntryRole).value<QObject *>())
+            entries.append(entry);
+    }
+    return entries;
+}
+
 void MainWindowController::deleteVoiceMails()
 {
-    QList<QObject *> selected;
-    if (m_mainWindowSearchManager && m_mainWindowSearchManager->isActive()) {
-        SearchPage *page = m_mainWindowSearchManager->pageOfKind(voiceMailResultKind);
-        if (!page || !page->selectionHandler()) {
-            LOG(4) << "The search has no page of voice mails to delete from";
-            return;
-        }
-        selected = page->selectionHandler()->selection();
-    } else if (m_timelineSelectionHandler) {
-        selected = m_timelineSelectionHandler->selection();
-    }
+    const QList<QObject *> selected = selectedHistoryEntries();
     QStringList ids;
     for (QObject *object : qAsConst(selected)) {
         if (auto *entry = qobject_cast<TimelineEntry *>(object))

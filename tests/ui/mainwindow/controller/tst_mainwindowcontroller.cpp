@@ -5,10 +5,14 @@
 // fails the test. With LUMERIS_SCREENSHOT_DIR set, the page is saved there.
 
 #include "app/qmltypes/QmlTypeRegistration.h"
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreHandle.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactListOrder.h"
+#include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CoreOrderProxy.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/presence/CoreOwnPresence.h"
@@ -118,6 +122,7 @@ private slots:
     void pageShowsTheSignedInAccount();
     void ownPresenceFollowsTheCore();
     void listOptionIsKeptAndTold();
+    void contactOrderFollowsTheOptions();
     void presenceTexts_data();
     void presenceTexts();
     void initials_data();
@@ -282,6 +287,83 @@ void TestMainWindowController::listOptionIsKeptAndTold()
     QVERIFY(!controller->listOption());
     QCOMPARE(told.count(), 2);
     QCOMPARE(told.at(1).at(0).toBool(), false);
+}
+
+// Sort by Availability orders the contact list by the contacts' presence
+// (the available first), by Name by their names alone; the choice takes
+// hold at once, and a contact whose presence changes moves.
+void TestMainWindowController::contactOrderFollowsTheOptions()
+{
+    CoreSettingsScope scope =
+        CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_core.account()->userSettings());
+    const StoredSettingKey key = scope.makeKey(ContactListOrder::StoredOrderKey);
+    QVERIFY(scope.write(key, QLatin1String(ContactListOrder::ByName)));
+    // Two contacts of their own, at both ends of the names.
+    AccountContext *context = m_core.account()->contextHandle();
+    QPointer<Contact> aaron = context->addContact(QStringLiteral("c-order-a"), QStringLiteral("aaron@lumeris.test"),
+                                                  QStringLiteral("Aaron Aalto"));
+    QPointer<Contact> zoe = context->addContact(QStringLiteral("c-order-z"), QStringLiteral("zoe@lumeris.test"),
+                                                QStringLiteral("Zoe Zylka"));
+    const auto drop = qScopeGuard([&] {
+        delete aaron.data();
+        delete zoe.data();
+    });
+    std::unique_ptr<MainWindowController> controller = makeController();
+    CoreOrderProxy *contacts = controller->contactsProxy();
+    QVERIFY(contacts);
+    QTRY_VERIFY(contacts->rowCount() >= 2);
+    const auto idAt = [contacts](int row) {
+        return contacts->index(row, 0).data(CoreContactsModel::ContactIdRole).toString();
+    };
+    const auto rowOf = [contacts, idAt](const QString &id) {
+        for (int row = 0; row < contacts->rowCount(); ++row) {
+            if (idAt(row) == id)
+                return row;
+        }
+        return -1;
+    };
+    const auto bandsInOrder = [contacts] {
+        int previous = 0;
+        for (int row = 0; row < contacts->rowCount(); ++row) {
+            const int state = contacts->index(row, 0).data(CoreContactsModel::PresenceStateRole).toInt();
+            const int band = CoreOrderProxy::availabilityBand(state);
+            if (band < previous)
+                return false;
+            previous = band;
+        }
+        return true;
+    };
+    const QString first = idAt(0);
+    const QString last = idAt(contacts->rowCount() - 1);
+    const int firstState = contacts->index(0, 0).data(CoreContactsModel::PresenceStateRole).toInt();
+    const int lastState =
+        contacts->index(contacts->rowCount() - 1, 0).data(CoreContactsModel::PresenceStateRole).toInt();
+    const auto restore = qScopeGuard([&] {
+        scope.remove(key);
+        CoreControl::setContactPresence(first, firstState);
+        CoreControl::setContactPresence(last, lastState);
+    });
+    // By name, presence moves nobody.
+    QCOMPARE(CoreControl::setContactPresence(last, PresenceState::Available), 1);
+    QCOMPARE(CoreControl::setContactPresence(first, PresenceState::Offline), 1);
+    QCOMPARE(rowOf(first), 0);
+    QCOMPARE(rowOf(last), contacts->rowCount() - 1);
+
+    // By availability: the available before the offline, whatever their names.
+    QVERIFY(scope.write(key, QLatin1String(ContactListOrder::ByAvailability)));
+    QTRY_COMPARE(contacts->availabilityRole(), int(CoreContactsModel::PresenceStateRole));
+    QVERIFY(bandsInOrder());
+    QVERIFY(rowOf(last) < rowOf(first));
+
+    // A presence change moves its contact into its band.
+    QCOMPARE(CoreControl::setContactPresence(first, PresenceState::Available), 1);
+    QTRY_VERIFY(rowOf(first) < rowOf(last));
+    QVERIFY(bandsInOrder());
+
+    QVERIFY(scope.write(key, QLatin1String(ContactListOrder::ByName)));
+    QTRY_COMPARE(contacts->availabilityRole(), 0);
+    QCOMPARE(rowOf(first), 0);
+    QCOMPARE(rowOf(last), contacts->rowCount() - 1);
 }
 
 void TestMainWindowController::presenceTexts_data()

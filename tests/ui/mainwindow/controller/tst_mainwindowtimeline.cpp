@@ -16,6 +16,7 @@
 #include "commscore/timeline/TimelineEntry.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/model/ActionRegistry.h"
+#include "models/search/SearchManager.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/PageEngine.h"
@@ -109,6 +110,8 @@ private slots:
     void deletionWaitsForYes_data();
     void deletionWaitsForYes();
     void deleteKeyOnly();
+    void deletionAfterASearch_data();
+    void deletionAfterASearch();
     void menuCommandsReachTheWindow_data();
     void menuCommandsReachTheWindow();
 
@@ -404,6 +407,57 @@ void TestMainWindowTimeline::deleteKeyOnly()
     QVERIFY(menus);
     emit menus->entriesCommandRequested();
     QCOMPARE(messageBoxes().size(), 2);
+}
+
+void TestMainWindowTimeline::deletionAfterASearch_data()
+{
+    QTest::addColumn<bool>("cleared");
+    // Cleared by its clear button, the search stays open without results:
+    // Delete takes the history list's selection.
+    QTest::newRow("search cleared, entry chosen in the list") << true;
+    // While results show, it takes the entry chosen among them.
+    QTest::newRow("results shown, entry chosen among them") << false;
+}
+
+void TestMainWindowTimeline::deletionAfterASearch()
+{
+    QFETCH(bool, cleared);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    controller->showCallHistory();
+    controller->setTimelineFilter(0);
+    TimelineEntry *entry = addCall(m_core.session()->account(), false);
+    const QString id = entry->id();
+    SearchManager *search = controller->mainWindowSearchManager();
+    QVERIFY(search);
+    search->setActive(true);
+    search->setSearchText(entry->name());
+    search->runSearch();
+    QVERIFY(search->isShowingResults());
+    if (cleared) {
+        search->clearSearches();
+        QVERIFY(search->isActive());
+        QVERIFY(!search->isShowingResults());
+        QVERIFY(selectEntry(controller.get(), entry));
+    } else {
+        SelectionHandlerBase *handler = search->selectionHandler();
+        QVERIFY(handler);
+        QAbstractItemModel *results = search->model();
+        QModelIndex found;
+        for (int row = 0; row < results->rowCount() && !found.isValid(); ++row) {
+            const QModelIndex index = results->index(row, 0);
+            if (index.data(ListSelectionHandler::EntryRole).value<QObject *>() == entry)
+                found = index;
+        }
+        QVERIFY(found.isValid());
+        handler->selectionModel()->select(found, QItemSelectionModel::ClearAndSelect);
+    }
+    controller->deleteVoiceMails();
+    QCOMPARE(messageBoxes().size(), 1);
+    auto *buttons = messageBoxes().first()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    buttons->button(QDialogButtonBox::Yes)->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_core.session()->account()->timelineData()->entry(id));
 }
 
 void TestMainWindowTimeline::menuCommandsReachTheWindow_data()
