@@ -90,12 +90,10 @@ def check_includes(root, errors):
                                   'write its path from the project root')
                     continue
             if not os.path.isfile(os.path.join(root, target)):
-                if m.group(2) is not None:
-                    continue  # a system or library header, such as <QString> or <memory>
                 if os.path.basename(target) in headers:
                     errors.append(f'{rel}:{n}: "{target}" names a project header without its path from the '
                                   f'project root; write "{headers[os.path.basename(target)]}"')
-                continue
+                continue  # else a system or library header, such as <QString> or <memory>
             if rel.startswith(tuple(OTHER_SOURCES)):
                 continue
             theirs = layer_of(target)

@@ -46,6 +46,10 @@ CASES = [
     ('angle include of the layer above',
      {'platform/Base.cpp': '#include "platform/Base.h"\n#  include<commscore/Core.h>\n'},
      ['platform/Base.cpp:2: platform/ (layer 1) includes "commscore/Core.h"']),
+    ('bare name in angle brackets',
+     {'commscore/Core.cpp': CORE_CPP + '#include <MainWindow.h>\n'},
+     ['commscore/Core.cpp:2: "MainWindow.h" names a project header without its path from the project root; '
+      'write "ui/mainwindow/MainWindow.h"']),
     ('include relative to its own folder',
      {'commscore/Core.cpp': CORE_CPP + '#include "./Core.h"\n'},
      ['commscore/Core.cpp:2: "./Core.h" names a header relative to its own folder; '
