@@ -5,10 +5,12 @@
 
 Fails, naming file and line, when
 - a production source includes a header of a folder in a higher layer,
-- a source names a project header by its bare name instead of its path from
-  the project root,
+- a source names a project header by its bare name, or by a path relative to
+  its own folder ("./x.h", "../x.h"), instead of its path from the project root
+  (in quotes or in angle brackets alike),
 - a library links a library of a higher layer, or libraries link each other
-  in a circle,
+  in a circle (named directly, through a CMake variable or inside a generator
+  expression such as $<LINK_ONLY:...> or $<TARGET_OBJECTS:...>),
 - the updater reaches into the client beyond the Qt-free platform base, or
   the client into the updater.
 """
@@ -40,7 +42,7 @@ PLATFORM_BASE_LIBRARY = 'lumeris_platform_base'
 OTHER_SOURCES = ['tests', 'bench', 'qml', 'translations']
 SOURCE_EXT = ('.h', '.cpp', '.hpp', '.cc')
 SKIP_DIRS = {'.git'}
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
 def layer_of(rel):
@@ -75,12 +77,23 @@ def check_includes(root, errors):
             m = INCLUDE.match(line)
             if not m:
                 continue
-            target = m.group(1)
+            target = m.group(1) or m.group(2)
+            if target.startswith('./') or '..' in target.split('/'):
+                # Resolve as the compiler would, so a higher layer reached this way is named too.
+                resolved = os.path.normpath(os.path.join(os.path.dirname(rel), target))
+                if os.path.isfile(os.path.join(root, resolved)):
+                    errors.append(f'{rel}:{n}: "{target}" names a header relative to its own folder; '
+                                  f'write its path from the project root, "{resolved}"')
+                    target = resolved
+                else:
+                    errors.append(f'{rel}:{n}: "{target}" names a header relative to a folder; '
+                                  'write its path from the project root')
+                    continue
             if not os.path.isfile(os.path.join(root, target)):
                 if os.path.basename(target) in headers:
                     errors.append(f'{rel}:{n}: "{target}" names a project header without its path from the '
                                   f'project root; write "{headers[os.path.basename(target)]}"')
-                continue
+                continue  # else a system or library header, such as <QString> or <memory>
             if rel.startswith(tuple(OTHER_SOURCES)):
                 continue
             theirs = layer_of(target)
@@ -101,6 +114,34 @@ def strip_comments(text):
     return re.sub(r'#[^\n]*', lambda m: ' ' * len(m.group(0)), text)
 
 
+# Commands that make a target use another library: the first argument is the target.
+LINKING = re.compile(r'\b(target_link_libraries|target_sources|add_library)\(\s*([\w-]+)([^)]*)\)', re.IGNORECASE)
+SETTING = re.compile(r'\b(?:set\(\s*([\w-]+)|list\(\s*(?:APPEND|PREPEND|INSERT)\s+([\w-]+)(?:\s+\d+)?)'
+                     r'([^)]*)\)', re.IGNORECASE)
+VARIABLE = re.compile(r'\$\{([\w-]+)\}')
+
+
+def variables_of(text, inherited):
+    """The variables a CMakeLists sets (each with every value it may take), over those of its parents."""
+    variables = {name: list(values) for name, values in inherited.items()}
+    for m in SETTING.finditer(text):
+        name = m.group(1) or m.group(2)
+        variables.setdefault(name, []).extend(m.group(3).split())
+    return variables
+
+
+def expand(items, variables, depth=0):
+    """The words a list of arguments names, with variables and generator expressions opened."""
+    words = []
+    for item in items:
+        for name in VARIABLE.findall(item):
+            if depth < 8 and name in variables:
+                words += expand(variables[name], variables, depth + 1)
+        # $<$<BOOL:ON>:lib>, $<LINK_ONLY:lib>, $<TARGET_OBJECTS:lib>: every word inside may be a library.
+        words += [w for w in re.split(r'[$<>:,;{}"\s]+', VARIABLE.sub(' ', item)) if w]
+    return words
+
+
 def check_libraries(root, errors):
     libraries = {}   # name -> (CMakeLists path, layer or None, folder)
     links = []       # (name, linked, CMakeLists path, line)
@@ -108,17 +149,29 @@ def check_libraries(root, errors):
     lists = [rel for top in tops if os.path.isdir(os.path.join(root, top))
              for rel in walk(root, top, names={'CMakeLists.txt'})]
     texts = {rel: strip_comments(open(os.path.join(root, rel), encoding='utf-8').read()) for rel in lists}
+    scopes = {}  # folder -> variables seen there, inherited by its sub-folders
+
+    def scope(folder):
+        if folder not in scopes:
+            parent = scope(os.path.dirname(folder)) if folder else {}
+            path = os.path.join(root, folder, 'CMakeLists.txt')
+            text = texts.get(os.path.join(folder, 'CMakeLists.txt') if folder else 'CMakeLists.txt')
+            if text is None and os.path.isfile(path):
+                text = strip_comments(open(path, encoding='utf-8').read())
+            scopes[folder] = variables_of(text or '', parent)
+        return scopes[folder]
     for rel, text in texts.items():
         folder = os.path.dirname(rel)
-        for m in re.finditer(r'add_library\(\s*([\w-]+)', text):
+        for m in re.finditer(r'\badd_library\(\s*([\w-]+)', text, re.IGNORECASE):
             layer = layer_of(folder)
             libraries[m.group(1)] = (rel, layer, folder)
     for rel, text in texts.items():
-        for m in re.finditer(r'target_link_libraries\(\s*([\w-]+)([^)]*)\)', text):
+        variables = scope(os.path.dirname(rel))
+        for m in LINKING.finditer(text):
             line = text.count('\n', 0, m.start()) + 1
-            for item in m.group(2).split():
-                if item in libraries:
-                    links.append((m.group(1), item, rel, line))
+            for item in dict.fromkeys(expand(m.group(3).split(), variables)):
+                if item in libraries and item != m.group(2):
+                    links.append((m.group(2), item, rel, line))
     graph = {}
     for name, linked, rel, line in links:
         graph.setdefault(name, set()).add(linked)
