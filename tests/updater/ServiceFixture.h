@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "tests/updater/TestSigning.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -42,6 +43,7 @@ public:
         qputenv("UPKEEPER_MSIEXEC_RECORD", QFile::encodeName(record));
         m_valid = m_valid && write(install + "/Lumeris.exe", "old build\n")
             && write(install + "/instoptions.dat", "[Features]\r\nAllUsers=0\r\n")
+            && ageOptions(install + "/instoptions.dat")
             && write(serviceFolder + "/upgrade_publisher.pem", publisher.publicKeyPem())
             && setSessions("1 active " + userName.toUtf8() + " user " + profile.toUtf8() + "\n")
             && writeSigned(package, "version=2.0.1\nprogram=Lumeris.exe\nfile=core.dll\n")
@@ -73,6 +75,16 @@ public:
     }
 
     bool setSessions(const QByteArray &table) const { return write(sessionTable, table); }
+    // The installation's options as an earlier install left them: the
+    // updater takes a changed last-write time (to the second) for the
+    // installer's success, so one written in the second of the upgrade
+    // would make a good upgrade look failed.
+    static bool ageOptions(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite)
+            && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
 
     // Makes the signed-in user a second account, under a number no account
     // of this system has (the platform takes the profile folder's owner for
