@@ -75,7 +75,8 @@ void WebPopAction::refreshFromSource()
 QUrl WebPopAction::resolveUrl(const QString &value, bool flag) const
 {
     if (flag) {
-        LOG(3) << "The web pop has no caller's data yet";
+        // Most calls bring no data for a web pop: no fault.
+        LOG(2) << "The web pop has no caller's data yet";
         return QUrl();
     }
     return buildUrl(resolveTemplate(value));

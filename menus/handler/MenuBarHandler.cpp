@@ -1111,7 +1111,10 @@ void MenuBarHandler::wireTabCommand(MenuBarItem *item, int id)
         QObject *owner = parent();
         if (owner && owner->inherits("CommsSessionUiData")) {
             // The session's tab decides how it closes (it may ask first).
-            if (!connect(item, SIGNAL(triggered(bool)), owner, SIGNAL(closeTab()), Qt::UniqueConnection))
+            // Wired again when the tab moves to another window: once only,
+            // so a refusal here is a real fault.
+            disconnect(item, SIGNAL(triggered(bool)), owner, SIGNAL(closeTab()));
+            if (!connect(item, SIGNAL(triggered(bool)), owner, SIGNAL(closeTab())))
                 LOG(4) << "Close has no close request of the session to go to";
         } else if (auto *window = qobject_cast<QWindow *>(host)) {
             // Queued: the window closes under the menu that asks for it.

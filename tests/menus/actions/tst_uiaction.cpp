@@ -307,8 +307,14 @@ void TestUiAction::webPopFollowsTheCallersData()
                         account.get(), source, nullptr);
     QSignalSpy urls(&action, &UiAction::urlChanged);
 
-    // No data of the caller yet: no page.
-    action.trigger();
+    // No data of the caller yet: no page, and no warning either, as most
+    // calls bring none.
+    {
+        MemoryLogAppender log;
+        action.trigger();
+        for (const LogEntry &record : log.entries())
+            QVERIFY2(record.level < 3, qPrintable(record.message));
+    }
     QCOMPARE(action.state(), int(UiAction::UrlResolvedForCore));
     QVERIFY(action.url().isEmpty());
 

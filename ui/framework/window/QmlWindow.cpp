@@ -625,6 +625,10 @@ void QmlWindow::showAndActivate(bool forceForeground)
     if (windowStates() == Qt::WindowMinimized)
         showNormal();
     raise();
+    // A window that takes no focus (a notification) is shown, never
+    // activated: it must not take the keyboard from where the user types.
+    if (flags() & Qt::WindowDoesNotAcceptFocus)
+        return;
     requestActivate();
 
     QWindow *foreground = QGuiApplication::focusWindow();

@@ -392,7 +392,7 @@ void bringWindowToFront(QWindow *window)
 
 void requestActivateSafe(QWindow *window)
 {
-    if (window)
+    if (window && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
         window->requestActivate();
 }
 

@@ -199,9 +199,12 @@ void CommsSessionController::prepareSessionUi(CommsSessionUiData *uiData)
         return;
     updateCallerIdentity(session);
     connectSessionUi(uiData);
-    if (Call *call = session->call())
-        CHECKED_CONNECT(call, &Call::stateChanged, this, &CommsSessionController::onShownCallState,
-                        Qt::UniqueConnection);
+    if (Call *call = session->call()) {
+        // The session is shown again and again: the call is followed once,
+        // so a refusal here is a real fault.
+        disconnect(call, &Call::stateChanged, this, &CommsSessionController::onShownCallState);
+        CHECKED_CONNECT(call, &Call::stateChanged, this, &CommsSessionController::onShownCallState);
+    }
 }
 
 void CommsSessionController::onShownCallState(int state)

@@ -22,6 +22,7 @@
 #include "commscore/session/CoreSessionEvents.h"
 #include "commscore/session/CoreSessionRequest.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/dialogs/MessageBoxContent.h"
@@ -110,6 +111,7 @@ private slots:
     void settingOffTakesRequestsUpAtOnce();
     void callerNamedFromTheDirectory_data();
     void callerNamedFromTheDirectory();
+    void showingASessionAgainLogsNoFault();
     void ringRules_data();
     void ringRules();
     void ringSignalsFollowTheRing_data();
@@ -407,6 +409,21 @@ void TestCommsSessionController::callerNamedFromTheDirectory()
     const int row = active.rowCount() - 1;
     QCOMPARE(active.sessionAt(row), session);
     QCOMPARE(active.index(row).data(CoreActiveCommunicationsModel::DisplayNameRole).toString(), name);
+}
+
+void TestCommsSessionController::showingASessionAgainLogsNoFault()
+{
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0171"), true);
+    QVERIFY(session && session->call());
+    CommsSessionUiData *uiData = m_manager->findSessionUiData(session);
+    QVERIFY(uiData);
+    // Shown again and again: no error (the test has no main window to
+    // follow the answer, which is only a warning).
+    MemoryLogAppender log;
+    for (int shown = 0; shown < 3; ++shown)
+        controller()->prepareSessionUi(uiData);
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 4, qPrintable(QStringLiteral("%1:%2 %3").arg(record.file).arg(record.line).arg(record.message)));
 }
 
 // --- ringing --------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -91,6 +92,7 @@ private slots:
     void narrowMainWindowOpensWindows();
     void tearOffAndReattach_data();
     void tearOffAndReattach();
+    void tearingOffAndBackLogsNoFault();
     void gateHoldsAnnouncements_data();
     void gateHoldsAnnouncements();
     void callIdQueries();
@@ -386,6 +388,39 @@ void TestSessionTabs::tearOffAndReattach()
     QVERIFY(manager()->detachedWindows().isEmpty());
     // The drag ended the window, not the call.
     QVERIFY(CoreControl::communicationSessionIds().contains(call->sessionId()));
+}
+
+void TestSessionTabs::tearingOffAndBackLogsNoFault()
+{
+    // Each move shows the session again and wires its Close anew: nothing
+    // there is a fault, so nothing may log an error, but for what the test's
+    // plain main window (no QML window) brings.
+    m_mainWindow->resize(fittingMainWindowSize);
+    m_operations->cursor = activeScreenGeometry().center();
+    TabbedCommunicationsModel *tabs = manager()->tabbedCommunicationsModel();
+    CommunicationSession *kept = m_core.startCall(QStringLiteral("Omar Reyes"));
+    CommunicationSession *call = m_core.startCall(QStringLiteral("Lena Hart"));
+    CommsSessionUiData *uiData = manager()->findSessionUiData(call);
+    QVERIFY(uiData);
+
+    MemoryLogAppender log;
+    for (int round = 0; round < 2; ++round) {
+        emit uiData->detachTab();
+        QPointer<CommunicationsWindow> window = manager()->detachedWindowFor(call);
+        QVERIFY(window);
+        tabs->setDraggedTabData(uiData);
+        tabs->setDropTarget(manager()->findSessionUiData(kept), false);
+        tabs->finalizeDragAsync();
+        QTRY_VERIFY(window.isNull());
+    }
+    emit uiData->detachTab();
+    QVERIFY(manager()->detachedWindowFor(call));
+    QStringList faults;
+    for (const LogEntry &record : log.entries()) {
+        if (record.level >= 4 && !record.message.contains(QLatin1String("is no QML window")))
+            faults << QStringLiteral("%1:%2 %3").arg(record.file).arg(record.line).arg(record.message);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestSessionTabs::gateHoldsAnnouncements_data()

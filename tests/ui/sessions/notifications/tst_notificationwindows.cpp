@@ -23,6 +23,7 @@
 #include "platform/CheckedConnect.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
+#include "tests/support/WarningRecorder.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedInCore.h"
@@ -402,12 +403,18 @@ void TestNotificationWindows::keyboardFocusStaysWhereItWas()
     typing.show();
     typing.requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(&typing));
-    // Chats from two people: nothing but their notifications shows.
+    // Chats from two people: nothing but their notifications shows, and
+    // no window that takes no focus is asked to take it.
+    // (The offscreen platform's own limits are no fault of the client.)
+    WarningRecorder warnings([](const QMessageLogContext &, const QString &message) {
+        return !message.startsWith(QLatin1String("This plugin does not support"));
+    });
     CoreAccount *account = m_core.account();
     for (const char *id : {"c-ada", "c-bo"})
         QVERIFY(account->sessionControl()->receiveChat(account->contextHandle()->findContact(QLatin1String(id)),
                                                        QStringLiteral("Hello")));
     QCOMPARE(tracker()->windowCount(), 2);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
     QTRY_COMPARE(QGuiApplication::focusWindow(), &typing);
     // It stays there.
     QTest::qWait(100);
