@@ -413,6 +413,7 @@ Controls.Window {
                     }
 
                     Rectangle {
+                        objectName: "formScrollBar"
                         readonly property real track: scrollArea.height - 2
 
                         x: 1
@@ -421,7 +422,9 @@ Controls.Window {
                         height: Math.max(0.1 * track, scroller.visibleArea.heightRatio * track)
                         radius: width / 2
                         color: page.styleColor("Gray50")
-                        opacity: scrollArea.pressed ? 0.9 : scroller.moving || scrollArea.containsMouse ? 0.6 : 0
+                        // Faint while still: the form goes on below the
+                        // window's edge (its footer at a large scale).
+                        opacity: scrollArea.pressed ? 0.9 : scroller.moving || scrollArea.containsMouse ? 0.6 : 0.3
                         Behavior on opacity {
                             NumberAnimation { duration: 150 }
                         }

@@ -11,6 +11,21 @@ ComboBox {
         return newLmrsStyle.revision >= 0 ? newLmrsStyle.getColor(name) : "transparent"
     }
 
+    // The width that shows every choice whole; the rows that place the box
+    // keep at least this much for it where they have the room.
+    readonly property real fullWidth: {
+        var values = model || []
+        var widest = 0
+        for (var i = 0; i < values.length; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(String(values[i])))
+        return Math.ceil(widest) + leftPadding + rightPadding + contentItem.leftPadding + contentItem.rightPadding + 1
+    }
+
+    FontMetrics {
+        id: metrics
+        font: choices.font
+    }
+
     focusPolicy: Qt.StrongFocus
     font.family: newLmrsStyle.fontFamily
     font.pixelSize: Metrics.fontPixelSize

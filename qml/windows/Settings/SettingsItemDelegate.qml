@@ -32,6 +32,10 @@ ColumnLayout {
     // window's settings pane) puts the label above the control instead.
     readonly property bool stacked: width > 0 && width < 440
 
+    // The least width that shows the control's choices and buttons whole,
+    // kept for it by a row of items side by side.
+    readonly property real neededWidth: control.item && control.item.neededWidth !== undefined ? control.item.neededWidth : 0
+
     function styleColor(name) {
         return newLmrsStyle.revision >= 0 ? newLmrsStyle.getColor(name) : "transparent"
     }
@@ -364,11 +368,13 @@ ColumnLayout {
             columnSpacing: Metrics.spacingMedium
             rowSpacing: Metrics.spacingSmall
             property Item focusTarget: box
+            readonly property real neededWidth: box.fullWidth
 
             Text {
                 // A choice without a label of its own takes the whole row.
                 visible: text.length > 0
                 Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.minimumWidth: entry.stacked ? -1 : 96
                 Layout.fillWidth: entry.stacked
                 Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
@@ -380,6 +386,9 @@ ColumnLayout {
             }
             SettingsChoiceBox {
                 id: box
+                // Its widest choice whole where the row has the room: the
+                // label beside it wraps first.
+                Layout.minimumWidth: Math.min(fullWidth, parent.width - (entry.stacked ? 0 : 96 + parent.columnSpacing))
                 objectName: "settingsDropDown"
                 Layout.fillWidth: true
                 model: entry.item.values
@@ -403,10 +412,12 @@ ColumnLayout {
             columnSpacing: Metrics.spacingMedium
             rowSpacing: Metrics.spacingSmall
             property Item focusTarget: ringsBox
+            readonly property real neededWidth: ringsBox.fullWidth
 
             Text {
                 visible: text.length > 0
                 Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.minimumWidth: entry.stacked ? -1 : 96
                 Layout.fillWidth: entry.stacked
                 Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
@@ -418,6 +429,9 @@ ColumnLayout {
             }
             SettingsChoiceBox {
                 id: ringsBox
+                // Its widest choice whole where the row has the room: the
+                // label beside it wraps first.
+                Layout.minimumWidth: Math.min(fullWidth, parent.width - (entry.stacked ? 0 : 96 + parent.columnSpacing))
                 objectName: "settingsRingsDropDown"
                 Layout.fillWidth: true
                 // Only the ring-count item has choices; another item of the
@@ -442,11 +456,13 @@ ColumnLayout {
             columnSpacing: Metrics.spacingMedium
             rowSpacing: Metrics.spacingSmall
             property Item focusTarget: tones
+            readonly property real neededWidth: tones.fullWidth + columnSpacing + browse.implicitWidth
 
             Text {
                 // A tone row named by the row around it has no label of its own.
                 visible: text.length > 0
                 Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.minimumWidth: entry.stacked ? -1 : 96
                 Layout.fillWidth: entry.stacked
                 Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
@@ -458,6 +474,8 @@ ColumnLayout {
             }
             SettingsChoiceBox {
                 id: tones
+                Layout.minimumWidth: Math.min(fullWidth, parent.width - browse.implicitWidth - parent.columnSpacing
+                                                         - (entry.stacked ? 0 : 96 + parent.columnSpacing))
                 objectName: "settingsFileChoice"
                 Layout.fillWidth: true
                 model: entry.item.values
@@ -509,6 +527,7 @@ ColumnLayout {
 
             Text {
                 Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.minimumWidth: entry.stacked ? -1 : 96
                 Layout.fillWidth: entry.stacked
                 Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
@@ -604,6 +623,7 @@ ColumnLayout {
             Accessible.name: text
             onClicked: entry.item.clicked()
             readonly property bool primary: entry.itemType === SettingsItemType.Button
+            readonly property real neededWidth: implicitWidth
             contentItem: Text {
                 textFormat: Text.PlainText
                 text: button.text
@@ -635,6 +655,7 @@ ColumnLayout {
 
             Text {
                 Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.minimumWidth: entry.stacked ? -1 : 96
                 Layout.fillWidth: entry.stacked
                 Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
@@ -665,7 +686,19 @@ ColumnLayout {
         id: containerControl
 
         GridLayout {
-            columns: entry.itemType === SettingsItemType.SideBySideItems ? Math.max(1, entry.item.childItems.length) : 1
+            // A row whose items do not fit side by side with their choices and
+            // buttons whole puts them one below the other.
+            readonly property real rowNeededWidth: {
+                var sum = 0
+                for (var i = 0; i < rowItems.count; ++i) {
+                    var loader = rowItems.itemAt(i)
+                    if (loader && loader.item)
+                        sum += loader.item.neededWidth
+                }
+                return sum + columnSpacing * Math.max(0, rowItems.count - 1)
+            }
+            columns: entry.itemType === SettingsItemType.SideBySideItems && rowNeededWidth <= width
+                     ? Math.max(1, entry.item.childItems.length) : 1
             columnSpacing: Metrics.spacingLarge
             rowSpacing: Metrics.spacingMedium
 
@@ -683,11 +716,16 @@ ColumnLayout {
             }
 
             Repeater {
+                id: rowItems
                 model: entry.item.childItems
 
                 Loader {
                     Layout.fillWidth: true
+                    // The width shares of the row, but never less than what
+                    // shows the item's choices and buttons whole.
                     Layout.preferredWidth: entry.itemType === SettingsItemType.SideBySideItems ? 1000 * modelData.widthRatio : -1
+                    Layout.minimumWidth: entry.itemType === SettingsItemType.SideBySideItems && item
+                                         ? Math.min(item.neededWidth, parent.width) : -1
                     source: "SettingsItemDelegate.qml"
                     onLoaded: item.item = modelData
                 }

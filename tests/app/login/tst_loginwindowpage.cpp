@@ -164,6 +164,7 @@ private slots:
     void leftSettingsKeepTheFooterAndShowNoPage();
     void rememberPasswordFollowsTheCore();
     void shortWindowScrollsTheFormWithItsBar();
+    void shortWindowShowsItsBarAndScrollsToItsFooter();
     void switchingLanguageKeepsThePageQuiet_data();
     void switchingLanguageKeepsThePageQuiet();
 
@@ -742,6 +743,50 @@ void TestLoginWindowPage::shortWindowScrollsTheFormWithItsBar()
     QTRY_VERIFY(form->property("contentY").toReal() > 0);
     QVERIFY(form->property("contentY").toReal()
             <= form->property("contentHeight").toReal() - form->height());
+}
+
+// A window shorter than the form (the sign-in window at scale 2) shows its
+// scroll bar before the pointer comes near, and scrolls far enough to show
+// the footer's links and the version whole.
+void TestLoginWindowPage::shortWindowShowsItsBarAndScrollsToItsFooter()
+{
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("help")));
+    QFile help(program.filePath(QStringLiteral("help/index.html")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), QString());
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    window->setPreferencesAction(m_fixture->registry()->action(ActionRegistry::ActionSettings));
+    QQuickItem *form = pageItem(window, "form");
+    QVERIFY(form);
+    window->resize(window->width(), 360);
+    QTRY_VERIFY(form->property("contentHeight").toReal() > form->height());
+    QQuickItem *bar = nullptr;
+    QTRY_VERIFY((bar = form->findChild<QQuickItem *>(QStringLiteral("formScrollBar"))));
+    QTRY_VERIFY(bar->isVisible() && bar->opacity() > 0);
+
+    QList<QQuickItem *> footer;
+    QList<QQuickItem *> pending = form->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        const QString text = item->property("text").toString();
+        if (item->isVisible() && (text == QLatin1String("Help") || text == QLatin1String("Version 1.0.0")))
+            footer.append(item);
+        pending += item->childItems();
+    }
+    QVERIFY(footer.size() >= 2);
+    form->setProperty("contentY", form->property("contentHeight").toReal() - form->height());
+    const auto footerShows = [form, &footer]() {
+        for (QQuickItem *item : qAsConst(footer)) {
+            const QRectF shown = item->mapRectToItem(form, QRectF(0, 0, item->width(), item->height()));
+            if (shown.top() < 0 || shown.bottom() > form->height())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(footerShows());
 }
 
 void TestLoginWindowPage::switchingLanguageKeepsThePageQuiet_data()

@@ -36,6 +36,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -92,6 +93,19 @@ void collectItems(QQuickItem *root, const QString &name, QList<QQuickItem *> *fo
         if (child->objectName() == name)
             found->append(child);
         collectItems(child, name, found);
+    }
+}
+
+// The shown texts below root that are cut (elided) for want of room, as
+// "name: text".
+void collectCutTexts(QQuickItem *root, QStringList *cut)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("truncated").toBool())
+            cut->append(child->objectName() + QStringLiteral(": ") + child->property("text").toString());
+        collectCutTexts(child, cut);
     }
 }
 
@@ -164,6 +178,8 @@ private slots:
     void helpTopicFollowsTheFocus_data();
     void helpTopicFollowsTheFocus();
     void generalPageInTheView();
+    void pagesShowTheirTextsWhole_data();
+    void pagesShowTheirTextsWhole();
 
 private:
     SignedInCore m_core{QStringLiteral("pages@lumeris.test"), QStringLiteral("Page Tester")};
@@ -847,6 +863,94 @@ void TestSettingsPages::generalPageInTheView()
 
     view->setProperty("shown", false);
     QTest::qWait(50);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestSettingsPages::pagesShowTheirTextsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+
+    // German and Polish texts run up to 40 % longer than English ones; the
+    // settings show in the main window's pane (narrow) and in a window of
+    // their own.
+    for (const char *language : {"en", "de", "pl"}) {
+        for (const int width : {400, 560})
+            QTest::addRow("%s, %d wide", language, width) << QString::fromLatin1(language) << width;
+    }
+}
+
+// Every page with everything the provider can offer on it: no text of the
+// client is cut short, in any language, at either width.
+void TestSettingsPages::pagesShowTheirTextsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    m_warnings->clear();
+    for (const int id : pageConfigurationIds)
+        CoreControl::setConfigurationValue(id, true);
+    for (const int id : {487, 212, 215, 216, 217})
+        CoreControl::setConfigurationValue(id, true);
+    QTranslator texts;
+    QTranslator pageTexts;
+    QVERIFY(texts.load(GeneralSettingsContent::cataloguePath(language)));
+    QVERIFY(pageTexts.load(QStringLiteral(":/translations/lumeris_qml_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&texts);
+    QCoreApplication::installTranslator(&pageTexts);
+    {
+        SettingsModel model(nullptr, nullptr);
+        model.rebuildPages(SettingsContext::forAccount(m_core.account()));
+        SettingsViewHost host(sharedQmlEngine(), QSize(width, 1600));
+        QQuickItem *view = host.view();
+        QVERIFY2(view, qPrintable(host.errorString()));
+        QVERIFY(host.showModel(&model));
+        QStringList cut;
+        const QList<int> pages = rowTypes(model);
+        QVERIFY(pages.size() > 5);
+        for (const int type : pages) {
+            QMetaObject::invokeMethod(view, "openPage", Q_ARG(QVariant, type));
+            QTRY_VERIFY(findItem(view, QStringLiteral("settingsPage")));
+            // Every group of the page open, the groups inside them too.
+            QSet<QQuickItem *> opened;
+            for (bool more = true; more;) {
+                more = false;
+                QList<QQuickItem *> pending{view};
+                while (!pending.isEmpty()) {
+                    QQuickItem *item = pending.takeFirst();
+                    if (!item->isVisible())
+                        continue;
+                    if (item->objectName() == QLatin1String("settingsGroupHeader") && !opened.contains(item)) {
+                        opened.insert(item);
+                        QMetaObject::invokeMethod(item, "clicked");
+                        more = true;
+                    }
+                    pending += item->childItems();
+                }
+                QCoreApplication::processEvents();
+            }
+            QSignalSpy frames(&host.window(), &QQuickWindow::frameSwapped);
+            host.window().update();
+            QVERIFY(frames.wait());
+            // Answers of the provider settle and the layout with them: a
+            // text cut for good stays cut.
+            QStringList onPage;
+            const auto wholeTexts = [&] {
+                onPage.clear();
+                collectCutTexts(view, &onPage);
+                return onPage.isEmpty();
+            };
+            if (!QTest::qWaitFor(wholeTexts)) {
+                for (const QString &text : qAsConst(onPage))
+                    cut << QStringLiteral("page %1, %2").arg(type).arg(text);
+            }
+            QMetaObject::invokeMethod(findItem(view, QStringLiteral("settingsBackButton")), "clicked");
+        }
+        view->setProperty("shown", false);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+    QCoreApplication::removeTranslator(&pageTexts);
+    QCoreApplication::removeTranslator(&texts);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
