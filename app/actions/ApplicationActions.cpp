@@ -198,6 +198,8 @@ void Application::openContextHelp()
     if (m_helpOpener)
         return;
     auto *opener = new DesktopOpener(this);
+    if (!m_desktopOpenerProgram.isEmpty())
+        opener->setProgram(m_desktopOpenerProgram);
     m_helpOpener = opener;
     CHECKED_CONNECT(opener, &DesktopOpener::finished, this, [this, opener](bool opened) {
         opener->deleteLater();

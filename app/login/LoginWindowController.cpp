@@ -253,7 +253,10 @@ void LoginWindowController::takeCommittedLoginOption()
 
 void LoginWindowController::showWindow(bool noActivate)
 {
-    takeCommittedLoginOption();
+    // A window that appears anew shows the stored choice; one shown again
+    // while it is up keeps what the user has just ticked.
+    if (!m_shown)
+        takeCommittedLoginOption();
     showNormal();
     m_shown = true;
     if (!noActivate)

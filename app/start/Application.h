@@ -235,6 +235,9 @@ public slots:
     // Opens the help at the topic of the focused window (registry action
     // 10016, the login page's help entry).
     void openContextHelp();
+    // The program the help is handed to; empty: the desktop's opener. A test
+    // names a recorder here.
+    void setDesktopOpenerProgram(const QString &program) { m_desktopOpenerProgram = program; }
     // Registry action 10000: shows (and raises) the one About window.
     void showAboutWindow();
     // Registry action 10001: opens the settings at the page, section and item
@@ -439,6 +442,7 @@ private:
     QPointer<PresenceRequestDialog> m_presenceRequestDialog;
     // The help page on its way to the desktop's browser.
     QPointer<DesktopOpener> m_helpOpener;
+    QString m_desktopOpenerProgram;
     QPointer<UpdateRequestController> m_updateRequestController;
     StartupStateObject *m_startupState = nullptr;
     AppCoreSession *m_coreSession = nullptr;

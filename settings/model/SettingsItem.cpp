@@ -180,16 +180,19 @@ void SettingsItem::setValue(const QString &value)
             m_owner->valueEdited(this, value);
         return;
     }
-    if (value == m_storedValue)
+    // The provider's announcement of a value the user typed while it was
+    // still being taken reaches the page even though the page shows it already.
+    const bool answersPendingEdit = m_showingCoreValue && m_editPending;
+    if (m_showingCoreValue)
+        m_editPending = false;
+    if (value == m_storedValue && !answersPendingEdit)
         return;
-    const bool edited = m_owner && !m_showingCoreValue;
-    if (edited && m_owner->value(this, false) != value)
+    if (m_owner && !m_showingCoreValue && m_owner->value(this, false) != value) {
         m_owner->valueEdited(this, value);
-    // After an edit the page shows what the owner answers, which may still
-    // be the old value while the provider takes the new one: that is what
-    // the next value compares with, so that the provider's announcement of
-    // the new value reaches the page.
-    m_storedValue = edited ? m_owner->value(this, false) : value;
+        // The owner may still answer the old value while the provider takes the new one.
+        m_editPending = m_owner->value(this, false) != value;
+    }
+    m_storedValue = value;
     reportValue();
     emit valueChanged(value);
 }

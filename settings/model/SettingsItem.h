@@ -186,6 +186,7 @@ private:
     QString m_editedText;
     QList<SettingsItem *> m_childItems;
     QString m_storedValue;
+    bool m_editPending = false;
     QString m_tooltipText;
     int m_currentIndex = -1;
     bool m_showColumnContentAlways = false;

@@ -38,6 +38,38 @@
 
 namespace {
 
+namespace {
+// Stands in for the desktop's opener program: records each address it is
+// handed, one a line, and reports it shown.
+struct OpenerRecorder
+{
+    QTemporaryDir folder;
+    QString program() const { return folder.filePath(QStringLiteral("opener")); }
+    bool install()
+    {
+        QFile script(program());
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
+        script.close();
+        return script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QList<QUrl> urls() const
+    {
+        QFile file(folder.filePath(QStringLiteral("opened")));
+        QList<QUrl> opened;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lines = file.readAll().split('\n');
+            for (const QByteArray &line : lines) {
+                if (!line.isEmpty())
+                    opened.append(QUrl::fromEncoded(line));
+            }
+        }
+        return opened;
+    }
+};
+} // namespace
+
 class ActionsApplication : public Application
 {
     Q_OBJECT
@@ -284,15 +316,16 @@ void tst_ApplicationActions::helpActionRunsQueued()
     window.requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    OpenerRecorder recorder;
+    QVERIFY(recorder.install());
+    m_application->setDesktopOpenerProgram(recorder.program());
     action(ActionRegistry::ActionHelp)->activate(QAction::Trigger);
     // Queued: nothing opened yet.
-    QVERIFY(recorder.urls.isEmpty());
-    QTRY_COMPARE(recorder.urls.size(), 1);
-    QDesktopServices::unsetUrlHandler("file");
+    QVERIFY(recorder.urls().isEmpty());
+    QTRY_COMPARE(recorder.urls().size(), 1);
+    m_application->setDesktopOpenerProgram(QString());
     CommsCore::setDirectories(programDirectory, dataDirectory);
-    QCOMPARE(QFileInfo(recorder.urls.first().toLocalFile()), QFileInfo(document));
+    QCOMPARE(QFileInfo(recorder.urls().first().toLocalFile()), QFileInfo(document));
 }
 
 void tst_ApplicationActions::helpOpensTheBuiltInHelp_data()
@@ -326,15 +359,16 @@ void tst_ApplicationActions::helpOpensTheBuiltInHelp()
     window.requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    OpenerRecorder recorder;
+    QVERIFY(recorder.install());
+    m_application->setDesktopOpenerProgram(recorder.program());
     action(ActionRegistry::ActionHelp)->activate(QAction::Trigger);
-    QTRY_COMPARE(recorder.urls.size(), 1);
-    QDesktopServices::unsetUrlHandler("file");
+    QTRY_COMPARE(recorder.urls().size(), 1);
+    m_application->setDesktopOpenerProgram(QString());
     CommsCore::setDirectories(programDirectory, dataDirectory);
     writeGlobal(61, QVariant());
 
-    const QUrl opened = recorder.urls.first();
+    const QUrl opened = recorder.urls().first();
     QCOMPARE(QFileInfo(opened.toLocalFile()), QFileInfo(QDir(data.path()).filePath(QStringLiteral("help/index.html"))));
     QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("lang")), language);
     // The index turns to the page of the language named in the query.

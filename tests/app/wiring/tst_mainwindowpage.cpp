@@ -326,6 +326,12 @@ bool tst_MainWindowPage::signInAs(const QString &user)
         return false;
     if (!QTest::qWaitForWindowExposed(window()))
         return false;
+    // The searches of an earlier case would take the arrow keys of the
+    // empty search field: each case starts without any.
+    if (auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"))) {
+        if (search->recentSearches())
+            search->recentSearches()->clear();
+    }
     window()->requestActivate();
     return QTest::qWaitForWindowActive(window());
 }
@@ -395,9 +401,11 @@ QQuickItem *tst_MainWindowPage::signedInVoicemailList()
 void tst_MainWindowPage::pageOffersItsFunctions()
 {
     QVERIFY(signIn());
-    // The controller calls these by name, without arguments.
-    for (const char *function : {"clearSearchField", "setSearchFieldFocused", "nextContact", "prevContact",
-                                 "openSelection", "windowResized", "activateHubView"}) {
+    // The controller calls these by name, without arguments. Opening comes
+    // before anything is chosen: it would call the contact, and the call
+    // would stay in the history the later cases count.
+    for (const char *function : {"openSelection", "clearSearchField", "setSearchFieldFocused", "nextContact",
+                                 "prevContact", "windowResized", "activateHubView"}) {
         QVERIFY2(QMetaObject::invokeMethod(page(), function), function);
     }
     // activateHubView made the hub the active view.

@@ -851,11 +851,20 @@ void tst_SessionTabArea::returningToTheContactsShowsTheChosenContactsCall()
 
 void tst_SessionTabArea::providerShowsTheChatOfATabBehindAnother()
 {
+    // Calls with contacts: only they have a chat beside the call.
+    const QJsonArray contacts{
+        QJsonObject{{"id", "c-1"}, {"address", "ada@lumeris.test"}, {"displayName", "Ada Quill"}},
+        QJsonObject{{"id", "c-2"}, {"address", "ben@lumeris.test"}, {"displayName", "Ben Rowe"}},
+    };
+    QVERIFY(m_client.provider()->changeAccount({{"contacts", contacts}}));
+    const auto noContacts = qScopeGuard([this] { m_client.provider()->changeAccount({{"contacts", QJsonArray()}}); });
     QVERIFY(signInWithWidth(wide));
-    const QList<CommsSessionUiData *> calls = startCalls(2, 901950);
-    QCOMPARE(calls.size(), 2);
-    CommsSessionUiData *behind = calls.first();
-    QTRY_COMPARE(shownPageUiData(page()), calls.last());
+    const int adaCall = CoreControl::startCall(QStringLiteral("ada@lumeris.test"), true);
+    QTRY_VERIFY(uiDataOf(adaCall));
+    const int benCall = CoreControl::startCall(QStringLiteral("ben@lumeris.test"), true);
+    QTRY_VERIFY(uiDataOf(benCall));
+    CommsSessionUiData *behind = uiDataOf(adaCall);
+    QTRY_COMPARE(shownPageUiData(page()), uiDataOf(benCall));
     const QString session = QString::number(behind->session()->sessionId());
 
     // Asked to hide the chat, the tab comes to the front without it; asked

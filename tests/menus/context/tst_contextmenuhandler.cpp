@@ -637,16 +637,16 @@ void TestContextMenuHandler::selectedContactGetsTheCoreActions()
     QCOMPARE(CoreActionsProvider::executions().size(), 1);
     QCOMPARE(CoreActionsProvider::executions().first().actionId, 4);
     QCOMPARE(CoreActionsProvider::executions().first().target.data(), contact);
-    // The number entry calls the contact, and the chat entry opens the chat.
+    // The number entry calls the contact, and the chat entry opens the
+    // chat of that call's session rather than a second session.
     QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
     CommunicationSession *call = CoreSessionControl::signedIn()->session(CoreControl::communicationSessionIds().first());
     QVERIFY(call->call());
     QCOMPARE(call->contact(), contact);
     shown->actions().at(2)->trigger();
-    QCOMPARE(CoreControl::communicationSessionIds().size(), 2);
-    CommunicationSession *chat = CoreSessionControl::signedIn()->session(CoreControl::communicationSessionIds().last());
-    QVERIFY(chat->chat());
-    QCOMPARE(chat->contact(), contact);
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+    QVERIFY(call->chat());
+    QVERIFY(call->call());
     for (const int id : CoreControl::communicationSessionIds())
         CoreControl::endCommunicationSession(id);
 

@@ -418,11 +418,11 @@ void TestCallSubMenus::windowTransfersAndMerges()
     QQuickItem *empty = QuickItems::findItem(m_calls.window()->contentItem(), QStringLiteral("callSubMenuEmpty"));
     QTRY_VERIFY(empty->isVisible());
 
-    // A second call arrives and is answered; this one is held meanwhile.
+    // A second call arrives and is answered, which holds this one.
     CommunicationSession *other = connectedCall(QStringLiteral("+1 555 0101"));
     QVERIFY(other);
     const int otherId = other->sessionId();
-    QVERIFY(CoreSessionControl::signedIn()->holdCall(ownId, true));
+    QTRY_COMPARE(own->state(), int(CommunicationSession::Held));
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
     QQuickItem *entry = nullptr;
     QTRY_VERIFY((entry = QuickItems::findItem(m_calls.window()->contentItem(), QStringLiteral("callSubMenuEntry"))));
