@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 
 // The end-user agreement: the agreement text, "Cancel" and "I Agree". The
 // first press of "I Agree" brings the end of the text into view; the second
@@ -189,7 +190,7 @@ Window {
                     border.width: agreementArea.keyboardFocus ? Metrics.focusRingWidth : 0
                     border.color: page.styleColor("FocusRing")
                 }
-                text: rootWindow.agreementText + page.lc
+                text: Markup.contained(rootWindow.agreementText + page.lc)
                 Accessible.name: qsTr("Agreement text") + page.lc
 
                 onLinkActivated: rootWindow.openLink(link)

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import Quorvane 2.0
 import Quorvane.Controls 2.0 as Controls
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 import "../LoginWindow" as Login
 
 // The meeting-guest client's start-up page: why the last meeting ended or
@@ -426,9 +427,9 @@ Controls.Window {
         textFormat: Text.RichText
         // Both addresses go in in one pass, so that a "%" of an address is
         // never taken for a place marker.
-        text: qsTr("By joining this meeting you agree to the <a href=\"%1\">Terms</a> and <a href=\"%2\">Privacy Policy</a>.")
-              .replace(/%([12])/g, function(marker, number) { return markup(Number(number) - 1) })
-              + page.languageMark
+        text: Markup.contained(qsTr("By joining this meeting you agree to the <a href=\"%1\">Terms</a> and <a href=\"%2\">Privacy Policy</a>.")
+                               .replace(/%([12])/g, function(marker, number) { return markup(Number(number) - 1) })
+                               + page.languageMark)
         color: page.styleColor("SecondaryText")
         font.family: page.fontFamily
         font.pixelSize: Metrics.fontPixelSize - 1

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 
 // A message found by the search: who the conversation is with, the
 // message's text with the found word marked (rich text the client built
@@ -61,7 +62,7 @@ ListRow {
                 // is the mark of the found word.
                 textFormat: Text.StyledText
                 Layout.fillWidth: true
-                text: row.item ? row.item.markedText : ""
+                text: Markup.contained(row.item ? row.item.markedText : "")
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: row.frame.fontFamily

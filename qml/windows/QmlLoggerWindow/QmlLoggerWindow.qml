@@ -88,6 +88,7 @@ Window {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAnywhere
+                    textFormat: TextEdit.PlainText
                     text: model.message
                     font.family: "monospace"
                     font.pixelSize: 12

@@ -7,8 +7,10 @@
 
 namespace {
 
-// Answers every request but those for resources and inline data with the
-// error reply of an unknown scheme.
+// Answers every request but those for resources with the error reply of an
+// unknown scheme. The pages need nothing else: inline data (data:) included,
+// which no page uses and which would let an outside text hand a page an
+// image of its choosing.
 class RefusingNetworkAccessManager : public QNetworkAccessManager
 {
 public:
@@ -18,7 +20,7 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
     {
         const QString scheme = request.url().scheme();
-        if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data"))
+        if (scheme == QLatin1String("qrc"))
             return QNetworkAccessManager::createRequest(op, request, data);
         // Only the scheme: the rest of the address may be personal.
         LOG_CAT(3, "qml") << "A page's network request to a" << scheme.left(16) << "address was refused";

@@ -40,13 +40,7 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
     // this path as resources with their qmldir files.
     engine->addImportPath(QString::fromLatin1(moduleImportPath));
 
-    // Pages show outside texts and addresses; none of them may make a page
-    // read a file or reach the network. Both guards hold no state and serve
-    // every engine, so they live as long as the process.
-    static PageUrlInterceptor urlInterceptor;
-    static PageNetworkAccessFactory networkAccessFactory;
-    engine->setUrlInterceptor(&urlInterceptor);
-    engine->setNetworkAccessManagerFactory(&networkAccessFactory);
+    guardPageEngine(engine);
 
     // Only forget the engine that is going away: when a second holder has
     // replaced the pointer, the first engine's end must not clear it.
@@ -54,6 +48,17 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
         if (s_sharedEngine == engine)
             s_sharedEngine = nullptr;
     });
+}
+
+void guardPageEngine(QQmlEngine *engine)
+{
+    // Pages show outside texts and addresses; none of them may make a page
+    // read a file or reach the network. Both guards hold no state and serve
+    // every engine, so they live as long as the process.
+    static PageUrlInterceptor urlInterceptor;
+    static PageNetworkAccessFactory networkAccessFactory;
+    engine->setUrlInterceptor(&urlInterceptor);
+    engine->setNetworkAccessManagerFactory(&networkAccessFactory);
 }
 
 QQmlEngine *sharedQmlEngine()

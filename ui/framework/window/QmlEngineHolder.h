@@ -19,6 +19,11 @@ public:
 // holder exists and after that engine has been destroyed.
 QQmlEngine *sharedQmlEngine();
 
+// Gives engine the URL interceptor and the network access that keep its pages
+// to the client's own images and off the network. Every engine that shows a
+// page gets them: the shared one, and one a window had to make for itself.
+void guardPageEngine(QQmlEngine *engine);
+
 // Destroys the shared engine now (the application's last step before the core
 // library shuts down); sharedQmlEngine() returns null afterwards.
 void deleteSharedQmlEngine();

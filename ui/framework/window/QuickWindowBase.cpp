@@ -18,6 +18,9 @@ QQmlEngine *engineForNewWindow()
 QuickWindowBase::QuickWindowBase(QWindow *parent)
     : QQuickView(engineForNewWindow(), parent)
 {
+    // An engine of the window's own is as guarded as the shared one.
+    if (engine() != sharedQmlEngine())
+        guardPageEngine(engine());
 }
 
 QString QuickWindowBase::helpTopic() const

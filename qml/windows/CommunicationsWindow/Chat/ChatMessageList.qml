@@ -4,6 +4,7 @@ import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
 import Quorvane 2.0 as Lumeris
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 
 // The messages of one chat as a list, over a chat message proxy
 // (messageModel): a separator for each day, messages grouped in runs of one
@@ -359,7 +360,7 @@ ListView {
                 topPadding: Metrics.spacingSmall
                 bottomPadding: Metrics.spacingSmall
                 // Built by the client from escaped names and links.
-                text: row.model.display || ""
+                text: Markup.contained(row.model.display || "")
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

@@ -1,7 +1,10 @@
 #include "platform/MemoryLogAppender.h"
 #include "ui/framework/window/QmlEngineHolder.h"
+#include "ui/framework/window/QuickWindowBase.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QTest>
@@ -17,6 +20,8 @@ private slots:
     void engineLivesWithItsHolder();
     void deleteSharedQmlEngineClearsTheEngine();
     void secondHolderReplacesTheEngine();
+    void everyWindowsEngineIsGuarded_data();
+    void everyWindowsEngineIsGuarded();
 };
 
 void TestQmlEngineHolder::noEngineBeforeTheFirstHolder()
@@ -75,6 +80,30 @@ void TestQmlEngineHolder::secondHolderReplacesTheEngine()
 
     second.reset();
     QVERIFY(!sharedQmlEngine());
+}
+
+void TestQmlEngineHolder::everyWindowsEngineIsGuarded_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("the shared engine") << true;
+    QTest::newRow("an engine of the window's own") << false;
+}
+
+void TestQmlEngineHolder::everyWindowsEngineIsGuarded()
+{
+    QFETCH(bool, shared);
+    MemoryLogAppender log;
+    std::unique_ptr<QmlEngineHolder> holder(shared ? new QmlEngineHolder : nullptr);
+    QuickWindowBase window;
+    QQmlEngine *engine = window.engine();
+    QVERIFY(engine);
+    QCOMPARE(engine == sharedQmlEngine(), shared);
+    QVERIFY(engine->urlInterceptor());
+    // Inline data asks nothing of anyone: only a guarded engine refuses it.
+    std::unique_ptr<QNetworkReply> reply(
+        engine->networkAccessManager()->get(QNetworkRequest(QUrl(QStringLiteral("data:text/plain,x")))));
+    QTRY_VERIFY(reply->isFinished());
+    QVERIFY(reply->error() != QNetworkReply::NoError);
 }
 
 QTEST_MAIN(TestQmlEngineHolder)
