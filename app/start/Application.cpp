@@ -461,6 +461,7 @@ void Application::installWindowServices()
     hooks.coreConfiguration = [this] { return coreConfiguration(); };
     hooks.extensionMissing = [this] { return configFlag364(); };
     hooks.callModeMenu = [this] { return callModeMenu(); };
+    hooks.runCoreItemAction = [this] { return runCoreItemAction(); };
     WindowServices::install(std::move(hooks));
     // Whatever placed a window, it opens on the screen.
     installOnScreenGuard();
