@@ -5,6 +5,7 @@
 #include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/actions/CoreCompanion.h"
 #include "commscore/CoreHandlerState.h"
+#include "commscore/media/CoreDeviceWatcher.h"
 
 CoreUiControllerBase::CoreUiControllerBase(CoreAccount *coreContext, QObject *parent)
     : QObject(parent)
@@ -13,6 +14,7 @@ CoreUiControllerBase::CoreUiControllerBase(CoreAccount *coreContext, QObject *pa
     if (coreContext) {
         m_handlerState = new CoreHandlerState(this);
         m_companion = new CoreCompanion(this);
+        m_deviceWatcher = new CoreDeviceWatcher(coreContext, this);
     }
 }
 

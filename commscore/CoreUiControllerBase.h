@@ -15,6 +15,7 @@ class CoreAccount;
 class CoreActionsProvider;
 class CoreCommandBinding;
 class CoreCompanion;
+class CoreDeviceWatcher;
 class CoreHandlerState;
 
 class CoreUiControllerBase : public QObject
@@ -31,6 +32,9 @@ public:
     QObject *sessionHelperObject() const;
     // Owned by the base; null without an account.
     CoreHandlerState *handlerState() const { return m_handlerState; }
+    // The watcher of the account's media devices (owned); null without an
+    // account.
+    CoreDeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
 
     // A new provider owned by `owner` (the caller deletes it otherwise).
     virtual CoreActionsProvider *createActionsProvider(QObject *owner, bool callMenu,
@@ -46,4 +50,5 @@ private:
     QPointer<CoreAccount> m_coreContext;
     CoreHandlerState *m_handlerState = nullptr;
     CoreCompanion *m_companion = nullptr;
+    CoreDeviceWatcher *m_deviceWatcher = nullptr;
 };

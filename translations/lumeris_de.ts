@@ -1125,6 +1125,26 @@
         <translation>Kein Anruf aktiv</translation>
     </message>
     <message>
+        <source>Join with this computer's audio</source>
+        <translation>Mit dem Audio dieses Computers teilnehmen</translation>
+    </message>
+    <message>
+        <source>Have the meeting call you</source>
+        <translation>Von der Besprechung anrufen lassen</translation>
+    </message>
+    <message>
+        <source>Dial in by phone</source>
+        <translation>Per Telefon einwählen</translation>
+    </message>
+    <message>
+        <source>Join without audio</source>
+        <translation>Ohne Audio teilnehmen</translation>
+    </message>
+    <message>
+        <source>Join from a room system</source>
+        <translation>Über ein Raumsystem teilnehmen</translation>
+    </message>
+    <message>
         <location line="+5" />
         <source>Incoming video call</source>
         <translation>Eingehender Videoanruf</translation>

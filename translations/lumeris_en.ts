@@ -1125,6 +1125,26 @@
         <translation>No call in progress</translation>
     </message>
     <message>
+        <source>Join with this computer's audio</source>
+        <translation>Join with this computer's audio</translation>
+    </message>
+    <message>
+        <source>Have the meeting call you</source>
+        <translation>Have the meeting call you</translation>
+    </message>
+    <message>
+        <source>Dial in by phone</source>
+        <translation>Dial in by phone</translation>
+    </message>
+    <message>
+        <source>Join without audio</source>
+        <translation>Join without audio</translation>
+    </message>
+    <message>
+        <source>Join from a room system</source>
+        <translation>Join from a room system</translation>
+    </message>
+    <message>
         <location line="+5" />
         <source>Incoming video call</source>
         <translation>Incoming video call</translation>

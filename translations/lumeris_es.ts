@@ -1125,6 +1125,26 @@
         <translation>No hay ninguna llamada en curso</translation>
     </message>
     <message>
+        <source>Join with this computer's audio</source>
+        <translation>Unirse con el audio de este equipo</translation>
+    </message>
+    <message>
+        <source>Have the meeting call you</source>
+        <translation>Recibir una llamada de la reunión</translation>
+    </message>
+    <message>
+        <source>Dial in by phone</source>
+        <translation>Llamar por teléfono</translation>
+    </message>
+    <message>
+        <source>Join without audio</source>
+        <translation>Unirse sin audio</translation>
+    </message>
+    <message>
+        <source>Join from a room system</source>
+        <translation>Unirse desde un sistema de sala</translation>
+    </message>
+    <message>
         <location line="+5" />
         <source>Incoming video call</source>
         <translation>Videollamada entrante</translation>

@@ -1125,6 +1125,26 @@
         <translation>Aucun appel en cours</translation>
     </message>
     <message>
+        <source>Join with this computer's audio</source>
+        <translation>Rejoindre avec l'audio de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Have the meeting call you</source>
+        <translation>Être appelé par la réunion</translation>
+    </message>
+    <message>
+        <source>Dial in by phone</source>
+        <translation>Appeler par téléphone</translation>
+    </message>
+    <message>
+        <source>Join without audio</source>
+        <translation>Rejoindre sans audio</translation>
+    </message>
+    <message>
+        <source>Join from a room system</source>
+        <translation>Rejoindre depuis un système de salle</translation>
+    </message>
+    <message>
         <location line="+5" />
         <source>Incoming video call</source>
         <translation>Appel vidéo entrant</translation>

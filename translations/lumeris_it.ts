@@ -1125,6 +1125,26 @@
         <translation>Nessuna chiamata in corso</translation>
     </message>
     <message>
+        <source>Join with this computer's audio</source>
+        <translation>Partecipa con l'audio di questo computer</translation>
+    </message>
+    <message>
+        <source>Have the meeting call you</source>
+        <translation>Ricevi una chiamata dalla riunione</translation>
+    </message>
+    <message>
+        <source>Dial in by phone</source>
+        <translation>Chiama dal telefono</translation>
+    </message>
+    <message>
+        <source>Join without audio</source>
+        <translation>Partecipa senza audio</translation>
+    </message>
+    <message>
+        <source>Join from a room system</source>
+        <translation>Partecipa da un sistema per sale</translation>
+    </message>
+    <message>
         <location line="+5" />
         <source>Incoming video call</source>
         <translation>Videochiamata in arrivo</translation>

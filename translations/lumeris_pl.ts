@@ -1125,6 +1125,26 @@
         <translation>Brak trwającego połączenia</translation>
     </message>
     <message>
+        <source>Join with this computer's audio</source>
+        <translation>Dołącz z dźwiękiem tego komputera</translation>
+    </message>
+    <message>
+        <source>Have the meeting call you</source>
+        <translation>Odbierz połączenie od spotkania</translation>
+    </message>
+    <message>
+        <source>Dial in by phone</source>
+        <translation>Dołącz przez telefon</translation>
+    </message>
+    <message>
+        <source>Join without audio</source>
+        <translation>Dołącz bez dźwięku</translation>
+    </message>
+    <message>
+        <source>Join from a room system</source>
+        <translation>Dołącz z systemu konferencyjnego sali</translation>
+    </message>
+    <message>
         <location line="+5" />
         <source>Incoming video call</source>
         <translation>Przychodzące połączenie wideo</translation>

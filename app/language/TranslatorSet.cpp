@@ -1,10 +1,10 @@
 #include "app/language/TranslatorSet.h"
 
 #include "app/language/ClientTranslator.h"
-#include "app/language/LanguageChangeNotifier.h"
 #include "commscore/CoreTranslator.h"
 #include "platform/Log.h"
 #include "translations/LumerisTranslations.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,6 @@
 #include "app/start/Application.h"
 
 #include "app/commandline/CommandLineOperations.h"
-#include "app/language/LanguageChangeNotifier.h"
 #include "app/language/TranslatorSet.h"
 #include "app/login/LoginWindowController.h"
 #include "app/messages/FrameworkMessageHandlers.h"
@@ -48,6 +47,7 @@
 #include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/QmlWindow.h"
 #include "ui/framework/window/ToolTipWindow.h"
@@ -461,6 +461,7 @@ void Application::installWindowServices()
     hooks.coreConfiguration = [this] { return coreConfiguration(); };
     hooks.extensionMissing = [this] { return configFlag364(); };
     hooks.callModeMenu = [this] { return callModeMenu(); };
+    hooks.runCoreItemAction = [this] { return runCoreItemAction(); };
     WindowServices::install(std::move(hooks));
     // Whatever placed a window, it opens on the screen.
     installOnScreenGuard();

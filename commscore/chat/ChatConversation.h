@@ -104,6 +104,10 @@ public:
     // than a conversation. Control API: the setter.
     bool isSpace() const { return m_space; }
     void setSpace(bool on) { m_space = on; }
+    // The user leaves the chat's live part with the meeting it belongs to
+    // (the chat and its members stay); counted for tests.
+    virtual void leave() { ++m_leaves; }
+    int leaves() const { return m_leaves; }
     // Whether the chat can still be written to: someone besides the user
     // is in it.
     bool isEnabled() const { return !m_members.isEmpty(); }
@@ -145,6 +149,7 @@ private:
     int m_stepDelayMs = DefaultStepDelayMs;
     quint64 m_nextNumber = 1;
     bool m_space = false;
+    int m_leaves = 0;
     bool m_breakOffArmed = false;
     int m_groupChatRequests = 0;
 };

@@ -15,6 +15,14 @@ Call::Call(QObject *parent)
 
 Call::~Call() = default;
 
+void Call::setOwnVideoStopped(bool stopped)
+{
+    if (stopped == m_ownVideoStopped)
+        return;
+    m_ownVideoStopped = stopped;
+    emit ownVideoStoppedChanged(stopped);
+}
+
 void Call::setState(State state)
 {
     if (state == m_state)

@@ -79,6 +79,11 @@ public:
     int callType() const { return m_callType; }
     void setCallType(int type) { m_callType = type; }
     static bool isVideoType(int type) { return type == 2 || type == 5; }
+    // Whether the user's own video is stopped in the call (the camera is
+    // off); false at the start. Control API: the setter, which
+    // ownVideoStoppedChanged follows on a change.
+    bool isOwnVideoStopped() const { return m_ownVideoStopped; }
+    void setOwnVideoStopped(bool stopped);
 
     // The two steps that make the call a pickup of a monitored line's call,
     // in this order: the line whose call is taken, then the party the call
@@ -173,6 +178,7 @@ signals:
     void executiveTransferRequested(const QString &address);
     // Tones reached the far end; count is how many.
     void tonesSent(int count);
+    void ownVideoStoppedChanged(bool stopped);
 
 private:
     State m_state = Idle;
@@ -181,6 +187,7 @@ private:
     bool m_muted = false;
     RecordingState m_recordingState = RecordingUnavailable;
     int m_callType = 1;
+    bool m_ownVideoStopped = false;
 
     QString m_pickupLine;
     QString m_remoteParty;

@@ -105,11 +105,20 @@ void CommunicationSession::setCall(Call *call)
         // which the session's end takes down.
         connect(call, &Call::hangUpRequested, this, &CommunicationSession::endCall, Qt::QueuedConnection);
         connect(call, &Call::executiveTransferRequested, this, &CommunicationSession::transferToAssistant);
+        connect(call, &Call::ownVideoStoppedChanged, this, &CommunicationSession::videoStateChanged);
     }
     reportContent(old, false, false);
     emit callChanged();
     if (previous && !call)
         emit callGone();
+}
+
+void CommunicationSession::leaveActivePart()
+{
+    if (!m_activePart)
+        return;
+    m_activePart = false;
+    ++m_activePartLeaves;
 }
 
 void CommunicationSession::setGroup(bool on)

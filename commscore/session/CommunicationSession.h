@@ -380,6 +380,22 @@ public:
     bool addParticipant(const QString &contactId, const QString &number);
     // --- end of parking and parties --------------------------------------
 
+    // --- Taking part and leaving -------------------------------------------
+    // Whether the user takes an active part in the session that goes on
+    // without them (a meeting the user joined): closing its UI leaves that
+    // part instead of ending the session. Control API: the setter.
+    bool hasActivePart() const { return m_activePart; }
+    void setActivePart(bool on) { m_activePart = on; }
+    // The user leaves their part; the session stays. Counted for tests.
+    void leaveActivePart();
+    int activePartLeaves() const { return m_activePartLeaves; }
+    // Whether the provider restricts the session (the user may only watch):
+    // its errors and shares are not the user's to see. Control API: the
+    // setter.
+    bool isRestricted() const { return m_restricted; }
+    void setRestricted(bool on) { m_restricted = on; }
+    // --- end of taking part and leaving ------------------------------------
+
 signals:
     void stateChanged(int state);
     // The session's requests to its window (see requestActivation and close).
@@ -412,6 +428,9 @@ signals:
     void itemNotice(QObject *item, int kind);
     void chatNoticeRaised();
     void parkedChanged();
+    // The video of the session's call changed (the own video stopped or
+    // started again).
+    void videoStateChanged();
 
 private:
     friend class CoreSessionControl;
@@ -490,4 +509,7 @@ private:
     // Parking.
     QString m_parkedSlot;
     bool m_chatNoticeRaised = false;
+    bool m_activePart = false;
+    int m_activePartLeaves = 0;
+    bool m_restricted = false;
 };

@@ -46,3 +46,9 @@ void CoreSessionRecord::requestClose()
 {
     emit closeRequested();
 }
+
+void CoreSessionRecord::answerRoomApproval(int mode, bool approved)
+{
+    m_lastApprovalMode = mode;
+    m_lastApprovalAnswer = approved;
+}

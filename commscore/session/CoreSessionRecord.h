@@ -49,6 +49,15 @@ public:
     // The core asks to close the session's user interface.
     void requestClose();
 
+public slots:
+    // The user's answer to a room's approval request of a mode; the last
+    // one is kept for tests (-1 before any).
+    void answerRoomApproval(int mode, bool approved);
+
+public:
+    int lastApprovalMode() const { return m_lastApprovalMode; }
+    bool lastApprovalAnswer() const { return m_lastApprovalAnswer; }
+
 signals:
     void stateChanged(int state);
     void showModeChanged(CoreSessionRecord *record, int mode);
@@ -64,4 +73,6 @@ private:
     bool m_titleSource = false;
     bool m_showsAtOnce = false;
     int m_showMode = 0;
+    int m_lastApprovalMode = -1;
+    bool m_lastApprovalAnswer = false;
 };

@@ -42,8 +42,11 @@ void ShareBase::setState(int state)
 {
     if (state == m_state)
         return;
+    const bool wasPresenting = m_state == OwnShareRunningState;
     m_state = state;
     emit stateChanged(state);
+    if (wasPresenting)
+        emit presentingEnded();
 }
 
 void ShareBase::setTranslation(double x, double y)

@@ -63,6 +63,9 @@ public:
     // panel's preview switch sets it).
     bool isPreviewEnabled() const { return m_previewEnabled; }
     void setPreviewEnabled(bool enabled);
+    // Whether a share in the stopped state (4) has really ended, rather
+    // than paused on the far side; false unless the control side says so.
+    bool isStopped() const { return m_stopped; }
 
     // Control side. A frame becomes the content (its size the content size)
     // and the preview, and goes to the viewers.
@@ -76,6 +79,10 @@ public:
     void setContentSize(const QSizeF &size);
     // The provider asks for the window that shows the share to come up.
     void requestRaise() { emit raiseRequested(); }
+    // The provider reports a failure of the share: an error code, and the
+    // kind of text that tells the user about it.
+    void reportError(int code, int kind) { emit errorReported(code, kind); }
+    void setStopped(bool stopped) { m_stopped = stopped; }
 
 signals:
     void frameReceived(const QImage &frame);
@@ -84,6 +91,9 @@ signals:
     void stateChanged(int state);
     void previewEnabledChanged(bool enabled);
     void raiseRequested();
+    void errorReported(int code, int kind);
+    // The user's own share stopped running (it left state 5).
+    void presentingEnded();
 
 private:
     void updatePlacement();
@@ -99,4 +109,5 @@ private:
     int m_startCount = 0;
     int m_state = 0;
     bool m_previewEnabled = true;
+    bool m_stopped = false;
 };

@@ -35,7 +35,7 @@ Item {
     // The initials of the name that heads the title (a conference's first
     // party); the session helper knows the names behind a joined title.
     readonly property string sessionInitials: {
-        var session = uiData ? uiData.coreSession : null
+        var session = uiData ? uiData.session : null
         if (session && uiHelper && title.length > 0)
             return uiHelper.getTitleInitials(session)
         return initials(title)
@@ -88,7 +88,7 @@ Item {
     // video call only in the own room or with group video, and the handler
     // agrees.
     function dropAllowed(data) {
-        var session = uiData ? uiData.coreSession : null
+        var session = uiData ? uiData.session : null
         if (!session || typeof commsDragDropHandler === "undefined" || !commsDragDropHandler)
             return false
         var fromContactList = data[contactDragFormat] !== undefined
@@ -105,7 +105,7 @@ Item {
             return false
         var fromContactList = data[contactDragFormat] !== undefined
         var text = data[activeDragFormat] !== undefined ? data[activeDragFormat] : data[contactDragFormat]
-        commsDragDropHandler.handleDropOnCommunication(uiData.coreSession, text, fromContactList)
+        commsDragDropHandler.handleDropOnCommunication(uiData.session, text, fromContactList)
         return true
     }
 
@@ -163,7 +163,7 @@ Item {
                 sessionPage: sessionPage
                 uiHelper: sessionPage.uiHelper
                 uiData: sessionPage.uiData
-                session: sessionPage.uiData ? sessionPage.uiData.coreSession : null
+                session: sessionPage.uiData ? sessionPage.uiData.session : null
                 title: sessionPage.title
                 initials: sessionPage.sessionInitials
                 stateText: sessionPage.uiData ? sessionPage.uiData.sessionStateText : ""

@@ -4,7 +4,7 @@
 // language change at run time.
 
 #include "app/language/ClientTranslator.h"
-#include "app/language/LanguageChangeNotifier.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreTranslator.h"
 #include "commscore/settings/CoreSettingsStore.h"

@@ -109,3 +109,8 @@ CallModeMenu *WindowServices::callModeMenu()
 {
     return ask(hooks().callModeMenu);
 }
+
+bool WindowServices::runCoreItemAction()
+{
+    return hooks().runCoreItemAction && hooks().runCoreItemAction();
+}

@@ -62,6 +62,9 @@ public:
         // The application's call-mode menu; null before the signed-in
         // account is wired and after it is released.
         std::function<CallModeMenu *()> callModeMenu;
+        // Runs the core's current item action (in the core's global mode a
+        // leaving session hands over to it); true when it ran.
+        std::function<bool()> runCoreItemAction;
     };
 
     WindowServices() = delete;
@@ -87,4 +90,6 @@ public:
     // False without the hook.
     static bool extensionMissing();
     static CallModeMenu *callModeMenu();
+    // False without the hook.
+    static bool runCoreItemAction();
 };

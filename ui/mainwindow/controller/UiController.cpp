@@ -241,6 +241,16 @@ QObject *UiController::configXmlObject() const
     return m_configXml;
 }
 
+QObject *UiController::profilePictureHelperObject() const
+{
+    return m_profilePictureHelper;
+}
+
+QObject *UiController::mediaAudioHelperObject() const
+{
+    return m_mediaAudioHelper;
+}
+
 bool UiController::isAnyCommunicationsWindowOnTop() const
 {
     if (!m_communicationsWindowManager) {

@@ -59,6 +59,8 @@ public:
     CommsSessionUiHelper *commsSessionUiHelper() const override { return m_commsSessionUiHelper; }
     QObject *presenceHelperObject() const override;
     QObject *configXmlObject() const override;
+    QObject *profilePictureHelperObject() const override;
+    QObject *mediaAudioHelperObject() const override;
     // The manager while it lives, else null.
     CommunicationsWindowManager *communicationsWindowManager() const;
 

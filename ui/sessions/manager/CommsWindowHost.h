@@ -20,5 +20,7 @@ public:
     // The helpers the pages see; null when the account has no such helper.
     virtual QObject *presenceHelperObject() const = 0;
     virtual QObject *configXmlObject() const = 0;
+    virtual QObject *profilePictureHelperObject() const = 0;
+    virtual QObject *mediaAudioHelperObject() const = 0;
     virtual CommsSessionUiHelper *commsSessionUiHelper() const = 0;
 };

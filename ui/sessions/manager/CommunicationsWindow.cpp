@@ -197,6 +197,11 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
                     &CommunicationsWindow::requestAttention);
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::maximizeOnActivationChanged, this,
                     &CommunicationsWindow::updateMaximizeOnActivation);
+    // The window stays above the others no longer than the session wants.
+    CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::keepOnTopChanged, this, [this](bool keepOnTop) {
+        if (!keepOnTop)
+            setAlwaysOnTop(false);
+    });
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::titleChanged, this,
                     [this] { setSessionTitle(currentTabTitle()); });
     // A session the manager made knows its session control already.

@@ -15,11 +15,11 @@
 #include "menus/model/RegistryAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/window/QmlWindow.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMetaEnum>
@@ -166,9 +166,8 @@ void CommunicationsWindowMenuActions::bindOwner(CommsSessionUiData *owner)
                     &CommunicationsWindowMenuActions::updateCallActions);
     CHECKED_CONNECT(owner, &CommsSessionUiData::hubStateChanged, this,
                     &CommunicationsWindowMenuActions::updateChatActions);
-    // Not a widget: the texts follow the application's language change.
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    // Not a widget: the texts follow the language change notifier.
+    LanguageChangeNotifier::addObject(this);
     retranslate();
     updateChatActions();
     // The call's changes are followed from the start; the window manager
@@ -609,9 +608,9 @@ void CommunicationsWindowMenuActions::clearChatHistory()
         LOG(3) << "Call-menu actions: no session whose chat history could be cleared";
 }
 
-bool CommunicationsWindowMenuActions::eventFilter(QObject *watched, QEvent *event)
+bool CommunicationsWindowMenuActions::event(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+    if (event->type() == QEvent::LanguageChange)
         retranslate();
-    return QObject::eventFilter(watched, event);
+    return QObject::event(event);
 }

@@ -110,7 +110,9 @@ public:
     // allowed in an address percent-encoded; an empty URL for anything else.
     static QUrl webPopUrl(const QString &address);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A new language reaches the actions through the language change
+    // notifier: their texts follow it.
+    bool event(QEvent *event) override;
 
     // --- Transfer and conference sub-menus ------------------------------
     // (CommunicationsWindowMenuActionsSubMenus.cpp)

@@ -17,6 +17,8 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/QmlWindow.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
@@ -28,7 +30,6 @@
 #include "ui/sessions/uidata/ContactCardData.h"
 #include "ui/sessions/uidata/ContactCardModes.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -100,20 +101,18 @@ void CommsSessionUiData::bindAccount()
         }
     }
     // The state texts and a title with words of its own follow the language.
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
-    else
-        LOG(4) << "No application: the session's texts keep their language";
+    LanguageChangeNotifier::addObject(this);
 }
 
-bool CommsSessionUiData::eventFilter(QObject *watched, QEvent *event)
+bool CommsSessionUiData::event(QEvent *event)
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange) {
         LOG(1) << "The session's texts follow the language";
         emit sessionStateChanged();
+        emit myroomMeetingMethodChanged();
         updateTitle();
     }
-    return TabData::eventFilter(watched, event);
+    return TabData::event(event);
 }
 
 // --- the host window -------------------------------------------------------------
@@ -271,6 +270,30 @@ void CommsSessionUiData::showSessionNotice(int kind, const QString &detail)
 {
     LOG(2) << "Waiting for the session notices: notice of kind" << kind << "with a detail of" << detail.size()
            << "characters is not shown (CommsSessionUiData::showSessionNotice)";
+}
+
+void CommsSessionUiData::showErrorByCode(int code, int kind)
+{
+    if (m_session && m_session->isRestricted())
+        return;
+    QString text;
+    switch (kind) {
+    case 0:
+        text = trCountText2(code);
+        break;
+    case 1:
+        text = trErrorCodeText(code);
+        break;
+    case 2:
+        text = trCountText(code);
+        break;
+    default:
+        break;
+    }
+    if (text.isEmpty())
+        return;
+    LOG(2) << "The session shows error" << code << "of kind" << kind;
+    setErrorText(text);
 }
 
 void CommsSessionUiData::clearAlertOfMainWindow()

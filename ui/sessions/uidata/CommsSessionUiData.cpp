@@ -1,12 +1,15 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include "commscore/CommsCore.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/chat/ChatConversation.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/media/CoreDeviceWatcher.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/LiveMeetingSession.h"
@@ -22,6 +25,7 @@
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/text/TextSelectionHelper.h"
 #include "ui/framework/window/WindowServices.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
@@ -72,6 +76,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     if (uiController) {
         m_titleSource = uiController->commsSessionUiHelper();
         m_commsSessionUiHelper = m_titleSource;
+        m_configXml = uiController->configXmlObject();
     }
     // Helpers the page's text fields use.
     m_textSelectionHelper = new TextSelectionHelper(this);
@@ -168,6 +173,62 @@ QObject *CommsSessionUiData::commsSessionUiHelperObject() const
     return m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
 }
 
+QObject *CommsSessionUiData::configXmlObject() const
+{
+    return m_configXml.data();
+}
+
+QObject *CommsSessionUiData::profilePictureHelperObject() const
+{
+    return m_uiController ? m_uiController->profilePictureHelperObject() : nullptr;
+}
+
+QObject *CommsSessionUiData::mediaAudioHelperObject() const
+{
+    return m_uiController ? m_uiController->mediaAudioHelperObject() : nullptr;
+}
+
+QObject *CommsSessionUiData::deviceWatcherObject() const
+{
+    if (!m_uiController) {
+        LOG(4) << "No UI controller: the session has no device watcher";
+        return nullptr;
+    }
+    return m_uiController->deviceWatcher();
+}
+
+QString CommsSessionUiData::myroomMeetingMethod() const
+{
+    if (!m_meetingMethodChoice.isValid())
+        return QString();
+    bool isInt = false;
+    const int choice = m_meetingMethodChoice.toInt(&isInt);
+    if (!isInt)
+        return QString();
+    switch (choice) {
+    case MeetingByComputer:
+        return tr("Join with this computer's audio");
+    case MeetingCallMe:
+        return tr("Have the meeting call you");
+    case MeetingDialIn:
+        return tr("Dial in by phone");
+    case MeetingWithoutAudio:
+        return tr("Join without audio");
+    case MeetingByRoomSystem:
+        return tr("Join from a room system");
+    default:
+        return QString();
+    }
+}
+
+void CommsSessionUiData::setMeetingMethodChoice(const QVariant &choice)
+{
+    if (choice == m_meetingMethodChoice && choice.isValid() == m_meetingMethodChoice.isValid())
+        return;
+    m_meetingMethodChoice = choice;
+    emit myroomMeetingMethodChanged();
+}
+
 QObject *CommsSessionUiData::hubUrlLoaderObject() const
 {
     return m_hubUrlLoader;
@@ -227,7 +288,49 @@ bool CommsSessionUiData::canLeaveWithoutAsking() const
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, context);
     if (!scope.read(scope.makeKey(askBeforeLeavingSetting), true).toBool())
         return true;
-    return !m_session || !m_session->hasActiveCall();
+    const CommunicationSession *session = m_session.data();
+    if (!session)
+        return true;
+    if (session->isGroup() && leaveConfirmationNeeded()) {
+        if (session->hasActiveCall())
+            return false;
+        return !isShareLive() || CommsCore::isGlobalMode();
+    }
+    // A call of kind 2 or 5 is left without a question.
+    return !session->hasActiveCall() || callKindIsPending();
+}
+
+bool CommsSessionUiData::leaveConfirmationNeeded() const
+{
+    const CommunicationSession *session = m_session.data();
+    return session && session->isOwner() && (session->isGroup() || session->liveMeetingSession());
+}
+
+bool CommsSessionUiData::isShareLive() const
+{
+    const ShareBase *share = sessionShare();
+    if (!share)
+        return false;
+    const int state = share->state();
+    constexpr int finishedState = 10;
+    if (state == ShareBase::IdleState || state == finishedState)
+        return false;
+    return !(state == ShareBase::StoppedState && share->isStopped());
+}
+
+bool CommsSessionUiData::callKindIsPending() const
+{
+    const Call *call = m_session ? m_session->call() : nullptr;
+    return call && Call::isVideoType(call->callType());
+}
+
+bool CommsSessionUiData::runCoreItemActionInGlobalMode()
+{
+    if (!CommsCore::isGlobalMode())
+        return false;
+    const bool ran = WindowServices::runCoreItemAction();
+    LOG(2) << "Global mode: the core's item action" << (ran ? "takes over leaving" : "did not run");
+    return ran;
 }
 
 void CommsSessionUiData::connectSessionState()
@@ -499,6 +602,19 @@ bool CommsSessionUiData::closeUi()
         showLeaveBox();
         return false;
     }
+    if (session->hasActivePart()) {
+        // The session goes on without the user: only the user's part and
+        // the tab go. The tab goes on the next turn, after the caller (often
+        // a handler of this session's page) has returned.
+        LOG(2) << "Closing session" << session->sessionId() << "leaves the user's part in it";
+        session->leaveActivePart();
+        if (ChatConversation *chat = session->chat())
+            chat->leave();
+        QTimer::singleShot(0, this, [this] { setType(NotShown); });
+        return true;
+    }
+    if (runCoreItemActionInGlobalMode())
+        return true;
     // Deferred: the caller is often a handler of this session's page.
     disconnect(session, nullptr, this, nullptr);
     QTimer::singleShot(0, session, &CommunicationSession::close);
@@ -576,6 +692,8 @@ void CommsSessionUiData::bindShareSignals()
     if (!share)
         return;
     CHECKED_CONNECT(share, &ShareBase::stateChanged, this, &CommsSessionUiData::onShareStateForPanel);
+    CHECKED_CONNECT(share, &ShareBase::errorReported, this, &CommsSessionUiData::showErrorByCode);
+    CHECKED_CONNECT(share, &ShareBase::presentingEnded, this, [this] { emit keepOnTopChanged(false); });
     onShareStateForPanel();
     // A share that comes to a shown session asks for the user's eyes.
     if (!replaced && m_session && m_session->share() == share)

@@ -29,6 +29,8 @@ class CallDebugWindow;
 class CoreSessionControl;
 class LiveMeetingSessionWindow;
 class CoreAccount;
+class CorePresentationTracker;
+class CoreSessionRecord;
 class CoreSettingValue;
 class CommsWindowHost;
 class TextSelectionHelper;
@@ -46,7 +48,7 @@ class CommsSessionUiData : public TabData
     Q_OBJECT
     // What the session's page shows of the session and offers to do, the
     // same in a tab of the main window and in a window of its own.
-    Q_PROPERTY(QObject *coreSession READ coreSessionObject NOTIFY sessionStateChanged)
+    Q_PROPERTY(QObject *session READ coreSessionObject NOTIFY sessionStateChanged)
     Q_PROPERTY(int sessionState READ sessionState NOTIFY sessionStateChanged)
     Q_PROPERTY(QString sessionStateText READ sessionStateText NOTIFY sessionStateChanged)
     Q_PROPERTY(bool canEndSession READ canEndSession NOTIFY sessionStateChanged)
@@ -57,6 +59,18 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(int callRecording READ callRecording NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
     Q_PROPERTY(QObject *commsSessionUiHelper READ commsSessionUiHelperObject CONSTANT)
+    // The UI controller's helpers, as they were when the session came (the
+    // feature switches) or while the controller lives (the others; null
+    // once it is gone).
+    Q_PROPERTY(QObject *configXML READ configXmlObject CONSTANT)
+    Q_PROPERTY(QObject *profilePictureHelper READ profilePictureHelperObject CONSTANT)
+    Q_PROPERTY(QObject *mediaAudioHelper READ mediaAudioHelperObject CONSTANT)
+    Q_PROPERTY(QObject *deviceWatcher READ deviceWatcherObject CONSTANT)
+    // The main window's menu of room invitations (may be null).
+    Q_PROPERTY(QObject *myRoomInvitationMenuModel READ invitationMenuModel CONSTANT)
+    // How the user joins their own room's meeting, as a text; empty while
+    // no way is chosen.
+    Q_PROPERTY(QString myroomMeetingMethod READ myroomMeetingMethod NOTIFY myroomMeetingMethodChanged)
     // The loader of the session's web-pop page (the caller's information);
     // null only without an account.
     Q_PROPERTY(QObject *hubUrlLoader READ hubUrlLoaderObject CONSTANT)
@@ -120,10 +134,22 @@ public:
     // The core session while it lives.
     CommunicationSession *session() const;
 
-    // Whether the client may sign out or exit without asking the user first.
-    // Always when the user switched the question off (stored setting 38);
-    // otherwise not while a call of the session is being set up or runs.
+    // Whether the session may be left (its UI closed, the client signed out
+    // or ended) without asking the user first. Always when the user switched
+    // the question off (stored setting 38). A group the user owns asks while
+    // a call runs in it, and while a share runs in it unless the core runs
+    // in its global mode. Any other session asks only while a call runs
+    // whose kind is neither 2 nor 5 (a call of those kinds is left at once).
     bool canLeaveWithoutAsking() const;
+    // The rule's parts: the user owns the session and it is a group or a
+    // live meeting; the session's share runs (not idle, not finished, and
+    // not stopped for good); the session's call is of kind 2 or 5.
+    bool leaveConfirmationNeeded() const;
+    bool isShareLive() const;
+    bool callKindIsPending() const;
+    // In the core's global mode the core's current item action takes over
+    // leaving; true when it ran.
+    static bool runCoreItemActionInGlobalMode();
 
     // The session control that answers, declines and holds the session's
     // call; without one those commands do nothing.
@@ -158,6 +184,21 @@ public:
     Q_INVOKABLE bool declineCall();
     Q_INVOKABLE bool setCallHeld(bool held);
     Q_INVOKABLE bool endSession();
+
+    // The ways to join the own room's meeting that myroomMeetingMethod
+    // names.
+    enum MeetingMethod {
+        MeetingByComputer = 0,
+        MeetingCallMe = 1,
+        MeetingDialIn = 2,
+        MeetingWithoutAudio = 3,
+        MeetingByRoomSystem = 4
+    };
+    Q_ENUM(MeetingMethod)
+    QString myroomMeetingMethod() const;
+    // An invalid value forgets the choice; any other value is kept as it is
+    // (a number outside the MeetingMethod values reads as no text).
+    void setMeetingMethodChoice(const QVariant &choice);
     // The session's call-menu action of an id (CommunicationsWindowMenuActions),
     // or null once the session is gone or when it offers none.
     Q_INVOKABLE QObject *callAction(int id) const;
@@ -364,6 +405,10 @@ public slots:
     void refreshTitleFromHelper();
     // What the provider tells the user about the session.
     void showSessionNotice(int kind, const QString &detail);
+    // A share's error: the error text of the code by its kind (0 a count,
+    // 1 an error code, 2 a participant count); nothing for another kind or
+    // while the provider restricts the session.
+    void showErrorByCode(int code, int kind);
     // The session came forward: the main window forgets its alert.
     void clearAlertOfMainWindow();
     // The attention a session asked for, while the account held alerts
@@ -439,7 +484,13 @@ private:
     QObject *hubUrlLoaderObject() const;
     QObject *contactCardDataObject() const;
     QObject *menuBarHandlerObject() const;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QObject *configXmlObject() const;
+    QObject *profilePictureHelperObject() const;
+    QObject *mediaAudioHelperObject() const;
+    QObject *deviceWatcherObject() const;
+    // The language's change reaches the object through the language change
+    // notifier.
+    bool event(QEvent *event) override;
     // The steps of making the object that bind it to its neighbours: the
     // contact card and the menu bar, the session's requests to its page,
     // the account's services, the own contact and the language.
@@ -466,6 +517,11 @@ private:
     const QObject *userSettings() const;
     bool rightPaneWidthFits(int width) const;
     void applyStoredUiVisible();
+    // While the presentation tracker is active: the record's show mode and
+    // room approvals, and the tracker's client following the tracker.
+    void bindPresentation(CoreSessionRecord *record, CorePresentationTracker *tracker);
+    // The core record's show mode, while the record decides it.
+    void onRecordShowMode(CoreSessionRecord *record, int mode);
     void chooseFirstInfoPane();
 
     // The session's share of the moment; null without a session or share.
@@ -477,6 +533,8 @@ private:
     QPointer<CoreAccount> m_coreContext;
     QPointer<QObject> m_invitationMenuModel;
     QPointer<CommsWindowHost> m_uiController;
+    QPointer<QObject> m_configXml;
+    QVariant m_meetingMethodChoice;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     CoreActionsProvider *m_actionsProvider = nullptr;
     TextSelectionHelper *m_textSelectionHelper = nullptr;
@@ -534,11 +592,14 @@ public:
     // maximise still holds.
     void requestAttention(int flags);
     void setMaximizeOnActivation(bool maximize);
-    // The user closes the session's tab or window. While a call runs and
-    // the user wants to be asked (stored setting 38), a question opens and
-    // false is answered: only its acceptance ends the session. Otherwise
-    // the session ends (deferred) and true is answered; true also once the
-    // session is gone.
+    // The user closes the session's tab or window. When leaving asks first
+    // (canLeaveWithoutAsking), a question opens and false is answered: only
+    // its acceptance ends the session. Otherwise true is answered: a part
+    // the user takes in the session is left (with the session's chat) and
+    // the tab is taken down on the next event-loop turn, the session going
+    // on; in the core's global mode the core's item action takes over;
+    // else the session ends on the next turn. True also once the session
+    // is gone.
     Q_INVOKABLE bool closeUi() override;
     // Opens the end-call question (or brings the open one forward).
     void showLeaveBox();
@@ -567,6 +628,17 @@ signals:
     void chatNotificationAccepted();
     void chatNotificationIgnored();
     void aboutToAnswerCall();
+    // A page asks for the settings window at a page, section and item
+    // (SettingsPageType, SettingsSectionType, SettingsItemTextId; -1 none).
+    void openPreferences(int pageType, int sectionType = -1, int itemTextId = -1);
+    // The hub view must be built again.
+    void reloadComponent();
+    // Whether the session's window is to stay above the others: false once
+    // the user's own share stops presenting.
+    void keepOnTopChanged(bool keepOnTop);
+    void myroomMeetingMethodChanged();
+    // The user answered a room's approval request of a mode.
+    void roomApprovalRequested(int mode, bool approved);
 
 private:
     QPointer<CommsSessionUiHelper> m_titleSource;
@@ -593,6 +665,9 @@ private:
     Q_PROPERTY(QObject *attachmentsToSendModel READ attachmentsToSendModelObject CONSTANT)
     Q_PROPERTY(QObject *searchManager READ searchManagerObject NOTIFY searchManagerChanged)
     Q_PROPERTY(QObject *contactModel READ contactModelObject NOTIFY contactModelChanged)
+    Q_PROPERTY(QObject *selectionHandler READ selectionHandlerObject NOTIFY selectionHandlerChanged)
+    // Whether a space can be made of this group chat (asked on each read).
+    Q_PROPERTY(bool canCreateSpaceFromGroupChat READ canCreateSpaceFromGroupChat)
     // Whether the session has a chat, and whether the chat is all it has
     // (its page is then the chat).
     Q_PROPERTY(bool hasChat READ hasChat NOTIFY chatContentChanged)
@@ -632,7 +707,7 @@ public:
     // (a file over the limit only tells the user so) or, where the session
     // takes no attachments, sent at once.
     Q_INVOKABLE void transferFiles(const QVariantList &urls);
-    // The paperclip: the page opens its file dialog (fileDialogRequested),
+    // The paperclip: the page opens its file dialog (openFileSelectionDialog),
     // whose choice comes back through transferFiles.
     Q_INVOKABLE void pickFiles();
     Q_INVOKABLE void clearAttachmentsToSendModel();
@@ -641,6 +716,11 @@ public:
     // Whether a file being sent right now may take the next text along
     // (false without a message store).
     bool canAppendToLastMessage() const;
+    // The three core tests of which one must hold for the session to get
+    // its participant search: the core's first feature test, its global
+    // mode, its service home.
+    static bool searchAvailable();
+    bool canCreateSpaceFromGroupChat() const;
     // The boxes opened last by transferFiles and showProhibitedExtensionsClicked.
     MessageBoxDialog *fileTooLargeBox() const;
     MessageBoxDialog *prohibitedExtensionsBox() const;
@@ -660,7 +740,9 @@ signals:
     void sessionNotice();
     void chatMemberIdsReady(const QString &text);
     void chatContentChanged();
-    void fileDialogRequested();
+    void openFileSelectionDialog();
+    // The search's selection handler of the moment.
+    void selectionHandlerChanged();
 
 private:
     QObject *messageModelObject() const;
@@ -668,6 +750,7 @@ private:
     QObject *attachmentsToSendModelObject() const;
     QObject *searchManagerObject() const;
     QObject *contactModelObject() const;
+    QObject *selectionHandlerObject() const;
     void setUpChat();
     void updateChatContent();
     void tearDownChat();

@@ -3,6 +3,7 @@
 
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include "commscore/CommsCore.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/ChatConversation.h"
@@ -10,6 +11,7 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/services/CoreNavigation.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -17,6 +19,7 @@
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
 #include "models/search/SearchManager.h"
+#include "models/selection/SelectionHandlerBase.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
@@ -53,7 +56,42 @@ void CommsSessionUiData::setUpChat()
                         &CommsSessionUiData::updateChatContent);
     }
     updateChatContent();
-    createSearchManager();
+    if (searchAvailable())
+        createSearchManager();
+    else
+        LOG(1) << "The core offers no participant search for the session";
+}
+
+bool CommsSessionUiData::searchAvailable()
+{
+    // Asked in this order; the first that holds decides.
+    return CommsCore::hasGlobalFeature() || CommsCore::isGlobalMode() || CoreNavigation::serviceHomeAvailable();
+}
+
+QObject *CommsSessionUiData::selectionHandlerObject() const
+{
+    return m_searchManager ? m_searchManager->selectionHandler() : nullptr;
+}
+
+bool CommsSessionUiData::canCreateSpaceFromGroupChat() const
+{
+    const CommunicationSession *session = m_session.data();
+    if (!session) {
+        LOG(4) << "No session to make a space of";
+        return false;
+    }
+    if (!CoreNavigation::serviceHomeAvailable())
+        return false;
+    const ChatConversation *chat = session->chat();
+    if (chat && chat->isSpace())
+        return false;
+    if (!session->record())
+        return false;
+    // Every participant must have a service address; the participants come
+    // from the session's participant source, which is not offered yet.
+    LOG(1) << "Waiting for the session's participants: no space is made of the group chat "
+              "(CommsSessionUiData::canCreateSpaceFromGroupChat)";
+    return false;
 }
 
 void CommsSessionUiData::tearDownChat()
@@ -218,7 +256,7 @@ void CommsSessionUiData::pickFiles()
         LOG(3) << "The session is gone: no file is picked for it";
         return;
     }
-    emit fileDialogRequested();
+    emit openFileSelectionDialog();
 }
 
 void CommsSessionUiData::clearAttachmentsToSendModel()
@@ -293,6 +331,9 @@ void CommsSessionUiData::createSearchManager()
     m_searchManager = new SearchManager(account, account->searchSource(), nullptr, mode, nullptr, this);
     emit contactModelChanged(m_searchManager->model());
     emit searchManagerChanged();
+    emit selectionHandlerChanged();
+    CHECKED_CONNECT(m_searchManager, &SearchManager::selectionHandlerChanged, this,
+                    &CommsSessionUiData::selectionHandlerChanged);
     // Whoever the search lists has their presence followed, now and after
     // every search.
     CHECKED_CONNECT(m_searchManager, &SearchManager::resultsChanged, this,

@@ -3,8 +3,10 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/services/CoreNavigation.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
@@ -29,6 +31,9 @@ constexpr int rightPaneChatShownSetting = 66;
 constexpr int rightPaneWidthKey = 11;
 // Global setting: the hub (and with it the session's UI) shown.
 constexpr int hubShownKey = 78;
+
+// The show mode of a session whose core record decides how it shows.
+constexpr int showModeFollowsRecord = 0;
 
 // The self-view location as kept: "x,y", each the shortest form of a real.
 const QChar selfviewSeparator = QLatin1Char(',');
@@ -67,6 +72,14 @@ void CommsSessionUiData::bindSessionSignals()
                     [this] { emit showAndActivateWindow(false); });
     CHECKED_CONNECT(session, &CommunicationSession::bringToFrontRequested, this,
                     &CommsSessionUiData::clearAlertOfMainWindow);
+    // With the service home, the own video follows the call's camera.
+    if (CoreNavigation::serviceHomeAvailable()) {
+        CHECKED_CONNECT(session, &CommunicationSession::videoStateChanged, this, [this] {
+            const Call *call = m_session ? m_session->call() : nullptr;
+            if (call)
+                setShowOwnVideo(!call->isOwnVideoStopped());
+        });
+    }
 }
 
 void CommsSessionUiData::bindContact()
@@ -93,8 +106,11 @@ void CommsSessionUiData::bindSessionRecord()
     CommunicationSession *session = m_session.data();
     CoreSessionRecord *record = session ? session->record() : nullptr;
     if (record) {
-        // No presentation tracker reports itself active here, so the show
-        // mode stays the session's own.
+        // While the account's presentation tracker is active, the record
+        // decides how the session shows.
+        CorePresentationTracker *tracker = CorePresentationTracker::of(m_coreContext.data());
+        if (tracker && tracker->isActive())
+            bindPresentation(record, tracker);
         if (record->hasTitleSource())
             CHECKED_CONNECT(record, &CoreSessionRecord::titleSourceChanged, this, &CommsSessionUiData::updateTitle,
                             Qt::UniqueConnection);
@@ -103,6 +119,35 @@ void CommsSessionUiData::bindSessionRecord()
                             Qt::UniqueConnection);
     }
     applyStoredUiVisible();
+}
+
+void CommsSessionUiData::bindPresentation(CoreSessionRecord *record, CorePresentationTracker *tracker)
+{
+    // Set without its signal: nothing shows the session yet. A record that
+    // holds the UI back without presenting decides the show mode itself.
+    m_uiShowMode = !record->holdsUi() || record->presents() ? int(CommsUIDefs::NotShown) : showModeFollowsRecord;
+    if (m_uiShowMode == showModeFollowsRecord) {
+        CHECKED_CONNECT(record, &CoreSessionRecord::showModeChanged, this, &CommsSessionUiData::onRecordShowMode,
+                        Qt::UniqueConnection);
+        CHECKED_CONNECT(this, &CommsSessionUiData::roomApprovalRequested, record,
+                        &CoreSessionRecord::answerRoomApproval, Qt::UniqueConnection);
+    }
+    if (record->holdsUi() && record->presents()) {
+        CorePresentationClient *client = tracker->client();
+        if (!client) {
+            LOG(4) << "The presentation tracker has no client to follow it";
+        } else {
+            CHECKED_CONNECT(tracker, &CorePresentationTracker::changed, client, &CorePresentationClient::update,
+                            Qt::UniqueConnection);
+            tracker->refresh();
+        }
+    }
+}
+
+void CommsSessionUiData::onRecordShowMode(CoreSessionRecord *record, int mode)
+{
+    Q_UNUSED(record)
+    setUiShowMode(mode);
 }
 
 void CommsSessionUiData::applyStoredUiVisible()
@@ -122,7 +167,9 @@ void CommsSessionUiData::applyStoredUiVisible()
 void CommsSessionUiData::chooseFirstInfoPane()
 {
     CommunicationSession *session = m_session.data();
-    if (!session || !session->isGroup())
+    // A session the core withholds hold for opens on its call, not on the
+    // room.
+    if (!session || !session->isGroup() || session->withholdsHold())
         return;
     CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
     const bool roomInfo = !helper || helper->roomInfoShown() || session->liveMeetingSession();

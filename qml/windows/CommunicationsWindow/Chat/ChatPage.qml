@@ -57,7 +57,7 @@ Rectangle {
         // A session can hold a second chat page out of sight (its side
         // pane while the chat is the whole page): only the shown one asks,
         // or two dialogs open and the one left over drops the choice.
-        function onFileDialogRequested() {
+        function onOpenFileSelectionDialog() {
             if (!page.visible)
                 return
             page.pickingFor = page.uiData

@@ -16,8 +16,10 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QUrlQuery>
 
 #include <memory>
@@ -387,9 +389,14 @@ void tst_CallMenuActions::languageChangeTakesTheTextsFromTheState()
     mute->setText(QString());
     hold->setText(QString());
 
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    QCOMPARE(mute->text(), QStringLiteral("Unmute"));
+    // A translator the framework takes for a real one announces a new
+    // language; the actions hear of it through the language change notifier.
+    struct NonEmptyTranslator : QTranslator {
+        bool isEmpty() const override { return false; }
+    } translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QTRY_COMPARE(mute->text(), QStringLiteral("Unmute"));
     QCOMPARE(hold->text(), QStringLiteral("Resume"));
     QCOMPARE(action(Actions::ActionShowWindow)->text(), QStringLiteral("Show Tab"));
     // A window of its own changes the window commands' words.

@@ -15,6 +15,7 @@
 #include "commscore/presence/PresenceState.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/session/CoreCallView.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -114,6 +115,7 @@ private slots:
     void fullScreenShortcutShowsTheCallFullScreen_data();
     void fullScreenShortcutShowsTheCallFullScreen();
     void shareRaisesItsWindow();
+    void presentingEndedTakesTheWindowOffTheTop();
     void stateText_data();
     void stateText();
     void stateTextFollowsTheSession();
@@ -642,6 +644,28 @@ void tst_CommunicationsWindow::shareRaisesItsWindow()
     second.requestRaise();
     QCOMPARE(log.entriesContaining(raised).size(), 2);
     QVERIFY(window);
+}
+
+// The window stays above the others no longer than its session's own share
+// presents.
+void tst_CommunicationsWindow::presentingEndedTakesTheWindowOffTheTop()
+{
+    auto *share = new ShareBase;
+    m_call->setShare(share);
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->setAlwaysOnTop(true));
+    share->setState(ShareBase::OwnShareRunningState);
+    QVERIFY(window->isAlwaysOnTop());
+    share->setState(ShareBase::IdleState);
+    QVERIFY(!window->isAlwaysOnTop());
+    // A window the user keeps on top again stays there while nothing
+    // presents.
+    QVERIFY(window->setAlwaysOnTop(true));
+    share->setState(ShareBase::SelectionState);
+    share->setState(ShareBase::IdleState);
+    QVERIFY(window->isAlwaysOnTop());
+    m_uiData->closeShareControlPanel();
+    m_call->setShare(nullptr);
 }
 
 void tst_CommunicationsWindow::stateText_data()

@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QUrlQuery>
 #include <QWindow>
 
@@ -799,8 +800,17 @@ void TestCommsSessionViewState::sessionRequests()
     } else if (request == QLatin1String("share target")) {
         m_session->requestShareTarget();
     } else if (request == QLatin1String("language")) {
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        // A translator the framework takes for a real one announces a new
+        // language, which reaches the session through the language change
+        // notifier.
+        struct NonEmptyTranslator : QTranslator {
+            bool isEmpty() const override { return false; }
+        } translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QTRY_COMPARE(state.count(), stateSignals);
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(state.count(), stateSignals + 1);
+        state.removeLast();
     } else if (request == QLatin1String("service")) {
         QVERIFY(messaging->setState(CoreStatePart::Stopped));
     }
@@ -1086,8 +1096,12 @@ void TestCommsSessionViewState::participantSearchMode()
     // The core's search groups on: a search without the contacts list
     // still has its page.
     CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
-    const auto configuration =
-        qScopeGuard([] { CoreControl::setConfigurationValue(SearchManager::CoreSearchId, QVariant()); });
+    // The core offers the session's search (its first feature test).
+    CoreControl::setGlobalFeatures(true, false);
+    const auto configuration = qScopeGuard([] {
+        CoreControl::setConfigurationValue(SearchManager::CoreSearchId, QVariant());
+        CoreControl::setGlobalFeatures(false, false);
+    });
     m_session->setCanAddParticipants(takesPeople);
     const auto uiData = makeUiData(group);
     SearchManager *search = uiData->searchManager();

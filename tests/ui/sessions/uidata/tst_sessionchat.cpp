@@ -46,6 +46,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -428,6 +429,9 @@ void TestSessionChat::appendsOnlyToAFileBeingSent()
 
 void TestSessionChat::searchResultsHaveTheirPresenceFollowed()
 {
+    // The core offers the session's search (its first feature test).
+    CoreControl::setGlobalFeatures(true, false);
+    const auto features = qScopeGuard([] { CoreControl::setGlobalFeatures(false, false); });
     QVERIFY(openChat());
     CoreSearchSource *source = m_core.account()->searchSource();
     QVERIFY(source);

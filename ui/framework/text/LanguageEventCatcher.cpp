@@ -1,6 +1,6 @@
-#include "app/language/LanguageEventCatcher.h"
+#include "ui/framework/text/LanguageEventCatcher.h"
 
-#include "app/language/LanguageChangeNotifier.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 
 #include <QEvent>
 

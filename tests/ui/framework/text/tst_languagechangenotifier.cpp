@@ -2,7 +2,7 @@
 // event once each, in registration order and before the callbacks; destroyed
 // objects and callback contexts drop out.
 
-#include "app/language/LanguageChangeNotifier.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 
 #include <QApplication>
 #include <QEvent>
