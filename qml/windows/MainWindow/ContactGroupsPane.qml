@@ -149,8 +149,8 @@ ColumnLayout {
 
             policy: ScrollBar.AsNeeded
             contentItem: Rectangle {
-                implicitWidth: 6
-                radius: 3
+                implicitWidth: Metrics.spacingMedium
+                radius: Metrics.radius
                 color: pane.frame.styleColor("ScrollBar")
                 opacity: scrollBar.size < 1.0 ? (scrollBar.active ? 1 : 0.6) : 0
             }
@@ -255,7 +255,7 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
-                    spacing: 2
+                    spacing: 0
 
                     Text {
                         textFormat: Text.PlainText
@@ -276,7 +276,7 @@ ColumnLayout {
                               ? presenceHelper.availabilityText(model.presenceState) + pane.frame.lc : ""
                         elide: Text.ElideRight
                         font.family: pane.frame.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.captionPixelSize
                         color: pane.frame.styleColor("SecondaryText")
                     }
                 }

@@ -69,7 +69,7 @@ ListRow {
             text: row.presenceText.length > 0 ? row.presenceText : row.detail
             elide: Text.ElideRight
             font.family: row.frame.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.captionPixelSize
             color: row.frame.styleColor("SecondaryText")
         }
     }

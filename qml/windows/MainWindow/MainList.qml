@@ -126,8 +126,8 @@ FocusScope {
 
             policy: ScrollBar.AsNeeded
             contentItem: Rectangle {
-                implicitWidth: 6
-                radius: 3
+                implicitWidth: Metrics.spacingMedium
+                radius: Metrics.radius
                 color: list.frame.styleColor("ScrollBar")
                 opacity: scrollBar.size < 1.0 ? (scrollBar.active ? 1 : 0.6) : 0
             }

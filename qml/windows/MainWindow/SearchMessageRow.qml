@@ -42,7 +42,7 @@ ListRow {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignVCenter
-            spacing: 2
+            spacing: 0
 
             Text {
                 objectName: "messageParticipants"
@@ -66,7 +66,7 @@ ListRow {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: row.frame.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.captionPixelSize
                 color: row.frame.styleColor("SecondaryText")
             }
         }

@@ -93,7 +93,7 @@ ListRow {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.family: row.frame.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.captionPixelSize
             color: row.frame.styleColor("SecondaryText")
         }
     }

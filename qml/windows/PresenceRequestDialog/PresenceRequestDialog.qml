@@ -108,19 +108,19 @@ Window {
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Presence requests") + page.lc
 
+            // The item takes the row's contact, displayName and address.
             delegate: PresenceRequestItem {
+                id: request
+
                 width: requestList.width
                 height: page.rowHeight
-                contact: model.contact
-                name: model.displayName
-                address: model.address
-                initials: rootWindow.initialsOf(model.displayName)
+                initials: rootWindow.initialsOf(request.displayName)
                 fontFamily: page.fontFamily
                 languageMark: page.lc
                 colorOf: page.styleColor
                 current: ListView.isCurrentItem && requestList.activeFocus && requestList.keyboardUsed
-                onAcceptClicked: rootWindow.add(model.contact)
-                onDeclineClicked: rootWindow.decline(model.contact)
+                onAcceptClicked: rootWindow.add(request.contact)
+                onDeclineClicked: rootWindow.decline(request.contact)
             }
         }
     }

@@ -8,10 +8,15 @@ import Quorvane.Styles 2.0
 FocusScope {
     id: row
 
-    // The asking contact (the request list's "contact").
-    property QtObject contact: null
-    property string name
-    property string address
+    // The request's row of the request list, by its roles. Required, so
+    // that the list hands them over instead of a binding to the row reading
+    // them again: a row that went while the window was hidden keeps its item
+    // until the list lays out again, and every binding is read again on a
+    // language switch. The contact (the list's "contact") is held as a
+    // value, so that its going after its answer changes nothing here.
+    required property var contact
+    required property string displayName
+    required property string address
     property string initials
     property string fontFamily: "Roboto"
     property string languageMark
@@ -23,7 +28,7 @@ FocusScope {
     signal declineClicked()
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: qsTr("%1, %2").arg(name).arg(address) + languageMark
+    Accessible.name: qsTr("%1, %2").arg(displayName).arg(address) + languageMark
 
     // A push button of the row; the primary one carries the accent colour.
     component RowButton: Button {
@@ -113,7 +118,7 @@ FocusScope {
                 objectName: "requestName"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: row.name
+                text: row.displayName
                 font.family: row.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.Medium
@@ -135,7 +140,7 @@ FocusScope {
         RowButton {
             objectName: "declineButton"
             text: qsTr("Decline") + row.languageMark
-            Accessible.description: qsTr("Decline the request of %1").arg(row.name) + row.languageMark
+            Accessible.description: qsTr("Decline the request of %1").arg(row.displayName) + row.languageMark
             onClicked: row.declineClicked()
         }
 
@@ -143,7 +148,7 @@ FocusScope {
             objectName: "acceptButton"
             primary: true
             text: qsTr("Accept") + row.languageMark
-            Accessible.description: qsTr("Let %1 see your presence").arg(row.name) + row.languageMark
+            Accessible.description: qsTr("Let %1 see your presence").arg(row.displayName) + row.languageMark
             onClicked: row.acceptClicked()
         }
     }

@@ -4,7 +4,9 @@
 // the line act. Seen through the core's state and the client's windows: an
 // incoming call that rings, is answered and ended by the far end, a chat in
 // the timeline, a presence request opening its window, an error the client
-// reports, the main window's banner, and an outgoing call that connects, is held and resumed.
+// reports, the main window's banner, an outgoing call that connects, is held
+// and resumed, and the messaging service going down and up while the
+// presence submenu waits to open again.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
@@ -13,6 +15,10 @@
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/TimelineEntry.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/ProviderCommand.h"
 #include "tests/support/SignedOutClient.h"
@@ -28,7 +34,28 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
+
+namespace {
+
+// The entries of a menu window that it shows cut short: entries that ask
+// for more width than the window has.
+QStringList cutEntries(QQuickWindow *menu)
+{
+    QStringList texts;
+    QList<QQuickItem *> items{menu->contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        items += item->childItems();
+        const QVariant text = item->property("plainText");
+        if (text.isValid() && item->isVisible() && item->implicitWidth() > menu->width())
+            texts << text.toString();
+    }
+    return texts;
+}
+
+} // namespace
 
 class tst_ProviderFlows : public QObject
 {
@@ -44,6 +71,7 @@ private slots:
     void presenceRequestOpensItsWindow();
     void errorIsReported();
     void outgoingCallConnectsIsHeldAndResumed();
+    void presenceSubmenuStaysWholeAfterTheServiceReturns();
 
 private:
     static ProviderCommandRun command(const QStringList &arguments)
@@ -52,6 +80,13 @@ private:
     }
     CoreAccount *account() const { return m_client.application()->primaryCoreObject(); }
     int chatsWithText(const QString &text) const;
+    // Opens the main window's View menu and its presence submenu; the
+    // submenu's window once it shows, else null.
+    QQuickWindow *openPresenceSubmenu();
+    QObject *contextMenu() const
+    {
+        return m_client.application()->mainWindowController()->rootObject()->property("contextMenu").value<QObject *>();
+    }
     QAbstractItemModel *timelinePageModel() const;
 
     SignedOutClient<> m_client{QStringLiteral("flows@lumeris.test"), QStringLiteral("Flow Tester")};
@@ -82,9 +117,11 @@ void tst_ProviderFlows::initTestCase()
         QJsonObject{{"id", "c-1002"}, {"address", "lena@lumeris.test"}, {"displayName", "Lena Fischer"}}};
     const QJsonArray events{QJsonObject{
         {"afterMs", 50}, {"kind", "chat"}, {"contact", "c-1002"}, {"text", "Hello from the script"}}};
-    // Tabbed mode (157), as the demo account has it: the timeline lists chats.
+    // Tabbed mode (157), as the demo account has it: the timeline lists
+    // chats; the presence menu (12) with its automatic entry (13) likewise.
+    const QJsonObject configuration{{"157", true}, {"12", true}, {"13", true}};
     QVERIFY(m_client.provider()->changeAccount(
-        {{"contacts", contacts}, {"events", events}, {"configuration", QJsonObject{{"157", true}}}}));
+        {{"contacts", contacts}, {"events", events}, {"configuration", configuration}}));
     // Outgoing calls are answered quickly.
     QFile file(m_client.provider()->filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -200,6 +237,74 @@ void tst_ProviderFlows::outgoingCallConnectsIsHeldAndResumed()
     QCOMPARE(session->state(), int(CommunicationSession::Connected));
     QCOMPARE(command({"end-call", QString::number(id)}).exitCode, 0);
     QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+}
+
+QQuickWindow *tst_ProviderFlows::openPresenceSubmenu()
+{
+    MainWindowController *window = m_client.application()->mainWindowController();
+    MenuBarItem *presence = window->menuBarHandler()->findItemByKey(MenuBarMenuId::EPresence);
+    // The menu of the bar that holds the presence submenu.
+    MenuModel *view = nullptr;
+    for (MenuBarItem *menuItem : window->menuBarHandler()->menuModel()->itemList()) {
+        if (menuItem->menuModel() && menuItem->menuModel()->itemList().contains(presence))
+            view = menuItem->menuModel();
+    }
+    if (!presence || !view)
+        return nullptr;
+    window->openContextMenu(nullptr, QPoint(20, 20), false, view);
+    QObject *menu = nullptr;
+    if (!QTest::qWaitFor([&] {
+            menu = contextMenu();
+            return menu && menu->property("opened").toBool();
+        }))
+        return nullptr;
+    QQuickItem *entry = nullptr;
+    for (int i = 0; i < menu->property("count").toInt() && !entry; ++i) {
+        QQuickItem *candidate = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, candidate), Q_ARG(int, i));
+        if (candidate && candidate->property("menuItem").value<QObject *>() == presence)
+            entry = candidate;
+    }
+    if (!entry || !QMetaObject::invokeMethod(menu, "openSubmenu", Q_ARG(QVariant, QVariant::fromValue(entry)),
+                                             Q_ARG(QVariant, true)))
+        return nullptr;
+    auto *submenu = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    return submenu && QTest::qWaitFor([submenu] { return submenu->isVisible(); }) ? submenu : nullptr;
+}
+
+// The presence entries turn grey while the messaging service is down and
+// come back with it; the presence submenu opened again afterwards shows
+// every entry whole, as it did before.
+void tst_ProviderFlows::presenceSubmenuStaysWholeAfterTheServiceReturns()
+{
+    MainWindowController *window = m_client.application()->mainWindowController();
+    MenuBarItem *presence = window->menuBarHandler()->findItemByKey(MenuBarMenuId::EPresence);
+    QVERIFY(presence && presence->menuModel());
+    QList<MenuBarItem *> states;
+    for (MenuBarItem *item : presence->menuModel()->itemList()) {
+        if (item->userData().isValid() && item->userData().toInt() != 12)
+            states << item;
+    }
+    QVERIFY(!states.isEmpty());
+
+    QQuickWindow *submenu = openPresenceSubmenu();
+    QVERIFY(submenu);
+    QVERIFY2(cutEntries(submenu).isEmpty(), qPrintable(cutEntries(submenu).join(QLatin1Char(','))));
+    const int width = submenu->width();
+    QVERIFY(QMetaObject::invokeMethod(contextMenu(), "dismiss"));
+    QTRY_VERIFY(!submenu->isVisible());
+
+    QCOMPARE(command({"service", "messaging", "down"}).exitCode, 0);
+    QTRY_VERIFY(!states.first()->isEnabled());
+    QCOMPARE(command({"service", "messaging", "up"}).exitCode, 0);
+    QTRY_VERIFY(states.first()->isEnabled());
+
+    submenu = openPresenceSubmenu();
+    QVERIFY(submenu);
+    QVERIFY2(cutEntries(submenu).isEmpty(), qPrintable(cutEntries(submenu).join(QLatin1Char(','))));
+    QCOMPARE(submenu->width(), width);
+    QVERIFY(QMetaObject::invokeMethod(contextMenu(), "dismiss"));
+    QTRY_VERIFY(!submenu->isVisible());
 }
 
 QTEST_APPLESS_MAIN(tst_ProviderFlows)

@@ -41,11 +41,25 @@ Window {
         return index >= 0 && index < repeater.count ? repeater.itemAt(index) : null
     }
 
-    // Shows `list` (MenuBarItems, null for a separator) from now on.
+    // Shows `list` (MenuBarItems, null for a separator) from now on, as
+    // wide as its widest entry.
     function setRows(list) {
-        widestEntry = 0
         currentIndex = -1
         rows = list
+        takeWidestEntry()
+    }
+
+    // Measures the entries shown. The same entries as last time (the same
+    // submenu opened again) keep their rows: the repeater makes none anew,
+    // so no entry would measure itself on completion.
+    function takeWidestEntry() {
+        var widest = 0
+        for (var i = 0; i < repeater.count; ++i) {
+            var row = repeater.itemAt(i)
+            if (row && row.item && row.item.menuItem !== undefined)
+                widest = Math.max(widest, row.item.implicitWidth)
+        }
+        widestEntry = widest
     }
 
     // Moves the keyboard's entry by `step` (1 or -1), past separators and

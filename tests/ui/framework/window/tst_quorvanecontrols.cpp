@@ -112,6 +112,8 @@ private slots:
     void entriesAreAsWideAsTheirTexts();
     void entriesFollowTextsChangingTogether_data();
     void entriesFollowTextsChangingTogether();
+    void submenuOpenedAgainKeepsItsWidth_data();
+    void submenuOpenedAgainKeepsItsWidth();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -485,6 +487,75 @@ void TestQuorvaneControls::entriesFollowTextsChangingTogether()
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::submenuOpenedAgainKeepsItsWidth_data()
+{
+    QTest::addColumn<bool>("disabledBetween");
+    QTest::newRow("opened again") << false;
+    QTest::newRow("entries off and on again between") << true;
+}
+
+// A submenu opened a second time, with the same entries as the first time
+// (their service went down and up between, say), is as wide as its widest
+// entry again: no entry is cut short.
+void TestQuorvaneControls::submenuOpenedAgainKeepsItsWidth()
+{
+    QFETCH(bool, disabledBetween);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("View")), -1);
+    MenuBarItem *presence = model.insertItem(model.createItem(QStringLiteral("Presence")), -1);
+    auto *states = new MenuModel(presence, -1);
+    QList<MenuBarItem *> entries;
+    entries << states->insertItem(states->createItem(QStringLiteral("Automatic")), -1);
+    entries << states->insertItem(states->createItem(QStringLiteral("Available")), -1);
+    states->insertSeparator(-1);
+    entries << states->insertItem(states->createItem(QStringLiteral("Inactive")), -1);
+    entries.at(0)->setKeySequence(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F11));
+    entries.at(1)->setKeySequence(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F12));
+    presence->setMenuModel(states);
+
+    // Opens the menu and its submenu by keyboard; the submenu's window.
+    const auto openSubmenu = [&]() -> QQuickWindow * {
+        window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
+        QObject *menu = openMenuOf(window.get());
+        if (!menu)
+            return nullptr;
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Right);
+        auto *submenu = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+        return submenu && QTest::qWaitFor([submenu] { return submenu->isVisible(); }) ? submenu : nullptr;
+    };
+    const auto closeMenu = [&] {
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QObject *menu = contextMenuOf(window.get());
+        return QTest::qWaitFor([menu] { return !isOpen(menu); });
+    };
+
+    QQuickWindow *submenu = openSubmenu();
+    QVERIFY(submenu);
+    for (const MenuBarItem *entry : qAsConst(entries))
+        QTRY_VERIFY2(!textTruncated(submenu->contentItem(), entry->text()), qPrintable(entry->text()));
+    const int width = submenu->width();
+    QVERIFY(closeMenu());
+
+    if (disabledBetween) {
+        for (MenuBarItem *entry : qAsConst(entries))
+            entry->setEnabled(false);
+        QCoreApplication::processEvents();
+        for (MenuBarItem *entry : qAsConst(entries))
+            entry->setEnabled(true);
+    }
+    submenu = openSubmenu();
+    QVERIFY(submenu);
+    for (const MenuBarItem *entry : qAsConst(entries))
+        QTRY_VERIFY2(!textTruncated(submenu->contentItem(), entry->text()), qPrintable(entry->text()));
+    QCOMPARE(submenu->width(), width);
+    QVERIFY(closeMenu());
 }
 
 void TestQuorvaneControls::handedOverMenuGoesWhenTheMenuCloses()

@@ -7,6 +7,7 @@
 
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
 
+#include "app/language/TranslatorSet.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
@@ -33,6 +34,23 @@
 
 #include <memory>
 
+namespace {
+
+// Every item below root with that object name.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        found += itemsNamed(child, name);
+    }
+    return found;
+}
+
+} // namespace
+
 class TestPresenceRequestDialog : public QObject
 {
     Q_OBJECT
@@ -52,6 +70,8 @@ private slots:
     void storedSettingKeepsItOnTop();
     void showsBesideAMainWindowWhereItWasLeft_data();
     void showsBesideAMainWindowWhereItWasLeft();
+    void languageSwitchRetranslatesQuietly_data();
+    void languageSwitchRetranslatesQuietly();
     void screenshots();
 
 private:
@@ -312,6 +332,68 @@ void TestPresenceRequestDialog::showsBesideAMainWindowWhereItWasLeft()
     WindowServices::uninstall();
     for (const auto &value : place)
         scope.write(scope.makeKey(value.first), QVariant());
+}
+
+void TestPresenceRequestDialog::languageSwitchRetranslatesQuietly_data()
+{
+    QTest::addColumn<int>("requestCount");
+    QTest::addColumn<bool>("answerOne");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("one request") << 1 << false << false;
+    QTest::newRow("three requests, one answered") << 3 << true << false;
+    QTest::newRow("one answered, the window closed") << 2 << true << true;
+    QTest::newRow("the window closed at once") << 2 << false << true;
+}
+
+// A language switch gives the window and its page their texts in the new
+// language and back, and the page logs no warning on the way (cleanup fails
+// on any): with rows shown, and with the rows that the closing window set
+// aside, which went while it was hidden.
+void TestPresenceRequestDialog::languageSwitchRetranslatesQuietly()
+{
+    QFETCH(int, requestCount);
+    QFETCH(bool, answerOne);
+    QFETCH(bool, closed);
+    const auto dialog = makeDialog();
+    addRequests(requestCount);
+    QQuickItem *list = QuickItems::findItem(dialog->rootObject(), QStringLiteral("requestList"));
+    QVERIFY(list);
+    // Shown, with a row for each request.
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTRY_COMPARE(itemsNamed(list, QStringLiteral("acceptButton")).size(), requestCount);
+    if (answerOne) {
+        dialog->add(requests()->contactAt(0));
+        QTRY_COMPARE(itemsNamed(list, QStringLiteral("acceptButton")).size(), requestCount - 1);
+    }
+    if (closed) {
+        QVERIFY(!dialog->close());
+        QCOMPARE(requests()->rowCount(), 0);
+    }
+    QCOMPARE(dialog->isVisible(), !closed);
+    QQuickItem *heading = QuickItems::findItem(dialog->rootObject(), QStringLiteral("requestHeading"));
+    QVERIFY(heading);
+
+    // The client's translators, as a language choice installs them: the
+    // page follows through the shared engine.
+    TranslatorSet translators;
+    const QString folder = QStringLiteral(":/translations");
+    QVERIFY(translators.install(0, QStringLiteral("lumeris_de"), folder));
+    QVERIFY(translators.install(1, QStringLiteral("lumeris_qml_de"), folder));
+    QTRY_COMPARE(dialog->title(), QStringLiteral("Pr\u00e4senzanfragen"));
+    QTRY_COMPARE(heading->property("text").toString(),
+                 QStringLiteral("Diese Personen m\u00f6chten Ihren Pr\u00e4senzstatus sehen"));
+    if (!closed) {
+        const QList<QQuickItem *> accepts = itemsNamed(list, QStringLiteral("acceptButton"));
+        QVERIFY(!accepts.isEmpty());
+        for (QQuickItem *accept : accepts)
+            QCOMPARE(accept->property("text").toString(), QStringLiteral("Annehmen"));
+    }
+
+    // And back.
+    QVERIFY(translators.install(0, QStringLiteral("lumeris_en"), folder));
+    QVERIFY(translators.install(1, QStringLiteral("lumeris_qml_en"), folder));
+    QTRY_COMPARE(dialog->title(), QStringLiteral("Presence requests"));
+    QTRY_COMPARE(heading->property("text").toString(), QStringLiteral("They would like to see your presence"));
 }
 
 void TestPresenceRequestDialog::screenshots()
