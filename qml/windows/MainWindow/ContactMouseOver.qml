@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import Quorvane 2.0 as Lumeris
 import Quorvane.Styles 2.0
 
 // The hover card: the contact's picture with its presence, the name and
@@ -60,13 +61,6 @@ Rectangle {
         default: return "details"
         }
     }
-    function initialsOf(text) {
-        var words = text.split(/\s+/).filter(function(word) { return word.length > 0 })
-        if (words.length === 0)
-            return ""
-        var first = words[0].charAt(0)
-        return (words.length > 1 ? first + words[words.length - 1].charAt(0) : first).toUpperCase()
-    }
 
     width: 296
     height: Math.ceil(content.implicitHeight) + 2 * Metrics.spacingLarge
@@ -109,10 +103,11 @@ Rectangle {
                     color: card.styleColor("AvatarBackground")
 
                     Text {
+                        objectName: "cardInitials"
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: picture.status !== Image.Ready
-                        text: card.initialsOf(card.name)
+                        text: Lumeris.QmlHelper.initialsOf(card.name)
                         font.family: card.fontFamily
                         font.pixelSize: Metrics.titlePixelSize
                         font.weight: Font.Medium
