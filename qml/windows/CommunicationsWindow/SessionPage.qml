@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import Quorvane 2.0 as Lumeris
 import Quorvane.Styles 2.0
 
 // One communication session, the same in a window of its own and in a tab
@@ -36,10 +35,12 @@ Item {
     // The initials of the name that heads the title (a conference's first
     // party); the session helper knows the names behind a joined title.
     readonly property string sessionInitials: {
+        if (!uiHelper)
+            return ""
         var session = uiData ? uiData.coreSession : null
-        if (session && uiHelper && title.length > 0)
+        if (session && title.length > 0)
             return uiHelper.getTitleInitials(session)
-        return Lumeris.QmlHelper.initialsOf(title)
+        return uiHelper.initialsOf(title)
     }
     readonly property int sessionState: uiData ? uiData.sessionState : 4
     // CommunicationSession states: 1 ringing, 2 connected, 3 held, 4 ended.

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import Quorvane 2.0 as Lumeris
 import Quorvane.Styles 2.0
 
 // The hover card: the contact's picture with its presence, the name and
@@ -107,7 +106,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: picture.status !== Image.Ready
-                        text: Lumeris.QmlHelper.initialsOf(card.name)
+                        text: rootWindow.initialsOf(card.name)
                         font.family: card.fontFamily
                         font.pixelSize: Metrics.titlePixelSize
                         font.weight: Font.Medium

@@ -14,7 +14,6 @@
 #include "menus/model/NativeMenuText.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "platform/OutsideText.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/QmlEngineHolder.h"
@@ -580,11 +579,6 @@ QString QmlHelper::getNameToDisplay(const QString &name) const
             return tr("Conference");
     }
     return name;
-}
-
-QString QmlHelper::initialsOf(const QString &name) const
-{
-    return OutsideText::initials(name);
 }
 
 QString QmlHelper::createWebEngineUserAgent(QObject *profile) const

@@ -91,8 +91,6 @@ public:
     Q_INVOKABLE QString getTimelineStatusImageSource(const QVariant &entry) const;
     Q_INVOKABLE QString getVoicemailTypeIndicatorImage(const QVariant &entry) const;
     Q_INVOKABLE QString getNameToDisplay(const QString &name) const;
-    // The initials a picture shows for a shown name (OutsideText::initials).
-    Q_INVOKABLE QString initialsOf(const QString &name) const;
     // The web profile's user agent with the core's tokens, added once.
     Q_INVOKABLE QString createWebEngineUserAgent(QObject *profile) const;
     Q_INVOKABLE QString getHubTranslation(bool flag) const;

@@ -252,6 +252,11 @@ QString CommsSessionUiHelper::getTitleInitials(QObject *session) const
     return titleInitials(qobject_cast<CommunicationSession *>(session));
 }
 
+QString CommsSessionUiHelper::initialsOf(const QString &name) const
+{
+    return OutsideText::initials(name);
+}
+
 QString CommsSessionUiHelper::namesSummary(const QList<CommunicationSession *> &sessions) const
 {
     if (sessions.size() < 2)

@@ -79,6 +79,8 @@ public:
     // picture of a call instead.
     QString titleInitials(CommunicationSession *session) const;
     Q_INVOKABLE QString getTitleInitials(QObject *session) const;
+    // The initials of a title without a session (OutsideText::initials).
+    Q_INVOKABLE QString initialsOf(const QString &name) const;
     // The first words of the first two sessions' titles and how many more
     // sessions there are; empty for fewer than two.
     QString namesSummary(const QList<CommunicationSession *> &sessions) const;
