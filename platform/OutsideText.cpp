@@ -1,5 +1,7 @@
 #include "platform/OutsideText.h"
 
+#include <QVector>
+
 namespace {
 
 constexpr QChar firstStrongIsolate(0x2068);
@@ -71,6 +73,38 @@ QString address(const QString &text)
 QString text(const QString &text)
 {
     return withoutBidiControls(capped(text, MaximumTextLength));
+}
+
+QString initials(const QString &name)
+{
+    // Whole characters: a letter outside the basic plane is a surrogate pair.
+    const QVector<uint> characters = name.toUcs4();
+    uint first = 0;
+    uint last = 0;
+    bool atWordStart = true;
+    for (const uint c : characters) {
+        if (QChar::isSpace(c)) {
+            atWordStart = true;
+            continue;
+        }
+        if (QChar::category(c) == QChar::Other_Format)
+            continue;
+        if (atWordStart && QChar::isLetter(c)) {
+            if (first == 0)
+                first = c;
+            else
+                last = c;
+        }
+        atWordStart = false;
+    }
+    QString result;
+    for (const uint c : {first, last}) {
+        // One to one, so that an initial stays one letter.
+        const uint upper = c != 0 ? QChar::toUpper(c) : 0;
+        if (upper != 0)
+            result.append(QString::fromUcs4(&upper, 1));
+    }
+    return result;
 }
 
 } // namespace OutsideText

@@ -35,4 +35,12 @@ QString address(const QString &text);
 // A longer text: capped and without bidirectional controls.
 QString text(const QString &text);
 
+// The initials a picture shows for a name as it is shown (name()'s result
+// or the user's own): the first letter of its first and of its last word
+// that begins with a letter, in upper case. Invisible format characters
+// (the isolate name() wraps a cleaned name in, joiners, direction marks)
+// are passed over, so they neither stand for a letter nor hide one. Empty
+// when no word begins with a letter (a number).
+QString initials(const QString &name);
+
 } // namespace OutsideText

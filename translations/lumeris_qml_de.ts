@@ -768,6 +768,10 @@
         <translation>Speichern unter</translation>
     </message>
     <message>
+        <source>Show more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message>
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>

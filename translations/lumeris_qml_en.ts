@@ -768,6 +768,10 @@
         <translation>Save As</translation>
     </message>
     <message>
+        <source>Show more</source>
+        <translation>Show more</translation>
+    </message>
+    <message>
         <source>Accept</source>
         <translation>Accept</translation>
     </message>

@@ -768,6 +768,10 @@
         <translation>Enregistrer sous</translation>
     </message>
     <message>
+        <source>Show more</source>
+        <translation>Afficher plus</translation>
+    </message>
+    <message>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>

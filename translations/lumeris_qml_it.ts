@@ -768,6 +768,10 @@
         <translation>Salva con nome</translation>
     </message>
     <message>
+        <source>Show more</source>
+        <translation>Mostra altro</translation>
+    </message>
+    <message>
         <source>Accept</source>
         <translation>Accetta</translation>
     </message>

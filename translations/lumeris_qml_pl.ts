@@ -770,6 +770,10 @@
         <translation>Zapisz jako</translation>
     </message>
     <message>
+        <source>Show more</source>
+        <translation>Pokaż więcej</translation>
+    </message>
+    <message>
         <source>Accept</source>
         <translation>Akceptuj</translation>
     </message>

@@ -1,25 +1,13 @@
 #include "commscore/presence/CorePresence.h"
 
 #include "commscore/contacts/CoreAvatarBook.h"
+#include "platform/OutsideText.h"
 
 #include <QCryptographicHash>
 #include <QFont>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace {
-
-QString initialsOfName(const QString &name)
-{
-    QString initials;
-    const QStringList words = name.split(QRegularExpression(QStringLiteral("[\\s._@-]+")), Qt::SkipEmptyParts);
-    for (const QString &word : words) {
-        initials += word.at(0).toUpper();
-        if (initials.size() == 2)
-            break;
-    }
-    return initials;
-}
 
 QColor initialsBackground(const QString &name)
 {
@@ -71,15 +59,10 @@ const QPixmap &CorePresence::avatarPixmap() const
 {
     if (!m_drawn) {
         m_drawn = true;
-        if (!initialsOfName(m_displayName).isEmpty())
+        if (!OutsideText::initials(m_displayName).isEmpty())
             m_avatar = QPixmap::fromImage(drawInitials(m_displayName, QSize()));
     }
     return m_avatar;
-}
-
-QString CorePresence::initialsOf(const QString &name)
-{
-    return initialsOfName(name);
 }
 
 QImage CorePresence::drawInitials(const QString &name, const QSize &size)
@@ -99,6 +82,6 @@ QImage CorePresence::drawInitials(const QString &name, const QSize &size)
     font.setWeight(QFont::Medium);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(area, Qt::AlignCenter, initialsOfName(name));
+    painter.drawText(area, Qt::AlignCenter, OutsideText::initials(name));
     return image;
 }

@@ -38,11 +38,9 @@ public:
     // (the presence source's); none by default.
     void setAvatarBook(const QSharedPointer<CoreAvatarBook> &book);
 
-    // The picture drawn from the initials of a name at a size (64 pixels
-    // when the size is not valid).
+    // The picture drawn from the initials of a name (OutsideText::initials)
+    // at a size (64 pixels when the size is not valid).
     static QImage drawInitials(const QString &name, const QSize &size);
-    // Up to two initials of a name; empty when it has none.
-    static QString initialsOf(const QString &name);
 
 private:
     QString m_key;

@@ -7,6 +7,8 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 bool isValidContact(const Contact *contact)
@@ -33,7 +35,9 @@ SearchGroupWatcher::SearchGroupWatcher(const CoreSearchResultRef &result, Search
 {
     const auto *message = qobject_cast<const CoreMessageResult *>(result.get());
     if (message) {
-        m_markedText = SearchHitMarker::markedText(message->text(), message->hitStart(), message->hitLength());
+        m_text = message->text();
+        m_hitStart = message->hitStart();
+        m_hitLength = message->hitLength();
         if (message->type() != CoreMessageResult::SharedFile && model) {
             for (const QString &id : message->participantIds()) {
                 Contact *contact = model->resolveParticipant(id);
@@ -47,6 +51,11 @@ SearchGroupWatcher::SearchGroupWatcher(const CoreSearchResultRef &result, Search
 }
 
 SearchGroupWatcher::~SearchGroupWatcher() = default;
+
+QString SearchGroupWatcher::markedLine(const QFont &font, qreal width) const
+{
+    return SearchHitMarker::markedLine(m_text, m_hitStart, m_hitLength, QFontMetricsF(font), width);
+}
 
 void SearchGroupWatcher::updateParticipantsText()
 {

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class QFontMetricsF;
+
 class SearchHitMarker
 {
 public:
@@ -18,4 +20,13 @@ public:
 
     static QString markedText(const QString &text, int hitStart, int hitLength,
                               int maximumLength = DefaultMaximumLength);
+
+    // The marked text for a one-line row of the given width, whose font
+    // metrics measure: when the hit would not show whole from the text's
+    // start, the text is cut before the hit so that what shows before it
+    // takes at most a third of the row (less when the hit needs the room),
+    // from the start of a word where one begins there, after an ellipsis.
+    // However far into the text the hit lies, it shows.
+    static QString markedLine(const QString &text, int hitStart, int hitLength, const QFontMetricsF &metrics,
+                              qreal width, int maximumLength = DefaultMaximumLength);
 };

@@ -1,7 +1,8 @@
 // Outside texts where they enter: cut to a screen's length without
 // splitting a character, bidirectional embedding, override and isolate
 // controls removed, and a name that carried any isolated as a whole; a name
-// is one line.
+// is one line; the initials of a shown name are its letters, whatever
+// invisible characters it holds.
 
 #include "platform/OutsideText.h"
 
@@ -17,6 +18,8 @@ private slots:
     void cappedKeepsSurrogatePairs();
     void addressAndTextAreCutAndCleaned();
     void hugeNameIsCut();
+    void initials_data();
+    void initials();
 };
 
 namespace {
@@ -81,6 +84,43 @@ void TestOutsideText::hugeNameIsCut()
     const QString huge(1024 * 1024, QChar(0x202E));
     QCOMPARE(OutsideText::name(huge), QString(fsi) + QChar(0x2026) + pdi);
     QCOMPARE(OutsideText::name(QString(1024 * 1024, QLatin1Char('M'))).size(), OutsideText::MaximumNameLength);
+}
+
+void TestOutsideText::initials_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("initials");
+    QTest::newRow("two words") << "Alex Morgan" << "AM";
+    QTest::newRow("one word") << "alex" << "A";
+    QTest::newRow("three words") << "Ana de Souza" << "AS";
+    QTest::newRow("blanks around") << "  Lee   Chan  " << "LC";
+    QTest::newRow("address") << "demo@lumeris.test" << "D";
+    QTest::newRow("punctuation") << "(Kim) Park" << "P";
+    QTest::newRow("accented") << QString::fromUtf8("émile zola") << QString::fromUtf8("ÉZ");
+    QTest::newRow("a number") << "+1 555 0100" << "";
+    QTest::newRow("last word no name") << "Reception 2" << "R";
+    QTest::newRow("empty") << "" << "";
+    // A name cleaned of an override is isolated as a whole: the isolate is
+    // no letter and hides none.
+    QTest::newRow("cleaned of an override")
+        << OutsideText::name(QString::fromUtf8("Eve ‮gnp.exe")) << "EG";
+    QTest::newRow("isolates and marks between the words")
+        << QString::fromUtf8("⁨Ada⁩ ‎⁦Berg⁩") << "AB";
+    QTest::newRow("joiner before a word") << QString::fromUtf8("‍Ada ​Berg") << "AB";
+    QTest::newRow("only format characters") << QString::fromUtf8("⁨⁩ ‍") << "";
+    // Whole characters: a letter outside the basic plane is two halves.
+    QTest::newRow("letter outside the basic plane")
+        << QString::fromUtf8("𐐨ada berg") << QString::fromUtf8("𐐀B");
+    // Upper case that would be two letters stays one.
+    QTest::newRow("sharp s") << QString::fromUtf8("ßoren") << QString::fromUtf8("ß");
+    QTest::newRow("line separator between words") << QString::fromUtf8("Ada Berg") << "AB";
+}
+
+void TestOutsideText::initials()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, initials);
+    QCOMPARE(OutsideText::initials(name), initials);
 }
 
 QTEST_MAIN(TestOutsideText)

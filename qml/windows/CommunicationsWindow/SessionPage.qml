@@ -35,10 +35,12 @@ Item {
     // The initials of the name that heads the title (a conference's first
     // party); the session helper knows the names behind a joined title.
     readonly property string sessionInitials: {
+        if (!uiHelper)
+            return ""
         var session = uiData ? uiData.session : null
-        if (session && uiHelper && title.length > 0)
+        if (session && title.length > 0)
             return uiHelper.getTitleInitials(session)
-        return initials(title)
+        return uiHelper.initialsOf(title)
     }
     readonly property int sessionState: uiData ? uiData.sessionState : 4
     // CommunicationSession states: 1 ringing, 2 connected, 3 held, 4 ended.
@@ -49,20 +51,6 @@ Item {
     // Drag formats of people from the lists and of active communications.
     readonly property string contactDragFormat: "application/lmrs.contact"
     readonly property string activeDragFormat: "application/lmrs.activecomm.contact"
-
-    // The first letters of the first and last word of a name; empty when
-    // the title is no name (a number or an address), which then shows the
-    // picture of a call.
-    function initials(text) {
-        var words = text.trim().split(/\s+/)
-        var first = words.length > 0 ? words[0].charAt(0) : ""
-        if (first.length === 0 || first.toUpperCase() === first.toLowerCase())
-            return ""
-        var last = words.length > 1 ? words[words.length - 1].charAt(0) : ""
-        if (last.toUpperCase() === last.toLowerCase())
-            last = ""
-        return (first + last).toUpperCase()
-    }
 
     function stateColorName() {
         switch (sessionState) {

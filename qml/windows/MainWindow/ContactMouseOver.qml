@@ -60,13 +60,6 @@ Rectangle {
         default: return "details"
         }
     }
-    function initialsOf(text) {
-        var words = text.split(/\s+/).filter(function(word) { return word.length > 0 })
-        if (words.length === 0)
-            return ""
-        var first = words[0].charAt(0)
-        return (words.length > 1 ? first + words[words.length - 1].charAt(0) : first).toUpperCase()
-    }
 
     width: 296
     height: Math.ceil(content.implicitHeight) + 2 * Metrics.spacingLarge
@@ -109,10 +102,11 @@ Rectangle {
                     color: card.styleColor("AvatarBackground")
 
                     Text {
+                        objectName: "cardInitials"
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: picture.status !== Image.Ready
-                        text: card.initialsOf(card.name)
+                        text: rootWindow.initialsOf(card.name)
                         font.family: card.fontFamily
                         font.pixelSize: Metrics.titlePixelSize
                         font.weight: Font.Medium

@@ -59,10 +59,11 @@ ListRow {
             Text {
                 objectName: "messageText"
                 // Built by the client from escaped parts: the only markup
-                // is the mark of the found word.
+                // is the mark of the found word, which shows however far
+                // into the text it lies.
                 textFormat: Text.StyledText
                 Layout.fillWidth: true
-                text: Markup.contained(row.item ? row.item.markedText : "")
+                text: row.item && width > 0 ? Markup.contained(row.item.markedLine(font, width)) : ""
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: row.frame.fontFamily

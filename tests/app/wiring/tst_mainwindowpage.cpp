@@ -18,6 +18,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/provider/ProviderCommands.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
@@ -59,6 +60,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QTextDocument>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
@@ -151,6 +154,7 @@ private slots:
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
     void searchShowsMessagesBesideContacts();
+    void searchShowsTheHitOfALongMessage();
     void searchPagesAndAChatWithAnAddress();
     void searchGroupHeaderShowsMoreAndLess();
     void emptySearchFieldOffersRecentSearches();
@@ -753,6 +757,38 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
 
 // The page chips over the results, All first; an e-mail address typed in
 // the field offers a chat with it.
+// A message whose found word lies far into it: its row shows the part
+// around the word, the word whole within the row's width. (On the account
+// of many contacts, whose history no other test counts.)
+void tst_MainWindowPage::searchShowsTheHitOfALongMessage()
+{
+    QVERIFY(signInAs(QStringLiteral("crowded@lumeris.test")));
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("agenda item %1, ").arg(i);
+    text += QStringLiteral("then the zanzibar offsite and the rest of the plan.");
+    QCOMPARE(ProviderCommands::run(QStringLiteral("chat"), {QStringLiteral("m-100"), text}), QString());
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("zanzibar"));
+    QQuickItem *results = nullptr;
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 1);
+    QQuickItem *row = visibleItems(results, QStringLiteral("searchMessageRow")).constFirst();
+    QQuickItem *shown = visibleItem(row, QStringLiteral("messageText"));
+    QVERIFY(shown);
+    const QString mark = QStringLiteral("<b>zanzibar</b>");
+    QTRY_VERIFY(shown->property("text").toString().contains(mark));
+    const QString marked = shown->property("text").toString();
+    QVERIFY2(marked.startsWith(QChar(0x2026)), qPrintable(marked));
+    QTextDocument lead;
+    lead.setHtml(marked.left(marked.indexOf(mark)));
+    const QFontMetricsF metrics(shown->property("font").value<QFont>());
+    QVERIFY2(metrics.horizontalAdvance(lead.toPlainText() + QStringLiteral("zanzibar")) <= shown->width(),
+             qPrintable(marked));
+}
+
 void tst_MainWindowPage::searchPagesAndAChatWithAnAddress()
 {
     QVERIFY(signIn());

@@ -82,6 +82,8 @@ private slots:
     void hostileTextsShowAsTyped();
     void daysAndTimesReadTheClientsLanguage();
     void openChatFollowsTheStyle();
+    void longUnbrokenTextKeepsItsRowTall_data();
+    void longUnbrokenTextKeepsItsRowTall();
 
 private:
     QQuickItem *load(int height);
@@ -407,16 +409,22 @@ void TestChatMessageList::failedFilesSayWhy()
 void TestChatMessageList::hostileTextsShowAsTyped_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("markup") << QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\"><h1>big</h1>");
-    QTest::newRow("script") << QStringLiteral("<script>Qt.openUrlExternally('file:///etc/passwd')</script>");
-    QTest::newRow("1 MB") << QString(1024 * 1024, QLatin1Char('w'));
-    QTest::newRow("bidi controls") << QStringLiteral("abc\u202Egnp.exe\u2066x\u2069");
-    QTest::newRow("invalid UTF-8") << QString::fromUtf8("ok \xC3\x28 \xF0\x28\x8C\xBC end");
+    // What the row shows until it is unfolded; empty for a text shown whole.
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("markup") << QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\"><h1>big</h1>") << QString();
+    QTest::newRow("script") << QStringLiteral("<script>Qt.openUrlExternally('file:///etc/passwd')</script>")
+                            << QString();
+    QTest::newRow("1 MB") << QString(1024 * 1024, QLatin1Char('w')) << QString(1000, QLatin1Char('w')) + "…";
+    QTest::newRow("bidi controls") << QStringLiteral("abc\u202Egnp.exe\u2066x\u2069") << QString();
+    QTest::newRow("invalid UTF-8") << QString::fromUtf8("ok \xC3\x28 \xF0\x28\x8C\xBC end") << QString();
+    QTest::newRow("many short lines") << QStringLiteral("line\n").repeated(100)
+                                      << QStringLiteral("line\n").repeated(19) + QStringLiteral("line…");
 }
 
 void TestChatMessageList::hostileTextsShowAsTyped()
 {
     QFETCH(QString, text);
+    QFETCH(QString, folded);
     QVERIFY(m_chat->receiveMessage(sam, text));
     QQuickItem *list = load(600);
     QVERIFY(list);
@@ -428,11 +436,19 @@ void TestChatMessageList::hostileTextsShowAsTyped()
                 && shown && !items(shown, "messageText").isEmpty());
     QQuickItem *message = items(shown, "messageText").constFirst();
     QCOMPARE(message->property("textFormat").toInt(), int(Qt::PlainText));
-    // Shown as typed; a text longer than the core ever sends is cut, so
-    // that laying it out does not hold the window up.
+    // Shown as typed; a very long text shows its start until it is
+    // unfolded, and a text longer than the core ever sends is cut, so that
+    // laying it out does not hold the window up.
+    QQuickItem *showMore = items(shown, "showMore").constFirst();
+    QCOMPARE(showMore->isVisible(), !folded.isEmpty());
+    if (!folded.isEmpty()) {
+        QCOMPARE(message->property("text").toString(), folded);
+        QVERIFY(QMetaObject::invokeMethod(showMore, "clicked"));
+    }
     const int limit = m_model->maxMessageLength();
     QCOMPARE(message->property("text").toString(),
              text.size() > limit ? text.left(limit) + QStringLiteral("…") : text);
+    QVERIFY(!showMore->isVisible());
     QVERIFY(message->height() > 0);
 }
 
@@ -511,6 +527,75 @@ void TestChatMessageList::openChatFollowsTheStyle()
     style->setDefaults(2, false);
     style->setDarkMode(false);
     QCOMPARE(textColours(), light);
+}
+
+void TestChatMessageList::longUnbrokenTextKeepsItsRowTall_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("wide letters") << QString(200000, QLatin1Char('w'));
+    QTest::newRow("narrow letters") << QString(200000, QLatin1Char('i'));
+    QTest::newRow("an address") << QStringLiteral("https://") + QString(200000, QLatin1Char('a'));
+}
+
+// A long text without a blank wraps anywhere within the row, and the row
+// is as tall as the text it draws, folded and unfolded, also once a
+// narrower view wraps it into more lines: it never runs over the rows
+// below it.
+void TestChatMessageList::longUnbrokenTextKeepsItsRowTall()
+{
+    QFETCH(QString, text);
+    QVERIFY(m_chat->receiveMessage(sam, text));
+    const QString id = m_chat->chatModel()->lastMessage()->id;
+    QVERIFY(m_chat->receiveMessage(sam, QStringLiteral("and below it")));
+    QQuickItem *list = load(600);
+    QVERIFY(list);
+    const auto rowItem = [&](int row) {
+        QQuickItem *found = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, found), Q_ARG(int, row));
+        return found;
+    };
+    // Empty when the long message's row covers what it draws.
+    const auto fault = [&]() -> QString {
+        const int row = m_proxy->getIndexOfMessage(id);
+        QQuickItem *shown = rowItem(row);
+        const QList<QQuickItem *> texts = shown ? items(shown, "messageText") : QList<QQuickItem *>();
+        if (texts.isEmpty())
+            return QStringLiteral("not shown");
+        QQuickItem *message = texts.constFirst();
+        const qreal drawnHeight = message->property("contentHeight").toReal();
+        const qreal drawnBottom = message->mapToItem(shown, QPointF(0, drawnHeight)).y();
+        if (message->property("lineCount").toInt() < 2)
+            return QStringLiteral("not wrapped");
+        if (message->property("contentWidth").toReal() > message->width())
+            return QStringLiteral("wider than the row");
+        if (message->implicitHeight() < drawnHeight)
+            return QStringLiteral("text %1 tall, draws %2").arg(message->implicitHeight()).arg(drawnHeight);
+        if (shown->height() < drawnBottom)
+            return QStringLiteral("row %1 tall, draws to %2").arg(shown->height()).arg(drawnBottom);
+        QQuickItem *next = rowItem(row + 1);
+        if (next && next->y() < shown->y() + drawnBottom)
+            return QStringLiteral("next row at %1, text drawn to %2").arg(next->y()).arg(shown->y() + drawnBottom);
+        return QString();
+    };
+    const int row = m_proxy->getIndexOfMessage(id);
+    QVERIFY(row >= 0);
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0)));
+    QTRY_COMPARE(fault(), QString());
+
+    // Shown folded; unfolded, the row grows with its text.
+    QQuickItem *showMore = items(rowItem(row), "showMore").value(0);
+    QVERIFY(showMore && showMore->isVisible());
+    const qreal foldedHeight = rowItem(row)->height();
+    QVERIFY(QMetaObject::invokeMethod(showMore, "clicked"));
+    QTRY_VERIFY(rowItem(m_proxy->getIndexOfMessage(id))->height() > foldedHeight);
+    QTRY_COMPARE(fault(), QString());
+
+    // A narrower view wraps the text into more lines.
+    m_window->resize(300, 600);
+    list->setSize(m_window->size());
+    QTRY_VERIFY(items(rowItem(m_proxy->getIndexOfMessage(id)), "messageText").value(0)
+                && items(rowItem(m_proxy->getIndexOfMessage(id)), "messageText").constFirst()->width() < 300);
+    QTRY_COMPARE(fault(), QString());
 }
 
 QTEST_MAIN(TestChatMessageList)

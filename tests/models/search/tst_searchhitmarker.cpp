@@ -1,8 +1,11 @@
 // The marked text of a search result: outside text stays text whatever it
-// holds, and the mark sits on the plain text's hit.
+// holds, the mark sits on the plain text's hit, and the hit shows in its
+// row however far into the text it lies.
 
 #include "models/search/SearchHitMarker.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTextDocument>
 
@@ -14,6 +17,8 @@ private slots:
     void marksOnlyThePlainTextHit_data();
     void marksOnlyThePlainTextHit();
     void longTextIsCutAroundTheHit();
+    void hitShowsInItsRow_data();
+    void hitShowsInItsRow();
 };
 
 void TestSearchHitMarker::marksOnlyThePlainTextHit_data()
@@ -72,6 +77,68 @@ void TestSearchHitMarker::longTextIsCutAroundTheHit()
         if (result.at(i).isLowSurrogate())
             QVERIFY(i > 0 && result.at(i - 1).isHighSurrogate());
     }
+}
+
+void TestSearchHitMarker::hitShowsInItsRow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<qreal>("width");
+    // Whether the row starts at a word (after an ellipsis when it is cut).
+    QTest::addColumn<bool>("atWordStart");
+
+    QString words;
+    for (int i = 0; words.size() < 3000; ++i)
+        words += QStringLiteral("word%1 ").arg(i);
+    QTest::newRow("far into a long text") << words + QStringLiteral("plan ") + words << "plan" << 240.0 << true;
+    // Shorter than a long text's cut, longer than the row.
+    QTest::newRow("past the row's width")
+        << QStringLiteral("The meeting about the budget moved twice this week, and the new room is on the "
+                          "second floor by the plan")
+        << "plan" << 200.0 << true;
+    QTest::newRow("near the start") << "the floor plan is ready" << "plan" << 300.0 << true;
+    // Past a third of the row, yet whole within it: the start stays.
+    QTest::newRow("within the row") << "the whole floor plan" << "plan" << 300.0 << true;
+    QTest::newRow("inside one long word") << QString(400, QLatin1Char('x')) + QStringLiteral("plan") << "plan"
+                                          << 200.0 << false;
+    QTest::newRow("line breaks and controls before the hit")
+        << QString::fromUtf8("one\ntwo\u202e three four five six seven eight nine ten eleven twelve plan")
+        << "plan" << 160.0 << true;
+    QTest::newRow("a narrow row") << words + QStringLiteral("plan") << "plan" << 60.0 << true;
+}
+
+void TestSearchHitMarker::hitShowsInItsRow()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+    QFETCH(qreal, width);
+    QFETCH(bool, atWordStart);
+
+    QFont font;
+    font.setPixelSize(13);
+    const QFontMetricsF metrics(font);
+    const int hitStart = text.indexOf(found);
+    QVERIFY(hitStart >= 0);
+    const QString result = SearchHitMarker::markedLine(text, hitStart, found.size(), metrics, width);
+    const int mark = result.indexOf(QLatin1String("<b>") + found + QLatin1String("</b>"));
+    QVERIFY2(mark >= 0, qPrintable(result));
+    QTextDocument document;
+    document.setHtml(result.left(mark));
+    const QString lead = document.toPlainText();
+    // The found word shows whole in the row.
+    QVERIFY2(metrics.horizontalAdvance(lead + found) <= width, qPrintable(lead));
+    // Cut before the hit: an ellipsis says so, and the row begins with a
+    // word where one begins before the hit.
+    const bool cut = lead.startsWith(QChar(0x2026));
+    QCOMPARE(cut, metrics.horizontalAdvance(text.left(hitStart) + found) > width);
+    if (cut) {
+        const QString kept = lead.mid(1);
+        const QString before = text.left(hitStart);
+        QVERIFY(before.size() > kept.size());
+        QCOMPARE(before.at(before.size() - kept.size() - 1).isSpace(), atWordStart);
+    }
+    // The text after the hit follows it.
+    QVERIFY(result.mid(mark).size() > found.size() + 7 || hitStart + found.size() == text.size());
 }
 
 QTEST_MAIN(TestSearchHitMarker)

@@ -4,6 +4,7 @@
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceSource.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 
 #include <QMutexLocker>
@@ -164,7 +165,7 @@ QImage AvatarImageProvider::drawAvatar(const CoreAvatarBook::Entry &entry, const
 {
     if (!entry.photo.isNull())
         return entry.photo;
-    if (CorePresence::initialsOf(entry.displayName).isEmpty())
+    if (OutsideText::initials(entry.displayName).isEmpty())
         return QImage();
     // Drawn at the size the page shows, not drawn large and scaled down.
     const bool sized = requestedSize.width() > 0 && requestedSize.height() > 0;

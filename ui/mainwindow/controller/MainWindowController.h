@@ -259,11 +259,8 @@ public:
     QString ownPresenceColorName() const;
     QObject *ownPictureObject() const;
 
-    // Up to two letters for a picture of the named person: the first letters
-    // of the first and of the last word, in upper case.
-    static QString initialsOf(const QString &name);
-    // The initials of a caller's picture: initialsOf, and none for a name
-    // without a letter (a number), whose picture is the default one.
+    // The initials of a caller's picture (OutsideText::initials): none for
+    // a name without a letter (a number), whose picture is the default one.
     Q_INVOKABLE QString callerInitials(const QString &name) const;
     // The text and the style colour name of a presence state.
     static QString presenceText(int state);

@@ -28,6 +28,7 @@
 #include "models/selection/ListSelectionHandler.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "settings/model/SettingsModel.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/FocusHelper.h"
@@ -302,29 +303,12 @@ QString MainWindowController::ownUserName() const
 
 QString MainWindowController::ownInitials() const
 {
-    return initialsOf(ownDisplayName());
-}
-
-QString MainWindowController::initialsOf(const QString &name)
-{
-    // The first letter of the first and of the last word of the name.
-    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString initials;
-    for (const QString &word : words) {
-        if (word.at(0).isLetterOrNumber()) {
-            if (initials.size() < 2)
-                initials.append(word.at(0));
-            else
-                initials[1] = word.at(0);
-        }
-    }
-    return initials.toUpper();
+    return OutsideText::initials(ownDisplayName());
 }
 
 QString MainWindowController::callerInitials(const QString &name) const
 {
-    const bool hasLetter = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); });
-    return hasLetter ? initialsOf(name) : QString();
+    return OutsideText::initials(name);
 }
 
 int MainWindowController::ownPresenceState() const

@@ -6,6 +6,7 @@
 #include "commscore/session/CommsSessionParticipant.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/presence/PresenceHelper.h"
@@ -255,6 +256,11 @@ bool ContactMouseOverWindow::event(QEvent *event)
 QString ContactMouseOverWindow::stateColorName(int state) const
 {
     return MainWindowController::presenceColorName(state);
+}
+
+QString ContactMouseOverWindow::initialsOf(const QString &name) const
+{
+    return OutsideText::initials(name);
 }
 
 QPoint ContactMouseOverWindow::pointerPosition() const

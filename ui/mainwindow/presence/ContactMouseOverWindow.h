@@ -94,6 +94,8 @@ public:
     // The style colour name of a presence state's mark, as the main
     // window's lists show it.
     Q_INVOKABLE QString stateColorName(int state) const;
+    // The initials of the card's picture (OutsideText::initials).
+    Q_INVOKABLE QString initialsOf(const QString &name) const;
 
     // The hide timer's interval (HideDelayMs unless a test shortens it).
     void setHideDelay(int milliseconds) { m_hideTimer.setInterval(milliseconds); }

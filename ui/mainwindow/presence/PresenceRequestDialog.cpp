@@ -5,8 +5,8 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "ui/framework/window/WindowPlacement.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -82,7 +82,7 @@ void PresenceRequestDialog::setHeightExtraSpacing(int spacing)
 
 QString PresenceRequestDialog::initialsOf(const QString &name) const
 {
-    return MainWindowController::initialsOf(name);
+    return OutsideText::initials(name);
 }
 
 int PresenceRequestDialog::contentHeight() const

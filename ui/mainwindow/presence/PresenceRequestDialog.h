@@ -47,7 +47,7 @@ public:
     void setHeightExtraSpacing(int spacing);
     CoreAccount *coreObject() const { return m_coreObject.data(); }
 
-    // Up to two letters for the picture of a person.
+    // Up to two letters for the picture of a person (OutsideText::initials).
     Q_INVOKABLE QString initialsOf(const QString &name) const;
 
 signals:

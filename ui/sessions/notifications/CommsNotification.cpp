@@ -4,6 +4,7 @@
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
@@ -140,18 +141,8 @@ QString CommsNotification::avatarKey() const
 
 QString CommsNotification::initials() const
 {
-    // The first letters of the first and the last word; a number has none.
-    const QStringList words = partyName().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString letters;
-    for (const QString &word : words) {
-        if (!word.at(0).isLetter())
-            continue;
-        if (letters.isEmpty())
-            letters.append(word.at(0).toUpper());
-        else if (letters.size() == 1 || word == words.constLast())
-            letters = letters.left(1) + word.at(0).toUpper();
-    }
-    return letters;
+    // A number has none.
+    return OutsideText::initials(partyName());
 }
 
 void CommsNotification::setPreviewText(const QString &text)

@@ -9,6 +9,7 @@
 #include "commscore/session/LiveMeetingSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "ui/framework/items/Video.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/sessions/manager/CallSubMenuEntry.h"
@@ -219,17 +220,6 @@ void CommsSessionUiHelper::applyCallerIdentity(const QString &name, Call *call)
         uiData->refreshTitleFromHelper();
 }
 
-QString CommsSessionUiHelper::initialsOf(const QString &name)
-{
-    const QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty() || !words.constFirst().at(0).isLetter())
-        return QString();
-    QString initials = words.constFirst().left(1);
-    if (words.size() > 1 && words.constLast().at(0).isLetter())
-        initials += words.constLast().left(1);
-    return initials.toUpper();
-}
-
 QString CommsSessionUiHelper::titleInitials(CommunicationSession *session) const
 {
     if (!session || !m_coreContext || !m_coreContext->contextHandle())
@@ -240,7 +230,7 @@ QString CommsSessionUiHelper::titleInitials(CommunicationSession *session) const
             return QString();
         // The title lists the names sorted: its first party heads it.
         std::sort(names.begin(), names.end());
-        return initialsOf(names.constFirst());
+        return OutsideText::initials(names.constFirst());
     }
     if (session->liveMeetingSession() == nullptr && session->isTransferBlocked()) {
         // The title carries a label before the name then: the name's own
@@ -252,14 +242,19 @@ QString CommsSessionUiHelper::titleInitials(CommunicationSession *session) const
             name = session->call()->displayText();
         if (name.isEmpty())
             name = session->remoteParty();
-        return initialsOf(name);
+        return OutsideText::initials(name);
     }
-    return initialsOf(sessionTitle(session));
+    return OutsideText::initials(sessionTitle(session));
 }
 
 QString CommsSessionUiHelper::getTitleInitials(QObject *session) const
 {
     return titleInitials(qobject_cast<CommunicationSession *>(session));
+}
+
+QString CommsSessionUiHelper::initialsOf(const QString &name) const
+{
+    return OutsideText::initials(name);
 }
 
 QString CommsSessionUiHelper::namesSummary(const QList<CommunicationSession *> &sessions) const

@@ -72,14 +72,15 @@ public:
     // the call shows that name, and its session's tab and window take it at
     // once. Nothing for an empty name or no call.
     void applyCallerIdentity(const QString &name, Call *call);
-    // The initials a page shows for the session: the first letters of the
-    // first and last word of the name that heads its title (for several
-    // parties the first of the sorted names, for a meeting its name), in
-    // upper case; empty when that name starts with no letter (a number or
-    // address), where the page shows the picture of a call instead.
+    // The initials a page shows for the session: OutsideText::initials of
+    // the name that heads its title (for several parties the first of the
+    // sorted names, for a meeting its name); empty when that name has no
+    // word that starts with a letter (a number), where the page shows the
+    // picture of a call instead.
     QString titleInitials(CommunicationSession *session) const;
     Q_INVOKABLE QString getTitleInitials(QObject *session) const;
-    static QString initialsOf(const QString &name);
+    // The initials of a title without a session (OutsideText::initials).
+    Q_INVOKABLE QString initialsOf(const QString &name) const;
     // The first words of the first two sessions' titles and how many more
     // sessions there are; empty for fewer than two.
     QString namesSummary(const QList<CommunicationSession *> &sessions) const;

@@ -63,6 +63,45 @@ ListView {
         return text.substring(0, end) + "…"
     }
 
+    // A very long message shows its start, folded, with "Show more": the
+    // list keeps scrolling smoothly past it, and the rest is a click away.
+    readonly property int foldLength: 1000
+    readonly property int foldLines: 20
+    // The messages unfolded, by id; unfoldRevision tells the rows of a change.
+    property var unfoldedIds: ({})
+    property int unfoldRevision: 0
+
+    function unfold(id) {
+        unfoldedIds[id] = true
+        ++unfoldRevision
+    }
+
+    // revision: unfoldRevision, so that a binding that asks follows unfold().
+    function isUnfolded(id, revision) {
+        return unfoldedIds[id] === true
+    }
+
+    // The start of a text too long to show whole at first, with an
+    // ellipsis; empty for a text shown whole.
+    function foldedText(text) {
+        if (!text)
+            return ""
+        var end = text.length > foldLength ? foldLength : -1
+        var breaks = 0
+        for (var i = text.indexOf("\n"); i >= 0 && (end < 0 || i < end); i = text.indexOf("\n", i + 1)) {
+            if (++breaks === foldLines) {
+                end = i
+                break
+            }
+        }
+        if (end < 0)
+            return ""
+        var code = text.charCodeAt(end - 1)
+        if (code >= 0xD800 && code <= 0xDBFF)
+            --end
+        return text.substring(0, end) + "…"
+    }
+
     // Where a file transfer stands, as its row says it. savedName is the
     // name a received file got in its folder.
     function transferStateText(state, outgoing, progress, failure, fileName, savedName) {
@@ -128,7 +167,7 @@ ListView {
         }
     }
 
-    // A text button of a file row.
+    // A text button of a row.
     component FileAction: AbstractButton {
         id: action
 
@@ -289,6 +328,9 @@ ListView {
         required property var model
 
         width: ListView.view ? ListView.view.width : 0
+        // As tall as what the row draws, also when a new width wraps its
+        // text into more lines.
+        height: item ? item.implicitHeight : 0
         sourceComponent: itemType === Lumeris.MessageModel.TypeInfoMessage ? infoRow
                        : itemType === Lumeris.MessageModel.TypeFileTransfer ? fileRow
                        : itemType === Lumeris.MessageModel.TypeNewMessagesBanner ? newMessagesRow
@@ -297,20 +339,26 @@ ListView {
         Component {
             id: messageRow
 
-            ColumnLayout {
+            // Placed by bindings, not by a layout: its texts wrap at the
+            // row's width from the start, and its height follows theirs at
+            // once, so that the row is as tall as what it draws.
+            Item {
+                id: messageItem
                 objectName: "messageRow"
                 readonly property bool own: row.model.direction === 0
-                spacing: Metrics.spacingSmall / 2
+                readonly property real gap: Metrics.spacingSmall / 2
+                readonly property string folded: list.isUnfolded(row.model.messageId, list.unfoldRevision)
+                                                 ? "" : list.foldedText(row.model.messageText)
+                implicitHeight: messageTime.y + (messageTime.visible ? messageTime.height : 0)
+                                + (row.model.isLastMessage ? Metrics.spacingSmall : 0)
 
-                Item {
-                    Layout.preferredHeight: row.model.isFirstMessage ? Metrics.spacingMedium : 0
-                }
                 Text {
+                    id: sender
                     objectName: "sender"
                     visible: row.model.isFirstMessage
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Metrics.spacingLarge
-                    Layout.rightMargin: Metrics.spacingLarge
+                    x: Metrics.spacingLarge
+                    y: visible ? Metrics.spacingMedium : 0
+                    width: parent.width - 2 * Metrics.spacingLarge
                     text: row.model.sender || ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -319,12 +367,14 @@ ListView {
                     color: list.styleColor("PrimaryText")
                 }
                 Text {
+                    id: messageText
                     objectName: "messageText"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Metrics.spacingLarge
-                    Layout.rightMargin: Metrics.spacingLarge
-                    text: list.shownText(row.model.messageText)
+                    x: Metrics.spacingLarge
+                    y: sender.visible ? sender.y + sender.height + messageItem.gap : 0
+                    width: parent.width - 2 * Metrics.spacingLarge
+                    text: messageItem.folded.length > 0 ? messageItem.folded : list.shownText(row.model.messageText)
                     textFormat: Text.PlainText
+                    // Words that do not fit a line break anywhere.
                     wrapMode: Text.Wrap
                     maximumLineCount: 200
                     elide: Text.ElideRight
@@ -333,19 +383,28 @@ ListView {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: (row.model.sender || "") + ", " + text
                 }
+                FileAction {
+                    id: showMore
+                    objectName: "showMore"
+                    visible: messageItem.folded.length > 0
+                    x: Metrics.spacingLarge - padding
+                    y: messageText.y + messageText.height
+                    text: qsTr("Show more") + list.lc
+                    onClicked: list.unfold(row.model.messageId)
+                }
                 Text {
+                    id: messageTime
                     objectName: "messageTime"
                     visible: row.model.isLastMessage
-                    Layout.leftMargin: Metrics.spacingLarge
+                    x: Metrics.spacingLarge
+                    y: (showMore.visible ? showMore.y + showMore.height : messageText.y + messageText.height)
+                       + (visible ? messageItem.gap : 0)
                     text: list.timeText(row.model.timestamp, list.language)
-                          + (parent.own ? " · " + list.deliveryText(row.model.deliveryState) + list.lc : "")
+                          + (messageItem.own ? " · " + list.deliveryText(row.model.deliveryState) + list.lc : "")
                     textFormat: Text.PlainText
                     font.pixelSize: Metrics.captionPixelSize
-                    color: parent.own && row.model.deliveryState === 4 ? list.styleColor("SymbolicRed")
-                                                                       : list.styleColor("DimmedText")
-                }
-                Item {
-                    Layout.preferredHeight: row.model.isLastMessage ? Metrics.spacingSmall : 0
+                    color: messageItem.own && row.model.deliveryState === 4 ? list.styleColor("SymbolicRed")
+                                                                            : list.styleColor("DimmedText")
                 }
             }
         }
@@ -377,7 +436,6 @@ ListView {
             RowLayout {
                 objectName: "newMessagesRow"
                 spacing: Metrics.spacingMedium
-                height: newLabel.implicitHeight + 2 * Metrics.spacingMedium
 
                 Rectangle {
                     Layout.fillWidth: true
@@ -387,6 +445,8 @@ ListView {
                 }
                 Text {
                     id: newLabel
+                    Layout.topMargin: Metrics.spacingMedium
+                    Layout.bottomMargin: Metrics.spacingMedium
                     text: qsTr("New messages") + list.lc
                     textFormat: Text.PlainText
                     font.pixelSize: Metrics.captionPixelSize

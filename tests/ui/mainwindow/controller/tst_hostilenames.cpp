@@ -13,6 +13,7 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CommunicationSession.h"
@@ -35,6 +36,7 @@
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "ui/windows/LiveMeetingSessionWindow.h"
 
+#include <QBitArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -58,6 +60,7 @@ private slots:
     void communicationsWindow();
     void sharePanel();
     void liveMeetingParticipants();
+    void initialsAreThoseOfTheShownName();
 
 private:
     CoreAccount *account() const { return m_session->account(); }
@@ -243,6 +246,97 @@ void TestHostileNames::liveMeetingParticipants()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     verifyPage(window.rootObject(), m_hostile.names().size());
+}
+
+namespace {
+
+// The items below root (root too) that have the property.
+QList<QQuickItem *> itemsWith(QQuickItem *root, const char *property)
+{
+    QList<QQuickItem *> found;
+    if (root->property(property).isValid())
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found += itemsWith(child, property);
+    return found;
+}
+
+// The pixels of a drawn picture that are its white letters' own.
+QBitArray letterPixels(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QBitArray pixels(image.width() * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            pixels.setBit(y * image.width() + x, image.pixel(x, y) == qRgba(255, 255, 255, 255));
+    }
+    return pixels;
+}
+
+} // namespace
+
+// The name cleaned of its override shows "Eve gnp.exe": its initials are
+// those of that name, not the isolate around it taken for a letter or a
+// first word left out, on its drawn picture and on every page.
+void TestHostileNames::initialsAreThoseOfTheShownName()
+{
+    Contact *eve = hostileContacts().value(4);
+    QVERIFY(eve);
+    const QString shown = eve->displayName();
+    QVERIFY(shown.contains(QStringLiteral("Eve gnp.exe")));
+
+    // The drawn picture's letters are those of a plain name with the same
+    // initials (the colour differs from name to name).
+    const QBitArray letters = letterPixels(CorePresence::drawInitials(shown, QSize(64, 64)));
+    QVERIFY(letters.count(true) > 0);
+    QCOMPARE(letters, letterPixels(CorePresence::drawInitials(QStringLiteral("Eve Gnp"), QSize(64, 64))));
+
+    ContactMouseOverWindow card(m_uiController.get());
+    QVERIFY(card.loadPage());
+    card.setContact(eve, false, QString(), QString(), false, false);
+    auto *cardInitials = card.rootObject()->findChild<QQuickItem *>(QStringLiteral("cardInitials"));
+    QVERIFY(cardInitials);
+    QTRY_COMPARE(cardInitials->property("text").toString(), QStringLiteral("EG"));
+
+    auto *requests = qobject_cast<CorePresenceRequestModel *>(account()->listModel(CorePresenceRequestModel::ModelId));
+    QVERIFY(requests);
+    PresenceRequestDialog dialog(account(), requests, false);
+    dialog.refresh();
+    QTRY_VERIFY(dialog.isVisible());
+    // Eve's request is the fifth: brought into view.
+    auto *requestList = dialog.rootObject()->findChild<QQuickItem *>(QStringLiteral("requestList"));
+    QVERIFY(requestList);
+    QVERIFY(QMetaObject::invokeMethod(requestList, "positionViewAtIndex", Q_ARG(int, 4), Q_ARG(int, 0)));
+    const auto initialsOfRequest = [&] {
+        QStringList shownInitials;
+        for (QQuickItem *row : itemsWith(dialog.rootObject(), "initials")) {
+            if (row->property("name").toString() == shown)
+                shownInitials.append(row->property("initials").toString());
+        }
+        return shownInitials;
+    };
+    QTRY_VERIFY(!initialsOfRequest().isEmpty());
+    const QStringList requestInitials = initialsOfRequest();
+    QCOMPARE(requestInitials, QStringList{QStringLiteral("EG")});
+
+    const int id = CoreControl::startCall(eve->address(), true);
+    QVERIFY(id > 0);
+    CommunicationSession *call = account()->sessionControl()->session(id);
+    QVERIFY(call);
+    CommsSessionUiData uiData(call);
+    uiData.setTitleSource(m_uiController->commsSessionUiHelper());
+    QPointer<CommunicationsWindow> window =
+        new CommunicationsWindow(account(), &uiData, nullptr, m_uiController.get(), false,
+                                 m_uiController->commsSessionUiHelper(), nullptr);
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    const QList<QQuickItem *> pages = itemsWith(window->rootObject(), "sessionInitials");
+    QVERIFY(!pages.isEmpty());
+    for (QQuickItem *page : pages)
+        QTRY_COMPARE(page->property("sessionInitials").toString(), QStringLiteral("EG"));
+    delete window.data();
+    QVERIFY(CoreControl::endCall(id));
 }
 
 QTEST_MAIN(TestHostileNames)

@@ -27,6 +27,7 @@
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "platform/OutsideText.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/Screenshots.h"
@@ -125,8 +126,6 @@ private slots:
     void contactOrderFollowsTheOptions();
     void presenceTexts_data();
     void presenceTexts();
-    void initials_data();
-    void initials();
     void accountMenuHoldsSignOutAndExit();
     void closeButtonKeepsTheWindow();
     void placeAndHeightAreStoredAndRestored();
@@ -223,6 +222,9 @@ void TestMainWindowController::pageShowsTheSignedInAccount()
     QCOMPARE(controller->ownDisplayName(), QStringLiteral("Morgan de Vries Lind"));
     QCOMPARE(controller->ownUserName(), QStringLiteral("main@lumeris.test"));
     QCOMPARE(controller->ownInitials(), QStringLiteral("ML"));
+    // A caller's name cleaned of an override, as it enters.
+    QCOMPARE(controller->callerInitials(OutsideText::name(QStringLiteral("Eve \u202Egnp.exe"))), QStringLiteral("EG"));
+    QCOMPARE(controller->callerInitials(QStringLiteral("+1 555 0100")), QString());
     QCOMPARE(controller->ownPresenceText(), QStringLiteral("Available"));
 
     QQuickItem *page = controller->rootObject();
@@ -397,26 +399,6 @@ void TestMainWindowController::presenceTexts()
     QCOMPARE(MainWindowController::presenceColorName(state), color);
     // Every colour name is one of the style's.
     QVERIFY(UiStyle::instance()->colorNames(2).contains(color));
-}
-
-void TestMainWindowController::initials_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("initials");
-    QTest::newRow("two words") << "Alex Morgan" << "AM";
-    QTest::newRow("one word") << "alex" << "A";
-    QTest::newRow("three words") << "Ana de Souza" << "AS";
-    QTest::newRow("blanks around") << "  Lee   Chan  " << "LC";
-    QTest::newRow("address") << "demo@lumeris.test" << "D";
-    QTest::newRow("punctuation") << "(Kim) Park" << "P";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestMainWindowController::initials()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, initials);
-    QCOMPARE(MainWindowController::initialsOf(name), initials);
 }
 
 void TestMainWindowController::accountMenuHoldsSignOutAndExit()

@@ -8,6 +8,7 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "platform/OutsideText.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
@@ -146,6 +147,9 @@ void TestCommsSessionUiHelper::initials_data()
                                   << false << QStringLiteral("CB");
     QTest::newRow("contact by name") << QStringList{QStringLiteral("Zed Young"), QStringLiteral("c-h-2")} << false
                                      << QStringLiteral("C");
+    // A name cleaned of an override, as it enters: isolated as a whole.
+    QTest::newRow("cleaned of an override") << QStringList{OutsideText::name(QStringLiteral("Eve \u202Egnp.exe"))}
+                                            << false << QStringLiteral("EG");
     // The label before a blocked call's name is no part of the name.
     QTest::newRow("transfer blocked") << QStringList{QStringLiteral("Lena Fischer")} << true
                                       << QStringLiteral("LF");
