@@ -606,10 +606,10 @@ void GeneralSettingsContent::onModeAvailableChanged(bool available)
 
 void GeneralSettingsContent::fillLanguageSection(SettingsSection *section, QObject *parent)
 {
+    // The user's choice arrives through valueEdited. The drop-down's value
+    // also changes when it re-reads its texts after a language change, even
+    // at exit while the translators go: that is no choice.
     auto *item = new SettingsItem(SettingsItemType::DropDown, this, SettingsItemTextId::UiLanguage, parent);
-    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(item, &SettingsItem::valueChanged, this,
-                                                          &GeneralSettingsContent::onLanguageChosen)),
-                        QStringLiteral("Following the language choice:"), item->textId());
     section->addItem(item);
 
     const QString stored = storedLanguageCode();
@@ -760,6 +760,7 @@ QString GeneralSettingsContent::description(SettingsItem *item, bool retranslate
 {
     using namespace SettingsItemTextId;
     switch (item->textId()) {
+    case NoText:
     case UiLanguage:
         return QString();
     case SignInAutomatically:
@@ -865,7 +866,7 @@ bool GeneralSettingsContent::valueEdited(SettingsItem *item, const QString &text
     if (item->textId() == SettingsItemTextId::UiLanguage) {
         if (!m_languageNames.contains(text))
             return false;
-        m_currentLanguage = text;
+        onLanguageChosen(text);
         return true;
     }
     if (QString *stored = passwordText(item->textId())) {

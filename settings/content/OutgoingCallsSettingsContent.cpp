@@ -301,6 +301,8 @@ QString OutgoingCallsSettingsContent::description(SettingsItem *item, bool retra
 {
     using namespace SettingsItemTextId;
     switch (item->textId()) {
+    case NoText:
+        return QString();
     case DefaultAppButton:
         return m_isDefaultApp ? tr("Stop using it for calls") : tr("Use it for calls");
     case CallServiceKind12:
