@@ -9,6 +9,7 @@
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/GlobalSettingKey.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
@@ -58,7 +59,7 @@ QString defaultLanguageCode()
 QString storedLanguageCode()
 {
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    return scope.read(scope.makeKey(uiLanguageSetting), defaultLanguageCode()).toString();
+    return scope.read(GlobalSettingKey(uiLanguageSetting), defaultLanguageCode()).toString();
 }
 
 } // namespace
@@ -635,7 +636,7 @@ void GeneralSettingsContent::onLanguageChosen(const QString &name)
         return;
 
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    if (!scope.write(scope.makeKey(uiLanguageSetting), code))
+    if (!scope.write(GlobalSettingKey(uiLanguageSetting), code))
         LOG(4) << "The chosen language could not be stored";
     CoreServices::instance()->setLanguage(code);
     const SettingsLanguageHooks &hooks = languageHooks();
