@@ -4,6 +4,7 @@
 #include "commscore/CoreNetwork.h"
 #include "commscore/CoreNotices.h"
 #include "commscore/services/CoreServices.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
 
 #include <QDir>
@@ -158,7 +159,7 @@ CoreSettingsFile &CoreProcessState::settingsFile(const QString &path)
 {
     auto it = m_settingsFiles.find(path);
     if (it == m_settingsFiles.end()) {
-        it = m_settingsFiles.insert(path, CoreSettingsFile(path));
+        it = m_settingsFiles.insert(path, CoreSettingsFile(path, CoreSettingsStore::formerFilePath(path)));
         it->load();
     }
     return *it;

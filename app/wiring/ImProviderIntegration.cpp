@@ -2,6 +2,7 @@
 
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/MachineSettingKey.h"
 #include "commscore/settings/StoredSettingKey.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -134,8 +135,8 @@ void ImProviderIntegration::configureOutlookIntegration(bool enable)
 
     registerGateway(enable);
 
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
-    scope.write(scope.makeKey(integrationStateSetting), enable ? enabledText() : disabledText());
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    scope.write(MachineSettingKey(integrationStateSetting), enable ? enabledText() : disabledText());
 }
 
 void ImProviderIntegration::refreshOutlookGateway()
@@ -159,8 +160,8 @@ void ImProviderIntegration::switchDefaultProvider(bool restore)
         return;
     }
 
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
-    const StoredSettingKey savedKey = scope.makeKey(savedProviderSetting);
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    const MachineSettingKey savedKey(savedProviderSetting);
     if (restore) {
         LOG(1) << "Restoring the default presence provider";
         const QString saved = scope.read(savedKey, QString()).toString();

@@ -83,6 +83,8 @@
 #include "commscore/services/CoreHotKey.h"
 #include "commscore/services/VoiceMailService.h"
 #include "commscore/session/CoreCallList.h"
+#include "commscore/settings/GlobalSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 
 #include <QMetaEnum>
 #include <QTimer>
@@ -124,9 +126,9 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_serviceSettings(new CoreServiceSettings(this))
     , m_sessionRegistry(new CoreSessionRegistry(this))
     , m_choiceService(new CoreChoiceService(this))
-    , m_firstQuestionReceiver(new CoreQuestionReceiver(StoredSettingKey(CoreSettingsStore::GlobalScope, 82),
+    , m_firstQuestionReceiver(new CoreQuestionReceiver(GlobalSettingKey(82),
                                                        nullptr, this))
-    , m_secondQuestionReceiver(new CoreQuestionReceiver(StoredSettingKey(CoreSettingsStore::ContextScope, 67),
+    , m_secondQuestionReceiver(new CoreQuestionReceiver(UserSettingKey(67),
                                                         this, this))
 {
     m_attentionState = new CoreAttentionState(this);

@@ -51,9 +51,23 @@ QVariant fromJson(const QJsonValue &value)
 
 } // namespace
 
-CoreSettingsFile::CoreSettingsFile(const QString &path)
+CoreSettingsFile::CoreSettingsFile(const QString &path, const QString &formerPath)
     : m_path(path)
+    , m_formerPath(formerPath)
 {
+}
+
+QString CoreSettingsFile::sourcePath()
+{
+    if (m_formerPath.isEmpty() || QFileInfo::exists(m_path) || !QFileInfo::exists(m_formerPath))
+        return m_path;
+    if (QFile::rename(m_formerPath, m_path)) {
+        LOG_CAT(2, "core") << "Stored settings file" << m_formerPath << "is now kept as" << m_path;
+        return m_path;
+    }
+    LOG_CAT(4, "core") << "Stored settings file" << m_formerPath << "cannot be renamed to" << m_path
+                       << "- its values are read where they are";
+    return m_formerPath;
 }
 
 void CoreSettingsFile::load()
@@ -64,10 +78,10 @@ void CoreSettingsFile::load()
         return;
     m_values.clear();
     m_unreadable = false;
-    const std::string nativePath = QFile::encodeName(m_path).toStdString();
     // Writes cut short (a kill, a power cut) leave their temporary files.
-    if (const int removed = FileAccess::removeStaleTemporaries(nativePath))
+    if (const int removed = FileAccess::removeStaleTemporaries(QFile::encodeName(m_path).toStdString()))
         LOG_CAT(2, "core") << "Removed" << removed << "temporary files of interrupted settings writes";
+    const std::string nativePath = QFile::encodeName(sourcePath()).toStdString();
     std::string content;
     int error = 0;
     const FileAccess::ReadResult result =

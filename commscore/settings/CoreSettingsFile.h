@@ -18,14 +18,19 @@ class CoreSettingsFile
 {
 public:
     CoreSettingsFile() = default;
-    explicit CoreSettingsFile(const QString &path);
+    // formerPath names the file that held these values under an earlier
+    // name (CoreSettingsStore::formerFilePath); empty for none.
+    explicit CoreSettingsFile(const QString &path, const QString &formerPath = QString());
 
     QString path() const { return m_path; }
 
-    // Reads the file. A missing file holds no values. A damaged one (content
-    // that does not parse, or too large) is logged at level 4, moved aside as
-    // "<name>.damaged" (or the next free "<name>.damaged.<n>", earlier copies
-    // are kept) and holds no values. A file that cannot be read (no access, a
+    // Reads the file. A missing file whose former file exists takes that
+    // file over: it is renamed to the file's path and read (where the
+    // rename fails, logged at level 4, it is read where it is and the next
+    // write makes the file). Otherwise a missing file holds no values. A
+    // damaged one (content that does not parse, or too large) is logged at
+    // level 4, moved aside as "<name>.damaged" (or the next free
+    // "<name>.damaged.<n>", earlier copies are kept) and holds no values. A file that cannot be read (no access, a
     // read error, not a regular file) is logged at level 4 and left alone:
     // it holds no values, and writes are refused until it can be read.
     // Held changes are written first (and kept, unread over, when they
@@ -52,7 +57,11 @@ public:
 private:
     bool save(const QHash<int, QVariant> &values);
 
+    // The file to read: the file itself or its former file, taken over.
+    QString sourcePath();
+
     QString m_path;
+    QString m_formerPath;
     QHash<int, QVariant> m_values;
     bool m_unreadable = false;
     bool m_held = false;

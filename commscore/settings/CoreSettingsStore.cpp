@@ -9,8 +9,21 @@
 
 namespace {
 
-constexpr int MaximumContextKeyId = 85;
-constexpr int MaximumScopeKeyId = 97;
+// The key sets by scope.
+constexpr int LastUserKeyId = 85;
+constexpr int LastScopeKeyId = 97;
+constexpr int FirstMachineKeyId = 4;
+constexpr int LastMachineKeyId = 6;
+
+QString machineFileName()
+{
+    return QStringLiteral("machine-settings.json");
+}
+
+QString proxyFileName()
+{
+    return QStringLiteral("proxy-settings.json");
+}
 
 } // namespace
 
@@ -19,9 +32,23 @@ CoreSettingsScope CoreSettingsStore::open(Scope scope, const QObject *context)
     return CoreSettingsScope(scope, filePath(scope, context));
 }
 
-int CoreSettingsStore::maximumKeyId(Scope scope)
+int CoreSettingsStore::firstKeyId(Scope scope)
 {
-    return scope == ContextScope ? MaximumContextKeyId : MaximumScopeKeyId;
+    return scope == MachineScope ? FirstMachineKeyId : 0;
+}
+
+int CoreSettingsStore::lastKeyId(Scope scope)
+{
+    switch (scope) {
+    case ContextScope:
+        return LastUserKeyId;
+    case MachineScope:
+        return LastMachineKeyId;
+    case GlobalScope:
+    case ProxyScope:
+        break;
+    }
+    return LastScopeKeyId;
 }
 
 QString CoreSettingsStore::settingsDirectory()
@@ -47,14 +74,28 @@ QString CoreSettingsStore::filePath(Scope scope, const QObject *context)
     case GlobalScope:
         name = QStringLiteral("global.json");
         break;
-    case MachineScope:
-        name = QStringLiteral("machine.json");
-        break;
     case ProxyScope:
-        name = QStringLiteral("proxy.json");
+        name = proxyFileName();
+        break;
+    case MachineScope:
+        name = machineFileName();
         break;
     }
     return directory + QLatin1Char('/') + name;
+}
+
+QString CoreSettingsStore::formerFilePath(const QString &path)
+{
+    const QString directory = settingsDirectory();
+    if (directory.isEmpty())
+        return QString();
+    // The scope numbers are what the values were kept under: scope 3 (the
+    // machine's) was written to "proxy.json", scope 2 to "machine.json".
+    if (path == directory + QLatin1Char('/') + machineFileName())
+        return directory + QStringLiteral("/proxy.json");
+    if (path == directory + QLatin1Char('/') + proxyFileName())
+        return directory + QStringLiteral("/machine.json");
+    return QString();
 }
 
 QString CoreSettingsStore::contextIdentity(const QObject *context)

@@ -1,11 +1,13 @@
 #include "menus/actions/ConfigValueEntry.h"
 
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/GlobalSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 ConfigValueEntry::ConfigValueEntry(int id, const QVariant &defaultValue, QObject *account, QObject *parent)
-    : ConfigValueEntry(StoredSettingKey(CoreSettingsStore::ContextScope, id), defaultValue, account, parent)
+    : ConfigValueEntry(UserSettingKey(id), defaultValue, account, parent)
 {
 }
 
@@ -20,13 +22,13 @@ ConfigValueEntry::~ConfigValueEntry() = default;
 
 ConfigValueEntry *ConfigValueEntry::ConfigValueEntryNoAccount(int id, const QVariant &defaultValue, QObject *parent)
 {
-    return new ConfigValueEntry(StoredSettingKey(CoreSettingsStore::GlobalScope, id), defaultValue, nullptr, parent);
+    return new ConfigValueEntry(GlobalSettingKey(id), defaultValue, nullptr, parent);
 }
 
 ConfigValueEntry *ConfigValueEntry::ConfigValueEntryFromSetting(int id, const QVariant &defaultValue,
                                                                 QObject *account, QObject *parent)
 {
-    return new ConfigValueEntry(StoredSettingKey(CoreSettingsStore::GlobalScope, id), defaultValue, account,
+    return new ConfigValueEntry(GlobalSettingKey(id), defaultValue, account,
                                 parent);
 }
 

@@ -9,6 +9,7 @@
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/GlobalSettingKey.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
@@ -58,7 +59,7 @@ QString defaultLanguageCode()
 QString storedLanguageCode()
 {
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    return scope.read(scope.makeKey(uiLanguageSetting), defaultLanguageCode()).toString();
+    return scope.read(GlobalSettingKey(uiLanguageSetting), defaultLanguageCode()).toString();
 }
 
 } // namespace
@@ -606,10 +607,10 @@ void GeneralSettingsContent::onModeAvailableChanged(bool available)
 
 void GeneralSettingsContent::fillLanguageSection(SettingsSection *section, QObject *parent)
 {
+    // The user's choice arrives through valueEdited. The drop-down's value
+    // also changes when it re-reads its texts after a language change, even
+    // at exit while the translators go: that is no choice.
     auto *item = new SettingsItem(SettingsItemType::DropDown, this, SettingsItemTextId::UiLanguage, parent);
-    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(item, &SettingsItem::valueChanged, this,
-                                                          &GeneralSettingsContent::onLanguageChosen)),
-                        QStringLiteral("Following the language choice:"), item->textId());
     section->addItem(item);
 
     const QString stored = storedLanguageCode();
@@ -635,7 +636,7 @@ void GeneralSettingsContent::onLanguageChosen(const QString &name)
         return;
 
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    if (!scope.write(scope.makeKey(uiLanguageSetting), code))
+    if (!scope.write(GlobalSettingKey(uiLanguageSetting), code))
         LOG(4) << "The chosen language could not be stored";
     CoreServices::instance()->setLanguage(code);
     const SettingsLanguageHooks &hooks = languageHooks();
@@ -760,6 +761,7 @@ QString GeneralSettingsContent::description(SettingsItem *item, bool retranslate
 {
     using namespace SettingsItemTextId;
     switch (item->textId()) {
+    case NoText:
     case UiLanguage:
         return QString();
     case SignInAutomatically:
@@ -865,7 +867,7 @@ bool GeneralSettingsContent::valueEdited(SettingsItem *item, const QString &text
     if (item->textId() == SettingsItemTextId::UiLanguage) {
         if (!m_languageNames.contains(text))
             return false;
-        m_currentLanguage = text;
+        onLanguageChosen(text);
         return true;
     }
     if (QString *stored = passwordText(item->textId())) {

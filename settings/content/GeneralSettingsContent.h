@@ -67,6 +67,8 @@ protected:
     bool event(QEvent *event) override;
 
 private slots:
+    // The user chose the language of that display name in the drop-down
+    // (valueEdited): stores it and installs its translators.
     void onLanguageChosen(const QString &name);
     void onRememberPasswordToggled(bool on);
     void onChangePasswordToggled(bool on);

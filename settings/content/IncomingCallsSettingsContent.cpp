@@ -5,6 +5,7 @@
 #include "commscore/services/CallServiceManager.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -376,7 +377,7 @@ QString IncomingCallsSettingsContent::storedAddress() const
     if (!m_account || !m_addressEnabled)
         return QString();
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_account->userSettings());
-    return scope.read(scope.makeKey(IncomingCallAddressKey), QString()).toString();
+    return scope.read(UserSettingKey(IncomingCallAddressKey), QString()).toString();
 }
 
 bool IncomingCallsSettingsContent::isAcceptableAddress(const QString &text)
@@ -404,7 +405,7 @@ void IncomingCallsSettingsContent::onAddressEdited(const QString &text)
     if (!m_account || !m_addressEnabled)
         return;
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_account->userSettings());
-    if (!scope.write(scope.makeKey(IncomingCallAddressKey), trimmed))
+    if (!scope.write(UserSettingKey(IncomingCallAddressKey), trimmed))
         LOG(4) << "The incoming-call address could not be stored";
 }
 

@@ -8,7 +8,9 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingText.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/GlobalSettingKey.h"
 #include "commscore/settings/StoredSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
@@ -90,7 +92,7 @@ void OutgoingCallsSettingsContent::prepare(SettingsSection *section, const Setti
     if (section->type() == SettingsSectionType::DefaultCallApplication && !m_defaultAppWatcher) {
         // One watcher for the life of the content: a refill finds it.
         CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        const bool stored = scope.read(scope.makeKey(DefaultAppSetting), false).toBool();
+        const bool stored = scope.read(GlobalSettingKey(DefaultAppSetting), false).toBool();
         m_defaultAppWatcher = ConfigValueEntry::ConfigValueEntryFromSetting(DefaultAppSetting, stored, account, this);
         checkItemConnection(static_cast<bool>(CHECKED_CONNECT(m_defaultAppWatcher.data(), &ConfigValueEntry::changed,
                                                               this,
@@ -176,7 +178,7 @@ void OutgoingCallsSettingsContent::addHotKeyOption(SettingsSection *section, con
     m_hotKeyTexts = offeredHotKeys();
     auto *choice = new SettingsItem(SettingsItemType::DropDown, this, HotKeyChoice, hotKey);
     m_hotKeyChoice = choice;
-    auto *stored = new CoreSettingText(StoredSettingKey::user(HotKeyChoiceSetting), QString(), account, this);
+    auto *stored = new CoreSettingText(UserSettingKey(HotKeyChoiceSetting), QString(), account, this);
     const QPointer<SettingsItem> guardedChoice(choice);
     const QPointer<CoreSettingText> guardedStored(stored);
     ok = CHECKED_CONNECT(stored, &CoreSettingText::textChanged, choice, [this, guardedChoice](const QString &text) {
@@ -219,7 +221,7 @@ void OutgoingCallsSettingsContent::addStoredOption(SettingsSection *section, con
     using namespace SettingsItemTextId;
     auto *option = new SettingsItem(SettingsItemType::SwitchWithColumn, this, OutgoingCallsOption, parent);
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    const bool stored = scope.read(scope.makeKey(CallOptionSetting), false).toBool();
+    const bool stored = scope.read(GlobalSettingKey(CallOptionSetting), false).toBool();
     bindOn(option, ConfigValueEntry::ConfigValueEntryFromSetting(CallOptionSetting, stored, context.account(), this));
     option->addChild(new SettingsItem(SettingsItemType::Label, this, OutgoingCallsOptionDesc, option));
     section->addItem(option);
@@ -301,6 +303,8 @@ QString OutgoingCallsSettingsContent::description(SettingsItem *item, bool retra
 {
     using namespace SettingsItemTextId;
     switch (item->textId()) {
+    case NoText:
+        return QString();
     case DefaultAppButton:
         return m_isDefaultApp ? tr("Stop using it for calls") : tr("Use it for calls");
     case CallServiceKind12:

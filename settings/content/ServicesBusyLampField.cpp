@@ -10,6 +10,7 @@
 #include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -100,8 +101,8 @@ void ServicesSettingsContent::fillBusyLampFieldColumn(bool ready)
     CoreAccount *account = m_account.data();
     CoreSettingsScope store =
         CoreSettingsStore::open(CoreSettingsStore::ContextScope, account ? account->userSettings() : nullptr);
-    auto stored = [&store](int id, bool byDefault) { return store.read(store.makeKey(id), byDefault).toBool(); };
-    auto holds = [&store](int id) { return store.contains(store.makeKey(id)); };
+    auto stored = [&store](int id, bool byDefault) { return store.read(UserSettingKey(id), byDefault).toBool(); };
+    auto holds = [&store](int id) { return store.contains(UserSettingKey(id)); };
 
     column->addChild(makeStoredSwitch(SettingsItemType::SwitchWithColumn, BusyLampFieldWindow, column,
                                       BlfWindowSetting, stored(BlfWindowSetting, true)));
@@ -138,7 +139,7 @@ void ServicesSettingsContent::fillBusyLampFieldColumn(bool ready)
     alert->addChild(optionBox);
     for (const int earlier : {BlfEarlierOptionSetting, BlfEarlierModeASetting}) {
         if (holds(earlier))
-            store.remove(store.makeKey(earlier));
+            store.remove(UserSettingKey(earlier));
     }
     column->addChild(alert);
     column->addChild(makeStoredSwitch(SettingsItemType::SwitchWithColumn, BusyLampFieldOption31, column,
@@ -203,9 +204,9 @@ void ServicesSettingsContent::onAlertToneEdited(const QString &text)
     const QString path = valueForName(text, m_alertTones);
     const bool real = path != ToneList::noToneMarker();
     CoreSettingsScope store = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account->userSettings());
-    store.write(store.makeKey(AlertToneChosenSetting), real);
+    store.write(UserSettingKey(AlertToneChosenSetting), real);
     if (real)
-        store.write(store.makeKey(AlertTonePathSetting), path);
+        store.write(UserSettingKey(AlertTonePathSetting), path);
     emit alertToneChanged(m_alertTone);
 }
 
@@ -218,7 +219,7 @@ void ServicesSettingsContent::onAlertToneFileSelected(const QUrl &url)
     }
     m_alertTone = url.toLocalFile();
     CoreSettingsScope store = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account->userSettings());
-    store.write(store.makeKey(AlertTonePathSetting), m_alertTone);
+    store.write(UserSettingKey(AlertTonePathSetting), m_alertTone);
     rebuildAlertTones();
 }
 

@@ -8,6 +8,8 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/GlobalSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -40,12 +42,12 @@ void ServicesSettingsContent::fillHubAccess(SettingsSection *section)
 
     auto *hubSwitch = new SettingsItem(SettingsItemType::SwitchWithColumn, this, HubSwitch, section);
     CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    const bool hubShown = global.read(global.makeKey(HubSetting), true).toBool();
+    const bool hubShown = global.read(GlobalSettingKey(HubSetting), true).toBool();
     ConfigValueEntry *hubEntry = ConfigValueEntry::ConfigValueEntryFromSetting(HubSetting, hubShown, account, hubSwitch);
     bool ok = bindOn(hubSwitch, hubEntry);
 
     CoreSettingsScope user = CoreSettingsStore::open(CoreSettingsStore::ContextScope, userSettings);
-    const bool listOption = user.read(user.makeKey(ListOptionSetting), true).toBool();
+    const bool listOption = user.read(UserSettingKey(ListOptionSetting), true).toBool();
     auto *listEntry = new ConfigValueEntry(ListOptionSetting, listOption, account, hubSwitch);
     // Every change of the hub setting, from this page or elsewhere, reaches
     // the account's list option and the main window.

@@ -1,6 +1,7 @@
 #include "settings/content/ToneList.h"
 
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,8 @@ void readEntryFileB(TonePairs &tones, QString &currentName, const QList<ToneEntr
     tones << qMakePair(trTone(QT_TRANSLATE_NOOP("ToneList", "Choose a file…")), QString());
 
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, storeOwner);
-    const QString storedPath = scope.read(scope.makeKey(pathKey), QString()).toString();
-    const bool chosen = scope.read(scope.makeKey(chosenKey), true).toBool();
+    const QString storedPath = scope.read(UserSettingKey(pathKey), QString()).toString();
+    const bool chosen = scope.read(UserSettingKey(chosenKey), true).toBool();
 
     // The user's own file; a stored path into the built-in resources gets
     // no row of its own.

@@ -2,7 +2,6 @@
 
 #include "commscore/CommsCore.h"
 #include "commscore/CoreOperationMode.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsReport.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -24,10 +23,6 @@ namespace {
 
 SettingsPage::ContentFactory contentFactory = nullptr;
 SettingsPage::SharedTitle servicesTitle = nullptr;
-
-// The build of the client decides whether the Advanced page offers the
-// diagnostics section; this build does not.
-const char diagnosticsBuildTag[] = "";
 
 // The sections whose items a signed-in page reports.
 bool reportsValues(int sectionKind)
@@ -93,82 +88,18 @@ QString SettingsPage::title() const
 
 QList<int> SettingsPage::sectionKinds(int type, const SettingsContext &context)
 {
-    using namespace SettingsSectionType;
-    const CoreConfiguration *configuration = context.configuration();
-    const auto on = [configuration](int id) { return configuration && configuration->boolValue(id); };
-    const int kind = context.kind();
-    const bool signedIn = kind == SettingsContext::Account;
     QList<int> kinds;
-    switch (type) {
-    case SettingsPageType::General:
-        kinds << Language;
-        if (kind != SettingsContext::Local)
-            kinds << StartAndSignIn;
-        if (signedIn) {
-            kinds << SessionOptions;
-            if (CommsCore::hasGlobalFeature())
-                kinds << GeneralReserved;
-            kinds << LayoutOptions << DisplayOptions;
-        }
-        if (configuration && on(215) && !on(217) && (!on(216) || CommsCore::isOperationModeAvailable()))
-            kinds << CoreModeChoice;
-        break;
-    case SettingsPageType::Media:
-        if (kind != SettingsContext::Local) {
-            kinds << AudioDevices;
-            if (on(131))
-                kinds << VideoDevices;
-            if (on(124) && on(109))
-                kinds << MediaCommand;
-        }
-        break;
-    case SettingsPageType::IncomingCalls:
-        if (on(236))
-            kinds << IncomingCalls;
-        break;
-    case SettingsPageType::OutgoingCalls:
-        if (configuration) {
-            if (on(236) || on(124) || on(412))
-                kinds << OutgoingCalls;
-            kinds << DefaultCallApplication;
-        }
-        break;
-    case SettingsPageType::VoiceMail:
-        if (on(253))
-            kinds << VoiceMail;
-        break;
-    case SettingsPageType::Services:
-        if (configuration) {
-            if (on(459))
-                kinds << HubAccess;
-            if (on(189))
-                kinds << BusyLampField;
-            if (on(16))
-                kinds << PresenceForwarding;
-            if (on(484))
-                kinds << AgentState;
-            if (on(499))
-                kinds << CallControlMode;
-        }
-        break;
-    case SettingsPageType::Extensions:
-        if (signedIn)
-            kinds << ExtensionOptions;
-        kinds << ExtensionsReserved << ExtensionList;
-        break;
-    case SettingsPageType::Advanced:
-        if (diagnosticsBuildTag[0] != '\0')
-            kinds << Diagnostics;
-        if (kind != SettingsContext::AlternateMode)
-            kinds << Proxy;
-        if (signedIn)
-            kinds << Credentials << AdvancedReserved;
-        else if (CommsCore::hasGlobalFeature())
-            kinds << Credentials;
-        break;
-    default:
+    if (!isPageType(type)) {
         LOG(4) << "No sections for settings page type" << type;
-        break;
+        return kinds;
+    }
+    // A page shows its sections in the order of their kinds.
+    const bool coreFeature = CommsCore::hasGlobalFeature();
+    const bool coreModeQuery = CommsCore::isOperationModeAvailable();
+    for (int kind = SettingsSectionType::Language; kind <= SettingsSectionType::AdvancedReserved; ++kind) {
+        if (SettingsSection::pageTypeOf(kind) == type
+            && SettingsSection::isBuiltFor(kind, context, coreFeature, coreModeQuery))
+            kinds << kind;
     }
     return kinds;
 }

@@ -77,7 +77,8 @@ public:
     // Replaces the sections by those the page has for its context, filled
     // by the content; empty sections are dropped. Called once, by the model.
     void buildSections();
-    // The section kinds of a page type for a context, in display order.
+    // The section kinds of a page type for a context, in display order, by
+    // the sections' table (SettingsSection::isBuiltFor).
     static QList<int> sectionKinds(int type, const SettingsContext &context);
 
     // Values reported while the sections were built (signed-in context only):

@@ -6,6 +6,7 @@
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsLanguageFollower.h"
 #include "settings/model/SettingsPageContent.h"
+#include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSectionType.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,10 @@ namespace {
 // The delay after which an opened section takes the focus: the settings
 // window has laid the page out by then.
 constexpr int ActivationDelayMs = 10;
+
+// The build of the client decides whether the Advanced page offers the
+// diagnostics section; this build does not.
+const char diagnosticsBuildTag[] = "";
 
 SettingsItem *findDepthFirst(const QList<SettingsItem *> &items, int textId)
 {
@@ -117,7 +122,6 @@ bool SettingsSection::isBuiltFor(int type, const SettingsContext &context, bool 
     const bool local = context.kind() == SettingsContext::Local;
     switch (type) {
     case Language:
-    case DefaultCallApplication:
     case ExtensionsReserved:
     case ExtensionList:
         return true;
@@ -144,6 +148,10 @@ bool SettingsSection::isBuiltFor(int type, const SettingsContext &context, bool 
         return on(236);
     case OutgoingCalls:
         return on(236) || on(124) || on(412);
+    case DefaultCallApplication:
+        // The Outgoing calls page has nothing to show without a
+        // configuration.
+        return configuration != nullptr;
     case VoiceMail:
         return on(253);
     case HubAccess:
@@ -157,8 +165,7 @@ bool SettingsSection::isBuiltFor(int type, const SettingsContext &context, bool 
     case CallControlMode:
         return on(499);
     case Diagnostics:
-        // The Advanced page decides this one by a condition of its own.
-        return true;
+        return diagnosticsBuildTag[0] != '\0';
     case Proxy:
         return context.kind() != SettingsContext::AlternateMode;
     case Credentials:
@@ -167,6 +174,28 @@ bool SettingsSection::isBuiltFor(int type, const SettingsContext &context, bool 
         LOG(4) << "No settings section of kind" << type;
         return false;
     }
+}
+
+int SettingsSection::pageTypeOf(int type)
+{
+    using namespace SettingsSectionType;
+    if (type >= Language && type <= CoreModeChoice)
+        return SettingsPageType::General;
+    if (type >= AudioDevices && type <= MediaCommand)
+        return SettingsPageType::Media;
+    if (type == IncomingCalls)
+        return SettingsPageType::IncomingCalls;
+    if (type == OutgoingCalls || type == DefaultCallApplication)
+        return SettingsPageType::OutgoingCalls;
+    if (type == VoiceMail)
+        return SettingsPageType::VoiceMail;
+    if (type >= HubAccess && type <= CallControlMode)
+        return SettingsPageType::Services;
+    if (type >= ExtensionOptions && type <= ExtensionList)
+        return SettingsPageType::Extensions;
+    if (type >= Diagnostics && type <= AdvancedReserved)
+        return SettingsPageType::Advanced;
+    return SettingsPageType::Invalid;
 }
 
 void SettingsSection::fill(SettingsPageContent *content, const SettingsContext &context)

@@ -32,12 +32,17 @@ public:
     // show none (and, logged, for a kind that is no section kind).
     QString header() const;
     static QString headerFor(int type);
-    // Whether a page builds the section of that kind for the context: by
-    // the context's kind and its client configuration (every value reads
-    // false without one). The core's global feature test and its operation
-    // mode query come from the caller. A kind that is no section kind, and
-    // CoreNotice, are never built.
+    // The one table of which sections the pages build
+    // (SettingsPage::sectionKinds reads it): whether the page of the kind
+    // builds the section for the context, by the context's kind and its
+    // client configuration (every value reads false without one). The
+    // core's global feature test and its operation mode query come from the
+    // caller. A kind that is no section kind, and CoreNotice, are never
+    // built.
     static bool isBuiltFor(int type, const SettingsContext &context, bool coreFeature, bool coreModeQuery);
+    // The page type (SettingsPageType) that shows sections of the kind;
+    // Invalid for a kind that is no section kind.
+    static int pageTypeOf(int type);
     bool isVisible() const { return m_visible; }
     bool isEmpty() const { return m_items.isEmpty(); }
     QList<SettingsItem *> items() const { return m_items; }

@@ -2,6 +2,7 @@
 
 #include "commscore/settings/CoreSettingValue.h"
 #include "commscore/settings/StoredSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/model/SettingsItem.h"
@@ -71,7 +72,7 @@ SettingsItem *SettingsItemGallery::addItem(int type, int textId, QObject *parent
     auto *item = new SettingsItem(type, this, textId, parent);
     m_items.insert(textId, item);
     if (storeId > 0) {
-        auto *stored = new CoreSettingValue(StoredSettingKey::user(storeId), defaultValue, m_storeOwner, item);
+        auto *stored = new CoreSettingValue(UserSettingKey(storeId), defaultValue, m_storeOwner, item);
         m_stored.insert(textId, stored);
     }
     return item;

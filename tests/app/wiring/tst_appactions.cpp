@@ -13,6 +13,7 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/model/ActionRegistry.h"
 #include "platform/MemoryLogAppender.h"
+#include "platform/Registry.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsModel.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -149,6 +151,8 @@ private slots:
     void diagnosticSettingsFollowSettings55And56_data();
     void diagnosticSettingsFollowSettings55And56();
     void diagnosticSettingsWithoutDataFolderStillReport();
+    // Last: the application goes.
+    void leavingMakesNoLanguageChoice();
 
 private:
     std::unique_ptr<CoreProcessGuard> m_core;
@@ -185,7 +189,8 @@ void tst_ApplicationActions::cleanupTestCase()
 
 void tst_ApplicationActions::cleanup()
 {
-    closeMessageBoxes();
+    if (m_application)
+        closeMessageBoxes();
     CoreControl::reset();
 }
 
@@ -557,6 +562,40 @@ void tst_ApplicationActions::diagnosticSettingsWithoutDataFolderStillReport()
     QVERIFY(CommsCore::isLoggingOn());
     QVERIFY(std::any_of(log.entries().cbegin(), log.entries().cend(),
                         [](const LogEntry &entry) { return entry.level == 4; }));
+}
+
+// Leaving, the application's translators go and the General page re-reads
+// its texts once more: the language drop-down's re-read chooses nothing, so
+// no language is stored and no translator is installed into the set that is
+// being taken down.
+void tst_ApplicationActions::leavingMakesNoLanguageChoice()
+{
+    // The choices stay in the test's folders: the next run starts as before.
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QVariant storedBefore = scope.read(scope.makeKey(61), QVariant());
+    const QString chosenBefore = storedUiLanguage();
+    const auto restore = qScopeGuard([&] {
+        scope.write(scope.makeKey(61), storedBefore);
+        if (chosenBefore.isEmpty())
+            Registry::removeValue(Registry::Root::CurrentUser, Registry::View::Default, uiLanguageRegistryKey,
+                                  uiLanguageRegistryValue);
+        else
+            storeUiLanguage(chosenBefore);
+    });
+
+    SettingsPage *general = m_application->settingsModel()->findPage(0);
+    QVERIFY(general);
+    SettingsItem *language = general->sections().at(0)->items().value(0);
+    QVERIFY(language);
+    QCOMPARE(language->value(), QStringLiteral("English"));
+    // Another instance's choice, stored meanwhile, differs from the shown one.
+    writeGlobal(61, QStringLiteral("fr"));
+    storeUiLanguage(QStringLiteral("fr"));
+
+    delete m_application;
+    m_application = nullptr;
+    QCOMPARE(scope.read(scope.makeKey(61), QString()).toString(), QStringLiteral("fr"));
+    QCOMPARE(storedUiLanguage(), QStringLiteral("fr"));
 }
 
 QTEST_APPLESS_MAIN(tst_ApplicationActions)

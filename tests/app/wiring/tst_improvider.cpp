@@ -4,6 +4,7 @@
 #include "app/wiring/ImProviderIntegration.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/MachineSettingKey.h"
 #include "commscore/settings/StoredSettingKey.h"
 #include "platform/Registry.h"
 
@@ -35,8 +36,8 @@ void setOutlookVersion(const QString &version)
 
 QVariant storedSetting(int id)
 {
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
-    return scope.read(scope.makeKey(id), QVariant());
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    return scope.read(MachineSettingKey(id), QVariant());
 }
 
 bool writeFile(const QString &path, const QByteArray &content)
@@ -90,9 +91,9 @@ void tst_ImProvider::init()
         Registry::removeKey(root, Registry::View::Bits64, "Software");
         Registry::removeKey(root, Registry::View::Bits64, "Outlook.Application");
     }
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
-    scope.write(scope.makeKey(ImProviderIntegration::savedProviderSetting), QVariant());
-    scope.write(scope.makeKey(ImProviderIntegration::integrationStateSetting), QVariant());
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    scope.write(MachineSettingKey(ImProviderIntegration::savedProviderSetting), QVariant());
+    scope.write(MachineSettingKey(ImProviderIntegration::integrationStateSetting), QVariant());
     m_programDir.reset(new QTemporaryDir);
     QVERIFY(QDir(m_programDir->path()).mkpath(QStringLiteral("plugins/Outlook")));
     m_runs.clear();

@@ -5,6 +5,9 @@
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingText.h"
+#include "commscore/settings/GlobalSettingKey.h"
+#include "commscore/settings/MachineSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTree.h"
@@ -60,7 +63,29 @@ private slots:
     void namedKeyMakersKeepToTheirFamily();
     void removeBringsTheDefaultBack();
     void textWatcherFollowsEveryWriter();
+    void storedFilesOfTheEarlierLayoutLoad_data();
+    void storedFilesOfTheEarlierLayoutLoad();
+    void earlierFilesAreTakenOver();
 };
+
+namespace {
+
+// Stored settings files as the store wrote them before the machine scope
+// became scope 3 and the two scopes 2 and 3 got their present file names:
+// an account's settings, global ones, and the two files of scopes 2 and 3.
+void copyEarlierLayout()
+{
+    const QDir fixture(qEnvironmentVariable("LUMERIS_SETTINGS_FIXTURE"));
+    QVERIFY2(fixture.exists(), qPrintable(fixture.path()));
+    const QString settings = CoreSettingsStore::settingsDirectory();
+    QVERIFY(QDir().mkpath(settings));
+    const QStringList names = fixture.entryList(QDir::Files);
+    QCOMPARE(names.size(), 4);
+    for (const QString &name : names)
+        QVERIFY(QFile::copy(fixture.filePath(name), settings + QLatin1Char('/') + name));
+}
+
+} // namespace
 
 void TestCoreSettingsStore::init()
 {
@@ -154,7 +179,7 @@ void TestCoreSettingsStore::keyOfAnotherScopeIsRefused()
 void TestCoreSettingsStore::existsAndDefault()
 {
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
-    const StoredSettingKey key = scope.makeKey(12);
+    const StoredSettingKey key = scope.makeKey(6);
     QVERIFY(!scope.exists(key));
     QCOMPARE(scope.read(key, QStringLiteral("fallback")).toString(), QStringLiteral("fallback"));
     QVERIFY(!scope.read(key, QVariant()).isValid());
@@ -180,8 +205,12 @@ void TestCoreSettingsStore::idsOutsideTheFamilyAreRefused_data()
     QTest::newRow("account 86") << 0 << 86 << false;
     QTest::newRow("global 97") << 1 << 97 << true;
     QTest::newRow("global 98") << 1 << 98 << false;
-    QTest::newRow("machine -1") << 2 << -1 << false;
-    QTest::newRow("proxy 0") << 3 << 0 << true;
+    QTest::newRow("proxy -1") << int(CoreSettingsStore::ProxyScope) << -1 << false;
+    QTest::newRow("proxy 0") << int(CoreSettingsStore::ProxyScope) << 0 << true;
+    QTest::newRow("machine 3") << int(CoreSettingsStore::MachineScope) << 3 << false;
+    QTest::newRow("machine 4") << int(CoreSettingsStore::MachineScope) << 4 << true;
+    QTest::newRow("machine 6") << int(CoreSettingsStore::MachineScope) << 6 << true;
+    QTest::newRow("machine 7") << int(CoreSettingsStore::MachineScope) << 7 << false;
 }
 
 void TestCoreSettingsStore::idsOutsideTheFamilyAreRefused()
@@ -577,9 +606,9 @@ void TestCoreSettingsStore::namedKeyMakersKeepToTheirFamily()
     QFETCH(bool, valid);
     QFETCH(int, scope);
 
-    const StoredSettingKey key = family == QLatin1String("user") ? StoredSettingKey::user(id)
-                                 : family == QLatin1String("global") ? StoredSettingKey::global(id)
-                                                                     : StoredSettingKey::machine(id);
+    const StoredSettingKey key = family == QLatin1String("user")     ? StoredSettingKey(UserSettingKey(id))
+                                 : family == QLatin1String("global") ? StoredSettingKey(GlobalSettingKey(id))
+                                                                     : StoredSettingKey(MachineSettingKey(id));
     QCOMPARE(key.isValid(), valid);
     CoreAccount account(QStringLiteral("keys@lumeris.test"), QStringLiteral("Keys"), {}, {});
     CoreSettingsScope store = CoreSettingsStore::open(CoreSettingsStore::Scope(scope), account.userSettings());
@@ -597,7 +626,7 @@ void TestCoreSettingsStore::removeBringsTheDefaultBack()
     // The account's user settings own the same file as the account.
     CoreSettingsScope user = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account.userSettings());
     QCOMPARE(user.filePath(), CoreSettingsStore::filePath(CoreSettingsStore::ContextScope, &account));
-    const StoredSettingKey key = StoredSettingKey::user(12);
+    const StoredSettingKey key = UserSettingKey(12);
     QVERIFY(!user.contains(key));
     QVERIFY(user.remove(key));
     QVERIFY(user.write(key, QStringLiteral("kept")));
@@ -611,34 +640,118 @@ void TestCoreSettingsStore::removeBringsTheDefaultBack()
 
     // A key of another family is neither looked up nor removed.
     CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    QVERIFY(global.write(StoredSettingKey::global(12), 1));
+    QVERIFY(global.write(GlobalSettingKey(12), 1));
     QVERIFY(!global.remove(key));
     QVERIFY(!global.contains(key));
-    QVERIFY(global.contains(StoredSettingKey::global(12)));
+    QVERIFY(global.contains(GlobalSettingKey(12)));
 }
 
 void TestCoreSettingsStore::textWatcherFollowsEveryWriter()
 {
-    CoreSettingText watched(StoredSettingKey::global(40), QStringLiteral("none"), nullptr);
+    CoreSettingText watched(GlobalSettingKey(40), QStringLiteral("none"), nullptr);
     QCOMPARE(watched.text(), QStringLiteral("none"));
     QSignalSpy changes(&watched, &CoreSettingText::textChanged);
 
     CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    QVERIFY(global.write(StoredSettingKey::global(40), QStringLiteral("from elsewhere")));
+    QVERIFY(global.write(GlobalSettingKey(40), QStringLiteral("from elsewhere")));
     QTRY_COMPARE(changes.size(), 1);
     QCOMPARE(changes.takeFirst().at(0).toString(), QStringLiteral("from elsewhere"));
 
     // The same text again changes nothing; the watcher's own write is seen too.
-    QVERIFY(global.write(StoredSettingKey::global(40), QStringLiteral("from elsewhere")));
+    QVERIFY(global.write(GlobalSettingKey(40), QStringLiteral("from elsewhere")));
     QVERIFY(watched.setText(QStringLiteral("own")));
     QTRY_COMPARE(changes.size(), 1);
     QCOMPARE(changes.takeFirst().at(0).toString(), QStringLiteral("own"));
 
     // Removed, it falls back to its default text.
-    QVERIFY(global.remove(StoredSettingKey::global(40)));
+    QVERIFY(global.remove(GlobalSettingKey(40)));
     QTRY_COMPARE(changes.size(), 1);
     QCOMPARE(changes.takeFirst().at(0).toString(), QStringLiteral("none"));
     QCOMPARE(watched.text(), QStringLiteral("none"));
+}
+
+void TestCoreSettingsStore::storedFilesOfTheEarlierLayoutLoad_data()
+{
+    QTest::addColumn<int>("scope");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QVariant>("value");
+
+    const int user = CoreSettingsStore::ContextScope;
+    const int global = CoreSettingsStore::GlobalScope;
+    const int machine = CoreSettingsStore::MachineScope;
+    const int proxy = CoreSettingsStore::ProxyScope;
+    QTest::newRow("user 0") << user << 0 << QVariant(false);
+    QTest::newRow("user 35") << user << 35 << QVariant(true);
+    QTest::newRow("user 64") << user << 64 << QVariant(QStringLiteral("Ctrl+Alt+K"));
+    QTest::newRow("user 85") << user << 85 << QVariant(7);
+    QTest::newRow("global 26") << global << 26 << QVariant(true);
+    QTest::newRow("global 34") << global << 34 << QVariant(-120);
+    QTest::newRow("global 61") << global << 61 << QVariant(QStringLiteral("de"));
+    QTest::newRow("global 97") << global << 97 << QVariant(QStringLiteral("Grüße, \"quoted\""));
+    // The presence-provider integration kept its state in scope 3.
+    QTest::newRow("machine 4") << machine << 4 << QVariant(QStringLiteral("enabled"));
+    QTest::newRow("machine 5") << machine << 5 << QVariant(true);
+    QTest::newRow("machine 6") << machine << 6 << QVariant(QStringLiteral("Messenger.Default"));
+    QTest::newRow("proxy 0") << proxy << 0 << QVariant(QStringLiteral("proxy.lumeris.test"));
+    QTest::newRow("proxy 3") << proxy << 3 << QVariant(8080);
+}
+
+// Files written before load the same values, each of its type, through
+// the key sets.
+void TestCoreSettingsStore::storedFilesOfTheEarlierLayoutLoad()
+{
+    QFETCH(int, scope);
+    QFETCH(int, id);
+    QFETCH(QVariant, value);
+    copyEarlierLayout();
+
+    CoreAccount account(QStringLiteral("Fixture@Lumeris.test"), QStringLiteral("Fixture"), {}, {});
+    const auto storeScope = CoreSettingsStore::Scope(scope);
+    CoreSettingsScope store = CoreSettingsStore::open(storeScope, account.userSettings());
+    StoredSettingKey key = store.makeKey(id);
+    if (storeScope == CoreSettingsStore::ContextScope)
+        key = UserSettingKey(id);
+    else if (storeScope == CoreSettingsStore::GlobalScope)
+        key = GlobalSettingKey(id);
+    else if (storeScope == CoreSettingsStore::MachineScope)
+        key = MachineSettingKey(id);
+    const QVariant stored = store.read(key, QVariant());
+    QCOMPARE(stored.userType(), value.userType());
+    QCOMPARE(stored, value);
+}
+
+// The two files of scopes 2 and 3 move to their present names once; the
+// values stay with their scope, and later writes reach the present files.
+void TestCoreSettingsStore::earlierFilesAreTakenOver()
+{
+    copyEarlierLayout();
+    const QString settings = CoreSettingsStore::settingsDirectory() + QLatin1Char('/');
+    const QByteArray earlierMachine = readFile(settings + QStringLiteral("proxy.json"));
+    const QByteArray earlierProxy = readFile(settings + QStringLiteral("machine.json"));
+    const QString machinePath = CoreSettingsStore::filePath(CoreSettingsStore::MachineScope);
+    const QString proxyPath = CoreSettingsStore::filePath(CoreSettingsStore::ProxyScope);
+    QCOMPARE(machinePath, settings + QStringLiteral("machine-settings.json"));
+    QCOMPARE(proxyPath, settings + QStringLiteral("proxy-settings.json"));
+
+    CoreSettingsScope machine = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    QCOMPARE(machine.read(MachineSettingKey(6), QVariant()).toString(), QStringLiteral("Messenger.Default"));
+    QCOMPARE(readFile(machinePath), earlierMachine);
+    QVERIFY(!QFile::exists(settings + QStringLiteral("proxy.json")));
+    CoreSettingsScope proxy = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
+    QCOMPARE(proxy.read(proxy.makeKey(3), QVariant()).toInt(), 8080);
+    QCOMPARE(readFile(proxyPath), earlierProxy);
+    QVERIFY(!QFile::exists(settings + QStringLiteral("machine.json")));
+
+    QVERIFY(machine.write(MachineSettingKey(5), false));
+    CoreControl::discardSettingsCache();
+    QCOMPARE(machine.read(MachineSettingKey(5), QVariant()), QVariant(false));
+    QCOMPARE(machine.read(MachineSettingKey(4), QVariant()).toString(), QStringLiteral("enabled"));
+
+    // A file of the earlier name written again (an earlier version ran
+    // meanwhile) stays aside: the present file holds the values.
+    QVERIFY(FileTree::writeFile(settings + QStringLiteral("proxy.json"), earlierMachine));
+    CoreControl::discardSettingsCache();
+    QCOMPARE(machine.read(MachineSettingKey(5), QVariant()), QVariant(false));
 }
 
 QTEST_GUILESS_MAIN(TestCoreSettingsStore)

@@ -14,6 +14,7 @@
 #include "commscore/services/CoreDocuments.h"
 #include "commscore/settings/CoreSettingsReport.h"
 #include "menus/actions/ConfigValueEntry.h"
+#include "platform/MemoryLogAppender.h"
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsItem.h"
@@ -125,6 +126,12 @@ bool storedGlobal(int id, bool defaultValue)
     return scope.read(scope.makeKey(id), defaultValue).toBool();
 }
 
+QString storedGlobalText(int id)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return scope.read(scope.makeKey(id), QString()).toString();
+}
+
 void storeGlobal(int id, const QVariant &value)
 {
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
@@ -180,11 +187,28 @@ private slots:
     void generalPageInTheView();
     void pagesShowTheirTextsWhole_data();
     void pagesShowTheirTextsWhole();
+    void pagesLoadWithoutErrors_data();
+    void pagesLoadWithoutErrors();
+    void languageChangeMakesNoChoice();
 
 private:
     SignedInCore m_core{QStringLiteral("pages@lumeris.test"), QStringLiteral("Page Tester")};
     std::unique_ptr<QmlWarningCollector> m_warnings;
 };
+
+namespace {
+
+// The language services the pages get in these tests: the client's table,
+// English as the default, nothing installed.
+SettingsLanguageHooks testLanguageHooks()
+{
+    SettingsLanguageHooks hooks;
+    hooks.languages = &uiLanguageList;
+    hooks.defaultCode = QStringLiteral("en");
+    return hooks;
+}
+
+} // namespace
 
 void TestSettingsPages::initTestCase()
 {
@@ -193,10 +217,7 @@ void TestSettingsPages::initTestCase()
     registerSettingsContents();
     initialiseLumerisTranslations();
     loadLanguageTable();
-    SettingsLanguageHooks hooks;
-    hooks.languages = &uiLanguageList;
-    hooks.defaultCode = QStringLiteral("en");
-    GeneralSettingsContent::setLanguageHooks(hooks);
+    GeneralSettingsContent::setLanguageHooks(testLanguageHooks());
 }
 
 void TestSettingsPages::cleanup()
@@ -952,6 +973,97 @@ void TestSettingsPages::pagesShowTheirTextsWhole()
     QCoreApplication::removeTranslator(&texts);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestSettingsPages::pagesLoadWithoutErrors_data()
+{
+    QTest::addColumn<int>("type");
+
+    // Both hold a column without a text of its own: the mode choice and the
+    // default call application.
+    QTest::newRow("general") << int(SettingsPageType::General);
+    QTest::newRow("outgoing calls") << int(SettingsPageType::OutgoingCalls);
+}
+
+void TestSettingsPages::pagesLoadWithoutErrors()
+{
+    QFETCH(int, type);
+    m_warnings->clear();
+    for (const int id : {212, 215, 236, 124})
+        CoreControl::setConfigurationValue(id, true);
+    MemoryLogAppender log;
+    {
+        CoreSettingsReport report;
+        SettingsModel model(&report, nullptr);
+        model.rebuildPages(SettingsContext::forAccount(m_core.account()));
+        QVERIFY(model.findPage(type));
+        SettingsViewHost host(sharedQmlEngine(), QSize(560, 1600));
+        QQuickItem *view = host.view();
+        QVERIFY2(view, qPrintable(host.errorString()));
+        QVERIFY(host.showModel(&model));
+        QMetaObject::invokeMethod(view, "openPage", Q_ARG(QVariant, type));
+        QTRY_VERIFY(findItem(view, QStringLiteral("settingsPage")));
+        QSignalSpy frames(&host.window(), &QQuickWindow::frameSwapped);
+        host.window().update();
+        QVERIFY(frames.wait());
+        view->setProperty("shown", false);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList errors;
+    for (const LogEntry &entry : log.entries()) {
+        if (entry.level >= 4)
+            errors << entry.message;
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+// The language drop-down re-reads its texts on every language change; only
+// the user's choice stores a language and installs its translators.
+void TestSettingsPages::languageChangeMakesNoChoice()
+{
+    QStringList installed;
+    QStringList kept;
+    SettingsLanguageHooks hooks = testLanguageHooks();
+    hooks.installTranslators = [&installed](const QString &code) {
+        installed << code;
+        return true;
+    };
+    hooks.storeChoice = [&kept](const QString &code) { kept << code; };
+    GeneralSettingsContent::setLanguageHooks(hooks);
+    storeGlobal(61, QStringLiteral("en"));
+    {
+        GeneralPage general(m_core.account());
+        SettingsItem *language = general.item(SettingsItemTextId::UiLanguage);
+        QVERIFY(language);
+        QCOMPARE(language->value(), QStringLiteral("English"));
+
+        // Another part of the program stores another language meanwhile:
+        // the page's shown choice is no longer the stored one.
+        storeGlobal(61, QStringLiteral("fr"));
+        QSignalSpy rereads(language, &SettingsItem::valueChanged);
+        QTranslator german;
+        QVERIFY(german.load(GeneralSettingsContent::cataloguePath(QStringLiteral("de"))));
+        QCoreApplication::installTranslator(&german);
+        QTRY_VERIFY(!rereads.isEmpty());
+        QCOMPARE(rereads.last().at(0).toString(), QStringLiteral("English"));
+        rereads.clear();
+        QCoreApplication::removeTranslator(&german);
+        QTRY_VERIFY(!rereads.isEmpty());
+        QVERIFY(installed.isEmpty());
+        QVERIFY(kept.isEmpty());
+        QCOMPARE(storedGlobalText(61), QStringLiteral("fr"));
+
+        // The user's choice, as the drop-down makes it.
+        language->setValue(QStringLiteral("Deutsch"));
+        QCOMPARE(installed, QStringList{QStringLiteral("de")});
+        QCOMPARE(kept, QStringList{QStringLiteral("de")});
+        QCOMPARE(storedGlobalText(61), QStringLiteral("de"));
+        QCOMPARE(language->value(), QStringLiteral("Deutsch"));
+    }
+    GeneralSettingsContent::setLanguageHooks(testLanguageHooks());
+    storeGlobal(61, QVariant());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestSettingsPages)

@@ -1,10 +1,11 @@
 // The settings frame over the core's settings store: an item asks its page
 // content for every text and hands it the user's edits, a value the content
 // shows from the core never goes back to the core, reported values, the
-// section's fill, activation and headings, and which sections a context
-// builds by its client configuration.
+// section's fill, activation and headings, and which sections the pages
+// build for a context by its client configuration.
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CoreOperationMode.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/MemoryLogAppender.h"
@@ -12,7 +13,9 @@
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsItemType.h"
+#include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageContent.h"
+#include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSection.h"
 #include "settings/model/SettingsSectionType.h"
 
@@ -118,11 +121,14 @@ private slots:
     void headingsFollowTheLanguage();
     void sectionsBuiltByConfiguration_data();
     void sectionsBuiltByConfiguration();
+    void pageSectionKinds_data();
+    void pageSectionKinds();
 };
 
 void TestSettingsFrame::init()
 {
     CoreControl::reset();
+    CoreOperationMode::reset();
 }
 
 void TestSettingsFrame::itemTextsComeFromTheOwner()
@@ -487,6 +493,9 @@ void TestSettingsFrame::sectionsBuiltByConfiguration_data()
     QTest::newRow("credentials, local, feature") << 25 << "local" << none << true << false << true;
     QTest::newRow("credentials, local") << 25 << "local" << none << false << false << false;
     QTest::newRow("proxy, local") << 24 << "local" << none << false << false << true;
+    QTest::newRow("default call application, local") << 13 << "local" << none << false << false << false;
+    QTest::newRow("default call application, account") << 13 << "account" << none << false << false << true;
+    QTest::newRow("diagnostics, not in this build") << 23 << "account" << none << true << true << false;
     QTest::newRow("no kind") << 27 << "account" << none << true << true << false;
 }
 
@@ -506,7 +515,61 @@ void TestSettingsFrame::sectionsBuiltByConfiguration()
     // A local context has no configuration: its values never count.
     const SettingsContext settingsContext =
         context == QLatin1String("account") ? SettingsContext::forAccount(&account) : SettingsContext::forLocal(nullptr);
-    QCOMPARE(SettingsSection::isBuiltFor(kind, settingsContext, coreFeature, coreMode), built);
+    // The core's answers come from the core, as they do for the pages.
+    CoreControl::setGlobalFeatures(coreFeature, false);
+    CoreOperationMode::setAvailable(coreMode);
+    QCOMPARE(SettingsPage::sectionKinds(SettingsSection::pageTypeOf(kind), settingsContext).contains(kind), built);
+}
+
+void TestSettingsFrame::pageSectionKinds_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QList<int>>("on");
+    QTest::addColumn<bool>("coreFeature");
+    QTest::addColumn<QList<int>>("kinds");
+
+    using namespace SettingsPageType;
+    const QList<int> none;
+    QTest::newRow("general, local") << int(General) << "local" << none << false << QList<int>{0};
+    QTest::newRow("general, account") << int(General) << "account" << none << false << QList<int>{0, 1, 2, 4, 6};
+    QTest::newRow("general, account, all") << int(General) << "account" << QList<int>{215} << true
+                                           << QList<int>{0, 1, 2, 3, 4, 6, 7};
+    QTest::newRow("media, local") << int(Media) << "local" << none << false << none;
+    QTest::newRow("media, account, all") << int(Media) << "account" << QList<int>{131, 124, 109} << false
+                                         << QList<int>{8, 9, 10};
+    QTest::newRow("outgoing, local") << int(OutgoingCalls) << "local" << QList<int>{412} << false << none;
+    QTest::newRow("outgoing, account") << int(OutgoingCalls) << "account" << none << false << QList<int>{13};
+    QTest::newRow("outgoing, account, 124") << int(OutgoingCalls) << "account" << QList<int>{124} << false
+                                            << QList<int>{12, 13};
+    QTest::newRow("services, account") << int(Services) << "account" << QList<int>{499, 459, 16} << false
+                                       << QList<int>{15, 17, 19};
+    QTest::newRow("extensions, local") << int(Extensions) << "local" << none << false << QList<int>{21, 22};
+    QTest::newRow("extensions, account") << int(Extensions) << "account" << none << false
+                                         << QList<int>{20, 21, 22};
+    QTest::newRow("advanced, local") << int(Advanced) << "local" << none << false << QList<int>{24};
+    QTest::newRow("advanced, local, feature") << int(Advanced) << "local" << none << true << QList<int>{24, 25};
+    QTest::newRow("advanced, account") << int(Advanced) << "account" << none << false << QList<int>{24, 25, 26};
+    QTest::newRow("no page") << 8 << "account" << none << true << none;
+}
+
+// The section kinds a page builds, in order, from the one table.
+void TestSettingsFrame::pageSectionKinds()
+{
+    QFETCH(int, page);
+    QFETCH(QString, context);
+    QFETCH(QList<int>, on);
+    QFETCH(bool, coreFeature);
+    QFETCH(QList<int>, kinds);
+
+    QHash<int, QVariant> values;
+    for (const int id : on)
+        values.insert(id, true);
+    CoreAccount account(QStringLiteral("pages@lumeris.test"), QStringLiteral("Pages"), values, {});
+    const SettingsContext settingsContext =
+        context == QLatin1String("account") ? SettingsContext::forAccount(&account) : SettingsContext::forLocal(nullptr);
+    CoreControl::setGlobalFeatures(coreFeature, false);
+    QCOMPARE(SettingsPage::sectionKinds(page, settingsContext), kinds);
 }
 
 QTEST_MAIN(TestSettingsFrame)

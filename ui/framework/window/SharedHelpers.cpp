@@ -2,6 +2,7 @@
 
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/StoredSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 
 #include <QFontMetrics>
 #include <QObject>
@@ -17,7 +18,7 @@ constexpr qint64 secondsPerDay = 24 * 60 * 60;
 
 StoredSettingKey accountSettingKey(int keyId)
 {
-    return StoredSettingKey(CoreSettingsStore::ContextScope, keyId);
+    return UserSettingKey(keyId);
 }
 
 } // namespace

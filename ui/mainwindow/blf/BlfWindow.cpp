@@ -14,6 +14,7 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -119,18 +120,18 @@ BlfWindow::BlfWindow(QAbstractItemModel *sourceContacts, CoreAccount *coreContex
 
     const bool shown = readBlfSetting(coreContext, ShownSetting, true);
     const bool onTop = readBlfSetting(coreContext, AlwaysOnTopSetting, false);
-    auto *shownValue = new CoreSettingValue(StoredSettingKey(CoreSettingsStore::ContextScope, ShownSetting), shown,
+    auto *shownValue = new CoreSettingValue(UserSettingKey(ShownSetting), shown,
                                             coreContext, this);
     CHECKED_CONNECT(shownValue, &CoreSettingValue::valueChanged, this,
                     [this, shownValue] { setShown(shownValue->value().toBool()); });
-    auto *onTopValue = new CoreSettingValue(StoredSettingKey(CoreSettingsStore::ContextScope, AlwaysOnTopSetting),
+    auto *onTopValue = new CoreSettingValue(UserSettingKey(AlwaysOnTopSetting),
                                             onTop, coreContext, this);
     CHECKED_CONNECT(onTopValue, &CoreSettingValue::valueChanged, this,
                     [this, onTopValue] { setAlwaysOnTop(onTopValue->value().toBool()); });
     // The ring follows its settings while a line rings.
     for (const int ringSetting : {int(BlfWindowHelper::SoundEnabledSetting), int(BlfWindowHelper::ShownSetting),
                                   int(BlfWindowHelper::AlertWhenHiddenSetting)}) {
-        auto *ringValue = new CoreSettingValue(StoredSettingKey(CoreSettingsStore::ContextScope, ringSetting), true,
+        auto *ringValue = new CoreSettingValue(UserSettingKey(ringSetting), true,
                                                coreContext, this);
         CHECKED_CONNECT(ringValue, &CoreSettingValue::valueChanged, m_ringAlert,
                         &BlfWindowHelper::applySoundSetting);

@@ -28,6 +28,7 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingValue.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "commscore/timeline/CoreTimelineChangeSource.h"
 #include "commscore/timeline/CoreTimelineFilter.h"
 #include "commscore/timeline/CoreTimelineModel.h"
@@ -377,7 +378,7 @@ void MainWindowController::createContactLists()
     // The order the user chose in the list's options (by availability
     // unless by name), before the first sort and whenever it changes.
     m_contactOrderSetting = new CoreSettingValue(
-        StoredSettingKey(CoreSettingsStore::ContextScope, ContactListOrder::StoredOrderKey), QVariant(),
+        UserSettingKey(ContactListOrder::StoredOrderKey), QVariant(),
         m_coreContext ? m_coreContext->userSettings() : nullptr, this);
     applyContactListOrder();
     CHECKED_CONNECT(m_contactOrderSetting, &CoreSettingValue::valueChanged, this,

@@ -18,6 +18,8 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
 #include "commscore/services/CoreWebPopSource.h"
+#include "commscore/settings/GlobalSettingKey.h"
+#include "commscore/settings/UserSettingKey.h"
 #include "menus/actions/WebPopAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -105,7 +107,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     // The kept self-view location follows writes from any session.
     if (const QObject *context = userSettings()) {
         m_selfviewLocationSetting = new CoreSettingValue(
-            StoredSettingKey(CoreSettingsStore::ContextScope, selfviewLocationSetting), QString(), context, this);
+            UserSettingKey(selfviewLocationSetting), QString(), context, this);
         CHECKED_CONNECT(m_selfviewLocationSetting, &CoreSettingValue::valueChanged, this,
                         &CommsSessionUiData::selfviewPipLocationChanged);
     } else {
@@ -253,7 +255,7 @@ void CommsSessionUiData::createHubUrlLoader()
     LOG(2) << "The session gets its hub page";
     const CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     const bool hubShown = global.read(global.makeKey(hubShownSetting), true).toBool();
-    m_hubShownSetting = new CoreSettingValue(StoredSettingKey(CoreSettingsStore::GlobalScope, hubShownSetting),
+    m_hubShownSetting = new CoreSettingValue(GlobalSettingKey(hubShownSetting),
                                              hubShown, userSettings(), this);
     CoreSettingValue *setting = m_hubShownSetting;
     CHECKED_CONNECT(setting, &CoreSettingValue::valueChanged, this,
