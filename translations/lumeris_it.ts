@@ -4746,34 +4746,6 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
-    <name>ProceedConfirmDialog</name>
-    <message>
-        <location filename="../ui/framework/dialogs/ProceedConfirmDialog.cpp" line="+66" />
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Do you want to proceed with %1?</source>
-        <translation>Procedere con %1?</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Show this message again</source>
-        <translation>Mostra di nuovo questo messaggio</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Proceed</source>
-        <translation>Procedi</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Dismiss</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
     <name>ProcessEntry</name>
     <message>
         <location filename="../app/start/ProcessEntry.cpp" line="+112" />
@@ -6011,6 +5983,24 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>SmallListDialog</name>
+    <message>
+        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+90" />
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show this list again</source>
+        <translation>Mostra di nuovo questo elenco</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

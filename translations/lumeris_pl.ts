@@ -4750,34 +4750,6 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
-    <name>ProceedConfirmDialog</name>
-    <message>
-        <location filename="../ui/framework/dialogs/ProceedConfirmDialog.cpp" line="+66" />
-        <source>Confirm</source>
-        <translation>Potwierdź</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Do you want to proceed with %1?</source>
-        <translation>Czy chcesz kontynuować: %1?</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Show this message again</source>
-        <translation>Pokazuj ponownie ten komunikat</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Proceed</source>
-        <translation>Kontynuuj</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Dismiss</source>
-        <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
     <name>ProcessEntry</name>
     <message>
         <location filename="../app/start/ProcessEntry.cpp" line="+112" />
@@ -6017,6 +5989,24 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>SmallListDialog</name>
+    <message>
+        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+90" />
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show this list again</source>
+        <translation>Pokaż tę listę ponownie</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
