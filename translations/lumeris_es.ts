@@ -3348,6 +3348,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <comment>ellipsis of a shortened menu text</comment>
         <translation>…</translation>
     </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+1" />
+        <source>Profile Shown: %1</source>
+        <extracomment>%1 is the shared word for a choice that is on.</extracomment>
+        <translation>Perfil visible: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
@@ -3395,6 +3401,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>&amp;Meeting</source>
         <comment>menu title</comment>
         <translation>&amp;Reunión</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact &amp;Card</source>
+        <comment>menu title</comment>
+        <translation>&amp;Tarjeta de contacto</translation>
     </message>
     <message>
         <location line="+2" />

@@ -3350,6 +3350,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <comment>ellipsis of a shortened menu text</comment>
         <translation>…</translation>
     </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+1" />
+        <source>Profile Shown: %1</source>
+        <extracomment>%1 is the shared word for a choice that is on.</extracomment>
+        <translation>Profil widoczny: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
@@ -3397,6 +3403,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>&amp;Meeting</source>
         <comment>menu title</comment>
         <translation>&amp;Spotkanie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact &amp;Card</source>
+        <comment>menu title</comment>
+        <translation>&amp;Karta kontaktu</translation>
     </message>
     <message>
         <location line="+2" />

@@ -454,7 +454,12 @@ QObject *NativeMenuBuilder::rowSessionObject(CoreMenuModel *model)
 
 bool NativeMenuBuilder::isRowSessionIdle(CoreMenuModel *model)
 {
-    CommunicationSession *session = asSession(rowSessionObject(model));
+    return isSessionIdle(rowSessionObject(model));
+}
+
+bool NativeMenuBuilder::isSessionIdle(QObject *object)
+{
+    CommunicationSession *session = asSession(object);
     return session && session->call() && session->state() != CommunicationSession::Connected;
 }
 
