@@ -1330,8 +1330,11 @@ void MenuBarHandler::setMenuFlag(bool flag)
     if (MenuBarItem *room = items().value(MenuBarMenuId::EMyRoom)) {
         setItemText(room);
         if (MenuModel *entries = room->menuModel()) {
-            for (int row = 0; row < entries->count(); ++row)
-                setItemText(entries->itemAt(row));
+            for (int row = 0; row < entries->count(); ++row) {
+                MenuBarItem *entry = entries->itemAt(row);
+                if (!entry->isSeparator())
+                    setItemText(entry);
+            }
         }
     }
     if (MenuBarItem *openRoom = items().value(MenuBarActionId::EOpenMyRoom))

@@ -250,6 +250,7 @@ private slots:
     void entryOfANodeIsRegisteredByKind_data();
     void entryOfANodeIsRegisteredByKind();
     void callWindowSharesTheAudioDevices();
+    void menuFlagRetitlesTheRoomEntriesQuietly();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -1214,4 +1215,24 @@ void TestMenuBarHandler::callWindowSharesTheAudioDevices()
     speakers->trigger();
     QVERIFY(speakers->isChecked());
     QVERIFY(!devices->menuModel()->itemAt(0)->isChecked());
+}
+
+void TestMenuBarHandler::menuFlagRetitlesTheRoomEntriesQuietly()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    auto *handler = new MenuBarHandler(
+        MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet), registry, nullptr, &window);
+    handler->initialise();
+    MenuBarItem *room = entry(*handler, MenuBarMenuId::EMyRoom);
+    QVERIFY(room && room->menuModel());
+    const QString title = room->text();
+
+    MemoryLogAppender log;
+    handler->setMenuFlag(true);
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 4, qPrintable(record.message));
+    QCOMPARE(room->text(), title);
+    QVERIFY(handler->menuFlag());
 }
