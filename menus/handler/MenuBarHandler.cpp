@@ -413,7 +413,13 @@ void MenuBarHandler::appendCallDevicesList(MenuModel *model)
     // A meeting window would have a reduced one of its own.
     const char property[] = "callSettingsToolbarHelper";
     QObject *owner = parent();
-    if (!CommsCore::isGlobalMode() && (!owner || owner->metaObject()->indexOfProperty(property) < 0))
+    const bool ownerHasMenu = owner && owner->metaObject()->indexOfProperty(property) >= 0;
+    if (CommsCore::isGlobalMode() && !ownerHasMenu) {
+        LOG(2) << "The call-devices list of window type" << m_windowType
+               << "waits for the session's own call-settings menu";
+        return;
+    }
+    if (!ownerHasMenu)
         owner = WindowServices::mainWindow();
     auto *controller =
         owner ? qobject_cast<MenuNodeController *>(owner->property(property).value<QObject *>()) : nullptr;
