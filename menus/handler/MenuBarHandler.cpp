@@ -22,7 +22,6 @@
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/DynamicListId.h"
-#include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
@@ -594,8 +593,7 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
         item->setKeySequence(QKeySequence(QKeySequence::SelectAll));
         break;
     default:
-        if (node.shortcutId)
-            item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+        // The node's own key, which the entry took when it was made.
         break;
     }
     if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
