@@ -3368,6 +3368,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <comment>ellipsis of a shortened menu text</comment>
         <translation>…</translation>
     </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+1" />
+        <source>Profile Shown: %1</source>
+        <extracomment>%1 is the shared word for a choice that is on.</extracomment>
+        <translation>Profilo visibile: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
@@ -3415,6 +3421,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>&amp;Meeting</source>
         <comment>menu title</comment>
         <translation>&amp;Riunione</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact &amp;Card</source>
+        <comment>menu title</comment>
+        <translation>&amp;Scheda contatto</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4766,34 +4778,6 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
-    <name>ProceedConfirmDialog</name>
-    <message>
-        <location filename="../ui/framework/dialogs/ProceedConfirmDialog.cpp" line="+66" />
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Do you want to proceed with %1?</source>
-        <translation>Procedere con %1?</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Show this message again</source>
-        <translation>Mostra di nuovo questo messaggio</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Proceed</source>
-        <translation>Procedi</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Dismiss</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
     <name>ProcessEntry</name>
     <message>
         <location filename="../app/start/ProcessEntry.cpp" line="+112" />
@@ -6031,6 +6015,24 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>SmallListDialog</name>
+    <message>
+        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+90" />
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show this list again</source>
+        <translation>Mostra di nuovo questo elenco</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

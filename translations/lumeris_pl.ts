@@ -3370,6 +3370,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <comment>ellipsis of a shortened menu text</comment>
         <translation>…</translation>
     </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+1" />
+        <source>Profile Shown: %1</source>
+        <extracomment>%1 is the shared word for a choice that is on.</extracomment>
+        <translation>Profil widoczny: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
@@ -3417,6 +3423,12 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>&amp;Meeting</source>
         <comment>menu title</comment>
         <translation>&amp;Spotkanie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact &amp;Card</source>
+        <comment>menu title</comment>
+        <translation>&amp;Karta kontaktu</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4770,34 +4782,6 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
-    <name>ProceedConfirmDialog</name>
-    <message>
-        <location filename="../ui/framework/dialogs/ProceedConfirmDialog.cpp" line="+66" />
-        <source>Confirm</source>
-        <translation>Potwierdź</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Do you want to proceed with %1?</source>
-        <translation>Czy chcesz kontynuować: %1?</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Show this message again</source>
-        <translation>Pokazuj ponownie ten komunikat</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Proceed</source>
-        <translation>Kontynuuj</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Dismiss</source>
-        <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
     <name>ProcessEntry</name>
     <message>
         <location filename="../app/start/ProcessEntry.cpp" line="+112" />
@@ -6037,6 +6021,24 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>SmallListDialog</name>
+    <message>
+        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+90" />
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show this list again</source>
+        <translation>Pokaż tę listę ponownie</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

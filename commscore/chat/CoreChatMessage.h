@@ -22,6 +22,11 @@ struct CoreChatMessage
     QString parentId;
     // The sender took the message back: the core keeps no text of it.
     bool withdrawn = false;
+    // The sender passed on someone else's message; the chat shows it under
+    // a header of its own.
+    bool forwarded = false;
+    // The sender marked the message urgent; the chat shows it apart.
+    bool urgent = false;
 
     bool isReply() const { return !parentId.isEmpty(); }
 };

@@ -43,6 +43,10 @@ QVariant CoreChatMessageModel::data(const QModelIndex &index, int role) const
         return message.parentId;
     case IsReplyRole:
         return message.isReply();
+    case ForwardedRole:
+        return message.forwarded;
+    case UrgentRole:
+        return message.urgent;
     default:
         return QVariant();
     }
@@ -60,6 +64,8 @@ QHash<int, QByteArray> CoreChatMessageModel::roleNames() const
     names.insert(WithdrawnRole, "isWithdrawn");
     names.insert(ParentIdRole, "parentId");
     names.insert(IsReplyRole, "isReply");
+    names.insert(ForwardedRole, "isForwarded");
+    names.insert(UrgentRole, "isUrgent");
     names.insert(MessageTextRole, "messageText");
     return names;
 }

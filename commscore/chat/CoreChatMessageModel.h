@@ -30,6 +30,8 @@ public:
         WithdrawnRole = 304,
         ParentIdRole = 305,
         IsReplyRole = 306,
+        ForwardedRole = 308,
+        UrgentRole = 313,
         MessageTextRole = 319
     };
     // Messages loaded by one history request.

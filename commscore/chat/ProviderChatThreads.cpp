@@ -36,6 +36,22 @@ bool readText(const QJsonObject &object, const char *name, QString *text, QStrin
     return true;
 }
 
+// An absent flag is off; a present one must be true or false.
+bool readFlag(const QJsonObject &object, const char *name, bool *flag, QString *reason)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined()) {
+        *flag = false;
+        return true;
+    }
+    if (!value.isBool()) {
+        *reason = QStringLiteral("\"%1\" is not true or false").arg(QLatin1String(name));
+        return false;
+    }
+    *flag = value.toBool();
+    return true;
+}
+
 // "minutesAgo" or "time", exactly one of them.
 template<typename Timed>
 bool readTime(const QJsonObject &object, Timed *timed, QString *reason)
@@ -194,6 +210,8 @@ bool ProviderChatThreads::readThread(const QJsonObject &object, const QSet<QStri
         else if (!readText(entry, "id", &message.id, &problem) || !readText(entry, "from", &from, &problem)
                  || !readText(entry, "text", &message.text, &problem)
                  || !readText(entry, "parent", &message.parentId, &problem)
+                 || !readFlag(entry, "forwarded", &message.forwarded, &problem)
+                 || !readFlag(entry, "urgent", &message.urgent, &problem)
                  || !readText(entry, "state", &state, &problem) || !readTime(entry, &timed, &problem))
             ;
         else if (message.id.isEmpty() || messageIds.contains(message.id))

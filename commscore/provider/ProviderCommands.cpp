@@ -207,7 +207,8 @@ const QVector<Entry> &table()
         {"pick-data", {{"key", Kind::Name}, {"contacts", Kind::ContactIds}},
          "the core offers contacts (ids separated by commas) to the open pick of a request"},
         {"short-list", {{"text", Kind::Text}, {"data", Kind::Text}},
-         "the core asks you to confirm a step chosen from a short list"},
+         "the core asks you to choose the entry of a step from a short list (text: the entry it proposes; data: the "
+         "others, separated by semicolons)"},
         {"request-result", {{"code", Kind::ResultCode}, {"text", Kind::Text}},
          "the core reports a result with its code (1 and 2 ask for a password, 3 and 4 tell why not)"},
         {"request-notice", {{"notice", Kind::RequestNotice}},
@@ -724,7 +725,13 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         account->userRequests()->sendPickData(first, addresses);
         done = true;
     } else if (name == QLatin1String("short-list")) {
-        account->userRequests()->requestSmallList(first, second);
+        // The core lists the other entries one a line.
+        QStringList entries;
+        for (const QString &entry : second.split(textListSeparator)) {
+            if (!entry.trimmed().isEmpty())
+                entries.append(entry.trimmed());
+        }
+        account->userRequests()->requestSmallList(first, entries.join(QLatin1Char('\n')));
         done = true;
     } else if (name == QLatin1String("request-result")) {
         account->userRequests()->requestResult(second, first.toInt());

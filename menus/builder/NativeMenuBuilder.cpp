@@ -12,6 +12,7 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
+#include "menus/model/EscapeMenuText.h"
 #include "menus/model/RegistryAction.h"
 #include "menus/model/NativeQMenu.h"
 #include "platform/CheckedConnect.h"
@@ -266,7 +267,8 @@ QString NativeMenuBuilder::targetText(const CoreMenuTarget &target, bool flag)
     }
     //: Between a number's label and the number, as in "Work phone: +1 555 0101".
     const QString separator = tr(": ");
-    return label.isEmpty() ? target.value() : label + separator + target.value();
+    const QString value = escapeMenuText(target.value());
+    return label.isEmpty() ? value : label + separator + value;
 }
 
 QMenu *NativeMenuBuilder::buildPopupMenu(CoreMenuModel *model, QAction *extraAction, int popupType, bool force,
@@ -388,7 +390,7 @@ void NativeMenuBuilder::buildGroupActions(QList<QAction *> &actions, CoreGroupEn
             LOG(4) << "A group action of group" << id << "reaches no receiver";
         actions.append(action);
     };
-    const QString name = group->name();
+    const QString name = escapeMenuText(group->name());
     receiverAction(withName ? tr("Copy to %1", "contact group").arg(name) : tr("Copy to Group", "contact group"),
                    SLOT(onItemValueAction()));
     receiverAction(withName ? tr("Move to %1", "contact group").arg(name) : tr("Move to Group", "contact group"),
@@ -452,7 +454,12 @@ QObject *NativeMenuBuilder::rowSessionObject(CoreMenuModel *model)
 
 bool NativeMenuBuilder::isRowSessionIdle(CoreMenuModel *model)
 {
-    CommunicationSession *session = asSession(rowSessionObject(model));
+    return isSessionIdle(rowSessionObject(model));
+}
+
+bool NativeMenuBuilder::isSessionIdle(QObject *object)
+{
+    CommunicationSession *session = asSession(object);
     return session && session->call() && session->state() != CommunicationSession::Connected;
 }
 

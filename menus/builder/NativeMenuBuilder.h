@@ -92,10 +92,14 @@ public:
     static QObject *rowSessionObject(CoreMenuModel *model);
     static bool isRowSessionIdle(CoreMenuModel *model);
     static bool rowSessionMatches(int actionType, CoreMenuModel *model);
+    // Whether the session (a communication session; false for anything
+    // else) already runs the core action of that type, and whether it has a
+    // call that is not connected yet.
+    static bool sessionRunsAction(int actionType, QObject *session);
+    static bool isSessionIdle(QObject *session);
 
 private:
     bool isDuplicateOffer(int actionType, QObject *object) const;
-    static bool sessionRunsAction(int actionType, QObject *session);
     void attachTargetsSubmenu(QAction *action, CoreMenuRow *row, CoreMenuModel *model);
 
     QPointer<AccountContext> m_offerSource;

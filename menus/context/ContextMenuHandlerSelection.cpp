@@ -17,6 +17,7 @@
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "menus/builder/NativeMenuBuilder.h"
 #include "menus/context/CombinedSelectionSource.h"
+#include "menus/model/EscapeMenuText.h"
 #include "menus/model/NativeQMenu.h"
 #include "menus/model/RegistryAction.h"
 #include "platform/Log.h"
@@ -200,7 +201,7 @@ void ContextMenuHandler::addMultiContactGroupEntries(const QList<QObject *> &obj
             const bool shared = common.contains(id);
             QMenu *target = shared ? removeMenu : addMenu;
             auto *action = new RegistryAction(id, target);
-            action->setText(group->name());
+            action->setText(escapeMenuText(group->name()));
             action->setData(id);
             target->addAction(action);
             const bool connected =
@@ -253,7 +254,7 @@ void ContextMenuHandler::fillGroupMenus(const QList<Contact *> &contacts, QMenu 
             const bool shared = common.contains(id);
             QMenu *target = shared ? removeMenu : addMenu;
             auto *action = new RegistryAction(id, target);
-            action->setText(group->name());
+            action->setText(escapeMenuText(group->name()));
             action->setData(id);
             action->setProperty(itemIdsProperty, itemIds);
             target->addAction(action);

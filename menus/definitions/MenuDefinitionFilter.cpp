@@ -10,8 +10,8 @@
 
 namespace {
 
-using FilterNode = MenuDefinitions::Node;
-using FilterKind = MenuDefinitions::NodeKind;
+using FilterNode = MenuDefinitionNode;
+using FilterKind = MenuDefinitionNode::Kind;
 
 bool filterCoreFeature()
 {
@@ -69,7 +69,7 @@ void MenuDefinitionFilter::filterAll()
     filterList(m_definitions->nodes());
 }
 
-void MenuDefinitionFilter::filterList(QList<MenuDefinitions::Node> &nodes)
+void MenuDefinitionFilter::filterList(QList<MenuDefinitionNode> &nodes)
 {
     for (int i = 0; i < nodes.size();) {
         if (!accepts(nodes.at(i))) {
@@ -83,7 +83,7 @@ void MenuDefinitionFilter::filterList(QList<MenuDefinitions::Node> &nodes)
     }
 }
 
-bool MenuDefinitionFilter::accepts(const MenuDefinitions::Node &node) const
+bool MenuDefinitionFilter::accepts(const MenuDefinitionNode &node) const
 {
     switch (node.kind) {
     case FilterKind::CoreAction:

@@ -24,8 +24,8 @@ public:
 
     // Filters the whole tree, in place.
     void filterAll();
-    void filterList(QList<MenuDefinitions::Node> &nodes);
-    bool accepts(const MenuDefinitions::Node &node) const;
+    void filterList(QList<MenuDefinitionNode> &nodes);
+    bool accepts(const MenuDefinitionNode &node) const;
     bool isActionEnabledByConfig(int actionId) const;
     bool isSubmenuEnabledByConfig(int menuId) const;
 

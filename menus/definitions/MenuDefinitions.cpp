@@ -12,61 +12,60 @@
 
 namespace {
 
-using Node = MenuDefinitions::Node;
-using Kind = MenuDefinitions::NodeKind;
+using Kind = MenuDefinitionNode::Kind;
 
-Node makeNode(Kind kind, int id, int shortcutId = 0)
+MenuDefinitionNode makeNode(Kind kind, int id, int shortcutId = 0)
 {
-    Node node;
+    MenuDefinitionNode node;
     node.kind = kind;
     node.id = id;
     node.shortcutId = shortcutId;
     return node;
 }
 
-Node command(int id, int shortcutId = 0)
+MenuDefinitionNode command(int id, int shortcutId = 0)
 {
     return makeNode(Kind::Command, id, shortcutId);
 }
 
-Node registryAction(int id, int shortcutId = 0)
+MenuDefinitionNode registryAction(int id, int shortcutId = 0)
 {
     return makeNode(Kind::RegistryAction, id, shortcutId);
 }
 
-Node coreAction(int id, int shortcutId = 0)
+MenuDefinitionNode coreAction(int id, int shortcutId = 0)
 {
     return makeNode(Kind::CoreAction, id, shortcutId);
 }
 
-Node textItem(int id)
+MenuDefinitionNode textItem(int id)
 {
     return makeNode(Kind::TextItem, id);
 }
 
-Node dynamicList(int id)
+MenuDefinitionNode dynamicList(int id)
 {
     return makeNode(Kind::DynamicList, id);
 }
 
-Node includedSet(int id, int shortcutId = 0)
+MenuDefinitionNode includedSet(int id, int shortcutId = 0)
 {
     return makeNode(Kind::IncludedSet, id, shortcutId);
 }
 
-Node specialItem(int id)
+MenuDefinitionNode specialItem(int id)
 {
     return makeNode(Kind::SpecialItem, id);
 }
 
-Node emptySubmenu(int id)
+MenuDefinitionNode emptySubmenu(int id)
 {
     return makeNode(Kind::Submenu, id);
 }
 
-Node separator()
+MenuDefinitionNode separator()
 {
-    return Node{};
+    return MenuDefinitionNode{};
 }
 
 // The core's answer to its global feature query (the provider's cloud
@@ -85,9 +84,9 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return false;
 }
 
-void collectIn(const QList<Node> &nodes, QList<Node> &out, bool forItems)
+void collectIn(const QList<MenuDefinitionNode> &nodes, QList<MenuDefinitionNode> &out, bool forItems)
 {
-    for (const Node &node : nodes) {
+    for (const MenuDefinitionNode &node : nodes) {
         switch (node.kind) {
         case Kind::CoreAction:
         case Kind::RegistryAction:
@@ -117,10 +116,10 @@ void collectIn(const QList<Node> &nodes, QList<Node> &out, bool forItems)
     }
 }
 
-int countIn(const QList<Node> &nodes, Kind kind, int id)
+int countIn(const QList<MenuDefinitionNode> &nodes, Kind kind, int id)
 {
     int count = 0;
-    for (const Node &node : nodes) {
+    for (const MenuDefinitionNode &node : nodes) {
         if (node.kind == kind && node.id == id)
             ++count;
         else if (node.kind == Kind::Submenu)
@@ -130,13 +129,6 @@ int countIn(const QList<Node> &nodes, Kind kind, int id)
 }
 
 } // namespace
-
-bool MenuDefinitions::Node::operator==(const Node &other) const
-{
-    return kind == other.kind && id == other.id && shortcutId == other.shortcutId
-        && visibilityContext == other.visibilityContext && setId == other.setId
-        && children == other.children;
-}
 
 MenuDefinitions::MenuDefinitions(int windowType, int menuSet)
     : m_windowType(windowType)
@@ -172,12 +164,12 @@ int MenuDefinitions::defaultSetFor(int windowType)
     }
 }
 
-int MenuDefinitions::countNodes(NodeKind kind, int id) const
+int MenuDefinitions::countNodes(MenuDefinitionNode::Kind kind, int id) const
 {
     return countIn(m_nodes, kind, id);
 }
 
-QList<MenuDefinitions::Node> &MenuDefinitions::collectItemNodes(QList<Node> &out, bool forItems) const
+QList<MenuDefinitionNode> &MenuDefinitions::collectItemNodes(QList<MenuDefinitionNode> &out, bool forItems) const
 {
     collectIn(m_nodes, out, forItems);
     return out;
@@ -249,7 +241,7 @@ void MenuDefinitions::defineSet(int set)
         return;
     case SessionCallActionsSet:
         m_nodes = {coreAction(4, 40), coreAction(6, 41), coreAction(5, 42)};
-        for (Node &node : m_nodes)
+        for (MenuDefinitionNode &node : m_nodes)
             node.setId = SessionCallActionsSet;
         return;
     default:
@@ -258,14 +250,14 @@ void MenuDefinitions::defineSet(int set)
     }
 }
 
-MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext) const
+MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) const
 {
     namespace A = MenuBarActionId;
     namespace M = MenuBarMenuId;
     using R = ActionRegistry;
     const int type = m_windowType;
-    Node menu = emptySubmenu(menuId);
-    QList<Node> &c = menu.children;
+    MenuDefinitionNode menu = emptySubmenu(menuId);
+    QList<MenuDefinitionNode> &c = menu.children;
     switch (menuId) {
     case M::EApplication:
         c << registryAction(R::ActionAbout);
@@ -347,9 +339,9 @@ MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext
         c << textItem(1) << textItem(3) << buildSubmenu(M::ETransferTo, buildContext)
           << buildSubmenu(M::EConferenceWith, buildContext) << textItem(8)
           << buildSubmenu(M::ECallRecording, buildContext) << command(A::EShowInCallDialpad) << separator();
-        Node showComms = command(A::EShowCommsWindow);
+        MenuDefinitionNode showComms = command(A::EShowCommsWindow);
         showComms.visibilityContext = MenuBarWindowType::EMainWindow;
-        Node openTab = command(A::EOpenCommsTab);
+        MenuDefinitionNode openTab = command(A::EOpenCommsTab);
         openTab.visibilityContext = MenuBarWindowType::EMainWindow;
         c << showComms << openTab << command(A::EHideCommsWindow) << textItem(12) << separator()
           << command(A::EShowLMCommsWindow, 54) << buildSubmenu(M::ESharing, buildContext) << separator()
@@ -460,6 +452,8 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "&View", "menu title");
     case M::EMeetingCall:
         return QCoreApplication::translate("MenuDefinitions", "&Meeting", "menu title");
+    case M::EContactCard:
+        return QCoreApplication::translate("MenuDefinitions", "Contact &Card", "menu title");
     case M::EContactGroups:
         return QCoreApplication::translate("MenuDefinitions", "Contact &Groups", "menu title");
     case M::ERedial:

@@ -15,6 +15,8 @@
 // and the live-meeting login window, and for the item sets 49 to 55; any
 // other window type or set gets an empty definition, which is logged.
 
+#include "menus/model/MenuDefinitionNode.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -40,48 +42,9 @@ public:
         CallActionsSet = 53,
         SessionCallActionsSet = 54,
         SessionContactActionsSet = 55,
-        NoSet = DefaultMenuSet
+        NoSet = MenuDefinitionNode::NoSet
     };
     Q_ENUM(MenuSetId)
-
-    // What a node stands for; the numbers are the item kinds of menu items
-    // (MenuBarItem::kind).
-    enum class NodeKind {
-        None = 56,
-        CoreAction = 57,
-        RegistryAction = 58,
-        Command = 59,
-        TextItem = 60,
-        DynamicList = 61,
-        Submenu = 62,
-        IncludedSet = 63,
-        SpecialItem = 64,
-        Separator = 65,
-        Unset = 66
-    };
-    Q_ENUM(NodeKind)
-
-    // The id of a separator node.
-    static constexpr int SeparatorId = -2147483647 - 1;
-
-    struct Node
-    {
-        NodeKind kind = NodeKind::Separator;
-        // MenuBarMenuId, MenuBarActionId, a registry action id, a core action
-        // id, a list, set or special id; SeparatorId for a separator.
-        int id = SeparatorId;
-        QList<Node> children;
-        // KeyboardShortcuts id; 0 for none.
-        int shortcutId = 0;
-        // The window types (MenuBarWindowType bits) in which the entry shows;
-        // -1 for all.
-        int visibilityContext = -1;
-        // The set the node belongs to: NoSet except for the nodes of set 54.
-        int setId = NoSet;
-
-        bool operator==(const Node &other) const;
-        bool operator!=(const Node &other) const { return !(*this == other); }
-    };
 
     // No definitions (no window type, no nodes).
     MenuDefinitions() = default;
@@ -95,9 +58,9 @@ public:
     static int defaultSetFor(int windowType);
     // The top-level nodes, in menu-bar order (submenus for a menu bar, the
     // entries for an item set).
-    const QList<Node> &nodes() const { return m_nodes; }
+    const QList<MenuDefinitionNode> &nodes() const { return m_nodes; }
     // For the configuration filter, which removes nodes in place.
-    QList<Node> &nodes() { return m_nodes; }
+    QList<MenuDefinitionNode> &nodes() { return m_nodes; }
     bool isEmpty() const { return m_nodes.isEmpty(); }
 
     // Definitions holding one node: the submenu menuId as the window type's
@@ -105,13 +68,13 @@ public:
     static MenuDefinitions MenuDefinitionsForSubmenu(int windowType, int menuId);
 
     // How many nodes of the kind and id the tree holds.
-    int countNodes(NodeKind kind, int id) const;
+    int countNodes(MenuDefinitionNode::Kind kind, int id) const;
     // Appends the entries of the tree to `out`, flattened in menu order, and
     // returns it: commands, actions and text entries; a submenu gives its
     // entries in its place, an empty one (filled at run time) itself when
     // forItems is set; special entries only without forItems; separators,
     // lists and included sets are dropped.
-    QList<Node> &collectItemNodes(QList<Node> &out, bool forItems) const;
+    QList<MenuDefinitionNode> &collectItemNodes(QList<MenuDefinitionNode> &out, bool forItems) const;
 
     // The translated menu text of a submenu or a window command (with its
     // mnemonic marker); empty for an id without a text of its own
@@ -120,9 +83,9 @@ public:
 
 private:
     void defineSet(int set);
-    Node buildSubmenu(int menuId, int buildContext) const;
+    MenuDefinitionNode buildSubmenu(int menuId, int buildContext) const;
 
     int m_windowType = -1;
     int m_menuSet = DefaultMenuSet;
-    QList<Node> m_nodes;
+    QList<MenuDefinitionNode> m_nodes;
 };

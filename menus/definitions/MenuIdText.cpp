@@ -31,7 +31,7 @@ QString enumTextSetId(int value)
 
 QString enumTextKind(int value)
 {
-    return EnumText::describe(QMetaEnum::fromType<MenuDefinitions::NodeKind>(), value);
+    return EnumText::describe(QMetaEnum::fromType<MenuDefinitionNode::Kind>(), value);
 }
 
 QString enumTextMenuId(int value)
@@ -61,7 +61,7 @@ bool isKnownSetId(int value)
 
 bool isKnownKind(int value)
 {
-    return hasKey(QMetaEnum::fromType<MenuDefinitions::NodeKind>(), value);
+    return hasKey(QMetaEnum::fromType<MenuDefinitionNode::Kind>(), value);
 }
 
 bool isKnownMenuId(int value)

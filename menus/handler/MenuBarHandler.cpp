@@ -5,6 +5,7 @@
 #include "commscore/CommsCore.h"
 #include "commscore/CorePropertyWatcher.h"
 #include "commscore/CoreUiControllerBase.h"
+#include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreCompanion.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/CoreSelectionTracker.h"
@@ -12,6 +13,7 @@
 #include "commscore/actions/CoreCallLevel.h"
 #include "commscore/control/CoreCallControl.h"
 #include "menus/actions/CallModeMenu.h"
+#include "menus/builder/NativeMenuBuilder.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuIdText.h"
 #include "menus/handler/MenuNodeController.h"
@@ -20,7 +22,6 @@
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/DynamicListId.h"
-#include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
@@ -31,6 +32,7 @@
 #include "menus/model/StateVoteSource.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/framework/window/CallbackObject.h"
 #include "ui/framework/window/QmlWindow.h"
@@ -145,30 +147,27 @@ MenuShortcutDispatcher *MenuBarHandler::shortcutDispatcher() const
     return m_shortcutDispatcher.data();
 }
 
-int MenuBarHandler::submenuVoteMode(int menuId)
+MenuBarItem *MenuBarHandler::createItemForNode(const MenuDefinitionNode &node, MenuModel *model)
 {
-    // The menus of the bar show whatever they hold; the lists that providers
-    // fill are shown disabled while empty; every other submenu is enabled
-    // and shown only while it has an entry to offer.
-    if (menuId >= MenuBarMenuId::EApplication && menuId <= MenuBarMenuId::EContactCard)
-        return MenuBarItem::NoModelVotes;
-    switch (menuId) {
-    case MenuBarMenuId::EContactGroups:
-    case MenuBarMenuId::ESharing:
-    case MenuBarMenuId::EAddToGroup:
-    case MenuBarMenuId::ERemoveFromGroup:
-        return MenuBarItem::ModelEnabledVotes;
-    default:
-        return MenuBarItem::ModelEnabledAndVisibleVotes;
-    }
-}
-
-MenuBarItem *MenuBarHandler::createOwnTextItem(MenuModel *model, int id)
-{
-    MenuBarItem *item = model->createItem(QString());
-    item->setUserData(id);
+    using Kind = MenuDefinitionNode::Kind;
+    MenuBarItem *item = MenuBarItem::create(node, model);
+    if (!item)
+        return nullptr;
+    item->setUserData(node.id);
     setItemText(item);
-    m_ownTextItems.append(item);
+    if (node.kind == Kind::CoreAction || node.kind == Kind::Command || node.kind == Kind::Submenu)
+        m_ownTextItems.append(item);
+    switch (node.kind) {
+    case Kind::CoreAction:
+    case Kind::RegistryAction:
+    case Kind::Command:
+    case Kind::Submenu:
+    case Kind::SpecialItem:
+        registerItem(node.id, item);
+        break;
+    default:
+        break;
+    }
     return item;
 }
 
@@ -178,12 +177,104 @@ void MenuBarHandler::setItemText(MenuBarItem *item)
         LOG(4) << "No menu entry to give a text";
         return;
     }
-    const int id = item->userData().toInt();
-    const QString text = id == MenuBarActionId::EToggleCoreCallFeature && m_dualState
-        ? QCoreApplication::translate("MenuDefinitions", "Stop Call &Feature")
-        : MenuDefinitions::textFor(id);
+    using Kind = MenuDefinitionNode::Kind;
+    QString text;
+    switch (Kind(item->kind())) {
+    case Kind::CoreAction:
+        text = coreActionText(item->itemId(), item->menuSetId());
+        break;
+    case Kind::Command:
+        text = actionText(item->itemId());
+        break;
+    case Kind::Submenu:
+        text = menuTitle(item->itemId());
+        break;
+    case Kind::RegistryAction:
+    case Kind::TextItem:
+    case Kind::SpecialItem:
+        // Their texts come from their actions or their lists.
+        return;
+    default:
+        LOG(4) << "Menu entry of kind" << item->kind() << "gets no text from the menu bar";
+        return;
+    }
     if (!text.isEmpty())
         item->setText(text);
+}
+
+QString MenuBarHandler::menuTitle(int menuId)
+{
+    namespace M = MenuBarMenuId;
+    if (menuId == M::ECallMode || menuId == M::EPresence)
+        return QString();
+    if ((menuId >= M::EApplication && menuId <= M::EOwnContact) || menuId == M::ECallWith)
+        return MenuDefinitions::textFor(menuId);
+    LOG(4) << "Submenu" << idText(menuId) << "asked for a title";
+    LOG(4) << "A submenu without a title of its own stays untitled";
+    return QString();
+}
+
+QString MenuBarHandler::actionText(int actionId) const
+{
+    if (actionId < MenuBarActionId::EExit || actionId > MenuBarActionId::EOpenRoom) {
+        LOG(4) << "Menu entry" << idText(actionId) << "asked for a command text";
+        LOG(4) << "Only menu-bar commands have command texts";
+        return QString();
+    }
+    if (actionId == MenuBarActionId::EToggleCoreCallFeature && m_dualState)
+        return QCoreApplication::translate("MenuDefinitions", "Stop Call &Feature");
+    return MenuDefinitions::textFor(actionId);
+}
+
+QString MenuBarHandler::coreActionText(int coreActionId, int setId) const
+{
+    // The session's own menu says whether an entry shows the call it runs
+    // already or adds one to it; the set of its call entries (54) offers
+    // them as calls of their own.
+    QObject *owner = parent();
+    const bool inSession = owner && owner->inherits("CommsSessionUiData");
+    QObject *session = inSession ? owner->property("coreSession").value<QObject *>() : coreSession();
+    const bool runs = NativeMenuBuilder::sessionRunsAction(coreActionId, session);
+    const bool joinsSession = inSession && setId != MenuDefinitions::SessionCallActionsSet;
+    switch (coreActionId) {
+    case CoreAction::Chat:
+        return QCoreApplication::translate("NativeMenuBuilder", "Send Message");
+    case CoreAction::Call:
+        return runs ? QCoreApplication::translate("NativeMenuBuilder", "Show Call")
+                    : QCoreApplication::translate("NativeMenuBuilder", "Call from This Computer");
+    case CoreAction::VideoCall:
+        return runs ? QCoreApplication::translate("NativeMenuBuilder", "Show Call")
+                    : QCoreApplication::translate("NativeMenuBuilder", "Video Call");
+    case CoreAction::OcpCall:
+        if (runs)
+            return QCoreApplication::translate("NativeMenuBuilder", "Show Desk Phone Call");
+        if (joinsSession && session && !NativeMenuBuilder::isSessionIdle(session))
+            return QCoreApplication::translate("NativeMenuBuilder", "Add Desk Phone Call");
+        return QCoreApplication::translate("NativeMenuBuilder", "Call from Desk Phone");
+    case CoreAction::ShowPresence:
+        //: %1 is the shared "Yes".
+        return QCoreApplication::translate("NativeMenuBuilder", "Presence Shown: %1").arg(trChoice(true));
+    case CoreAction::ShowProfile:
+        //: %1 is the shared word for a choice that is on.
+        return tr("Profile Shown: %1").arg(trChoice(true));
+    case CoreAction::JoinRoom:
+    case CoreAction::InviteToMyRoom:
+    case CoreAction::SendEmail:
+    case CoreAction::RemoveFromHistory:
+    case CoreAction::AddToFavourites:
+    case CoreAction::RemoveFromFavourites:
+    case CoreAction::ContactDetails:
+    case CoreAction::EditContact:
+    case CoreAction::AddContact:
+    case CoreAction::BlockContact:
+    case CoreAction::UnblockContact:
+    case CoreAction::DeleteContact:
+        return CoreAction::menuText(coreActionId);
+    default:
+        LOG(4) << "Core action" << coreActionId << CoreAction::menuText(coreActionId) << "asked for a menu text";
+        LOG(4) << "A core action without a menu entry of its own stays untitled";
+        return QString();
+    }
 }
 
 bool MenuBarHandler::eventFilter(QObject *watched, QEvent *event)
@@ -219,31 +310,29 @@ void MenuBarHandler::setPresenceMenu(MenuBarItem *presenceItem)
     LOG(1) << "Presence menu placed in the menu bar of window type" << m_windowType;
 }
 
-void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes)
+void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode> &nodes)
 {
-    using Kind = MenuDefinitions::NodeKind;
-    for (const MenuDefinitions::Node &node : nodes) {
+    using Kind = MenuDefinitionNode::Kind;
+    for (const MenuDefinitionNode &node : nodes) {
         switch (node.kind) {
         case Kind::Separator:
-            model->insertSeparator(-1);
+            model->insertItem(MenuBarItem::create(node, model), -1);
             break;
         case Kind::Submenu: {
             if (node.id == MenuBarMenuId::ECallMode) {
                 addCallModeMenu(model);
                 break;
             }
-            MenuBarItem *item = createOwnTextItem(model, node.id);
-            auto *child = new MenuModel(item, m_windowType);
+            MenuBarItem *item = createItemForNode(node, model);
+            MenuModel *child = item->menuModel();
             buildNodes(child, node.children);
-            item->setVoteMode(submenuVoteMode(node.id));
-            item->setMenuModel(child);
             model->insertItem(item, -1);
-            registerItem(node.id, item);
             if (node.children.isEmpty()) {
                 // An empty row with an arrow would look broken: it shows
-                // once its provider fills it.
-                if (model != m_rootModel)
-                    item->setVisible(false);
+                // once its provider fills it. A submenu that its entries
+                // show and hide needs no vote of its own for that.
+                if (model != m_rootModel && item->voteMode() != MenuBarItem::ModelEnabledAndVisibleVotes)
+                    item->stateBinder()->setSecondKindVote(false, this);
                 LOG(2) << "Submenu" << node.id << "waits for the provider that fills it at run time";
             }
             // A menu of the bar with nothing to offer is left off the bar;
@@ -258,12 +347,9 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
                 LOG(3) << "Menu entry" << node.id << "left out: the application has no such action";
                 break;
             }
-            MenuBarItem *item = model->createItem(action->text());
-            item->setUserData(node.id);
             // The entry's own key (settings, help); without one it shows the
             // action's. The window's shortcuts run it.
-            if (node.shortcutId)
-                item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+            MenuBarItem *item = createItemForNode(node, model);
             new ActionItemLink(item, action);
             // The meeting room's entries need the messaging service.
             if (node.id == ActionRegistry::ActionStartMeeting
@@ -271,7 +357,6 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
                     && node.id <= ActionRegistry::ActionResetGuestLink))
                 voteWithCoreAction(messagingVoteKind, item);
             model->insertItem(item, -1);
-            registerItem(node.id, item);
             break;
         }
         case Kind::Command:
@@ -285,13 +370,12 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             break;
         case Kind::SpecialItem: {
             MenuBarItem *item = addWaitingEntry(model, node, "the header of its list");
-            item->setKind(MenuBarItem::SpecialKind);
             // A header without its list would be an empty row.
-            item->setVisible(false);
+            item->stateBinder()->setSecondKindVote(false, this);
             break;
         }
         case Kind::DynamicList:
-            if (node.id == DynamicListId::ECallDevicesList && m_windowType == MenuBarWindowType::EMainWindow) {
+            if (node.id == DynamicListId::ECallDevicesList) {
                 appendCallDevicesList(model);
                 break;
             }
@@ -323,13 +407,23 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
 
 void MenuBarHandler::appendCallDevicesList(MenuModel *model)
 {
-    // The main window's call-settings menu brings the entries.
-    QObject *window = parent();
-    auto *controller = window ? qobject_cast<MenuNodeController *>(
-                                    window->property("callSettingsToolbarHelper").value<QObject *>())
-                              : nullptr;
+    // The window's call-settings menu brings the entries: the main window's
+    // own, which a call window shares (one audio device serves all calls).
+    // A meeting window would have a reduced one of its own.
+    const char property[] = "callSettingsToolbarHelper";
+    QObject *owner = parent();
+    const bool ownerHasMenu = owner && owner->metaObject()->indexOfProperty(property) >= 0;
+    if (CommsCore::isGlobalMode() && !ownerHasMenu) {
+        LOG(2) << "The call-devices list of window type" << m_windowType
+               << "waits for the session's own call-settings menu";
+        return;
+    }
+    if (!ownerHasMenu)
+        owner = WindowServices::mainWindow();
+    auto *controller =
+        owner ? qobject_cast<MenuNodeController *>(owner->property(property).value<QObject *>()) : nullptr;
     if (!controller) {
-        LOG(4) << "No call-settings menu for the call-devices list of the main window";
+        LOG(4) << "No call-settings menu for the call-devices list of window type" << m_windowType;
         return;
     }
     controller->appendItemsTo(model);
@@ -427,15 +521,14 @@ void MenuBarHandler::addCallModeMenu(MenuModel *model)
     registerItem(MenuBarMenuId::ECallMode, item);
 }
 
-MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node,
+MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinitionNode &node,
                                              const char *waitsFor)
 {
-    MenuBarItem *item = createOwnTextItem(model, node.id);
-    item->setEnabled(false);
+    MenuBarItem *item = createItemForNode(node, model);
+    item->stateBinder()->setFirstKindVote(false, this);
     // No key is shown for an entry that nothing answers yet.
+    item->setKeySequence(QKeySequence());
     model->insertItem(item, -1);
-    if (node.kind != MenuDefinitions::NodeKind::TextItem)
-        registerItem(node.id, item);
     LOG(2) << "Menu entry" << node.id << "of kind" << int(node.kind) << "stays disabled: it waits for" << waitsFor;
     return item;
 }
@@ -472,10 +565,10 @@ QAction *MenuBarHandler::sessionAction(int id) const
     return qobject_cast<QAction *>(action);
 }
 
-MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions::Node &node)
+MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNode &node)
 {
     const int id = node.id;
-    MenuBarItem *item = createOwnTextItem(model, id);
+    MenuBarItem *item = createItemForNode(node, model);
     // An entry meant for other windows (one that shows the session in the
     // main window, say) stays out of this one.
     if (!(node.visibilityContext & m_windowType))
@@ -500,8 +593,7 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions:
         item->setKeySequence(QKeySequence(QKeySequence::SelectAll));
         break;
     default:
-        if (node.shortcutId)
-            item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+        // The node's own key, which the entry took when it was made.
         break;
     }
     if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
@@ -524,7 +616,6 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions:
         wireWindowCommand(item, id);
     }
     model->insertItem(item, -1);
-    registerItem(id, item);
     return item;
 }
 
@@ -706,7 +797,7 @@ void MenuBarHandler::wireWindowSlotWithValue(MenuBarItem *item, int id, const ch
 {
     if (!windowHasSlot(QByteArray(slot).append("(int)").constData())) {
         LOG(4) << "Menu command" << id << "has no receiver" << slot << "in the window";
-        item->setEnabled(false);
+        item->stateBinder()->setFirstKindVote(false, this);
         item->setKeySequence(QKeySequence());
         return;
     }
@@ -729,7 +820,7 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     ContextMenuHandler *handler = contextMenuHandler();
     if (!handler || !CHECKED_CONNECT(item, &MenuBarItem::triggered, handler, signal)) {
         LOG(4) << "Menu command" << id << "has no context-menu handler to go to";
-        item->setEnabled(false);
+        item->stateBinder()->setFirstKindVote(false, this);
         item->setKeySequence(QKeySequence());
         return true;
     }
@@ -791,7 +882,7 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
                                      : nullptr;
         if (!action) {
             LOG(4) << "Menu command" << id << "has no application action to go to";
-            item->setEnabled(false);
+            item->stateBinder()->setFirstKindVote(false, this);
             item->setKeySequence(QKeySequence());
             return;
         }
@@ -827,7 +918,7 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
         });
         return;
     }
-    item->setEnabled(false);
+    item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
     LOG(2) << "Menu command" << id << "stays disabled: its receiver in the main window is not built yet";
 }
@@ -927,8 +1018,14 @@ void MenuBarHandler::updateEditCommands()
 
 void MenuBarHandler::setItemEnabled(int id, bool enabled)
 {
-    if (MenuBarItem *item = items().value(id))
-        item->setEnabled(enabled);
+    MenuBarItem *item = items().value(id);
+    if (!item)
+        return;
+    // A voter of its own, so that this state never replaces the handler's
+    // vote against an entry that has nothing to run.
+    if (!m_commandStateVoter)
+        m_commandStateVoter = new QObject(this);
+    item->stateBinder()->setFirstKindVote(enabled, m_commandStateVoter);
 }
 
 void MenuBarHandler::wireDualStateCommand(MenuBarItem *item)
@@ -1209,9 +1306,9 @@ QString MenuBarHandler::idText(int id)
     return QString::number(id);
 }
 
-QString MenuBarHandler::nodeText(const MenuDefinitions::Node &node) const
+QString MenuBarHandler::nodeText(const MenuDefinitionNode &node) const
 {
-    using Kind = MenuDefinitions::NodeKind;
+    using Kind = MenuDefinitionNode::Kind;
     switch (node.kind) {
     case Kind::RegistryAction:
         return QStringLiteral("registry action ") + QString::number(node.id);
@@ -1237,8 +1334,11 @@ void MenuBarHandler::setMenuFlag(bool flag)
     if (MenuBarItem *room = items().value(MenuBarMenuId::EMyRoom)) {
         setItemText(room);
         if (MenuModel *entries = room->menuModel()) {
-            for (int row = 0; row < entries->count(); ++row)
-                setItemText(entries->itemAt(row));
+            for (int row = 0; row < entries->count(); ++row) {
+                MenuBarItem *entry = entries->itemAt(row);
+                if (!entry->isSeparator())
+                    setItemText(entry);
+            }
         }
     }
     if (MenuBarItem *openRoom = items().value(MenuBarActionId::EOpenMyRoom))

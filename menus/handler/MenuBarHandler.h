@@ -22,6 +22,8 @@
 // global mode) wires the commands every window shares: Exit and Sign Out go
 // to the registry's actions, Show Main Window too; the edit commands go to
 // the window's text-field actions handler.
+// Its Call menu lists the audio devices with the main window's call-settings
+// menu (the same entries: a choice in one shows in the other).
 //
 // The window and tab commands (121 to 128) act on the tab source: the
 // window that hosts the session's tab (setTabSource), at first the window
@@ -30,6 +32,10 @@
 // only in the main window and act on its tabs (setTabsModel), enabled while
 // there is a tab, or more than one; Always on Top follows the tab source. Its other commands wait for their receivers:
 // they stay disabled and write one log record each when the tree is built.
+//
+// Entries are enabled and shown only through their votes: the handler votes
+// against an entry that has nothing to run, so no later vote (a page's, a
+// service's) can enable it.
 //
 // Texts follow a language change: the handler watches the application for
 // it and gives every entry whose text it made its text again.
@@ -129,16 +135,34 @@ public:
     // (voteWithCondition), and the helper is asked to announce them now. A
     // null helper is logged.
     void attachPresenceMenu(QObject *presenceHelper, MenuBarItem *menuItem);
-    // Gives the entry its text again, in the current language; entries whose
-    // text comes from their action keep it.
+    // The entry of a definition node in the model (not inserted yet), with
+    // its text; commands, actions, submenus and special entries are
+    // registered under the node's id (replacing an earlier entry). Null for
+    // a node that makes no entry of its own (a list or a set).
+    MenuBarItem *createItemForNode(const MenuDefinitionNode &node, MenuModel *model);
+    // Gives the entry its text again, in the current language, by its kind:
+    // a core action's, a command's or a submenu's; entries whose text comes
+    // from their action or list keep it.
     void setItemText(MenuBarItem *item);
+    // The title of a submenu; empty for the call-mode and presence menus
+    // (they bring their own) and, logged, for an id without one.
+    static QString menuTitle(int menuId);
+    // The text of a menu-bar command (ids 98 to 194; another id is logged
+    // and gives an empty text). The call feature's entry says which way it
+    // switches.
+    QString actionText(int actionId) const;
+    // The text of a core action entry of the item set setId: the call
+    // entries say whether they show the running call of the window's
+    // session or add one to it. Empty, logged, for a core action without a
+    // menu text.
+    QString coreActionText(int coreActionId, int setId) const;
     // The entry registered under a key: a core action, a menu-bar command, a
     // submenu or a special entry's id; null when none or gone.
     MenuBarItem *findItemByKey(int key) const;
     // Texts for log records: an id's key in the first menu enumeration that
     // knows it, else its number; a node by its kind and id.
     static QString idText(int id);
-    QString nodeText(const MenuDefinitions::Node &node) const;
+    QString nodeText(const MenuDefinitionNode &node) const;
 
     void setMenuFlag(bool flag) override;
 
@@ -170,8 +194,8 @@ private slots:
     void updateEditCommands();
 
 private:
-    void buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes);
-    MenuBarItem *addCommand(MenuModel *model, const MenuDefinitions::Node &node);
+    void buildNodes(MenuModel *model, const QList<MenuDefinitionNode> &nodes);
+    MenuBarItem *addCommand(MenuModel *model, const MenuDefinitionNode &node);
     // An entry that follows the session's call-menu action of the id
     // (hidden when the session has none).
     void addSessionActionEntry(MenuModel *model, int id);
@@ -190,7 +214,7 @@ private:
     // or null.
     QAction *sessionAction(int id) const;
     // An entry whose receiver is not built yet: shown, disabled, logged once.
-    MenuBarItem *addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node, const char *waitsFor);
+    MenuBarItem *addWaitingEntry(MenuModel *model, const MenuDefinitionNode &node, const char *waitsFor);
     void dispatchCommand(int id);
     // Any window but the main window: wires the commands it can serve and
     // leaves the others disabled.
@@ -203,10 +227,6 @@ private:
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.
     bool forwardToRegistryAction(MenuBarItem *item, int registryId);
-    // How a submenu's entries vote on its own entry (MenuBarItem::VoteMode).
-    static int submenuVoteMode(int menuId);
-    // An item whose text the handler gives (setItemText).
-    MenuBarItem *createOwnTextItem(MenuModel *model, int id);
     // Main window: the window's slot behind a view command, or null.
     static const char *windowSlotFor(int id);
     // Main window: wires the commands the window answers; the rest are
@@ -250,5 +270,7 @@ private:
     QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
     QPointer<QAbstractItemModel> m_tabsModel;
     QPointer<QObject> m_mainWindow;
+    // Votes the sign-in and edit commands' enabled state (made on first use).
+    QPointer<QObject> m_commandStateVoter;
     bool m_initialised = false;
 };

@@ -1,6 +1,9 @@
 #include "menus/model/MenuBarItem.h"
 
 #include "menus/model/ActionStateBinder.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuDefinitionNode.h"
 #include "menus/model/MenuItemType.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/StateVoteSource.h"
@@ -25,6 +28,54 @@ MenuBarItem::MenuBarItem(QObject *parent, int windowContext)
 MenuBarItem::~MenuBarItem()
 {
     emit aboutToBeDestroyed();
+    // Voters that go with the item (the item itself among them) must not
+    // reach back into it while it is taken apart.
+    if (m_stateBinder)
+        disconnect(m_stateBinder, nullptr, this, nullptr);
+}
+
+MenuBarItem *MenuBarItem::create(const MenuDefinitionNode &node, MenuModel *parentModel)
+{
+    using Kind = MenuDefinitionNode::Kind;
+    if (node.kind == Kind::DynamicList || node.kind == Kind::IncludedSet || node.kind == Kind::Unset) {
+        LOG(4) << "A menu node of kind" << int(node.kind) << "makes no menu entry of its own";
+        return nullptr;
+    }
+    if (!parentModel) {
+        LOG(4) << "No menu model to make the entry of node" << node.id << "in";
+        return nullptr;
+    }
+    MenuBarItem *item = parentModel->createItem(QString());
+    item->m_kind = int(node.kind);
+    item->m_itemId = node.id;
+    item->m_visibilityContext = node.visibilityContext;
+    item->m_menuSetId = node.setId;
+    item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+    if (node.kind == Kind::Separator)
+        item->setSeparator(true);
+    item->setVoteMode(voteModeFor(node.id));
+    if (node.kind == Kind::Submenu) {
+        item->ensureMenuModel(false);
+    } else if (node.kind == Kind::SpecialItem) {
+        // A special entry (a list's header) is shown, never chosen.
+        item->stateBinder()->setFirstKindVote(false, item);
+    }
+    return item;
+}
+
+int MenuBarItem::voteModeFor(int menuId)
+{
+    if (menuId >= MenuBarMenuId::EApplication && menuId <= MenuBarMenuId::EContactCard)
+        return NoModelVotes;
+    switch (menuId) {
+    case MenuBarMenuId::EContactGroups:
+    case MenuBarMenuId::ESharing:
+    case MenuBarMenuId::EAddToGroup:
+    case MenuBarMenuId::ERemoveFromGroup:
+        return ModelEnabledVotes;
+    default:
+        return ModelEnabledAndVisibleVotes;
+    }
 }
 
 QKeySequence MenuBarItem::keySequence(bool force) const

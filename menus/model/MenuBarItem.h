@@ -22,6 +22,7 @@
 #include <QVariant>
 
 class ActionStateBinder;
+class MenuDefinitionNode;
 class MenuModel;
 class StateVoteSource;
 
@@ -49,6 +50,8 @@ public:
     // The item kinds of the menu definitions: special entries and unset.
     static constexpr int SpecialKind = 64;
     static constexpr int UnsetKind = 66;
+    // The set of an item that belongs to no particular set.
+    static constexpr int NoSet = 56;
 
     // Which votes of its child model the item takes.
     enum VoteMode { NoModelVotes = 0, ModelEnabledVotes = 1, ModelEnabledAndVisibleVotes = 2 };
@@ -56,6 +59,18 @@ public:
     MenuBarItem(const QString &text, QObject *parent, int windowContext);
     MenuBarItem(QObject *parent, int windowContext);
     ~MenuBarItem() override;
+
+    // The item of a definition node, made by the model (its parent, with
+    // its window context) but not inserted: it takes the node's kind, id,
+    // visibility, set and key sequence; a separator node gives a separator,
+    // a submenu node an item with its (empty) child model, a special node an
+    // entry that stays disabled. Lists, included sets and unset nodes are
+    // filled or built elsewhere: null (logged), as for a null model.
+    static MenuBarItem *create(const MenuDefinitionNode &node, MenuModel *parentModel);
+    // How a submenu's child model votes on its item, by the submenu id: the
+    // menus of a bar not at all, the lists that providers fill only on
+    // being enabled, every other submenu on being enabled and shown.
+    static int voteModeFor(int menuId);
 
     QString text() const { return m_text; }
     QString iconSource() const { return m_iconSource; }
@@ -76,6 +91,9 @@ public:
     int windowContext() const { return m_windowContext; }
     int visibilityContext() const { return m_visibilityContext; }
     int itemId() const { return m_itemId; }
+    // The item set of the node the item was built from (MenuSetId); it
+    // picks the texts of core actions.
+    int menuSetId() const { return m_menuSetId; }
     QVariant userData() const { return m_userData; }
 
     // Replaces the child model of a submenu; an old model that this item
@@ -141,6 +159,7 @@ private:
     int m_itemId = NoItemId;
     int m_windowContext;
     int m_visibilityContext = -1;
+    int m_menuSetId = NoSet;
     QString m_text;
     QString m_iconSource;
     bool m_isSeparator = false;

@@ -1,13 +1,17 @@
 #include "menus/model/MenuModelSync.h"
 
 #include "commscore/CorePropertyWatcher.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuDefinitionNode.h"
 #include "menus/model/MenuModel.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -198,6 +202,68 @@ void MenuModelSync::bindItem(MenuBarItem *item, QAction *action)
     };
     applyIcon();
     CHECKED_CONNECT(item, &MenuBarItem::iconSourceChanged, action, applyIcon);
+    if (item->kind() != MenuBarItem::UnsetKind)
+        applyActionRole(item, action);
+}
+
+void MenuModelSync::applyActionRole(const MenuBarItem *item, QAction *action)
+{
+    if (!item || !action) {
+        LOG(4) << "No menu item or native entry to give a menu role";
+        return;
+    }
+    action->setMenuRole(QAction::NoRole);
+    const int id = item->itemId();
+    switch (MenuDefinitionNode::Kind(item->kind())) {
+    case MenuDefinitionNode::Kind::RegistryAction:
+        switch (id) {
+        case ActionRegistry::ActionAbout:
+            action->setMenuRole(QAction::AboutRole);
+            break;
+        case ActionRegistry::ActionSettings:
+            action->setMenuRole(QAction::PreferencesRole);
+            action->setShortcut(QKeySequence(QKeySequence::Preferences));
+            action->setShortcutContext(Qt::ApplicationShortcut);
+            break;
+        case ActionRegistry::ActionOptionFirstValue:
+        case ActionRegistry::ActionOptionSecondValue:
+        case ActionRegistry::ActionShowOfflineContacts:
+        case ActionRegistry::ActionShowProfilePictures:
+            action->setCheckable(true);
+            break;
+        case ActionRegistry::ActionHelp:
+            action->setShortcut(QKeySequence(QKeySequence::HelpContents));
+            action->setShortcutContext(Qt::WidgetShortcut);
+            break;
+        case ActionRegistry::ActionWebPortal:
+            action->setMenuRole(QAction::ApplicationSpecificRole);
+            break;
+        default:
+            break;
+        }
+        return;
+    case MenuDefinitionNode::Kind::Command:
+        if (id == MenuBarActionId::EExit) {
+            action->setMenuRole(QAction::QuitRole);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        } else if (id == MenuBarActionId::ESignOut) {
+            action->setShortcutContext(Qt::WidgetShortcut);
+            action->setMenuRole(QAction::ApplicationSpecificRole);
+        } else if ((id >= MenuBarActionId::ESignIn && id <= MenuBarActionId::EEditServerAddress)
+                   || id == MenuBarActionId::EOpenRoom) {
+            action->setMenuRole(QAction::ApplicationSpecificRole);
+        } else if (id >= MenuBarActionId::ECut && id <= MenuBarActionId::ESelectAll) {
+            action->setMenuRole(QAction::TextHeuristicRole);
+        }
+        return;
+    case MenuDefinitionNode::Kind::DynamicList:
+    case MenuDefinitionNode::Kind::IncludedSet:
+        LOG(4) << "A menu entry of kind" << item->kind() << "reached a native menu";
+        LOG(4) << "Lists and included sets are filled in place and have no native entry of their own";
+        return;
+    default:
+        return;
+    }
 }
 
 void MenuModelSync::forgetItem(MenuBarItem *item)

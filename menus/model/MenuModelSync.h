@@ -54,6 +54,10 @@ private:
     void bindItem(MenuBarItem *item, QAction *action);
     void forgetItem(MenuBarItem *item);
     void forgetModel(MenuModel *model, bool deleteMenu);
+    // Gives the native action the menu role and standard key of its item:
+    // About, Settings, Exit and the like find their platform's place and
+    // key; lists and included sets never reach a native action.
+    static void applyActionRole(const MenuBarItem *item, QAction *action);
 
     const int m_windowContextMask;
     QPointer<QObject> m_target;

@@ -287,6 +287,8 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
     case ParentIdRole:
         return at.data(role).toString();
     case IsReplyRole:
+    case ForwardedRole:
+    case UrgentRole:
         return at.data(role).toBool();
     default:
         return at.data(role);

@@ -62,6 +62,9 @@ public:
         WithdrawnRole = 304,
         ParentIdRole = 305,
         IsReplyRole = 306,
+        // A forwarded and an urgent message each start a run of their own.
+        ForwardedRole = 308,
+        UrgentRole = 313,
         MessageTextRole = 319,
         ItemTypeRole = CoreListRoles::ItemTypeRole,
         ContactRole = CoreListRoles::ContactRole,

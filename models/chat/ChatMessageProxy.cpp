@@ -115,7 +115,11 @@ bool ChatMessageProxy::differentRuns(int first, int second) const
     }
     const bool sameMessage = rowData(first, ChatMessageModel::MessageIdRole).toString()
         == rowData(second, ChatMessageModel::MessageIdRole).toString();
-    if (!sameMessage && replyToPrevious(second))
+    // A forwarded message starts a run even in the middle of its own parts;
+    // an urgent one only where it begins.
+    if (rowData(second, ChatMessageModel::ForwardedRole).toBool() || (!sameMessage && replyToPrevious(second)))
+        return true;
+    if (!sameMessage && rowData(second, ChatMessageModel::UrgentRole).toBool())
         return true;
     const QDateTime firstTime = rowData(first, ChatMessageModel::TimestampRole).toDateTime();
     const QDateTime secondTime = rowData(second, ChatMessageModel::TimestampRole).toDateTime();

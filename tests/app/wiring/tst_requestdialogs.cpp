@@ -17,7 +17,7 @@
 #include "tests/support/SignedOutClient.h"
 #include "ui/framework/dialogs/ContactPickDialog.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
-#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/SmallListDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
@@ -189,14 +189,14 @@ void tst_RequestDialogs::requestsOpenTheirDialogs()
     QTRY_VERIFY(!pick);
     QCOMPARE(requests->answers().constLast().kind, CoreUserRequests::Answer::ContactsPicked);
 
-    // The step confirmation.
+    // The short list of a step.
     QCOMPARE(CoreControl::requestSmallList(QStringLiteral("transfer"), QStringLiteral("the call transfer")), 1);
-    QPointer<ProceedConfirmDialog> proceed = shownWindowOf<ProceedConfirmDialog>();
-    QVERIFY(proceed);
-    QVERIFY(QTest::qWaitForWindowExposed(proceed.data()));
-    QVERIFY(savePictures(proceed, QStringLiteral("running-proceed-confirm-%1").arg(styleName(dark))));
-    proceed->proceedButton()->click();
-    QTRY_VERIFY(!proceed);
+    QPointer<SmallListDialog> shortList = shownWindowOf<SmallListDialog>();
+    QVERIFY(shortList);
+    QVERIFY(QTest::qWaitForWindowExposed(shortList.data()));
+    QVERIFY(savePictures(shortList, QStringLiteral("running-small-list-%1").arg(styleName(dark))));
+    shortList->chooseButton()->click();
+    QTRY_VERIFY(!shortList);
     QCOMPARE(requests->answers().constLast().kind, CoreUserRequests::Answer::StepConfirmed);
     QCOMPARE(requests->answers().constLast().key, QStringLiteral("transfer"));
 

@@ -269,6 +269,12 @@ void TestCoreChats::providerThreadsSkipDamagedEntries_data()
         {"id":"g","minutesAgo":1,"from":"c1","text":7},
         {"id":"h","time":"not a time","from":"c1"},
         7]}])") << QStringList{"c1"} << QStringList{"a"};
+    // Marked "/f" when forwarded, "/u" when urgent.
+    QTest::newRow("forwarded and urgent messages") << QByteArray(R"([{"contact":"c1","messages":[
+        {"id":"a","minutesAgo":4,"from":"c1","forwarded":true},
+        {"id":"b","minutesAgo":3,"from":"c1","urgent":true,"forwarded":false},
+        {"id":"c","minutesAgo":2,"from":"c1","urgent":"yes"},
+        {"id":"d","minutesAgo":1,"from":"me","forwarded":1}]}])") << QStringList{"c1"} << QStringList{"a/f", "b/u"};
 }
 
 void TestCoreChats::providerThreadsSkipDamagedEntries()
@@ -287,7 +293,8 @@ void TestCoreChats::providerThreadsSkipDamagedEntries()
         readThreads.append(thread.contactId);
         QVERIFY(thread.members.contains(thread.contactId));
         for (const CoreChatMessage &message : thread.messages)
-            readMessages.append(message.id);
+            readMessages.append(message.id + QLatin1String(message.forwarded ? "/f" : "")
+                                + QLatin1String(message.urgent ? "/u" : ""));
     }
     QCOMPARE(readThreads, threads);
     QCOMPARE(readMessages, messages);

@@ -822,6 +822,9 @@ void TestProviderCommands::requestsReachTheUserRequests()
     QCOMPARE(ProviderCommands::run("short-list", {"step-1", "the transfer"}), QString());
     QCOMPARE(steps.count(), 1);
     QCOMPARE(steps.at(0), (QVariantList{"step-1", "the transfer"}));
+    // The other entries, one a line.
+    QCOMPARE(ProviderCommands::run("short-list", {"Desk", "Mobile; Home;"}), QString());
+    QCOMPARE(steps.at(1), (QVariantList{"Desk", "Mobile\nHome"}));
 
     QSignalSpy results(requests, &CoreUserRequests::resultRequested);
     QCOMPARE(ProviderCommands::run("request-result", {"2", "room@example.org"}), QString());

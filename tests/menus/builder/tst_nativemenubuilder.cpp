@@ -100,6 +100,7 @@ private slots:
     void groupMenu_data();
     void groupMenu();
     void groupActionsReachTheirReceivers();
+    void outsideTextsShowTheirAmpersands();
 
 private:
     CoreMenuModel *model(QObject *context, const Rows &rows);
@@ -439,6 +440,25 @@ void TestNativeMenuBuilder::groupActionsReachTheirReceivers()
     QList<QAction *> unreached;
     lonely.buildGroupActions(unreached, groups->groups().constFirst(), m_owner.get(), true);
     QCOMPARE(unreached.size(), 3);
+}
+
+void TestNativeMenuBuilder::outsideTextsShowTheirAmpersands()
+{
+    AccountContext context(QStringLiteral("groups@lumeris.test"), {}, m_owner.get());
+    CoreGroupList *groups = CoreGroupList::forContext(&context);
+    CoreGroupEntry *group = groups->addGroup(7, QStringLiteral("R&D"), QStringLiteral("a"));
+    NativeMenuBuilder builder(&context, nullptr);
+    QList<QAction *> actions;
+    builder.buildGroupActions(actions, group, m_owner.get(), true);
+    QVERIFY(actions.size() >= 2);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("Copy to R&&D"));
+    QCOMPARE(actions.at(0)->iconText(), QStringLiteral("Copy to R&D"));
+    QCOMPARE(actions.at(1)->iconText(), QStringLiteral("Move to R&D"));
+
+    // A number or address of a contact's, as its entry shows it.
+    const CoreMenuTarget target(ContactProperties::WorkPhone, QStringLiteral("sales&support@lumeris.test"));
+    QAction entry(NativeMenuBuilder::targetText(target, false), nullptr);
+    QVERIFY(entry.iconText().endsWith(QStringLiteral("sales&support@lumeris.test")));
 }
 
 QTEST_MAIN(TestNativeMenuBuilder)

@@ -123,6 +123,7 @@ private slots:
     void menuForSelection_data();
     void menuForSelection();
     void groupEntriesReachTheirReceivers();
+    void groupNamesShowTheirAmpersands();
     void markEntriesRunOnTheEntries();
     void unknownCallerIsCalledBack();
     void voiceEntriesRunTheirOperations_data();
@@ -360,6 +361,24 @@ void TestContextMenuSelection::groupEntriesReachTheirReceivers()
     connect(&stray, &QAction::triggered, m_handler.get(), &ContextMenuHandler::onGroupEntryTriggered);
     stray.trigger();
     QCOMPARE(added.count(), 1);
+}
+
+void TestContextMenuSelection::groupNamesShowTheirAmpersands()
+{
+    CoreGroupList *groups = CoreGroupList::forContext(m_core.account()->contextHandle());
+    groups->addGroup(3, QStringLiteral("R&D"), QStringLiteral("rd"));
+    // One contact (the UI controller's entries), then two (the handler's).
+    m_lists->addOne(contact(QStringLiteral("a1"), {team}), 0);
+    for (int selected = 1; selected <= 2; ++selected) {
+        if (selected == 2)
+            m_lists->addOne(contact(QStringLiteral("a2"), {team}), 0);
+        QMenu *menu = show(false, false);
+        QVERIFY(menu);
+        QAction *entry = entryNamed(menu, QStringLiteral("R&&D"));
+        QVERIFY2(entry, qPrintable(QString::number(selected)));
+        QCOMPARE(entry->iconText(), QStringLiteral("R&D"));
+    }
+    groups->removeGroup(QStringLiteral("rd"));
 }
 
 void TestContextMenuSelection::markEntriesRunOnTheEntries()

@@ -10,11 +10,11 @@
 
 #include <QStringList>
 
-inline QString menuOutline(const QList<MenuDefinitions::Node> &nodes)
+inline QString menuOutline(const QList<MenuDefinitionNode> &nodes)
 {
-    using Kind = MenuDefinitions::NodeKind;
+    using Kind = MenuDefinitionNode::Kind;
     QStringList tokens;
-    for (const MenuDefinitions::Node &node : nodes) {
+    for (const MenuDefinitionNode &node : nodes) {
         switch (node.kind) {
         case Kind::Command: tokens << QStringLiteral("A%1").arg(node.id); break;
         case Kind::RegistryAction: tokens << QStringLiteral("R%1").arg(node.id); break;

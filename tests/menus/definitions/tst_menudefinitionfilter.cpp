@@ -16,8 +16,7 @@
 
 namespace {
 
-using Node = MenuDefinitions::Node;
-using Kind = MenuDefinitions::NodeKind;
+using Kind = MenuDefinitionNode::Kind;
 
 // Every client-configuration value off, then the given ones set.
 QHash<int, QVariant> configurationWith(const QVariantMap &values)
@@ -38,9 +37,9 @@ QVariantMap on(std::initializer_list<int> ids)
     return values;
 }
 
-Node commandNode(int id)
+MenuDefinitionNode commandNode(int id)
 {
-    Node node;
+    MenuDefinitionNode node;
     node.kind = Kind::Command;
     node.id = id;
     return node;
@@ -69,7 +68,7 @@ void TestMenuDefinitionFilter::mainWindowWithEverythingOff()
     MenuDefinitionFilter(&configuration, &definitions, 0).filterAll();
 
     QCOMPARE(menuOutline(definitions.nodes()), QStringLiteral("S67 S68 S69 S74 S75"));
-    const Node &view = definitions.nodes().at(3);
+    const MenuDefinitionNode &view = definitions.nodes().at(3);
     QCOMPARE(menuOutline(view.children), QStringLiteral("A128 | A125 A126 A127 | A167 | A132 | A134 | | | R10002"));
     // Nothing in the application and edit menus depends on a switch.
     QCOMPARE(menuOutline(definitions.nodes().at(0).children), QStringLiteral("R10000 A194 | R10017 R10001 | A99 A98"));
@@ -158,7 +157,7 @@ void TestMenuDefinitionFilter::submenuRules()
     QFETCH(bool, kept);
     CoreConfiguration configuration(configurationWith(values));
     MenuDefinitions definitions(windowType, 43);
-    Node node;
+    MenuDefinitionNode node;
     node.kind = Kind::Submenu;
     node.id = menu;
     node.children = {commandNode(MenuBarActionId::ESignOut)};
@@ -171,14 +170,14 @@ void TestMenuDefinitionFilter::keepsSeparatorsEmptySubmenusAndUnknownKinds()
 {
     CoreConfiguration configuration(configurationWith({}));
     MenuDefinitions definitions(MenuBarWindowType::EMainWindow, 43);
-    Node unset;
+    MenuDefinitionNode unset;
     unset.kind = Kind::Unset;
     unset.id = 7;
-    Node layouts;
+    MenuDefinitionNode layouts;
     layouts.kind = Kind::Submenu;
     layouts.id = MenuBarMenuId::EContactGroups;
     layouts.children = {commandNode(MenuBarActionId::EShowHub)};
-    definitions.nodes() = {commandNode(MenuBarActionId::EShowHub), Node(), commandNode(MenuBarActionId::EShowDirectory),
+    definitions.nodes() = {commandNode(MenuBarActionId::EShowHub), MenuDefinitionNode(), commandNode(MenuBarActionId::EShowDirectory),
                            layouts, unset};
     MenuDefinitionFilter(&configuration, &definitions, 0).filterAll();
     QCOMPARE(menuOutline(definitions.nodes()), QStringLiteral("| S78 ?7"));

@@ -17,17 +17,16 @@
 
 namespace {
 
-using Node = MenuDefinitions::Node;
-using Kind = MenuDefinitions::NodeKind;
+using Kind = MenuDefinitionNode::Kind;
 
-const Node *findSubmenu(const QList<Node> &nodes, int id)
+const MenuDefinitionNode *findSubmenu(const QList<MenuDefinitionNode> &nodes, int id)
 {
-    for (const Node &node : nodes) {
+    for (const MenuDefinitionNode &node : nodes) {
         if (node.kind != Kind::Submenu)
             continue;
         if (node.id == id)
             return &node;
-        if (const Node *inner = findSubmenu(node.children, id))
+        if (const MenuDefinitionNode *inner = findSubmenu(node.children, id))
             return inner;
     }
     return nullptr;
@@ -110,7 +109,7 @@ void TestMenuDefinitions::submenuContents()
     QFETCH(int, menu);
     QFETCH(QString, expected);
     const MenuDefinitions definitions(windowType, set);
-    const Node *node = findSubmenu(definitions.nodes(), menu);
+    const MenuDefinitionNode *node = findSubmenu(definitions.nodes(), menu);
     QVERIFY(node);
     QCOMPARE(menuOutline(node->children), expected);
 }
@@ -119,13 +118,13 @@ void TestMenuDefinitions::setsCarryTheirOwnMarks()
 {
     const MenuDefinitions sessionCalls(MenuBarWindowType::ECommunicationsWindow, 54);
     QCOMPARE(menuOutline(sessionCalls.nodes()), QStringLiteral("C4 C6 C5"));
-    for (const Node &node : sessionCalls.nodes())
+    for (const MenuDefinitionNode &node : sessionCalls.nodes())
         QCOMPARE(node.setId, 54);
 
     const MenuDefinitions callOptions(MenuBarWindowType::EMainWindow, 52);
     QCOMPARE(menuOutline(callOptions.nodes()), QStringLiteral("A117 A118 A119 A120"));
     QCOMPARE(callOptions.nodes().first().shortcutId, 51);
-    for (const Node &node : callOptions.nodes()) {
+    for (const MenuDefinitionNode &node : callOptions.nodes()) {
         QCOMPARE(node.setId, 56);
         QCOMPARE(node.visibilityContext, -1);
     }
@@ -188,13 +187,13 @@ void TestMenuDefinitions::definitionsForOneSubmenu()
     const MenuDefinitions definitions = MenuDefinitions::MenuDefinitionsForSubmenu(windowType, menu);
     QCOMPARE(definitions.windowType(), windowType);
     QCOMPARE(definitions.nodes().size(), 1);
-    const Node &node = definitions.nodes().first();
+    const MenuDefinitionNode &node = definitions.nodes().first();
     QCOMPARE(node.kind, Kind::Submenu);
     QCOMPARE(node.id, menu);
     QCOMPARE(node.shortcutId, 0);
     QCOMPARE(menuOutline(node.children), outline);
     if (menu == MenuBarMenuId::EParticipant) {
-        const Node *contact = findSubmenu(node.children, MenuBarMenuId::EContactActions);
+        const MenuDefinitionNode *contact = findSubmenu(node.children, MenuBarMenuId::EContactActions);
         QVERIFY(contact);
         for (int id : {MenuBarActionId::ESaveContact, MenuBarActionId::ECancelContactEdit,
                        MenuBarActionId::EImportFromDirectory, MenuBarActionId::ERemoveContacts})
@@ -227,8 +226,8 @@ void TestMenuDefinitions::collectsTheEntriesOfASet()
     QFETCH(QString, outline);
 
     const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, set);
-    QList<Node> out{Node{}};
-    QList<Node> &result = definitions.collectItemNodes(out, forItems);
+    QList<MenuDefinitionNode> out{MenuDefinitionNode{}};
+    QList<MenuDefinitionNode> &result = definitions.collectItemNodes(out, forItems);
     QCOMPARE(&result, &out);
     // Appended to what the list held.
     QCOMPARE(menuOutline(out), QStringLiteral("| ") + outline);
@@ -243,7 +242,7 @@ void TestMenuDefinitions::idTexts_data()
     QTest::newRow("command") << enumTextActionId(98) << "MenuBarActionId::ActionId::EExit" << isKnownActionId(98);
     QTest::newRow("submenu") << enumTextMenuId(96) << "MenuBarMenuId::MenuId::EPresence" << isKnownMenuId(96);
     QTest::newRow("set") << enumTextSetId(52) << "MenuDefinitions::MenuSetId::CallOptionsSet" << isKnownSetId(52);
-    QTest::newRow("kind") << enumTextKind(62) << "MenuDefinitions::NodeKind::Submenu" << isKnownKind(62);
+    QTest::newRow("kind") << enumTextKind(62) << "MenuDefinitionNode::Kind::Submenu" << isKnownKind(62);
     QTest::newRow("list") << enumTextListId(206) << "DynamicListId::ListId::EParticipantsList"
                           << isKnownListId(206);
     QTest::newRow("session entry") << enumTextTextId(3) << "MenuBarTextId::TextId::EHold" << isKnownTextId(3);
@@ -253,7 +252,7 @@ void TestMenuDefinitions::idTexts_data()
     QTest::newRow("list out of range") << enumTextListId(207) << "DynamicListId::ListId::207" << !isKnownListId(207);
     QTest::newRow("command out of range") << enumTextActionId(195) << "MenuBarActionId::ActionId::195"
                                           << !isKnownActionId(195);
-    QTest::newRow("kind out of range") << enumTextKind(67) << "MenuDefinitions::NodeKind::67" << !isKnownKind(67);
+    QTest::newRow("kind out of range") << enumTextKind(67) << "MenuDefinitionNode::Kind::67" << !isKnownKind(67);
 }
 
 void TestMenuDefinitions::idTexts()

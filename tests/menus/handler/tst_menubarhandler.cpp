@@ -19,10 +19,12 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/CallModeMenu.h"
+#include "menus/actions/TwoChoiceMenu.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/ElideMenuText.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/handler/MenuNodeController.h"
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
@@ -32,7 +34,9 @@
 #include "menus/model/MenuBarTextId.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
+#include "menus/model/StateVoteSource.h"
 #include "platform/MemoryLogAppender.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/framework/window/CallbackObject.h"
 #include "ui/framework/window/QmlWindow.h"
@@ -44,11 +48,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
-using Node = MenuDefinitions::Node;
-using Kind = MenuDefinitions::NodeKind;
+using Kind = MenuDefinitionNode::Kind;
 
 // A session's window: it offers the session's call-menu actions by id.
 class SessionWindow : public QmlWindow
@@ -64,6 +70,30 @@ public:
     Q_INVOKABLE QObject *callAction(int id) const { return actions.value(id); }
 
     QHash<int, QAction *> actions;
+};
+
+// The main window as a call window's menus know it: the window whose
+// call-settings menu they share.
+class MainWindowStandIn : public QWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *callSettingsToolbarHelper MEMBER callSettings CONSTANT)
+
+public:
+    QObject *callSettings = nullptr;
+};
+
+// The audio helper as the audio-device menu knows it.
+class AudioHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool isHeadsetConnected() const { return true; }
+    Q_INVOKABLE void setIsUsingHeadset(bool headset) { emit usingHeadsetChanged(headset); }
+
+signals:
+    void usingHeadsetChanged(bool headset);
 };
 
 // Every menu text of the handler in another "language": the source text in
@@ -101,9 +131,9 @@ bool enumKnows(const QMetaEnum &meta, int value)
 }
 
 // Every node's id belongs to its kind's id space.
-void checkIds(const QList<Node> &nodes, int windowType)
+void checkIds(const QList<MenuDefinitionNode> &nodes, int windowType)
 {
-    for (const Node &node : nodes) {
+    for (const MenuDefinitionNode &node : nodes) {
         const QString where = QStringLiteral("kind %1 id %2").arg(int(node.kind)).arg(node.id);
         switch (node.kind) {
         case Kind::Command:
@@ -139,9 +169,9 @@ void checkIds(const QList<Node> &nodes, int windowType)
 }
 
 // Every node that makes a registered entry finds it in the table.
-void checkRegistered(const QList<Node> &nodes, const MenuBarHandler &handler)
+void checkRegistered(const QList<MenuDefinitionNode> &nodes, const MenuBarHandler &handler)
 {
-    for (const Node &node : nodes) {
+    for (const MenuDefinitionNode &node : nodes) {
         // The call-mode submenu is the application's menu; these bars have none.
         if (node.kind == Kind::Submenu && node.id == MenuBarMenuId::ECallMode) {
             QVERIFY(!handler.getMenuItem(node.id));
@@ -211,6 +241,16 @@ private slots:
     void optionsListLinksTheRegistryOptions();
     void shiftedShortcutsRunFromARealKeyboard_data();
     void shiftedShortcutsRunFromARealKeyboard();
+    void disabledEntriesStayDisabledWhatAPageVotes_data();
+    void disabledEntriesStayDisabledWhatAPageVotes();
+    void menuTitles_data();
+    void menuTitles();
+    void commandAndCoreActionTexts_data();
+    void commandAndCoreActionTexts();
+    void entryOfANodeIsRegisteredByKind_data();
+    void entryOfANodeIsRegisteredByKind();
+    void callWindowSharesTheAudioDevices();
+    void menuFlagRetitlesTheRoomEntriesQuietly();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -296,16 +336,16 @@ void TestMenuBarHandler::loginWindowsBuildTheirOwnBars()
     const MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
     QCOMPARE(definitions.menuSet(), int(MenuDefinitions::DefaultMenuSet));
     QList<int> menus;
-    for (const Node &node : definitions.nodes())
+    for (const MenuDefinitionNode &node : definitions.nodes())
         menus << node.id;
     QCOMPARE(menus, (QList<int>{MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::EView,
                                 MenuBarMenuId::EHelp}));
     QList<int> application;
-    for (const Node &node : definitions.nodes().at(0).children)
+    for (const MenuDefinitionNode &node : definitions.nodes().at(0).children)
         application << (node.kind == Kind::Separator ? 0 : node.id);
     QCOMPARE(application, applicationMenu);
     // The View menu keeps only its two separators here.
-    for (const Node &node : definitions.nodes().at(2).children)
+    for (const MenuDefinitionNode &node : definitions.nodes().at(2).children)
         QCOMPARE(node.kind, Kind::Separator);
     QCOMPARE(definitions.nodes().at(2).children.size(), 2);
 
@@ -964,3 +1004,235 @@ void TestMenuBarHandler::shiftedShortcutsRunFromARealKeyboard()
 
 QTEST_MAIN(TestMenuBarHandler)
 #include "tst_menubarhandler.moc"
+
+void TestMenuBarHandler::disabledEntriesStayDisabledWhatAPageVotes_data()
+{
+    QTest::addColumn<int>("windowType");
+
+    QTest::newRow("main window") << int(MenuBarWindowType::EMainWindow);
+    QTest::newRow("communications window") << int(MenuBarWindowType::ECommunicationsWindow);
+    QTest::newRow("communications window, global mode") << int(MenuBarWindowType::EGlobalCommunicationsWindow);
+    QTest::newRow("login window") << int(MenuBarWindowType::ELoginWindow);
+}
+
+void TestMenuBarHandler::disabledEntriesStayDisabledWhatAPageVotes()
+{
+    QFETCH(int, windowType);
+
+    MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    // A window without the receivers of most commands.
+    SessionWindow window;
+    auto *handler = new MenuBarHandler(definitions, registry, nullptr, &window);
+    handler->initialise();
+
+    // A page's voter may only take an enabled entry's vote away: an entry
+    // that has nothing to run stays disabled when the page votes on it, and
+    // one the page disabled comes back.
+    QObject page;
+    int disabled = 0;
+    QList<int> ids;
+    std::function<void(const MenuModel *)> collect = [&](const MenuModel *model) {
+        for (MenuBarItem *item : model->itemList()) {
+            if (item->isSeparator())
+                continue;
+            if (handler->getMenuItem(item->userData().toInt()) == item)
+                ids << item->userData().toInt();
+            if (item->menuModel())
+                collect(item->menuModel());
+        }
+    };
+    collect(handler->menuModel());
+    QVERIFY(!ids.isEmpty());
+    for (int id : qAsConst(ids)) {
+        auto *item = entry(*handler, id);
+        const bool enabledBefore = item->isEnabled();
+        disabled += enabledBefore ? 0 : 1;
+        auto *voter = qobject_cast<StateVoteSource *>(handler->getVoterObject(id, &page));
+        QVERIFY(voter);
+        voter->setFirstVote(false);
+        QVERIFY2(!item->isEnabled(), qPrintable(QString::number(id)));
+        voter->setFirstVote(true);
+        QVERIFY2(item->isEnabled() == enabledBefore, qPrintable(QString::number(id)));
+    }
+    QVERIFY(disabled > 0);
+}
+
+void TestMenuBarHandler::menuTitles_data()
+{
+    QTest::addColumn<int>("menuId");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("errors");
+
+    QTest::newRow("a menu of the bar") << int(MenuBarMenuId::ECall) << "C&all" << 0;
+    QTest::newRow("the session menu shares the communications title")
+        << int(MenuBarMenuId::ESession) << "C&ommunications" << 0;
+    QTest::newRow("contact card") << int(MenuBarMenuId::EContactCard) << "Contact &Card" << 0;
+    QTest::newRow("call with") << int(MenuBarMenuId::ECallWith) << "Call &With" << 0;
+    QTest::newRow("call mode brings its own") << int(MenuBarMenuId::ECallMode) << "" << 0;
+    QTest::newRow("presence brings its own") << int(MenuBarMenuId::EPresence) << "" << 0;
+    QTest::newRow("participant has none") << int(MenuBarMenuId::EParticipant) << "" << 2;
+    QTest::newRow("a command is no menu") << int(MenuBarActionId::EExit) << "" << 2;
+}
+
+void TestMenuBarHandler::menuTitles()
+{
+    QFETCH(int, menuId);
+    QFETCH(QString, title);
+    QFETCH(int, errors);
+
+    MemoryLogAppender log;
+    QCOMPARE(MenuBarHandler::menuTitle(menuId), title);
+    int logged = 0;
+    for (const LogEntry &record : log.entries())
+        logged += record.level == 4 ? 1 : 0;
+    QCOMPARE(logged, errors);
+}
+
+void TestMenuBarHandler::commandAndCoreActionTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("setId");
+    QTest::addColumn<QString>("text");
+
+    const int command = int(Kind::Command);
+    const int core = int(Kind::CoreAction);
+    QTest::newRow("exit") << command << int(MenuBarActionId::EExit) << 56 << "E&xit";
+    QTest::newRow("call feature while off") << command << int(MenuBarActionId::EToggleCoreCallFeature) << 56
+                                            << "Start Call &Feature";
+    QTest::newRow("a submenu is no command") << command << int(MenuBarMenuId::ECall) << 56 << "";
+    QTest::newRow("chat") << core << 3 << 56 << "Send Message";
+    QTest::newRow("call") << core << 4 << 56 << "Call from This Computer";
+    QTest::newRow("call of the session's call entries") << core << 4 << 54 << "Call from This Computer";
+    QTest::newRow("desk phone call") << core << 5 << 56 << "Call from Desk Phone";
+    QTest::newRow("video call") << core << 6 << 56 << "Video Call";
+    QTest::newRow("send e-mail") << core << 12 << 56 << "Send Email";
+    // %1: the shared text of a true choice.
+    QTest::newRow("presence") << core << 13 << 56 << "Presence Shown: %1";
+    QTest::newRow("profile") << core << 14 << 56 << "Profile Shown: %1";
+    QTest::newRow("delete contact") << core << 24 << 56 << "Delete Contact";
+    QTest::newRow("share screen has no entry") << core << 7 << 56 << "";
+    QTest::newRow("copy address has no entry") << core << 23 << 56 << "";
+}
+
+void TestMenuBarHandler::commandAndCoreActionTexts()
+{
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(int, setId);
+    QFETCH(QString, text);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(trChoice(true));
+
+    MemoryLogAppender log;
+    MenuBarHandler handler(MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet),
+                           nullptr, nullptr, nullptr);
+    if (kind == int(Kind::Command))
+        QCOMPARE(handler.actionText(id), text);
+    else
+        QCOMPARE(handler.coreActionText(id, setId), text);
+    int logged = 0;
+    for (const LogEntry &record : log.entries())
+        logged += record.level == 4 && !record.message.contains(QLatin1String("without a window")) ? 1 : 0;
+    QCOMPARE(logged, text.isEmpty() ? 2 : 0);
+}
+
+void TestMenuBarHandler::entryOfANodeIsRegisteredByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("registered");
+
+    QTest::newRow("command") << int(Kind::Command) << int(MenuBarActionId::ECopy) << "&Copy" << true;
+    QTest::newRow("core action") << int(Kind::CoreAction) << 3 << "Send Message" << true;
+    QTest::newRow("registry action keeps its action's text")
+        << int(Kind::RegistryAction) << int(ActionRegistry::ActionAbout) << "" << true;
+    QTest::newRow("submenu") << int(Kind::Submenu) << int(MenuBarMenuId::ERedial) << "&Redial" << true;
+    QTest::newRow("special entry") << int(Kind::SpecialItem) << 209 << "" << true;
+    QTest::newRow("text item is the session's") << int(Kind::TextItem) << int(MenuBarTextId::EParticipants) << ""
+                                                << false;
+    QTest::newRow("separator") << int(Kind::Separator) << MenuDefinitionNode::SeparatorId << "" << false;
+}
+
+void TestMenuBarHandler::entryOfANodeIsRegisteredByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, registered);
+
+    MenuBarHandler handler(MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet),
+                           nullptr, nullptr, nullptr);
+    MenuModel model(&handler, MenuBarWindowType::EMainWindow);
+    MenuDefinitionNode node;
+    node.kind = Kind(kind);
+    node.id = id;
+    MenuBarItem *first = handler.createItemForNode(node, &model);
+    QVERIFY(first);
+    QCOMPARE(first->kind(), kind);
+    QCOMPARE(first->text(), text);
+    QCOMPARE(handler.getMenuItem(id), registered ? first : nullptr);
+    // The entry made last is the one the table answers.
+    MenuBarItem *second = handler.createItemForNode(node, &model);
+    QCOMPARE(handler.getMenuItem(id), registered ? second : nullptr);
+    delete second;
+    QVERIFY(!handler.getMenuItem(id));
+}
+
+void TestMenuBarHandler::callWindowSharesTheAudioDevices()
+{
+    CoreAccount account(QStringLiteral("audio@lumeris.test"), QStringLiteral("Audi O"), {}, {});
+    AudioHelper audio;
+    MainWindowStandIn mainWindow;
+    MenuNodeController callSettings(&account, &audio);
+    mainWindow.callSettings = &callSettings;
+    WindowServices::Hooks hooks;
+    hooks.mainWindow = [&mainWindow] { return &mainWindow; };
+    WindowServices::install(hooks);
+
+    // A call window's menus belong to its session.
+    QObject session;
+    MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    CoreConfiguration values(configurationWith(true));
+    MenuDefinitionFilter(&values, &definitions, false).filterAll();
+    MenuBarHandler *handler =
+        MenuBarHandler::MenuBarHandlerForSession(definitions, &account, nullptr, nullptr, &session);
+    handler->initialise();
+    WindowServices::uninstall();
+
+    MenuBarItem *call = entry(*handler, MenuBarMenuId::ECall);
+    QVERIFY(call && call->menuModel());
+    MenuBarItem *devices = callSettings.audioDeviceMenu()->menuItem();
+    QVERIFY(call->menuModel()->indexOf(devices) >= 0);
+    QVERIFY(call->isVisible());
+    // The same entries as the main window's: a choice made in one shows in
+    // the other.
+    MenuBarItem *speakers = devices->menuModel()->itemAt(1);
+    QVERIFY(speakers);
+    speakers->trigger();
+    QVERIFY(speakers->isChecked());
+    QVERIFY(!devices->menuModel()->itemAt(0)->isChecked());
+}
+
+void TestMenuBarHandler::menuFlagRetitlesTheRoomEntriesQuietly()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    auto *handler = new MenuBarHandler(
+        MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet), registry, nullptr, &window);
+    handler->initialise();
+    MenuBarItem *room = entry(*handler, MenuBarMenuId::EMyRoom);
+    QVERIFY(room && room->menuModel());
+    const QString title = room->text();
+
+    MemoryLogAppender log;
+    handler->setMenuFlag(true);
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 4, qPrintable(record.message));
+    QCOMPARE(room->text(), title);
+    QVERIFY(handler->menuFlag());
+}

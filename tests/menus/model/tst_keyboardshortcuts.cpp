@@ -29,9 +29,9 @@ QKeySequence portable(const char *text)
 using Ids = QVector<int>;
 using Groups = QVector<QVector<int>>;
 
-void collectShortcuts(const QList<MenuDefinitions::Node> &nodes, Ids *ids)
+void collectShortcuts(const QList<MenuDefinitionNode> &nodes, Ids *ids)
 {
-    for (const MenuDefinitions::Node &node : nodes) {
+    for (const MenuDefinitionNode &node : nodes) {
         if (node.shortcutId)
             ids->append(node.shortcutId);
         collectShortcuts(node.children, ids);

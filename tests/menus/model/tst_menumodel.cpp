@@ -1,4 +1,7 @@
 #include "menus/model/ActionStateBinder.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuDefinitionNode.h"
 #include "menus/model/MenuItemType.h"
 #include "menus/model/MenuModel.h"
 #include "platform/MemoryLogAppender.h"
@@ -86,6 +89,12 @@ private slots:
     void modelVotesOnItsOwner();
     void moveRows();
     void refusedLinkedActionKeepsTheCheck();
+    void itemFromDefinitionNode_data();
+    void itemFromDefinitionNode();
+    void nodesWithoutAnEntryOfTheirOwn_data();
+    void nodesWithoutAnEntryOfTheirOwn();
+    void submenuVotesByItsId_data();
+    void submenuVotesByItsId();
 };
 
 void TestMenuModel::insertPositions_data()
@@ -557,3 +566,118 @@ void TestMenuModel::refusedLinkedActionKeepsTheCheck()
 
 QTEST_MAIN(TestMenuModel)
 #include "tst_menumodel.moc"
+
+void TestMenuModel::itemFromDefinitionNode_data()
+{
+    using Kind = MenuDefinitionNode::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("hasModel");
+    QTest::addColumn<bool>("keyShown");
+
+    // A shortcut id given to every node: a submenu hides its key.
+    QTest::newRow("command") << int(Kind::Command) << 120 << int(MenuItemType::EPlain) << true << false << true;
+    QTest::newRow("core action") << int(Kind::CoreAction) << 3 << int(MenuItemType::EPlain) << true << false << true;
+    QTest::newRow("separator") << int(Kind::Separator) << MenuDefinitionNode::SeparatorId
+                               << int(MenuItemType::ESeparator) << true << false << true;
+    QTest::newRow("submenu") << int(Kind::Submenu) << int(MenuBarMenuId::EView) << int(MenuItemType::EMenu) << true
+                             << true << false;
+    QTest::newRow("special entry stays disabled")
+        << int(Kind::SpecialItem) << 208 << int(MenuItemType::ESpecial) << false << false << true;
+}
+
+void TestMenuModel::itemFromDefinitionNode()
+{
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(int, itemType);
+    QFETCH(bool, enabled);
+    QFETCH(bool, hasModel);
+    QFETCH(bool, keyShown);
+
+    MenuDefinitionNode node;
+    node.kind = MenuDefinitionNode::Kind(kind);
+    node.id = id;
+    node.shortcutId = 9;
+    node.visibilityContext = 4;
+    node.setId = 54;
+    MenuModel model(nullptr, 2);
+    MenuBarItem *item = MenuBarItem::create(node, &model);
+    QVERIFY(item);
+    QCOMPARE(item->parent(), &model);
+    QCOMPARE(model.count(), 0);
+    QCOMPARE(item->kind(), kind);
+    QCOMPARE(item->itemId(), id);
+    QCOMPARE(item->windowContext(), 2);
+    QCOMPARE(item->visibilityContext(), 4);
+    QCOMPARE(item->menuSetId(), 54);
+    QCOMPARE(item->itemType(), itemType);
+    QCOMPARE(item->isSeparator(), itemType == int(MenuItemType::ESeparator));
+    QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(item->menuModel() != nullptr, hasModel);
+    QVERIFY(!KeyboardShortcuts::keySequenceFor(9).isEmpty());
+    QCOMPARE(item->keySequence(true), KeyboardShortcuts::keySequenceFor(9));
+    QCOMPARE(item->keySequence().isEmpty(), !keyShown);
+    // A vote of the page does not enable a special entry.
+    item->stateBinder()->setFirstKindVote(true, &model);
+    QCOMPARE(item->isEnabled(), enabled);
+}
+
+void TestMenuModel::nodesWithoutAnEntryOfTheirOwn_data()
+{
+    using Kind = MenuDefinitionNode::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withModel");
+
+    QTest::newRow("dynamic list") << int(Kind::DynamicList) << true;
+    QTest::newRow("included set") << int(Kind::IncludedSet) << true;
+    QTest::newRow("unset") << int(Kind::Unset) << true;
+    QTest::newRow("command without a model") << int(Kind::Command) << false;
+}
+
+void TestMenuModel::nodesWithoutAnEntryOfTheirOwn()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withModel);
+
+    MemoryLogAppender log;
+    MenuDefinitionNode node;
+    node.kind = MenuDefinitionNode::Kind(kind);
+    node.id = 197;
+    MenuModel model(nullptr, 2);
+    QVERIFY(!MenuBarItem::create(node, withModel ? &model : nullptr));
+    QVERIFY(model.findChildren<MenuBarItem *>().isEmpty());
+    QCOMPARE(errorCount(log), 1);
+}
+
+void TestMenuModel::submenuVotesByItsId_data()
+{
+    QTest::addColumn<int>("menuId");
+    QTest::addColumn<bool>("enabledWhileEmpty");
+    QTest::addColumn<bool>("visibleWhileEmpty");
+
+    QTest::newRow("a menu of the bar shows what it holds") << int(MenuBarMenuId::EContactCard) << true << true;
+    QTest::newRow("a list is disabled while empty") << int(MenuBarMenuId::EContactGroups) << false << true;
+    QTest::newRow("a submenu is hidden while empty") << int(MenuBarMenuId::ERedial) << false << false;
+}
+
+void TestMenuModel::submenuVotesByItsId()
+{
+    QFETCH(int, menuId);
+    QFETCH(bool, enabledWhileEmpty);
+    QFETCH(bool, visibleWhileEmpty);
+
+    MenuDefinitionNode node;
+    node.kind = MenuDefinitionNode::Kind::Submenu;
+    node.id = menuId;
+    MenuModel model(nullptr, 2);
+    MenuBarItem *item = MenuBarItem::create(node, &model);
+    QVERIFY(item && item->menuModel());
+    QCOMPARE(item->isEnabled(), enabledWhileEmpty);
+    QCOMPARE(item->isVisible(), visibleWhileEmpty);
+    item->menuModel()->insertItem(item->menuModel()->createItem(QStringLiteral("Entry")), -1);
+    QVERIFY(item->isEnabled());
+    QVERIFY(item->isVisible());
+}

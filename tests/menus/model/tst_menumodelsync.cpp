@@ -1,3 +1,6 @@
+#include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuDefinitionNode.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/MenuModelSync.h"
 
@@ -39,6 +42,8 @@ private slots:
     void movedRowsAndReplacedSubmenus();
     void menuBarGetsOneMenuPerEntry();
     void hiddenSeparatorsLeaveTheNativeMenu();
+    void nativeEntriesTakeTheirItemsRoles_data();
+    void nativeEntriesTakeTheirItemsRoles();
 };
 
 void TestMenuModelSync::mirrorsRowsAndSubmenus()
@@ -274,3 +279,72 @@ void TestMenuModelSync::hiddenSeparatorsLeaveTheNativeMenu()
 
 QTEST_MAIN(TestMenuModelSync)
 #include "tst_menumodelsync.moc"
+
+void TestMenuModelSync::nativeEntriesTakeTheirItemsRoles_data()
+{
+    using Kind = MenuDefinitionNode::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<int>("shortcutContext");
+    QTest::addColumn<bool>("checkable");
+
+    const int window = Qt::WindowShortcut;
+    const int registry = int(Kind::RegistryAction);
+    const int command = int(Kind::Command);
+    QTest::newRow("about") << registry << int(ActionRegistry::ActionAbout) << int(QAction::AboutRole)
+                           << QKeySequence() << window << false;
+    QTest::newRow("settings") << registry << int(ActionRegistry::ActionSettings) << int(QAction::PreferencesRole)
+                              << QKeySequence(QKeySequence::Preferences) << int(Qt::ApplicationShortcut) << false;
+    QTest::newRow("contact-list option") << registry << int(ActionRegistry::ActionShowOfflineContacts)
+                                         << int(QAction::NoRole) << QKeySequence() << window << true;
+    QTest::newRow("help") << registry << int(ActionRegistry::ActionHelp) << int(QAction::NoRole)
+                          << QKeySequence(QKeySequence::HelpContents) << int(Qt::WidgetShortcut) << false;
+    QTest::newRow("web portal") << registry << int(ActionRegistry::ActionWebPortal)
+                                << int(QAction::ApplicationSpecificRole) << QKeySequence() << window << false;
+    QTest::newRow("another registry action") << registry << int(ActionRegistry::ActionShowMainWindow)
+                                             << int(QAction::NoRole) << QKeySequence() << window << false;
+    QTest::newRow("exit") << command << int(MenuBarActionId::EExit) << int(QAction::QuitRole) << QKeySequence()
+                          << int(Qt::WidgetShortcut) << false;
+    QTest::newRow("sign out") << command << int(MenuBarActionId::ESignOut) << int(QAction::ApplicationSpecificRole)
+                              << QKeySequence() << int(Qt::WidgetShortcut) << false;
+    QTest::newRow("sign in") << command << int(MenuBarActionId::ESignIn) << int(QAction::ApplicationSpecificRole)
+                             << QKeySequence() << window << false;
+    QTest::newRow("open room") << command << int(MenuBarActionId::EOpenRoom)
+                               << int(QAction::ApplicationSpecificRole) << QKeySequence() << window << false;
+    QTest::newRow("copy") << command << int(MenuBarActionId::ECopy) << int(QAction::TextHeuristicRole)
+                          << QKeySequence() << window << false;
+    QTest::newRow("another command") << command << int(MenuBarActionId::ESendFile) << int(QAction::NoRole)
+                                     << QKeySequence() << window << false;
+    QTest::newRow("core action") << int(Kind::CoreAction) << 3 << int(QAction::NoRole) << QKeySequence() << window
+                                 << false;
+}
+
+void TestMenuModelSync::nativeEntriesTakeTheirItemsRoles()
+{
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(int, role);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(int, shortcutContext);
+    QFETCH(bool, checkable);
+
+    MenuDefinitionNode node;
+    node.kind = MenuDefinitionNode::Kind(kind);
+    node.id = id;
+    MenuModel model(nullptr, -1);
+    model.insertItem(MenuBarItem::create(node, &model), -1);
+    // An entry the model made without a node keeps the native default.
+    model.insertItem(model.createItem(QStringLiteral("plain")), -1);
+
+    QMenu menu;
+    new MenuModelSync(&model, &menu, -1);
+    QCOMPARE(menu.actions().size(), 2);
+    const QAction *action = menu.actions().constFirst();
+    QCOMPARE(int(action->menuRole()), role);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(int(action->shortcutContext()), shortcutContext);
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(menu.actions().at(1)->menuRole(), QAction::TextHeuristicRole);
+}

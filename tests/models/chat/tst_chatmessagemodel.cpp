@@ -49,6 +49,19 @@ CoreChatMessage message(const QString &id, const QString &sender, qint64 seconds
     return made;
 }
 
+// The message, passed on from someone else or marked urgent.
+CoreChatMessage forwarded(CoreChatMessage made)
+{
+    made.forwarded = true;
+    return made;
+}
+
+CoreChatMessage urgent(CoreChatMessage made)
+{
+    made.urgent = true;
+    return made;
+}
+
 // A chat of the account with its model and proxies, as a page gets them.
 struct Fixture
 {
@@ -172,6 +185,8 @@ void TestChatMessageModel::sourcesJoinInTimeOrder()
     QCOMPARE(f.at(0, ChatMessageModel::DateRole).toDate(), base.toLocalTime().date());
     QCOMPARE(f.at(4, ChatMessageModel::DateRole).toDate(), base.toLocalTime().date().addDays(1));
     QCOMPARE(f.proxy->roleNames().value(ChatMessageModel::DateRole), QByteArray("date"));
+    QCOMPARE(f.proxy->roleNames().value(ChatMessageModel::ForwardedRole), QByteArray("isForwarded"));
+    QCOMPARE(f.proxy->roleNames().value(ChatMessageModel::UrgentRole), QByteArray("isUrgent"));
     QCOMPARE(f.proxy->getIndexOfMessage("M3"), 4);
     QCOMPARE(f.proxy->getIndexOfMessage("m9"), -1);
 
@@ -204,6 +219,15 @@ void TestChatMessageModel::runsOfOneSender_data()
     QTest::newRow("a reply starts a run")
         << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", "c-1", 1), message("c", "c-1", 2, "x", "b")}
         << false << "101" << "011";
+    QTest::newRow("a forwarded message starts a run")
+        << QVector<CoreChatMessage>{message("a", "c-1", 0), forwarded(message("b", "c-1", 1)), message("c", "c-1", 2)}
+        << false << "110" << "101";
+    QTest::newRow("an urgent message starts a run")
+        << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", "c-1", 1), urgent(message("c", "c-1", 2))}
+        << false << "101" << "011";
+    QTest::newRow("the first message's own flags change nothing")
+        << QVector<CoreChatMessage>{urgent(forwarded(message("a", "c-1", 0))), message("b", "c-1", 1)} << false
+        << "10" << "01";
     // The notice comes at 30 s: it and both its neighbours stand alone on that side.
     QTest::newRow("a notice splits a run")
         << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", "c-1", 40)} << true << "111" << "111";

@@ -14,6 +14,7 @@
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "menus/model/EscapeMenuText.h"
 #include "menus/model/RegistryAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -82,7 +83,7 @@ QList<QAction *> executiveEntries(const CoreAccount *account, const AccountConte
         const QString address = candidate->address();
         auto *entry = new RegistryAction(CommunicationsWindowMenuActions::ActionTransferCall, parent);
         entry->setObjectName(CommunicationsWindowMenuActions::executiveEntryName());
-        entry->setText(candidate->displayName());
+        entry->setText(escapeMenuText(candidate->displayName()));
         entry->setData(address);
         CoreSessionControl::describeExecutiveTransfer(entry, session, address);
         bool connected = false;
@@ -169,6 +170,7 @@ QList<QAction *> CommunicationsWindowMenuActions::subMenuEntries(CommunicationSe
             text = tr("Group Conversation");
         if (text.isEmpty())
             text = other->remoteParty();
+        text = escapeMenuText(text);
         if (text.isEmpty())
             text = tr("Communication %1").arg(other->sessionId());
         int iconKind = menuId == ActionAddParticipants ? CallSubMenuEntry::ConferenceIcon

@@ -20,7 +20,7 @@
 #include "ui/framework/dialogs/ContactPickDialog.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
-#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/SmallListDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/notifications/CommsNotification.h"
@@ -301,8 +301,8 @@ void CommsNotificationController::showSmallListDialog(const QString &text, const
         LOG(4) << "No user-request object: the step is not confirmed";
         return;
     }
-    auto *dialog = new ProceedConfirmDialog(text, data, context);
-    CHECKED_CONNECT(dialog, &ProceedConfirmDialog::proceedRequested, requests, &CoreUserRequests::answerSmallList);
+    auto *dialog = new SmallListDialog(text, data, context);
+    CHECKED_CONNECT(dialog, &SmallListDialog::entryChosen, requests, &CoreUserRequests::answerSmallList);
     m_requestDialogs.append(dialog);
     dialog->show();
 }

@@ -13,8 +13,8 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
-#include "ui/framework/dialogs/ProceedConfirmDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
+#include "ui/framework/dialogs/SmallListDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,9 +87,9 @@ void tst_DialogKeys::escapeCancels_data()
     QTest::addColumn<Maker>("make");
     QTest::addColumn<bool>("keptHidden"); // closing only hides the dialog
 
-    QTest::newRow("proceed") << Maker([](CoreAccount *account) {
-        auto *dialog = new ProceedConfirmDialog(QStringLiteral("arg"), QStringLiteral("text"), account);
-        return Made{dialog, {spy(dialog, &ProceedConfirmDialog::proceedRequested)}, nullptr};
+    QTest::newRow("short list") << Maker([](CoreAccount *account) {
+        auto *dialog = new SmallListDialog(QStringLiteral("arg"), QStringLiteral("text"), account);
+        return Made{dialog, {spy(dialog, &SmallListDialog::entryChosen)}, nullptr};
     }) << false;
     QTest::newRow("contact pick") << Maker([](CoreAccount *) {
         auto *dialog = new ContactPickDialog(QStringLiteral("req"), CoreFormRecord(), true, 5, CoreServiceRef());
@@ -168,8 +168,8 @@ void tst_DialogKeys::defaultActionStandsLast_data()
     QTest::addColumn<ButtonMaker>("make");
     QTest::addColumn<bool>("lastIsDefault");
 
-    QTest::newRow("proceed") << ButtonMaker([](CoreAccount *account) {
-        return qMakePair<QWidget *, QString>(new ProceedConfirmDialog(QStringLiteral("a"), QStringLiteral("b"), account),
+    QTest::newRow("short list") << ButtonMaker([](CoreAccount *account) {
+        return qMakePair<QWidget *, QString>(new SmallListDialog(QStringLiteral("a"), QStringLiteral("b"), account),
                                              QString());
     }) << true;
     QTest::newRow("location note") << ButtonMaker([](CoreAccount *account) {

@@ -11,7 +11,7 @@
 #include "tests/support/Screenshots.h"
 #include "ui/framework/dialogs/ContactPickDialog.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
-#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/SmallListDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
 #include "ui/windows/StyleViewWindow.h"
 
@@ -60,7 +60,7 @@ void tst_DialogScreenshots::dialogs_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("dark");
-    for (const char *name : {"proceed-confirm", "result-password", "contact-pick", "presence-note"}) {
+    for (const char *name : {"small-list", "result-password", "contact-pick", "presence-note"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1-light").arg(QLatin1String(name)))) << QString::fromLatin1(name) << false;
         QTest::newRow(qPrintable(QStringLiteral("%1-dark").arg(QLatin1String(name)))) << QString::fromLatin1(name) << true;
     }
@@ -74,8 +74,9 @@ void tst_DialogScreenshots::dialogs()
     UiStyle::instance()->setDefaults(2, false);
     UiStyle::instance()->setDarkMode(dark);
     std::unique_ptr<QWidget> dialog;
-    if (name == QLatin1String("proceed-confirm")) {
-        dialog.reset(new ProceedConfirmDialog(QStringLiteral("x"), QStringLiteral("the call transfer"), m_account));
+    if (name == QLatin1String("small-list")) {
+        dialog.reset(new SmallListDialog(QStringLiteral("the call transfer"),
+                                         QStringLiteral("the call park\nthe conference"), m_account));
     } else if (name == QLatin1String("result-password")) {
         auto *result = new ResultDialog(QStringLiteral("conference@lumeris.test"), 2, false);
         result->passwordEdit()->setText(QStringLiteral("secret"));

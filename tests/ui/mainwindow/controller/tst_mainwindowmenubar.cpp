@@ -377,11 +377,11 @@ Contact *TestMainWindowMenuBar::selectNewContact(const QString &name)
 MenuBarItem *TestMainWindowMenuBar::removeContactEntry()
 {
     MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
-    for (MenuDefinitions::Node &node : definitions.nodes()) {
+    for (MenuDefinitionNode &node : definitions.nodes()) {
         if (node.id != MenuBarMenuId::EContacts)
             continue;
-        MenuDefinitions::Node command;
-        command.kind = MenuDefinitions::NodeKind::Command;
+        MenuDefinitionNode command;
+        command.kind = MenuDefinitionNode::Kind::Command;
         command.id = MenuBarActionId::ERemoveContacts;
         command.shortcutId = KeyboardShortcuts::CtrlDelete;
         node.children.append(command);

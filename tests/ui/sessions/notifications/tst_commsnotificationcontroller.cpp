@@ -28,7 +28,7 @@
 #include "ui/framework/dialogs/ContactPickDialog.h"
 #include "ui/framework/dialogs/ContactPickListModel.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
-#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/SmallListDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/notifications/CommsNotificationController.h"
@@ -181,10 +181,10 @@ void tst_CommsNotificationController::cleanup()
 {
     m_manager.reset();
     deleteWindowsOf<ContactPickDialog>();
-    deleteWindowsOf<ProceedConfirmDialog>();
+    deleteWindowsOf<SmallListDialog>();
     deleteWindowsOf<ResultDialog>();
     deleteWindowsOf<MessageBoxDialog>();
-    writeAccountSetting(account(), ProceedConfirmDialog::ShowAgainSetting, true);
+    writeAccountSetting(account(), SmallListDialog::ShowAgainSetting, true);
 }
 
 void tst_CommsNotificationController::secondPickRequestRaisesTheOpenDialog()
@@ -370,23 +370,23 @@ void tst_CommsNotificationController::pickDialogFollowsTheAccountsReadiness()
 
 void tst_CommsNotificationController::stepConfirmationFollowsSetting33()
 {
-    // Asked while the setting allows it: the answer waits for Proceed.
+    // Asked while the setting allows it: the answer waits for a choice.
     QCOMPARE(CoreControl::requestSmallList(QStringLiteral("step-1"), QStringLiteral("the transfer")), 1);
-    QCOMPARE(windowsOf<ProceedConfirmDialog>().size(), 1);
-    ProceedConfirmDialog *dialog = windowsOf<ProceedConfirmDialog>().constFirst();
+    QCOMPARE(windowsOf<SmallListDialog>().size(), 1);
+    SmallListDialog *dialog = windowsOf<SmallListDialog>().constFirst();
     QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->messageLabel()->text().contains(QStringLiteral("the transfer")));
+    QCOMPARE(dialog->entries(), (QStringList{QStringLiteral("step-1"), QStringLiteral("the transfer")}));
     QVERIFY(answersOf(account(), CoreUserRequests::Answer::StepConfirmed).isEmpty());
-    dialog->proceedButton()->click();
+    dialog->chooseButton()->click();
     QList<CoreUserRequests::Answer> confirmed = answersOf(account(), CoreUserRequests::Answer::StepConfirmed);
     QCOMPARE(confirmed.size(), 1);
     QCOMPARE(confirmed.constFirst().key, QStringLiteral("step-1"));
 
     // Switched off: answered at once with the text, no dialog.
-    writeAccountSetting(account(), ProceedConfirmDialog::ShowAgainSetting, false);
-    QTRY_VERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    writeAccountSetting(account(), SmallListDialog::ShowAgainSetting, false);
+    QTRY_VERIFY(windowsOf<SmallListDialog>().isEmpty());
     CoreControl::requestSmallList(QStringLiteral("step-2"), QStringLiteral("the transfer"));
-    QVERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    QVERIFY(windowsOf<SmallListDialog>().isEmpty());
     confirmed = answersOf(account(), CoreUserRequests::Answer::StepConfirmed);
     QCOMPARE(confirmed.size(), 2);
     QCOMPARE(confirmed.constLast().key, QStringLiteral("step-2"));
@@ -395,15 +395,15 @@ void tst_CommsNotificationController::stepConfirmationFollowsSetting33()
 void tst_CommsNotificationController::clearedCheckBoxStopsTheQuestion()
 {
     CoreControl::requestSmallList(QStringLiteral("step-1"), QStringLiteral("the transfer"));
-    ProceedConfirmDialog *dialog = windowsOf<ProceedConfirmDialog>().value(0);
+    SmallListDialog *dialog = windowsOf<SmallListDialog>().value(0);
     QVERIFY(dialog);
     dialog->showAgainCheckBox()->setChecked(false);
-    dialog->dismissButton()->click();
+    dialog->cancelButton()->click();
     QVERIFY(answersOf(account(), CoreUserRequests::Answer::StepConfirmed).isEmpty());
-    QTRY_VERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    QTRY_VERIFY(windowsOf<SmallListDialog>().isEmpty());
 
     CoreControl::requestSmallList(QStringLiteral("step-2"), QStringLiteral("the transfer"));
-    QVERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    QVERIFY(windowsOf<SmallListDialog>().isEmpty());
     QCOMPARE(answersOf(account(), CoreUserRequests::Answer::StepConfirmed).size(), 1);
 }
 
@@ -501,16 +501,16 @@ void tst_CommsNotificationController::requestDialogsGoWithTheControllerAnswering
     QCOMPARE(CoreControl::requestSmallList(QStringLiteral("Proceed?"), QStringLiteral("step")), 1);
     QCOMPARE(CoreControl::requestResult(QStringLiteral("conference@lumeris.test"), 2), 1);
     QCOMPARE(windowsOf<ContactPickDialog>().size(), 1);
-    QCOMPARE(windowsOf<ProceedConfirmDialog>().size(), 1);
+    QCOMPARE(windowsOf<SmallListDialog>().size(), 1);
     QCOMPARE(windowsOf<ResultDialog>().size(), 1);
     QPointer<ContactPickDialog> pick = windowsOf<ContactPickDialog>().constFirst();
-    QPointer<ProceedConfirmDialog> proceed = windowsOf<ProceedConfirmDialog>().constFirst();
+    QPointer<SmallListDialog> shortList = windowsOf<SmallListDialog>().constFirst();
     QPointer<ResultDialog> prompt = windowsOf<ResultDialog>().constFirst();
     const int answersBefore = account()->userRequests()->answers().size();
 
     m_manager.reset();
     QTRY_VERIFY(!pick);
-    QTRY_VERIFY(!proceed);
+    QTRY_VERIFY(!shortList);
     QTRY_VERIFY(!prompt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(account()->userRequests()->answers().size(), answersBefore);
@@ -546,7 +546,7 @@ void tst_CommsNotificationController::shortListNeedsTheUserRequestObject()
     // Not bound to an account: a confirmation would reach no one.
     CommsNotificationController bare(&m_tracker, nullptr);
     bare.showSmallListDialog(QStringLiteral("step-1"), QStringLiteral("the transfer"));
-    QVERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    QVERIFY(windowsOf<SmallListDialog>().isEmpty());
 }
 
 void tst_CommsNotificationController::chatMessageModel_data()
