@@ -567,6 +567,9 @@ signals:
     void chatNotificationAccepted();
     void chatNotificationIgnored();
     void aboutToAnswerCall();
+    // A page asks for the settings window at a page, section and item
+    // (SettingsPageType, SettingsSectionType, SettingsItemTextId; -1 none).
+    void openPreferences(int pageType, int sectionType = -1, int itemTextId = -1);
 
 private:
     QPointer<CommsSessionUiHelper> m_titleSource;
@@ -659,6 +662,10 @@ signals:
     void searchManagerChanged();
     void sessionNotice();
     void chatMemberIdsReady(const QString &text);
+    // The account's guest link was copied or reset (the manager relays
+    // them to the sessions the guest link applies to).
+    void guestLinkCopied();
+    void guestLinkReset();
     void chatContentChanged();
     void fileDialogRequested();
 
