@@ -483,7 +483,7 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
         }
     }
     if (!(oldFlags & CommunicationSession::GroupContent) && (newFlags & CommunicationSession::GroupContent))
-        LOG(1) << "Session" << sessionId << "became a group; its chat source stays until group chats are built";
+        uiData->detachChatSource();
 
     const bool callStarted = !(oldFlags & CommunicationSession::CallContent)
         && (newFlags & CommunicationSession::CallContent);

@@ -651,6 +651,9 @@ public:
 public slots:
     void onSessionNoticeOnce();
     void joinChatMemberIds();
+    // The session became a conversation of several people: the message
+    // store lets go of the one-to-one chat's file transfers.
+    void detachChatSource();
     // Hands the people the session's search lists to the core, which
     // follows their presence.
     void registerSearchResults();

@@ -6,6 +6,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMemberList.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
@@ -14,6 +15,7 @@
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/Call.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "models/chat/ChatMessageModel.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
@@ -56,6 +58,7 @@ private slots:
     void groupCallOpensTheRoomInformation();
     void sessionRequestsReachTheirReceivers();
     void showModePlacesTheSession();
+    void groupLeavesTheFileTransfersBehind();
 
 private:
     CommunicationSession *startSession(CommunicationsWindowManager *manager);
@@ -460,6 +463,29 @@ void TestCommunicationsWindowManager::showModePlacesTheSession()
     QVERIFY(CoreControl::endCommunicationSession(idle));
     QTRY_VERIFY(window.isNull());
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestCommunicationsWindowManager::groupLeavesTheFileTransfersBehind()
+{
+    CoreAccount *account = m_session->account();
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    QVERIFY(manager.initialize(account, nullptr));
+    Contact *ivo = account->contextHandle()->addContact(QStringLiteral("c-m-2"), QStringLiteral("ivo@lumeris.test"),
+                                                        QStringLiteral("Ivo Petrov"));
+    const int id = account->sessionControl()->startChat(ivo);
+    CommunicationSession *session = account->sessionControl()->session(id);
+    CommsSessionUiData *uiData = manager.findSessionUiData(session);
+    QVERIFY(uiData && uiData->chatMessageStore() && session->chat());
+    const int before = uiData->chatMessageStore()->rowCount();
+    QVERIFY(session->chat()->offerFile(QStringLiteral("c-m-2"), QStringLiteral("plan.pdf"), 1200));
+    QTRY_COMPARE(uiData->chatMessageStore()->rowCount(), before + 1);
+    // The chat becomes a conversation of several people: the one-to-one
+    // chat's file rows go with its transfers.
+    session->setGroup(true);
+    QCOMPARE(uiData->chatMessageStore()->rowCount(), before);
+    CoreControl::endCommunicationSession(id);
+    QTRY_VERIFY(manager.allSessionUiData().isEmpty());
 }
 
 QTEST_MAIN(TestCommunicationsWindowManager)
