@@ -24,7 +24,12 @@
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
 #include "models/selection/ContactSelectionHandler.h"
+#include "settings/model/SettingsModel.h"
+#include "settings/model/SettingsPage.h"
+#include "settings/model/SettingsPageType.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
@@ -183,6 +188,7 @@ private slots:
     void activationOpensTheDialpadWhereTheCallShows_data();
     void activationOpensTheDialpadWhereTheCallShows();
     void providerMakesACallAGroupCall();
+    void sessionPageReachesTheSettingsAndTheRoomMenu();
     void sessionsReachTheMainWindowsAlertState();
     void signingOutWithTabsLeavesNothingBehind();
     // Last: the mode stays in the account's settings.
@@ -944,6 +950,32 @@ void tst_SessionTabArea::providerMakesACallAGroupCall()
         CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_client.application()->primaryCoreObject()->userSettings());
     QCOMPARE(scope.read(scope.makeKey(65), false).toBool(), true);
     QVERIFY(scope.write(scope.makeKey(65), QVariant()));
+}
+
+void tst_SessionTabArea::sessionPageReachesTheSettingsAndTheRoomMenu()
+{
+    // The account calls from the computer and has a room of its own: the
+    // menu bar's Communications menu offers My Room.
+    CoreControl::setConfigurationValue(124, true);
+    CoreControl::setConfigurationValue(499, true);
+    const auto restore = qScopeGuard([] {
+        CoreControl::setConfigurationValue(124, QVariant());
+        CoreControl::setConfigurationValue(499, QVariant());
+    });
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(1, 901997);
+    QCOMPARE(calls.size(), 1);
+    CommsSessionUiData *call = calls.first();
+    // The main window's room invitations are the session's.
+    const MenuBarItem *myRoom = m_mainWindow->menuBarHandler()->findItemByKey(MenuBarMenuId::EMyRoom);
+    QVERIFY(myRoom);
+    QVERIFY(myRoom->menuModel());
+    QCOMPARE(call->invitationMenuModel(), static_cast<QObject *>(myRoom->menuModel()));
+    // A link of the session's page opens the settings at its page.
+    emit call->openPreferences(SettingsPageType::Advanced);
+    const SettingsPage *shown = m_client.application()->settingsModel()->activePage();
+    QVERIFY(shown);
+    QCOMPARE(shown->type(), int(SettingsPageType::Advanced));
 }
 
 void tst_SessionTabArea::sessionsReachTheMainWindowsAlertState()
