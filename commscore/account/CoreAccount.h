@@ -137,7 +137,10 @@ public:
     // its title is named after it. Empty unless the control API sets them.
     QString firstSpecialAddress() const { return m_specialAddresses.value(0); }
     QString secondSpecialAddress() const { return m_specialAddresses.value(1); }
-    void setSpecialAddresses(const QString &first, const QString &second) { m_specialAddresses = QStringList{first, second}; }
+    void setSpecialAddresses(const QString &first, const QString &second)
+    {
+        m_specialAddresses = QStringList{first, second};
+    }
     // What shows the members of a space's chat (owned, never null).
     CoreChatMemberList *chatMemberList() const { return m_chatMemberList; }
     // Control API: the account's guest link was copied for the user, or

@@ -946,8 +946,8 @@ void tst_SessionTabArea::providerMakesACallAGroupCall()
     QCOMPARE(ProviderCommands::run(QStringLiteral("group-call"), {session}),
              QStringLiteral("the session is a group already"));
     // The pane shown is the choice kept for the next group call.
-    CoreSettingsScope scope =
-        CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_client.application()->primaryCoreObject()->userSettings());
+    const QObject *userSettings = m_client.application()->primaryCoreObject()->userSettings();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, userSettings);
     QCOMPARE(scope.read(scope.makeKey(65), false).toBool(), true);
     QVERIFY(scope.write(scope.makeKey(65), QVariant()));
 }

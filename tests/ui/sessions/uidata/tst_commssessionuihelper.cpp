@@ -240,13 +240,16 @@ void TestCommsSessionUiHelper::executiveTitles_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("title");
     const QString carl = QStringLiteral("carl@lumeris.test");
-    QTest::newRow("for the executive") << false << "Carl C." << carl << "Hana Berg" << "" << "" << "Dana (for Hana Berg)";
+    QTest::newRow("for the executive") << false << "Carl C." << carl << "Hana Berg" << "" << ""
+                                       << "Dana (for Hana Berg)";
     QTest::newRow("no executive now") << false << "Carl C." << carl << "" << "executive" << "address" << "Dana";
     QTest::newRow("executive's party with address")
         << true << "Carl C." << carl << "Hana Berg" << "executive" << "address"
         << "Carl C. <carl@lumeris.test> (executive: Carl)";
-    QTest::newRow("executive's party") << true << "Carl C." << carl << "" << "executive" << "" << "Carl C. (executive: Carl)";
-    QTest::newRow("address only") << true << "Carl C." << carl << "" << "" << "address" << "Carl C. (carl@lumeris.test)";
+    QTest::newRow("executive's party") << true << "Carl C." << carl << "" << "executive" << ""
+                                       << "Carl C. (executive: Carl)";
+    QTest::newRow("address only") << true << "Carl C." << carl << "" << "" << "address"
+                                  << "Carl C. (carl@lumeris.test)";
     QTest::newRow("nothing to add") << true << "Carl C." << carl << "" << "" << "" << "Carl C.";
     QTest::newRow("party by its address") << true << "" << carl << "" << "" << "" << carl;
     QTest::newRow("party nobody knows") << true << "Carl C." << "nobody@nowhere.test" << "" << "executive"
@@ -312,7 +315,8 @@ void TestCommsSessionUiHelper::largeGroupNamesOnce()
     QStringList members;
     for (int i = 0; i < 200; ++i) {
         const QString id = QStringLiteral("c-big-%1").arg(i);
-        directory->addContact(id, id + QStringLiteral("@lumeris.test"), QStringLiteral("Member %1").arg(i, 4, 10, QLatin1Char('0')));
+        const QString name = QStringLiteral("Member %1").arg(i, 4, 10, QLatin1Char('0'));
+        directory->addContact(id, id + QStringLiteral("@lumeris.test"), name);
         members << id << id;
     }
     CommunicationSession session(49, CommunicationSession::Connected);
