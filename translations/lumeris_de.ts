@@ -977,21 +977,21 @@
         <source>Refuse</source>
         <translation>Ablehnen</translation>
     </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>The members of this space:
+%1</source>
+        <translation>Die Mitglieder dieses Bereichs:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
-        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
-        <translation>Ein weiterer Anruf geht ein. Möchten Sie ihn annehmen? Ihr aktueller Anruf wird gehalten.</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Another session is waiting for you. Do you want to take it up now?</source>
-        <translation>Eine weitere Sitzung wartet auf Sie. Möchten Sie sie jetzt übernehmen?</translation>
-    </message>
-    <message>
-        <location line="+1" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+543" />
         <source>Incoming request</source>
         <translation>Eingehende Anfrage</translation>
     </message>
@@ -1100,6 +1100,14 @@
         <location line="+14" />
         <source>Unknown caller</source>
         <translation>Unbekannter Anrufer</translation>
+    </message>
+    <message>
+        <source>%1 is calling. Do you want to answer? Your current call will be put on hold.</source>
+        <translation>%1 ruft an. Möchten Sie den Anruf annehmen? Ihr aktueller Anruf wird gehalten.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting for you. Do you want to take this session up now?</source>
+        <translation>%1 wartet auf Sie. Möchten Sie diese Sitzung jetzt übernehmen?</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,54 @@
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>calls</comment>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <comment>the account's voice mail as a session's title</comment>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>%1 (for %2)</source>
+        <comment>a call's title and the executive the user takes it for</comment>
+        <translation>%1 (für %2)</translation>
+    </message>
+    <message>
+        <source>%1%2 (executive: %3)</source>
+        <comment>a call's title, the party's address (may be empty) and the executive the call is for</comment>
+        <translation>%1%2 (Führungskraft: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (meeting)</source>
+        <comment>a meeting's name or host</comment>
+        <translation>%1 (Meeting)</translation>
+    </message>
+    <message>
+        <source>My meeting</source>
+        <translation>Mein Meeting</translation>
+    </message>
+    <message>
+        <source>Chat with %1</source>
+        <comment>a group chat named after its people</comment>
+        <translation>Chat mit %1</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Gruppenchat</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <comment>a group's people</comment>
+        <translation>Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <comment>a group chat nobody may join</comment>
+        <translation>(gesperrt)</translation>
     </message>
 </context>
 <context>

@@ -977,21 +977,21 @@
         <source>Refuse</source>
         <translation>Rechazar</translation>
     </message>
+    <message>
+        <source>Members</source>
+        <translation>Miembros</translation>
+    </message>
+    <message>
+        <source>The members of this space:
+%1</source>
+        <translation>Los miembros de este espacio:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
-        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
-        <translation>Está entrando otra llamada. ¿Desea contestarla? Su llamada actual quedará en espera.</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Another session is waiting for you. Do you want to take it up now?</source>
-        <translation>Otra sesión le está esperando. ¿Desea atenderla ahora?</translation>
-    </message>
-    <message>
-        <location line="+1" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+543" />
         <source>Incoming request</source>
         <translation>Solicitud entrante</translation>
     </message>
@@ -1100,6 +1100,14 @@
         <location line="+14" />
         <source>Unknown caller</source>
         <translation>Llamante desconocido</translation>
+    </message>
+    <message>
+        <source>%1 is calling. Do you want to answer? Your current call will be put on hold.</source>
+        <translation>%1 está llamando. ¿Desea contestar? Su llamada actual quedará en espera.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting for you. Do you want to take this session up now?</source>
+        <translation>%1 le está esperando. ¿Desea atender esta sesión ahora?</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,54 @@
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>calls</comment>
+        <translation>Llamada</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <comment>the account's voice mail as a session's title</comment>
+        <translation>Buzón de voz</translation>
+    </message>
+    <message>
+        <source>%1 (for %2)</source>
+        <comment>a call's title and the executive the user takes it for</comment>
+        <translation>%1 (para %2)</translation>
+    </message>
+    <message>
+        <source>%1%2 (executive: %3)</source>
+        <comment>a call's title, the party's address (may be empty) and the executive the call is for</comment>
+        <translation>%1%2 (ejecutivo: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (meeting)</source>
+        <comment>a meeting's name or host</comment>
+        <translation>%1 (reunión)</translation>
+    </message>
+    <message>
+        <source>My meeting</source>
+        <translation>Mi reunión</translation>
+    </message>
+    <message>
+        <source>Chat with %1</source>
+        <comment>a group chat named after its people</comment>
+        <translation>Chat con %1</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Chat de grupo</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <comment>a group's people</comment>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <comment>a group chat nobody may join</comment>
+        <translation>(bloqueado)</translation>
     </message>
 </context>
 <context>

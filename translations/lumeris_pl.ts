@@ -977,21 +977,21 @@
         <source>Refuse</source>
         <translation>Odrzuć</translation>
     </message>
+    <message>
+        <source>Members</source>
+        <translation>Członkowie</translation>
+    </message>
+    <message>
+        <source>The members of this space:
+%1</source>
+        <translation>Członkowie tego obszaru:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+541" />
-        <source>Another call is coming in. Do you want to answer it? Your current call will be put on hold.</source>
-        <translation>Przychodzi kolejne połączenie. Czy chcesz je odebrać? Bieżące połączenie zostanie zawieszone.</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Another session is waiting for you. Do you want to take it up now?</source>
-        <translation>Czeka na Ciebie kolejna sesja. Czy chcesz ją teraz przyjąć?</translation>
-    </message>
-    <message>
-        <location line="+1" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+543" />
         <source>Incoming request</source>
         <translation>Przychodzące żądanie</translation>
     </message>
@@ -1100,6 +1100,14 @@
         <location line="+14" />
         <source>Unknown caller</source>
         <translation>Nieznany rozmówca</translation>
+    </message>
+    <message>
+        <source>%1 is calling. Do you want to answer? Your current call will be put on hold.</source>
+        <translation>%1 dzwoni. Czy chcesz odebrać? Bieżące połączenie zostanie zawieszone.</translation>
+    </message>
+    <message>
+        <source>%1 is waiting for you. Do you want to take this session up now?</source>
+        <translation>%1 czeka na Ciebie. Czy chcesz teraz przyjąć tę sesję?</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,54 @@
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>calls</comment>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <comment>the account's voice mail as a session's title</comment>
+        <translation>Poczta głosowa</translation>
+    </message>
+    <message>
+        <source>%1 (for %2)</source>
+        <comment>a call's title and the executive the user takes it for</comment>
+        <translation>%1 (dla: %2)</translation>
+    </message>
+    <message>
+        <source>%1%2 (executive: %3)</source>
+        <comment>a call's title, the party's address (may be empty) and the executive the call is for</comment>
+        <translation>%1%2 (kierownik: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (meeting)</source>
+        <comment>a meeting's name or host</comment>
+        <translation>%1 (spotkanie)</translation>
+    </message>
+    <message>
+        <source>My meeting</source>
+        <translation>Moje spotkanie</translation>
+    </message>
+    <message>
+        <source>Chat with %1</source>
+        <comment>a group chat named after its people</comment>
+        <translation>Czat z: %1</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Czat grupowy</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <comment>a group's people</comment>
+        <translation>Grupa: %1</translation>
+    </message>
+    <message>
+        <source>(locked)</source>
+        <comment>a group chat nobody may join</comment>
+        <translation>(zablokowany)</translation>
     </message>
 </context>
 <context>

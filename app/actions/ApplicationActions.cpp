@@ -14,6 +14,7 @@
 #include "commscore/account/CoreLinkHandlingPart.h"
 #include "commscore/CommsCore.h"
 #include "commscore/services/CoreDocuments.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/ActionRegistry.h"
@@ -270,6 +271,12 @@ void Application::onSessionShowRequested(CommunicationSession *session, bool act
 void Application::onSessionActivationRequested(CommunicationSession *session)
 {
     LOG(0) << "Session activation: entering";
+    // A call is found by its id: the window that shows it answers for it.
+    if (const Call *call = session ? session->call() : nullptr) {
+        handleCallIdentifier(call->callId());
+        LOG(0) << "Session activation: leaving (call)";
+        return;
+    }
     CommunicationsWindowManager *manager = m_communicationsWindowManager;
     if (manager && !manager->isSessionUiShown(session))
         showCurrentWindow();
@@ -289,6 +296,32 @@ void Application::onSessionActivationRequested(CommunicationSession *session)
         }
     }
     LOG(0) << "Session activation: leaving";
+}
+
+void Application::handleCallIdentifier(int callId)
+{
+    CommunicationsWindowManager *manager = m_communicationsWindowManager;
+    if (manager && !manager->isSessionUiShown(callId))
+        showCurrentWindow();
+    CoreConfiguration *configuration = coreConfiguration();
+    if (!configuration || !isHandledLink(configuration->stringValue(activationLinkConfiguration)))
+        return;
+    MainWindowController *mainWindow = m_mainWindowController;
+    // The call's session comes forward where it shows; a call whose session
+    // cannot show brings the main window instead.
+    if ((!manager || !manager->showSessionUi(callId, true)) && mainWindow)
+        mainWindow->showAndActivate(true);
+    // The dial pad of the window that shows the call: a session in a window
+    // of its own gets its own; otherwise the main window's.
+    if (manager && manager->showDialpadForCall(callId))
+        return;
+    if (mainWindow) {
+        // Opening the dial pad must not make the window forget that an
+        // alert found it minimised.
+        const bool minimised = mainWindow->wasMinimisedBeforeAlert();
+        mainWindow->showDialpad();
+        mainWindow->resetAlertMinimised(minimised);
+    }
 }
 
 bool Application::isHandledLink(const QString &link) const

@@ -271,6 +271,9 @@ public slots:
     void onSessionShowRequested(CommunicationSession *session, bool activate);
     // The account's session control asks for the user's attention to a session.
     void onSessionActivationRequested(CommunicationSession *session);
+    // The same for a call by its id: its session's window comes forward
+    // with its dial pad (the main window's when the call shows nowhere).
+    void handleCallIdentifier(int callId);
     // Registry action 10018 changed the always-on-top choice.
     void applyAlwaysOnTop();
     // The account's status notice: a message box, naming the application when

@@ -99,6 +99,23 @@ Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) co
     return found;
 }
 
+Contact *AccountContext::findContactByField(int key, const QString &text) const
+{
+    if (text.isEmpty())
+        return nullptr;
+    Contact *found = nullptr;
+    quint64 foundOrder = 0;
+    m_contactKeys.forEach([&](const ContactKeys &keys) {
+        if (found && keys.order >= foundOrder)
+            return;
+        if (keys.contact->value(key).toString() == text) {
+            found = keys.contact;
+            foundOrder = keys.order;
+        }
+    });
+    return found;
+}
+
 void AccountContext::indexContact(Contact *contact)
 {
     quint64 order = 0;

@@ -41,6 +41,10 @@ public:
     // timeline entry's contact), where findContact would also try it as an
     // address.
     Contact *findContactById(const QString &id) const;
+    // The directory's contact whose value of the key (a ContactProperties
+    // field) is the text, the first one added when several are; null for
+    // an empty text or when none is.
+    Contact *findContactByField(int key, const QString &text) const;
     // Control API: adds a contact to the account's directory; owned by the
     // context.
     Contact *addContact(const QString &id, const QString &address, const QString &displayName);

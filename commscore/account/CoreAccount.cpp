@@ -54,6 +54,7 @@
 #include "commscore/services/CoreWebPortalSource.h"
 #include "commscore/session/CoreAlertingListModel.h"
 #include "commscore/session/CoreAttentionState.h"
+#include "commscore/chat/CoreChatMemberList.h"
 #include "commscore/session/CoreCallView.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreRoom.h"
@@ -132,6 +133,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
                                                         this, this))
 {
     m_attentionState = new CoreAttentionState(this);
+    m_chatMemberList = new CoreChatMemberList(this);
     CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
     ownItem->setPresenceSource(m_ownPresence);
     // The user's own picture: the provider has no photos, so the core draws

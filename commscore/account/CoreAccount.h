@@ -29,6 +29,7 @@ class CoreOwnPresence;
 class CorePresenceSource;
 class CorePreviewSource;
 class CoreAttentionState;
+class CoreChatMemberList;
 class CoreImageSource;
 class QAbstractItemModel;
 class CoreCallControl;
@@ -131,6 +132,21 @@ public:
     CoreNotifier *notifier() const { return m_notifier; }
     // Whether taskbar alerts wait now (owned, never null).
     CoreAttentionState *attentionState() const { return m_attentionState; }
+    // The account's two special addresses (the first: the provider's call
+    // service; the second: the voice mail); a session with one of them as
+    // its title is named after it. Empty unless the control API sets them.
+    QString firstSpecialAddress() const { return m_specialAddresses.value(0); }
+    QString secondSpecialAddress() const { return m_specialAddresses.value(1); }
+    void setSpecialAddresses(const QString &first, const QString &second)
+    {
+        m_specialAddresses = QStringList{first, second};
+    }
+    // What shows the members of a space's chat (owned, never null).
+    CoreChatMemberList *chatMemberList() const { return m_chatMemberList; }
+    // Control API: the account's guest link was copied for the user, or
+    // reset (guestLinkCopied, guestLinkReset).
+    void announceGuestLinkCopied() { emit guestLinkCopied(); }
+    void announceGuestLinkReset() { emit guestLinkReset(); }
 
     // The account's update service; owned by the account, never null.
     CoreUpdateService *updateService() const { return m_updateService; }
@@ -450,6 +466,10 @@ signals:
     // The core's "Contact Details" action ran on a contact of the account:
     // the client shows the contact's card.
     void contactDetailsRequested(Contact *contact);
+    // The guest link of the user's room was copied, or reset (the old link
+    // no longer lets guests in).
+    void guestLinkCopied();
+    void guestLinkReset();
 
 public slots:
     // The desktop session ends: the account signs off at once.
@@ -492,6 +512,8 @@ private:
     AccountContext *m_context;
     CoreNotifier *m_notifier;
     CoreAttentionState *m_attentionState = nullptr;
+    CoreChatMemberList *m_chatMemberList = nullptr;
+    QStringList m_specialAddresses;
     CoreUpdateService *m_updateService;
     int m_presenceState;
     bool m_headless;

@@ -14,3 +14,16 @@ void CoreExecutivesSource::setExecutives(const QStringList &executives)
     m_executives = executives;
     emit executivesChanged();
 }
+
+const char CoreExecutivesSource::RoleExecutive[] = "executive";
+const char CoreExecutivesSource::ShowsAddress[] = "address";
+
+QStringList CoreExecutivesSource::kindTexts(int contactKind) const
+{
+    return m_kindTexts.value(contactKind, {QString(), QString()});
+}
+
+void CoreExecutivesSource::setKindTexts(int contactKind, const QString &role, const QString &display)
+{
+    m_kindTexts.insert(contactKind, {role, display});
+}

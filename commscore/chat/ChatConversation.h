@@ -24,7 +24,10 @@ class ChatConversation : public QObject
     Q_PROPERTY(QStringList typingParticipants READ typingParticipants NOTIFY typingChanged)
 
 public:
-    enum Kind { OneToOne = 0, Group = 1 };
+    // The further kinds are the core's kinds of group chats, titled
+    // differently: after their party (2), by their people (3 and 4), and
+    // one the client gives no title of its own (5).
+    enum Kind { OneToOne = 0, Group = 1, PartyChat = 2, PeopleChat = 3, GroupPeopleChat = 4, UntitledChat = 5 };
     Q_ENUM(Kind)
     // The longest message the core sends.
     static constexpr int MaximumMessageLength = 8192;
@@ -108,6 +111,25 @@ public:
     // (the chat and its members stay); counted for tests.
     virtual void leave() { ++m_leaves; }
     int leaves() const { return m_leaves; }
+    // Control API: the core's kind of the chat changes.
+    void setKind(Kind kind) { m_kind = kind; }
+    // The chat's names as the provider gives them (a space's name, a
+    // meeting's chat name and its second name); empty unless set.
+    QString firstName() const { return m_firstName; }
+    QString secondName() const { return m_secondName; }
+    void setNames(const QString &first, const QString &second)
+    {
+        m_firstName = first;
+        m_secondName = second;
+    }
+    // Whether the provider locked the chat (nobody may join or write);
+    // false unless the control API sets it.
+    bool isLocked() const { return m_locked; }
+    void setLocked(bool on) { m_locked = on; }
+    // Whether a member is left out of the chat's names (a member the
+    // provider hides, such as a service account). Control API: the setter.
+    bool excludesFromNames(const QString &participantId) const { return m_hiddenMembers.contains(participantId); }
+    void setHiddenMembers(const QStringList &participantIds) { m_hiddenMembers = participantIds; }
     // Whether the chat can still be written to: someone besides the user
     // is in it.
     bool isEnabled() const { return !m_members.isEmpty(); }
@@ -150,6 +172,10 @@ private:
     quint64 m_nextNumber = 1;
     bool m_space = false;
     int m_leaves = 0;
+    QString m_firstName;
+    QString m_secondName;
+    bool m_locked = false;
+    QStringList m_hiddenMembers;
     bool m_breakOffArmed = false;
     int m_groupChatRequests = 0;
 };

@@ -90,7 +90,9 @@ public:
         PickupTargetValue = 25,
         // The ids of the user's contact groups the contact belongs to (a
         // list of ints, in the order joined).
-        GroupIdsValue = 62
+        GroupIdsValue = 62,
+        // The name the contact lists show when the provider gives one.
+        ListNameValue = 63
     };
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
@@ -155,6 +157,13 @@ public:
     QString firstName() const { return m_values.value(ContactProperties::FirstName).toString(); }
     QString lastName() const { return m_values.value(ContactProperties::LastName).toString(); }
     QString nickname() const { return m_values.value(NicknameValue).toString(); }
+    // The names the core gives a contact: the list name (ListNameValue;
+    // empty unless the provider gives one), the second list name (the
+    // nickname) and the name a conversation with the contact goes by (its
+    // display name).
+    QString listName() const { return m_values.value(ListNameValue).toString(); }
+    QString secondListName() const { return nickname(); }
+    QString conversationName() const { return displayName(); }
 
     // The contact's presence, a PresenceState::State (0 while unknown);
     // stateChanged follows a change. Set by the core's side.

@@ -23,6 +23,8 @@ enum Property {
     Pager = 24,
     // The number a call is transferred to when it is dropped on the contact.
     TransferNumber = 25,
+    // The contact's user id on the provider's messaging service.
+    UserId = 31,
     Email = 34,
     // The state of the user's own meeting room (on the own contact): 1
     // while the room can be used.

@@ -81,6 +81,13 @@ public:
     // core session that has one), or null.
     static CoreSessionControl *signedIn();
 
+    // The kinds of the session manager's notifications to the client
+    // (notificationRequested): HomeViewNotification asks for the main
+    // window's home view.
+    enum NotificationKind { HomeViewNotification = 1 };
+    // Control API: the core sends a notification of the kind.
+    void requestNotification(int kind) { emit notificationRequested(kind); }
+
     // The user closed a session (CommunicationSession::close): it ends like
     // an ended session. False for an id that runs no session.
     bool closeSession(int sessionId) { return endSession(sessionId); }
@@ -158,6 +165,8 @@ signals:
     // The provider asks the client to show (visible) or hide a session's
     // chat beside its call and to bring the session forward.
     void sessionChatRequested(CommunicationSession *session, bool visible);
+    // The session manager asks the client for something (NotificationKind).
+    void notificationRequested(int kind);
     void commandExecuted(const QString &action, const QString &target, const QString &detail);
     void pendingOperationChanged(bool pending);
 

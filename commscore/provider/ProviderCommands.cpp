@@ -136,6 +136,9 @@ const QVector<Entry> &table()
          "the provider asks to show (on) or hide (off) a session's chat beside its call"},
         {"contact-card", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the provider opens (on) or closes (off) the contact card of a session's party"},
+        {"group-call", {{"session", Kind::Session}},
+         "others join a session's call, which becomes a group call"},
+        {"home-view", {}, "the core asks the client to show its home view"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
         {"room-invite", {{"contact", Kind::Contact}}, "a contact invites you to their room"},
@@ -686,6 +689,17 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         // Mode 1 shows the card, 0 closes it.
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         session->requestContactCard(second == QLatin1String("on") ? 1 : 0);
+        done = true;
+    } else if (name == QLatin1String("group-call")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (!session->call())
+            return QStringLiteral("the session has no call");
+        if (session->isGroup())
+            return QStringLiteral("the session is a group already");
+        session->setGroup(true);
+        done = session->isGroup();
+    } else if (name == QLatin1String("home-view")) {
+        CoreSessionControl::signedIn()->requestNotification(CoreSessionControl::HomeViewNotification);
         done = true;
     } else if (name == QLatin1String("guest")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());

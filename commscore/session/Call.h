@@ -155,6 +155,11 @@ public:
     // call into a conference. Control API: the setters.
     bool isExecutiveCall() const { return m_executiveCall; }
     void setExecutiveCall(bool on) { m_executiveCall = on; }
+    // Whether the user takes an executive's call as the second party (the
+    // call reached the executive's line and the user answers for them);
+    // false unless the control API sets it.
+    bool isExecutiveSecondParty() const { return m_executiveSecondParty; }
+    void setExecutiveSecondParty(bool on) { m_executiveSecondParty = on; }
     bool isSingleCall() const { return m_singleCall; }
     void setSingleCall(bool on) { m_singleCall = on; }
     // The call's executive-transfer operation: asks its session
@@ -203,6 +208,7 @@ private:
     QString m_heardTones;
     CallRemoteParty *m_remotePartyInfo = nullptr;
     bool m_executiveCall = false;
+    bool m_executiveSecondParty = false;
     bool m_singleCall = false;
 
     RefCounter m_refCounter{1, false, "Call"};

@@ -20,6 +20,10 @@ public:
 
     QString displayText() const { return m_displayText; }
     QString infoAddress() const { return m_infoAddress; }
+    // The party's address as the provider gives it (its second text form);
+    // empty unless set.
+    QString addressText() const { return m_addressText; }
+    void setAddressText(const QString &address) { m_addressText = address; }
     // Control API; changed follows a change.
     void setDisplayText(const QString &text);
     void setInfoAddress(const QString &address);
@@ -30,4 +34,5 @@ signals:
 private:
     QString m_displayText;
     QString m_infoAddress;
+    QString m_addressText;
 };

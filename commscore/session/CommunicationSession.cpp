@@ -18,6 +18,7 @@
 
 namespace {
 bool g_sessionEscalationEnabled = false;
+bool g_participantsPaneEnabled = false;
 }
 
 CommunicationSession::CommunicationSession(QObject *parent)
@@ -224,6 +225,23 @@ bool CommunicationSession::escalationEnabled()
 void CommunicationSession::setEscalationEnabled(bool on)
 {
     g_sessionEscalationEnabled = on;
+}
+
+bool CommunicationSession::participantsPaneEnabled()
+{
+    return g_participantsPaneEnabled;
+}
+
+void CommunicationSession::setParticipantsPaneEnabled(bool on)
+{
+    g_participantsPaneEnabled = on;
+}
+
+void CommunicationSession::openSessionPane(const QString &text)
+{
+    ++m_paneRequests;
+    m_lastPaneText = text;
+    LOG_CAT(1, "core") << "Session" << m_sessionId << "opens its pane (a text of" << text.size() << "characters)";
 }
 
 void CommunicationSession::setTransferPartner(CommunicationSession *partner, bool transferred)

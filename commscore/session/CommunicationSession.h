@@ -55,6 +55,11 @@ public:
 
     int sessionId() const { return m_sessionId; }
     int state() const { return m_state; }
+    // The core's kind of the session (3: a session of the application
+    // itself, titled by its contact's list name); 0 unless the control API
+    // sets another.
+    int kind() const { return m_kind; }
+    void setKind(int kind) { m_kind = kind; }
     // What the session carries: bit 1 a chat, 2 a call, 4 a share, 8 a
     // conversation of several people; 0 nothing.
     enum ContentFlag { ChatContent = 1, CallContent = 2, ShareContent = 4, GroupContent = 8 };
@@ -150,6 +155,16 @@ public:
     bool canEscalate() const { return m_canEscalate; }
     bool offersEscalation() const { return m_offersEscalation; }
     static bool escalationEnabled();
+    // The core's switch that lets a session open its own participants pane
+    // (a process-wide setting of the core; off unless the control API sets
+    // it).
+    static bool participantsPaneEnabled();
+    static void setParticipantsPaneEnabled(bool on);
+    // The core opens the session's pane for the text (empty: the pane of
+    // the session itself). Counted, with the last text, for the control API.
+    virtual void openSessionPane(const QString &text);
+    int paneRequests() const { return m_paneRequests; }
+    QString lastPaneText() const { return m_lastPaneText; }
     // The session that a transfer hands this one's call to (second: this
     // session is the one transferred); transferCapabilityChanged follows a
     // change of partner.
@@ -445,6 +460,7 @@ private:
 
     int m_sessionId = 0;
     State m_state = Idle;
+    int m_kind = 0;
     CoreSessionFeatures *m_features = nullptr;
     QPointer<CoreItem> m_item;
     QPointer<Contact> m_contact;
@@ -489,6 +505,8 @@ private:
     QStringList m_addedParticipants;
     int m_mergeCount = 0;
     int m_endChatCount = 0;
+    int m_paneRequests = 0;
+    QString m_lastPaneText;
     QStringList m_transfers;
     int m_stateFlags = 0;
     bool m_transferBlocked = false;

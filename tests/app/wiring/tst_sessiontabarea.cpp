@@ -24,7 +24,12 @@
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
 #include "models/selection/ContactSelectionHandler.h"
+#include "settings/model/SettingsModel.h"
+#include "settings/model/SettingsPage.h"
+#include "settings/model/SettingsPageType.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
@@ -36,6 +41,7 @@
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/notifications/CommsNotificationController.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -179,6 +185,10 @@ private slots:
     void returningToTheContactsShowsTheChosenContactsCall();
     void providerShowsTheChatOfATabBehindAnother();
     void homeViewRequestShowsTheServiceHomeHub();
+    void activationOpensTheDialpadWhereTheCallShows_data();
+    void activationOpensTheDialpadWhereTheCallShows();
+    void providerMakesACallAGroupCall();
+    void sessionPageReachesTheSettingsAndTheRoomMenu();
     void sessionsReachTheMainWindowsAlertState();
     void signingOutWithTabsLeavesNothingBehind();
     // Last: the mode stays in the account's settings.
@@ -883,10 +893,98 @@ void tst_SessionTabArea::homeViewRequestShowsTheServiceHomeHub()
 {
     QVERIFY(signInWithWidth(wide));
     m_mainWindow->showCallHistory();
-    emit m_manager->notificationController()->showHomeViewRequested();
+    // The core's session manager asks for it.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("home-view"), {}), QString());
     QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 2);
     m_mainWindow->showContactsView();
     QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 1);
+}
+
+void tst_SessionTabArea::activationOpensTheDialpadWhereTheCallShows_data()
+{
+    // Whether the call's tab is torn off into a window of its own, and the
+    // link kind of client configuration 120; whether the call's own dial
+    // pad opens.
+    QTest::addColumn<bool>("tornOff");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("dialpad");
+    QTest::newRow("tab") << false << "open-in-tab" << true;
+    QTest::newRow("own window") << true << "open-in-tab" << true;
+    QTest::newRow("link not handled") << true << "elsewhere" << false;
+}
+
+void tst_SessionTabArea::activationOpensTheDialpadWhereTheCallShows()
+{
+    QFETCH(bool, tornOff);
+    QFETCH(QString, link);
+    QFETCH(bool, dialpad);
+    CoreControl::setConfigurationValue(120, link);
+    const auto restore = qScopeGuard([] { CoreControl::setConfigurationValue(120, QVariant()); });
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(1, 901990);
+    QCOMPARE(calls.size(), 1);
+    CommsSessionUiData *call = calls.first();
+    if (tornOff) {
+        emit call->detachTab();
+        QTRY_COMPARE(communicationsWindowCount(), 1);
+    }
+    const int view = m_mainWindow->leftpaneButtonsModel()->activeView();
+    QVERIFY(!call->dialpadVisible());
+
+    // The provider asks for the user's attention to the call.
+    QVERIFY(CoreControl::requestSessionActivation(call->session()->sessionId()));
+    QCOMPARE(call->dialpadVisible(), dialpad);
+    QCOMPARE(call->type(), int(tornOff ? TabData::OwnWindow : TabData::MainWindowTab));
+    // The main window's own dial pad stays away.
+    QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), view);
+}
+
+void tst_SessionTabArea::providerMakesACallAGroupCall()
+{
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(1, 901995);
+    QCOMPARE(calls.size(), 1);
+    CommsSessionUiData *call = calls.first();
+    const QString session = QString::number(call->session()->sessionId());
+    QCOMPARE(call->infoPaneView(), int(CommsUIDefs::None));
+    // Others join: the call's information opens on the room.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("group-call"), {session}), QString());
+    QVERIFY(call->session()->isGroup());
+    QCOMPARE(call->infoPaneView(), int(CommsUIDefs::RoomInfo));
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("infoPane")).size(), 1);
+    QCOMPARE(ProviderCommands::run(QStringLiteral("group-call"), {session}),
+             QStringLiteral("the session is a group already"));
+    // The pane shown is the choice kept for the next group call.
+    const QObject *userSettings = m_client.application()->primaryCoreObject()->userSettings();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, userSettings);
+    QCOMPARE(scope.read(scope.makeKey(65), false).toBool(), true);
+    QVERIFY(scope.write(scope.makeKey(65), QVariant()));
+}
+
+void tst_SessionTabArea::sessionPageReachesTheSettingsAndTheRoomMenu()
+{
+    // The account calls from the computer and has a room of its own: the
+    // menu bar's Communications menu offers My Room.
+    CoreControl::setConfigurationValue(124, true);
+    CoreControl::setConfigurationValue(499, true);
+    const auto restore = qScopeGuard([] {
+        CoreControl::setConfigurationValue(124, QVariant());
+        CoreControl::setConfigurationValue(499, QVariant());
+    });
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(1, 901997);
+    QCOMPARE(calls.size(), 1);
+    CommsSessionUiData *call = calls.first();
+    // The main window's room invitations are the session's.
+    const MenuBarItem *myRoom = m_mainWindow->menuBarHandler()->findItemByKey(MenuBarMenuId::EMyRoom);
+    QVERIFY(myRoom);
+    QVERIFY(myRoom->menuModel());
+    QCOMPARE(call->invitationMenuModel(), static_cast<QObject *>(myRoom->menuModel()));
+    // A link of the session's page opens the settings at its page.
+    emit call->openPreferences(SettingsPageType::Advanced);
+    const SettingsPage *shown = m_client.application()->settingsModel()->activePage();
+    QVERIFY(shown);
+    QCOMPARE(shown->type(), int(SettingsPageType::Advanced));
 }
 
 void tst_SessionTabArea::sessionsReachTheMainWindowsAlertState()

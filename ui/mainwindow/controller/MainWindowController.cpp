@@ -34,8 +34,12 @@
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "menus/handler/MenuBarHandler.h"
 #include "menus/handler/MenuNodeController.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"
@@ -296,6 +300,11 @@ void MainWindowController::connectAlertsAndManager()
         CommunicationsWindowManager::MainWindowQueries queries;
         queries.minimisedBeforeAlert = [this] { return wasMinimisedBeforeAlert(); };
         queries.communicationAreaWidth = [this] { return communicationAreaWidth(); };
+        queries.invitationMenuModel = [this]() -> QObject * {
+            const MenuBarItem *myRoom =
+                m_menuBarHandler ? m_menuBarHandler->findItemByKey(MenuBarMenuId::EMyRoom) : nullptr;
+            return myRoom ? myRoom->menuModel() : nullptr;
+        };
         m_communicationsWindowManager->setMainWindowQueries(std::move(queries));
         CHECKED_CONNECT(m_communicationsWindowManager, &CommunicationsWindowManager::alertedSessionShown, this,
                         &MainWindowController::restoreAfterAlert);

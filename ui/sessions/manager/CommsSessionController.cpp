@@ -246,10 +246,10 @@ void CommsSessionController::onItemForUi(QObject *item)
     auto *session = qobject_cast<CommunicationSession *>(sender());
     if (!m_manager || !session || mainWindowOnScreenState() != 0)
         return;
-    if (CommsSessionUiData *uiData = m_manager->findSessionUiData(session)) {
+    // How the session shows is its record's to say (its show mode): the
+    // request only brings it forward.
+    if (CommsSessionUiData *uiData = m_manager->findSessionUiData(session))
         emit uiData->showAndActivateWindow(false);
-        uiData->setUiShowMode(2);
-    }
 }
 
 void CommsSessionController::onCallStateItem(QObject *item, int state)
@@ -513,6 +513,11 @@ void CommsSessionController::askUserAboutSessionEvent(CoreSessionRequest *reques
     }
     if (m_promptBox) {
         // One question at a time; the request is asked when its turn comes.
+        // Its session may have come to the front meanwhile: the session the
+        // question is about comes back before the question, so that the
+        // answer goes to the caller the user sees.
+        bringPendingSessionForward();
+        bringForward(m_promptBox);
         const QPointer<CoreSessionRequest> guarded(request);
         m_waitingRequests.append({guarded, subject});
         CHECKED_CONNECT(request, &CoreSessionRequest::ended, this, [this, guarded] {
@@ -539,10 +544,14 @@ void CommsSessionController::ask(CoreSessionRequest *request, QObject *subject)
         m_pendingItem = nullptr;
         return;
     }
+    // The question names the session it is about, which comes to the front.
+    CommunicationSession *requested = m_coreContext->sessionRegistry()->sessionFor(request);
+    bringPendingSessionForward();
+    const QString name = requestedName(requested);
     const CommunicationSession *about = m_coreContext->sessionRegistry()->sessionFor(subject);
     const QString text = about && about->asksCallQuestion()
-        ? tr("Another call is coming in. Do you want to answer it? Your current call will be put on hold.")
-        : tr("Another session is waiting for you. Do you want to take it up now?");
+        ? tr("%1 is calling. Do you want to answer? Your current call will be put on hold.").arg(name)
+        : tr("%1 is waiting for you. Do you want to take this session up now?").arg(name);
     MessageBoxDialog *box = openMessageBoxWithCheckBox(tr("Incoming request"), text, boxesOnTop(),
                                                        QDialogButtonBox::Yes | QDialogButtonBox::No, false, true);
     if (!box) {
@@ -556,6 +565,25 @@ void CommsSessionController::ask(CoreSessionRequest *request, QObject *subject)
     CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, &CommsSessionController::onPromptFinished);
     CHECKED_CONNECT(box, &MessageBoxDialog::closed, this, &CommsSessionController::onPromptClosed);
     CHECKED_CONNECT(request, &CoreSessionRequest::ended, box, &MessageBoxDialog::closeBox);
+}
+
+void CommsSessionController::bringPendingSessionForward()
+{
+    CommunicationSession *session =
+        m_coreContext && m_pendingItem ? m_coreContext->sessionRegistry()->sessionFor(m_pendingItem) : nullptr;
+    if (session && m_manager && m_manager->findSessionUiData(session))
+        m_manager->showSession(session, true);
+}
+
+QString CommsSessionController::requestedName(CommunicationSession *session) const
+{
+    CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+    QString name = helper && session ? helper->sessionTitle(session) : QString();
+    if (name.isEmpty() && session && session->call())
+        name = session->call()->displayText();
+    if (name.isEmpty() && session)
+        name = session->remoteParty();
+    return name.isEmpty() ? tr("Someone") : name;
 }
 
 void CommsSessionController::onPromptFinished(bool accepted)

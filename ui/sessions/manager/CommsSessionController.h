@@ -168,6 +168,12 @@ private:
     void connectCoreEvents();
     void connectSessionUi(CommsSessionUiData *uiData);
     void ask(CoreSessionRequest *request, QObject *subject);
+    // The session of the request the open question is about comes to the
+    // front (nothing without one).
+    void bringPendingSessionForward();
+    // How the question names a request's session: its title, else its
+    // caller; a fixed word when nothing names it.
+    QString requestedName(CommunicationSession *session) const;
     void dropSessionRequests();
     bool showsDirectly(const CommunicationSession *session) const;
     bool callsQuiet(int configurationId) const;

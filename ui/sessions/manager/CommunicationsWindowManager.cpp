@@ -1,6 +1,7 @@
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/CoreChatMemberList.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreNotifier.h"
 #include "commscore/services/CoreNavigation.h"
@@ -27,6 +28,8 @@
 #include "ui/sessions/notifications/CommsNotificationController.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
 
 #include <QWindow>
 
@@ -37,6 +40,9 @@ namespace {
 // Client configuration: show every new session at once instead of
 // announcing it first.
 constexpr int showSessionsAtOnceConfiguration = 119;
+// Client configuration: a call that becomes a group call leaves its pane to
+// the core's participants-pane switch.
+constexpr int participantsPaneConfiguration = 493;
 // Global stored settings: the size of the last communications window that
 // closed, which a torn-off tab's window takes.
 constexpr int lastWindowWidthSetting = 15;
@@ -127,6 +133,8 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
                     &CommunicationsWindowManager::onSessionWindowRequested, Qt::UniqueConnection);
     CHECKED_CONNECT(control, &CoreSessionControl::sessionChatRequested, this,
                     &CommunicationsWindowManager::showSessionChat, Qt::UniqueConnection);
+    CHECKED_CONNECT(control, &CoreSessionControl::notificationRequested, m_notificationController,
+                    &CommsNotificationController::onSessionManagerNotification, Qt::UniqueConnection);
     const QList<CommunicationSession *> sessions = control->sessions();
     for (CommunicationSession *session : sessions)
         onSessionAdded(session, false, 0);
@@ -213,7 +221,10 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
         LOG(3) << "Session" << session->sessionId() << "was reported again; its UI data stays";
         return existing;
     }
-    auto *uiData = new CommsSessionUiData(session, m_uiController.data(), m_coreContext.data(), nullptr, this);
+    const auto &invitationMenu = m_mainWindowQueries.invitationMenuModel;
+    QObject *invitationMenuModel = invitationMenu ? invitationMenu() : nullptr;
+    auto *uiData =
+        new CommsSessionUiData(session, m_uiController.data(), m_coreContext.data(), invitationMenuModel, this);
     m_sessions.insert(session, uiData);
     m_sessionOrder.append(session);
     m_sessionListModel->append(uiData);
@@ -250,6 +261,24 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
                     [this, uiData] { onAttentionRequested(uiData); });
     CHECKED_CONNECT(uiData, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
     CHECKED_CONNECT(uiData, &TabData::typeChanged, this, &CommunicationsWindowManager::onTabTypeChanged);
+    // The session's record says how it shows.
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::uiShowModeChanged, this,
+                    &CommunicationsWindowManager::onShowModeChanged);
+    // The session page's links into the settings open them through the
+    // application.
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::openPreferences, this, &CommunicationsWindowManager::openPreferences);
+    if (CoreAccount *account = m_coreContext.data()) {
+        // The account's guest link: the sessions it applies to tell their
+        // pages that it was copied or reset.
+        if (session->hasGuestLink()) {
+            CHECKED_CONNECT(account, &CoreAccount::guestLinkCopied, uiData, &CommsSessionUiData::guestLinkCopied);
+            CHECKED_CONNECT(account, &CoreAccount::guestLinkReset, uiData, &CommsSessionUiData::guestLinkReset);
+        }
+        // The members of a space's chat go to the core, which shows them.
+        if (CoreChatMemberList *members = account->chatMemberList())
+            CHECKED_CONNECT(uiData, &CommsSessionUiData::chatMemberIdsReady, members,
+                            &CoreChatMemberList::showMembers);
+    }
     if (CoreSessionRecord *record = session->record())
         record->startLife(0);
     uiData->bindSessionRecord();
@@ -454,7 +483,7 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
         }
     }
     if (!(oldFlags & CommunicationSession::GroupContent) && (newFlags & CommunicationSession::GroupContent))
-        LOG(1) << "Session" << sessionId << "became a group; its chat source stays until group chats are built";
+        uiData->detachChatSource();
 
     const bool callStarted = !(oldFlags & CommunicationSession::CallContent)
         && (newFlags & CommunicationSession::CallContent);
@@ -463,6 +492,8 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
         && (newFlags & CommunicationSession::GroupContent);
     if (!(oldFlags & CommunicationSession::ShareContent) && (newFlags & CommunicationSession::ShareContent))
         markTabForAttention(uiData);
+    if (session->call() && groupCall)
+        openGroupCallPane(uiData);
     if (session->call() && (callStarted || groupCall)) {
         if (alert)
             markTabForAttention(uiData);
@@ -500,6 +531,21 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
         if (CommunicationsWindow *window = detachedWindowFor(uiData))
             m_windowOperations->showMinimized(window);
     }
+}
+
+void CommunicationsWindowManager::openGroupCallPane(CommsSessionUiData *uiData)
+{
+    CommunicationSession *session = uiData->session();
+    CoreConfiguration *configuration = m_coreContext ? m_coreContext->configuration() : nullptr;
+    const bool paneLeftToCore = configuration && configuration->boolValue(participantsPaneConfiguration);
+    if (paneLeftToCore && !CommunicationSession::participantsPaneEnabled())
+        return;
+    session->openSessionPane(QString());
+    // The room information opens unless the user closed it in a group
+    // session before.
+    CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+    const bool roomInfo = !helper || helper->roomInfoShown();
+    uiData->setInfoPaneView(roomInfo ? CommsUIDefs::RoomInfo : CommsUIDefs::None, true);
 }
 
 void CommunicationsWindowManager::onGuestRequest(CommunicationSession *session, const CoreKey &key, bool flag)
@@ -826,6 +872,22 @@ void CommunicationsWindowManager::onDetachedWindowDestroyed(QObject *window)
     // Every guard of the going window reads null by now.
     Q_UNUSED(window)
     m_detachedWindows.removeAll(QPointer<CommunicationsWindow>());
+}
+
+void CommunicationsWindowManager::onShowModeChanged(int mode)
+{
+    auto *uiData = qobject_cast<CommsSessionUiData *>(sender());
+    if (!uiData || !uiData->session())
+        return;
+    if (mode == CommsUIDefs::ShownInWindow) {
+        if (uiData->type() == TabData::MainWindowTab) {
+            uiData->setActiveTab(false);
+            uiData->disconnectHostWindow();
+        }
+        openDetachedWindow(uiData, nullptr, false);
+    } else if (mode == CommsUIDefs::ShownAsTab) {
+        showSession(uiData->session(), false);
+    }
 }
 
 void CommunicationsWindowManager::onTabTypeChanged()

@@ -111,13 +111,18 @@ public:
     void setMainWindow(QWindow *mainWindow);
     // What the manager asks the main window beyond its window: whether it
     // was minimised before the last alert (a call that ends then puts its
-    // session's own window back into the taskbar), and the width it keeps
-    // for its communication area (the default width of a torn-off tab's
-    // window). Unset, the answers are false and the main window's width.
+    // session's own window back into the taskbar), the width it keeps for
+    // its communication area (the default width of a torn-off tab's
+    // window) and its room invitation menu. Unset, the answers are false,
+    // the main window's width and no menu.
     struct MainWindowQueries
     {
         std::function<bool()> minimisedBeforeAlert;
         std::function<int()> communicationAreaWidth;
+        // The menu model of the main window's room invitations (its menu
+        // bar's My Room menu), which every new session's UI data offers
+        // its page; null when the menu bar has none.
+        std::function<QObject *()> invitationMenuModel;
     };
     void setMainWindowQueries(MainWindowQueries queries);
     QWindow *mainWindow() const { return m_mainWindow.data(); }
@@ -169,6 +174,11 @@ public slots:
     void onCommsTabAttached(CommsSessionUiData *uiData);
     // A session's placement changed (sender).
     void onTabTypeChanged();
+    // A session's show mode changed (sender): shown in a window of its own
+    // (a tab leaves the main window for it) or shown as a session is shown
+    // (a tab while the main window shows tabs); the other modes place
+    // nothing.
+    void onShowModeChanged(int mode);
     // Requests of the add-ins.
     void openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title);
     void updateWebTab(const QString &id, const QUrl &url, const QString &title);
@@ -246,6 +256,11 @@ private:
     void onAttentionStateChanged();
     void onAlertWindowStateChanged();
     void addPendingAlert(CommunicationSession *session, int flags);
+    // A call that became a group call: the core opens the session's pane,
+    // and the information pane opens on the room information by the user's
+    // kept choice, unless the provider leaves the pane to the core's
+    // participants-pane switch and that is off.
+    void openGroupCallPane(CommsSessionUiData *uiData);
 
     CommsSessionListModel *m_sessionListModel = nullptr;
     TabbedCommunicationsModel *m_tabsModel = nullptr;

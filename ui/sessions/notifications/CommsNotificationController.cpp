@@ -4,10 +4,12 @@
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMemberList.h"
 #include "commscore/chat/CoreChats.h"
 #include "commscore/chat/ParticipantKeySource.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CorePickFilter.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
@@ -86,6 +88,7 @@ void CommsNotificationController::setCoreObject(const CoreHandle &coreHandle, Co
     CoreAccount *previous = m_coreContext;
     if (previous && previous != coreContext) {
         disconnect(previous->userRequests(), nullptr, this, nullptr);
+        disconnect(previous->chatMemberList(), nullptr, this, nullptr);
         disconnect(this, nullptr, previous->userRequests(), nullptr);
     }
     const bool alreadyBound = previous && previous == coreContext;
@@ -101,6 +104,8 @@ void CommsNotificationController::setCoreObject(const CoreHandle &coreHandle, Co
         return;
     }
     connectUserRequests();
+    CHECKED_CONNECT(coreContext->chatMemberList(), &CoreChatMemberList::membersListed, this,
+                    &CommsNotificationController::showMemberList);
 }
 
 void CommsNotificationController::connectUserRequests()
@@ -363,6 +368,23 @@ void CommsNotificationController::showRegistryListNotice(const QStringList &text
     openNoticeClosingWithController(tr("Sessions Ended"),
                                     tr("These sessions could not be continued:\n%1")
                                         .arg(texts.join(QLatin1Char('\n'))));
+}
+
+void CommsNotificationController::showMemberList(const QStringList &names)
+{
+    // Names are personal data: their count only goes to the log.
+    LOG(2) << "Member list with" << names.size() << "names";
+    openMessageBox(tr("Members"), tr("The members of this space:\n%1").arg(names.join(QLatin1Char('\n'))),
+                   boxesOnTop(), QDialogButtonBox::Ok);
+}
+
+void CommsNotificationController::onSessionManagerNotification(int kind)
+{
+    if (kind == CoreSessionControl::HomeViewNotification) {
+        emit showHomeViewRequested();
+        return;
+    }
+    LOG(2) << "The session manager's notification of kind" << kind << "asks for nothing here";
 }
 
 void CommsNotificationController::showChatNotice()

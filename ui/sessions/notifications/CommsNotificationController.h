@@ -128,6 +128,11 @@ public slots:
     void showRequestNoticeB();
     void showRegistryListNotice(const QStringList &texts);
     void showChatNotice();
+    // The core lists the members of a space's chat (names, plain text).
+    void showMemberList(const QStringList &names);
+    // The session manager's notification (CoreSessionControl's kinds): the
+    // home-view kind asks for the main window's home view.
+    void onSessionManagerNotification(int kind);
     void showRoomNotification(QObject *roomContact);
     void onNotificationAccepted();
 

@@ -728,6 +728,9 @@ public:
 public slots:
     void onSessionNoticeOnce();
     void joinChatMemberIds();
+    // The session became a conversation of several people: the message
+    // store lets go of the one-to-one chat's file transfers.
+    void detachChatSource();
     // Hands the people the session's search lists to the core, which
     // follows their presence.
     void registerSearchResults();
@@ -739,6 +742,10 @@ signals:
     void searchManagerChanged();
     void sessionNotice();
     void chatMemberIdsReady(const QString &text);
+    // The account's guest link was copied or reset (the manager relays
+    // them to the sessions the guest link applies to).
+    void guestLinkCopied();
+    void guestLinkReset();
     void chatContentChanged();
     void openFileSelectionDialog();
     // The search's selection handler of the moment.

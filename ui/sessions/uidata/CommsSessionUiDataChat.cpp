@@ -388,6 +388,12 @@ void CommsSessionUiData::onSessionNoticeOnce()
     emit sessionNotice();
 }
 
+void CommsSessionUiData::detachChatSource()
+{
+    if (m_chatStore)
+        m_chatStore->detachSessionSource();
+}
+
 void CommsSessionUiData::joinChatMemberIds()
 {
     ChatConversation *chat = m_session ? m_session->chat() : nullptr;

@@ -2,9 +2,12 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreExecutivesSource.h"
 #include "commscore/chat/ChatConversation.h"
+#include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
+#include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/LiveMeetingSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -18,7 +21,9 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QSet>
 
 #include <algorithm>
 
@@ -28,6 +33,8 @@ namespace {
 constexpr int ShownNames = 3;
 // The kind of the user's own contact.
 constexpr int OwnContactKind = 0;
+// The core's kind of a session of the application itself.
+constexpr int ApplicationSessionKind = 3;
 
 } // namespace
 
@@ -104,7 +111,9 @@ QString CommsSessionUiHelper::getDisplayNameFromJid(const QString &jid) const
 
 QString CommsSessionUiHelper::getContactNameFromUid(const QString &uid) const
 {
-    return contactName(uid);
+    const AccountContext *directory = m_coreContext ? m_coreContext->contextHandle() : nullptr;
+    const Contact *contact = directory ? directory->findContactByField(ContactProperties::UserId, uid) : nullptr;
+    return contact ? contact->displayName() : QString();
 }
 
 QString CommsSessionUiHelper::getContactTextFromJid(const QString &jid) const
@@ -117,6 +126,16 @@ QString CommsSessionUiHelper::getContactTextFromJid(const QString &jid) const
     return text.isEmpty() ? jid : text;
 }
 
+QString CommsSessionUiHelper::participantName(const Contact *contact)
+{
+    QString name = contact->listName();
+    if (name.isEmpty())
+        name = contact->secondListName();
+    if (name.isEmpty())
+        name = contact->displayName();
+    return name;
+}
+
 QString CommsSessionUiHelper::formParticipantList(const QStringList &ids) const
 {
     const AccountContext *directory = m_coreContext ? m_coreContext->contextHandle() : nullptr;
@@ -127,7 +146,7 @@ QString CommsSessionUiHelper::formParticipantList(const QStringList &ids) const
         const Contact *contact = directory->findContact(id);
         if (!contact || contact->contactKind() == OwnContactKind || contact == directory->ownContact())
             continue;
-        const QString name = contact->displayName();
+        const QString name = participantName(contact);
         names.append(name.isEmpty() ? id : name);
     }
     return joinNames(names);
@@ -137,13 +156,33 @@ QString CommsSessionUiHelper::joinNames(QStringList names) const
 {
     if (names.isEmpty())
         return QString();
-    std::sort(names.begin(), names.end());
     const QString separator = tr(", ", "between the names of a session's participants");
-    if (names.size() <= ShownNames)
+    if (names.size() <= ShownNames) {
+        std::sort(names.begin(), names.end());
         return names.join(separator);
+    }
+    // Only the first names in order are shown: the rest need no sorting.
+    std::partial_sort(names.begin(), names.begin() + ShownNames, names.end());
     const int others = names.size() - ShownNames;
     return tr("%1 and %2 more", "three participants' names and how many others").arg(
         names.mid(0, ShownNames).join(separator), QString::number(others));
+}
+
+QString CommsSessionUiHelper::chatParticipantNames(const ChatConversation *chat) const
+{
+    const AccountContext *directory = m_coreContext ? m_coreContext->contextHandle() : nullptr;
+    QStringList names;
+    const QStringList members = chat->members();
+    names.reserve(members.size());
+    for (const QString &member : members) {
+        if (chat->excludesFromNames(member))
+            continue;
+        const Contact *contact = directory ? directory->findContact(member) : nullptr;
+        const QString name = contact ? participantName(contact) : QString();
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return joinNames(names);
 }
 
 QString CommsSessionUiHelper::conferenceTitle(const CommunicationSession *session) const
@@ -172,11 +211,16 @@ QStringList CommsSessionUiHelper::conferenceNames(const CommunicationSession *se
             addParty(party);
     }
     if (const ChatConversation *chat = session->chat()) {
+        // Each name once: a set remembers the names taken, so that a large
+        // group costs one lookup per member.
+        QSet<QString> taken(names.cbegin(), names.cend());
         const QStringList members = chat->members();
         for (const QString &member : members) {
             const QString name = contactName(member);
-            if (!name.isEmpty() && !names.contains(name))
-                names.append(name);
+            if (name.isEmpty() || taken.contains(name))
+                continue;
+            taken.insert(name);
+            names.append(name);
         }
     }
     names.removeAll(QString());
@@ -187,25 +231,156 @@ QString CommsSessionUiHelper::sessionTitle(CommunicationSession *session) const
 {
     if (!session || !m_coreContext || !m_coreContext->contextHandle())
         return QString();
-    QString title;
-    if (const LiveMeetingSession *meeting = session->liveMeetingSession()) {
-        title = meeting->name();
-    } else if (session->isConference() || session->isGroup()) {
-        title = conferenceTitle(session);
-        if (title.isEmpty())
-            title = tr("Group conversation");
-    } else {
-        if (const Contact *contact = session->contact())
-            title = contact->displayName();
-        // The caller's name as the client found it in the directory.
-        if (title.isEmpty() && session->call())
-            title = session->call()->displayText();
-        if (title.isEmpty())
-            title = session->remoteParty();
-        if (session->isTransferBlocked() && !title.isEmpty())
-            title = tr("%1: %2", "a label and a session's title").arg(tr("Not transferable"), title);
+    const Contact *contact = session->contact();
+    // A session of the application itself bears its contact's list name,
+    // or the application's name.
+    if (session->kind() == ApplicationSessionKind) {
+        const QString name = contact ? contact->listName() : QString();
+        return name.isEmpty() ? QCoreApplication::applicationName() : name;
+    }
+    const ChatConversation *chat = session->chat();
+    if (session->liveMeetingSession())
+        return liveMeetingTitle(session);
+    if (session->isGroup() || (chat && chat->isSpace()))
+        return groupTitle(session);
+
+    QString title = partyName(session);
+    const Call *call = session->call();
+    if (call && call->isExecutiveCall()) {
+        // Answered for an executive as the second party, the call is
+        // named after the party that called the executive.
+        if (call->isExecutiveSecondParty()) {
+            const CallRemoteParty *party = call->remotePartyInfo();
+            title = party ? party->displayText() : QString();
+            if (title.isEmpty() && party)
+                title = party->addressText();
+        }
+        title = executiveTitle(title, call);
+    }
+    if (session->isTransferBlocked() && !title.isEmpty())
+        title = tr("%1: %2", "a label and a session's title").arg(tr("Not transferable"), title);
+    if (!title.isEmpty()) {
+        // The account's special addresses are named for what they are.
+        if (const auto *account = qobject_cast<const CoreAccount *>(m_accountObject.data())) {
+            if (title == account->firstSpecialAddress())
+                title = tr("Call", "calls");
+            else if (title == account->secondSpecialAddress())
+                title = tr("Voice Mail", "the account's voice mail as a session's title");
+        }
     }
     return title.isEmpty() ? tr("Conversation") : title;
+}
+
+QString CommsSessionUiHelper::partyName(const CommunicationSession *session) const
+{
+    // A conference of calls is named by its parties.
+    if (session->isConference())
+        return conferenceTitle(session);
+    QString name;
+    if (const Contact *contact = session->contact())
+        name = contact->conversationName();
+    // The caller's name as the client found it in the directory, else the
+    // number or address called.
+    if (name.isEmpty() && session->call())
+        name = session->call()->displayText();
+    if (name.isEmpty())
+        name = session->remoteParty();
+    return name;
+}
+
+QString CommsSessionUiHelper::executiveTitle(const QString &title, const Call *call) const
+{
+    const CoreExecutivesSource *service = m_coreContext ? m_coreContext->executivesSource() : nullptr;
+    if (!service)
+        return title;
+    if (!call->isExecutiveSecondParty()) {
+        // The user answers the call for the executive of the moment.
+        const QString executive = service->currentExecutive();
+        if (executive.isEmpty())
+            return title;
+        return tr("%1 (for %2)", "a call's title and the executive the user takes it for").arg(title, executive);
+    }
+    const CallRemoteParty *party = call->remotePartyInfo();
+    const QString address = party ? party->addressText() : QString();
+    const AccountContext *directory = m_coreContext->contextHandle();
+    const Contact *contact = address.isEmpty() || !directory ? nullptr : directory->findContact(address);
+    if (!contact)
+        return title;
+    const QStringList texts = service->kindTexts(contact->contactKind());
+    const bool showsAddress = texts.value(1) == QLatin1String(CoreExecutivesSource::ShowsAddress);
+    if (texts.value(0) == QLatin1String(CoreExecutivesSource::RoleExecutive)) {
+        const QString addressForm = showsAddress ? QStringLiteral(" <%1>").arg(address) : QString();
+        return tr("%1%2 (executive: %3)",
+                  "a call's title, the party's address (may be empty) and the executive the call is for")
+            .arg(title, addressForm, contact->displayName());
+    }
+    if (showsAddress)
+        return title + QStringLiteral(" (%1)").arg(address);
+    return title;
+}
+
+QString CommsSessionUiHelper::liveMeetingTitle(const CommunicationSession *session) const
+{
+    const QString pattern = tr("%1 (meeting)", "a meeting's name or host");
+    if (const Contact *contact = session->contact()) {
+        if (contact->contactKind() == OwnContactKind)
+            return tr("My meeting");
+        return CommsCore::isGlobalMode() ? contact->displayName() : pattern.arg(contact->displayName());
+    }
+    if (const ChatConversation *chat = session->chat()) {
+        const QString name = chat->firstName().isEmpty() ? chat->secondName() : chat->firstName();
+        if (!name.isEmpty())
+            return pattern.arg(name);
+    }
+    // The meeting's own name where neither names it.
+    const LiveMeetingSession *meeting = session->liveMeetingSession();
+    const QString name = meeting ? meeting->name() : QString();
+    return name.isEmpty() ? tr("Conversation") : name;
+}
+
+QString CommsSessionUiHelper::groupTitle(const CommunicationSession *session) const
+{
+    const ChatConversation *chat = session->chat();
+    const QString chatPattern = tr("Chat with %1", "a group chat named after its people");
+    const QString chatText = tr("Group chat");
+    QString title;
+    switch (chat ? chat->kind() : -1) {
+    case ChatConversation::PartyChat: {
+        const Contact *contact = session->contact();
+        title = contact ? chatPattern.arg(contact->displayName()) : chatText;
+        break;
+    }
+    case ChatConversation::PeopleChat: {
+        const QString names = chatParticipantNames(chat);
+        title = names.isEmpty() ? chatText : chatPattern.arg(names);
+        break;
+    }
+    case ChatConversation::GroupPeopleChat: {
+        const QString names = chatParticipantNames(chat);
+        title = names.isEmpty() ? tr("Group conversation") : tr("Group: %1", "a group's people").arg(names);
+        break;
+    }
+    case ChatConversation::UntitledChat:
+        LOG(4) << "Session" << session->sessionId() << "has a chat of a kind that has no title";
+        break;
+    case -1:
+        // Without a chat, the parties of a conference still name it.
+        if (session->isConference())
+            title = conferenceTitle(session);
+        break;
+    default:
+        // The chat's own name; a chat the provider left unnamed goes by its
+        // people.
+        title = chat->firstName();
+        if (title.isEmpty())
+            title = conferenceTitle(session);
+        break;
+    }
+    if (title.isEmpty())
+        title = tr("Group conversation");
+    if (chat && chat->isLocked())
+        title += QLatin1Char(' ') + tr("(locked)", "a group chat nobody may join");
+    return title;
 }
 
 void CommsSessionUiHelper::applyCallerIdentity(const QString &name, Call *call)

@@ -17,6 +17,8 @@
 #include <QStringList>
 
 class Call;
+class ChatConversation;
+class Contact;
 class CommsSessionUiData;
 class CommunicationSession;
 class CommunicationsWindowManager;
@@ -122,6 +124,19 @@ private:
     QString joinNames(QStringList names) const;
     QString contactName(const QString &key) const;
     QString conferenceTitle(const CommunicationSession *session) const;
+    // The parts of sessionTitle: a one-to-one session's party, the
+    // decoration of an executive's call, a live meeting and a group or
+    // space by the kind of its chat.
+    QString partyName(const CommunicationSession *session) const;
+    QString executiveTitle(const QString &title, const Call *call) const;
+    QString liveMeetingTitle(const CommunicationSession *session) const;
+    QString groupTitle(const CommunicationSession *session) const;
+    // A participant's name: its list name, else its second list name, else
+    // its display name.
+    static QString participantName(const Contact *contact);
+    // The joined names of the chat's members (those it leaves out of its
+    // names, and those without a contact, are skipped).
+    QString chatParticipantNames(const ChatConversation *chat) const;
     // The parties' names of a conference or group, unsorted.
     QStringList conferenceNames(const CommunicationSession *session) const;
 

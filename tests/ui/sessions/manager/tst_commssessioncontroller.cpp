@@ -32,7 +32,10 @@
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/notifications/CommsNotification.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
 #include "ui/sessions/uidata/CoreResourceHandle.h"
 
 #include <QApplication>
@@ -109,6 +112,8 @@ private slots:
     void requestQueue();
     void laterRequestsWaitTheirTurn();
     void settingOffTakesRequestsUpAtOnce();
+    void questionNamesAndShowsItsSession();
+    void itemRequestOnlyBringsTheSessionForward();
     void callerNamedFromTheDirectory_data();
     void callerNamedFromTheDirectory();
     void showingASessionAgainLogsNoFault();
@@ -314,6 +319,59 @@ void TestCommsSessionController::laterRequestsWaitTheirTurn()
     QCOMPARE(second->acceptCount() + second->rejectCount(), 0);
     QCOMPARE(third->acceptCount(), 1);
     QTRY_VERIFY(!controller()->promptBox());
+}
+
+void TestCommsSessionController::questionNamesAndShowsItsSession()
+{
+    CommsSessionUiHelper *helper = m_controller->commsSessionUiHelper();
+    CommunicationSession *firstSession = nullptr;
+    QPointer<CoreSessionRequest> first = request(QStringLiteral("+1 555 0341"), &firstSession);
+    QVERIFY(first);
+    QPointer<MessageBoxDialog> firstBox = controller()->promptBox();
+    QVERIFY(firstBox);
+    const QString firstName = helper->sessionTitle(firstSession);
+    QVERIFY(textLabel(firstBox)->text().contains(firstName));
+
+    // The second caller's call comes in while the first is asked about: the
+    // first caller's session stays in front, as the question is about it.
+    CommunicationSession *secondSession = nullptr;
+    QPointer<CoreSessionRequest> second = request(QStringLiteral("+1 555 0342"), &secondSession);
+    QVERIFY(second);
+    CommsSessionUiData *firstData = m_manager->findSessionUiData(firstSession);
+    CommsSessionUiData *secondData = m_manager->findSessionUiData(secondSession);
+    QCOMPARE(m_manager->tabbedCommunicationsModel()->activeTab(), firstData);
+    QCOMPARE(controller()->promptBox(), firstBox.data());
+
+    // No declines the caller the question named, and only that one.
+    press(firstBox, QDialogButtonBox::No);
+    QCOMPARE(first->rejectCount(), 1);
+    QCOMPARE(second->acceptCount() + second->rejectCount(), 0);
+    QCOMPARE(secondSession->call()->state(), Call::Ringing);
+
+    // Then the second caller is asked about, by name, in front.
+    QTRY_VERIFY(controller()->promptBox() && controller()->promptBox() != firstBox);
+    QVERIFY(textLabel(controller()->promptBox())->text().contains(helper->sessionTitle(secondSession)));
+    QVERIFY(!textLabel(controller()->promptBox())->text().contains(firstName));
+    QCOMPARE(m_manager->tabbedCommunicationsModel()->activeTab(), secondData);
+    press(controller()->promptBox(), QDialogButtonBox::Yes);
+    QCOMPARE(second->acceptCount(), 1);
+    QTRY_VERIFY(!controller()->promptBox());
+}
+
+void TestCommsSessionController::itemRequestOnlyBringsTheSessionForward()
+{
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0351"), false);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = m_manager->findSessionUiData(session);
+    QSignalSpy forward(uiData, &CommsSessionUiData::showAndActivateWindow);
+    QSignalSpy mode(uiData, &CommsSessionUiData::uiShowModeChanged);
+    QObject item;
+    session->requestItemUi(&item);
+    QCOMPARE(forward.count(), 1);
+    QCOMPARE(forward.at(0).at(0).toBool(), false);
+    // How the session shows stays its record's to say.
+    QCOMPARE(mode.count(), 0);
+    QCOMPARE(uiData->uiShowMode(), int(CommsUIDefs::NotShown));
 }
 
 void TestCommsSessionController::settingOffTakesRequestsUpAtOnce()

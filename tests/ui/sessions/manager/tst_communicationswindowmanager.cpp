@@ -1,13 +1,22 @@
 // The communications window manager and the session helper as the main
 // window calls them: the call-menu actions of a session, the session events
-// of the lists, creation and web tab requests, and the call-menu lookups.
+// of the lists, creation and web tab requests, the call-menu lookups, a call
+// that becomes a group call, what the manager relays for a session's UI
+// data, and the show mode of a session placing it.
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMemberList.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/session/Call.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "models/chat/ChatMessageModel.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
@@ -20,8 +29,11 @@
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +54,11 @@ private slots:
     void webTabsOnlyForWebAddresses();
     void callMenuLookups();
     void callSessionOpensItsWindow();
+    void groupCallOpensTheRoomInformation_data();
+    void groupCallOpensTheRoomInformation();
+    void sessionRequestsReachTheirReceivers();
+    void showModePlacesTheSession();
+    void groupLeavesTheFileTransfersBehind();
 
 private:
     CommunicationSession *startSession(CommunicationsWindowManager *manager);
@@ -264,6 +281,211 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
     CoreControl::endCall(third);
     CoreControl::endCommunicationSession(chat);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestCommunicationsWindowManager::groupCallOpensTheRoomInformation_data()
+{
+    // The choice kept (account setting 65; invalid: none kept), client
+    // configuration 493 and the core's participants-pane switch; the pane
+    // the call shows after becoming a group call (it showed the contact
+    // card before), and whether the core was asked to open its pane.
+    QTest::addColumn<QVariant>("kept");
+    QTest::addColumn<bool>("leftToCore");
+    QTest::addColumn<bool>("corePane");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("paneOpened");
+    QTest::newRow("nothing kept") << QVariant() << false << false << int(CommsUIDefs::RoomInfo) << true;
+    QTest::newRow("kept open") << QVariant(true) << false << false << int(CommsUIDefs::RoomInfo) << true;
+    QTest::newRow("kept closed") << QVariant(false) << false << false << int(CommsUIDefs::None) << true;
+    QTest::newRow("left to the core, its pane off")
+        << QVariant(true) << true << false << int(CommsUIDefs::VCard) << false;
+    QTest::newRow("left to the core, its pane on")
+        << QVariant(false) << true << true << int(CommsUIDefs::None) << true;
+}
+
+void TestCommunicationsWindowManager::groupCallOpensTheRoomInformation()
+{
+    QFETCH(QVariant, kept);
+    QFETCH(bool, leftToCore);
+    QFETCH(bool, corePane);
+    QFETCH(int, view);
+    QFETCH(bool, paneOpened);
+    CoreAccount *account = m_session->account();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account->userSettings());
+    QVERIFY(scope.write(scope.makeKey(65), kept));
+    CoreControl::setConfigurationValue(493, leftToCore);
+    CommunicationSession::setParticipantsPaneEnabled(corePane);
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    UiController controller(account, account->coreServiceRef(), &manager, nullptr);
+    QVERIFY(manager.initialize(account, &controller));
+
+    const int id = CoreControl::startCall(QStringLiteral("+49 40 555 0141"), false);
+    CommunicationSession *session = account->sessionControl()->session(id);
+    QVERIFY(session && session->call());
+    CommsSessionUiData *uiData = manager.findSessionUiData(session);
+    uiData->setInfoPaneView(CommsUIDefs::VCard, false);
+    // Others join the call.
+    session->setGroup(true);
+    QCOMPARE(uiData->infoPaneView(), view);
+    QCOMPARE(session->paneRequests(), paneOpened ? 1 : 0);
+    QCOMPARE(session->lastPaneText(), QString());
+    // The pane shown is kept as the choice for the next group call.
+    if (paneOpened)
+        QCOMPARE(scope.read(scope.makeKey(65), true).toBool(), view == CommsUIDefs::RoomInfo);
+    // Only the change to a group call opens it: a call of a group that ends
+    // and a group that stays one leave the pane.
+    uiData->setInfoPaneView(CommsUIDefs::VCard, false);
+    session->setGroup(true);
+    QCOMPARE(uiData->infoPaneView(), int(CommsUIDefs::VCard));
+
+    QVERIFY(CoreControl::endCall(id));
+    QTRY_VERIFY(!manager.findSessionUiData(session));
+    QVERIFY(scope.write(scope.makeKey(65), QVariant()));
+    CoreControl::setConfigurationValue(493, QVariant());
+    CommunicationSession::setParticipantsPaneEnabled(false);
+}
+
+void TestCommunicationsWindowManager::sessionRequestsReachTheirReceivers()
+{
+    CoreAccount *account = m_session->account();
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    QObject invitationMenu;
+    CommunicationsWindowManager::MainWindowQueries queries;
+    queries.invitationMenuModel = [&invitationMenu] { return &invitationMenu; };
+    manager.setMainWindowQueries(queries);
+    QVERIFY(manager.initialize(account, nullptr));
+    // Sessions shown go into the main window's tabs.
+    QWindow mainWindow;
+    manager.setMainWindow(&mainWindow);
+    manager.setTabAreaShown(true);
+
+    // The first session has the account's guest link, the second none.
+    CoreSessionControl *control = account->sessionControl();
+    const QMetaObject::Connection withGuestLink = connect(
+        control, &CoreSessionControl::sessionStarted, this, [](CommunicationSession *s) { s->setHasGuestLink(true); });
+    Contact *dana = account->contextHandle()->addContact(QStringLiteral("c-m-1"), QStringLiteral("dana.m@lumeris.test"),
+                                                         QStringLiteral("Dana Moss"));
+    const int withLink = control->startChat(dana);
+    disconnect(withGuestLink);
+    const int without = CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    CommsSessionUiData *linked = manager.findSessionUiData(control->session(withLink));
+    CommsSessionUiData *other = manager.findSessionUiData(control->session(without));
+    QVERIFY(linked && other);
+
+    // The main window's room invitations are every session's.
+    QCOMPARE(linked->invitationMenuModel(), &invitationMenu);
+    QCOMPARE(other->invitationMenuModel(), &invitationMenu);
+
+    // A page's request for the settings goes to the application.
+    QSignalSpy preferences(&manager, &CommunicationsWindowManager::openPreferences);
+    emit other->openPreferences(3, 4, 5);
+    QCOMPARE(preferences.count(), 1);
+    QCOMPARE(preferences.at(0), (QVariantList{3, 4, 5}));
+
+    // The guest link's news reaches the session it applies to.
+    QSignalSpy copied(linked, &CommsSessionUiData::guestLinkCopied);
+    QSignalSpy reset(linked, &CommsSessionUiData::guestLinkReset);
+    QSignalSpy otherCopied(other, &CommsSessionUiData::guestLinkCopied);
+    account->announceGuestLinkCopied();
+    account->announceGuestLinkReset();
+    QCOMPARE(copied.count(), 1);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(otherCopied.count(), 0);
+
+    // The members of the chat go to the core, which lists them by name.
+    QSignalSpy listed(account->chatMemberList(), &CoreChatMemberList::membersListed);
+    linked->joinChatMemberIds();
+    QCOMPARE(account->chatMemberList()->lastContactKeys(), QString::number(dana->contactKey()));
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(listed.at(0).at(0).toStringList(), QStringList{QStringLiteral("Dana Moss")});
+    const auto shownBox = []() -> MessageBoxDialog * {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<MessageBoxDialog *>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(shownBox());
+    MessageBoxDialog *box = shownBox();
+    bool named = false;
+    for (const QLabel *text : box->findChildren<QLabel *>())
+        named = named || text->text().contains(QStringLiteral("Dana Moss"));
+    QVERIFY(named);
+    delete box;
+
+    CoreControl::endCommunicationSession(withLink);
+    CoreControl::endCommunicationSession(without);
+    QTRY_VERIFY(manager.allSessionUiData().isEmpty());
+}
+
+void TestCommunicationsWindowManager::showModePlacesTheSession()
+{
+    CoreAccount *account = m_session->account();
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    UiController controller(account, account->coreServiceRef(), &manager, nullptr);
+    QVERIFY(manager.initialize(account, &controller));
+    QWindow mainWindow;
+    manager.setMainWindow(&mainWindow);
+    manager.setTabAreaShown(true);
+
+    // A session without a call waits to be shown.
+    const int idle = CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    CommunicationSession *waiting = account->sessionControl()->session(idle);
+    CommsSessionUiData *uiData = manager.findSessionUiData(waiting);
+    QVERIFY(uiData && !uiData->uiShown());
+    // The modes that place nothing leave it.
+    uiData->setUiShowMode(0);
+    QVERIFY(!uiData->uiShown());
+    // Shown as a tab, it becomes the main window's tab.
+    uiData->setUiShowMode(CommsUIDefs::ShownAsTab);
+    QVERIFY(uiData->uiShown());
+    QCOMPARE(uiData->type(), int(TabData::MainWindowTab));
+    QCOMPARE(manager.tabbedCommunicationsModel()->activeTab(), uiData);
+    QVERIFY(!manager.detachedWindowFor(waiting));
+
+    // A call shown as a tab leaves the tab bar for a window of its own.
+    const int call = CoreControl::startCall(QStringLiteral("+49 40 555 0151"), false);
+    CommunicationSession *session = account->sessionControl()->session(call);
+    CommsSessionUiData *callData = manager.findSessionUiData(session);
+    QCOMPARE(callData->type(), int(TabData::MainWindowTab));
+    callData->setUiShowMode(CommsUIDefs::ShownAsTab);
+    callData->setUiShowMode(CommsUIDefs::ShownInWindow);
+    QCOMPARE(callData->type(), int(TabData::OwnWindow));
+    QPointer<CommunicationsWindow> window = manager.detachedWindowFor(session);
+    QVERIFY(window);
+    QVERIFY(!callData->isActiveTab());
+    QCOMPARE(manager.detachedWindows().size(), 1);
+
+    QVERIFY(CoreControl::endCall(call));
+    QVERIFY(CoreControl::endCommunicationSession(idle));
+    QTRY_VERIFY(window.isNull());
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestCommunicationsWindowManager::groupLeavesTheFileTransfersBehind()
+{
+    CoreAccount *account = m_session->account();
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    QVERIFY(manager.initialize(account, nullptr));
+    Contact *ivo = account->contextHandle()->addContact(QStringLiteral("c-m-2"), QStringLiteral("ivo@lumeris.test"),
+                                                        QStringLiteral("Ivo Petrov"));
+    const int id = account->sessionControl()->startChat(ivo);
+    CommunicationSession *session = account->sessionControl()->session(id);
+    CommsSessionUiData *uiData = manager.findSessionUiData(session);
+    QVERIFY(uiData && uiData->chatMessageStore() && session->chat());
+    const int before = uiData->chatMessageStore()->rowCount();
+    QVERIFY(session->chat()->offerFile(QStringLiteral("c-m-2"), QStringLiteral("plan.pdf"), 1200));
+    QTRY_COMPARE(uiData->chatMessageStore()->rowCount(), before + 1);
+    // The chat becomes a conversation of several people: the one-to-one
+    // chat's file rows go with its transfers.
+    session->setGroup(true);
+    QCOMPARE(uiData->chatMessageStore()->rowCount(), before);
+    CoreControl::endCommunicationSession(id);
+    QTRY_VERIFY(manager.allSessionUiData().isEmpty());
 }
 
 QTEST_MAIN(TestCommunicationsWindowManager)

@@ -1,13 +1,18 @@
-// The session helper: titles of sessions with their parties, call-state
-// texts, joined names, the record sub-menu lookups, and the helper as the
-// pages reach it from QML.
+// The session helper: titles of sessions with their parties, of the
+// application's own sessions, of groups and spaces by the kind of their
+// chat, of executives' calls and of the account's special addresses,
+// call-state texts, joined names, the record sub-menu lookups, and the
+// helper as the pages reach it from QML.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreExecutivesSource.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
+#include "commscore/session/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
+#include "platform/MemoryLogAppender.h"
 #include "platform/OutsideText.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
@@ -16,6 +21,7 @@
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -36,6 +42,12 @@ private slots:
     void titles_data();
     void titles();
     void groupChatTitles();
+    void titlesByKind_data();
+    void titlesByKind();
+    void executiveTitles_data();
+    void executiveTitles();
+    void specialAddressTitles();
+    void largeGroupNamesOnce();
     void initials_data();
     void initials();
     void callStateTexts_data();
@@ -59,7 +71,12 @@ void TestCommsSessionUiHelper::initTestCase()
     m_helper = std::make_unique<CommsSessionUiHelper>(m_core.account(), nullptr, nullptr);
     AccountContext *directory = m_core.account()->contextHandle();
     directory->addContact(QStringLiteral("c-h-1"), QStringLiteral("dana@lumeris.test"), QStringLiteral("Dana"));
-    directory->addContact(QStringLiteral("c-h-2"), QStringLiteral("carl@lumeris.test"), QStringLiteral("Carl"));
+    Contact *carl =
+        directory->addContact(QStringLiteral("c-h-2"), QStringLiteral("carl@lumeris.test"), QStringLiteral("Carl"));
+    carl->setValue(ContactProperties::UserId, QStringLiteral("u-carl"));
+    Contact *eve = directory->addContact(QStringLiteral("c-h-3"), QStringLiteral("eve@lumeris.test"),
+                                         QStringLiteral("Eve Lindqvist"));
+    eve->setValue(Contact::ListNameValue, QStringLiteral("Eve L."));
 }
 
 void TestCommsSessionUiHelper::cleanupTestCase()
@@ -120,6 +137,194 @@ void TestCommsSessionUiHelper::groupChatTitles()
                           {QStringLiteral("c-h-2"), QStringLiteral("dana@lumeris.test"), QStringLiteral("unknown")});
     session.setChat(&chat);
     QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Carl, Dana"));
+    session.setChat(nullptr);
+}
+
+void TestCommsSessionUiHelper::titlesByKind_data()
+{
+    // The session's kind and contact, whether it is a group, its chat (kind
+    // -1: none) with its name, members and the members left out of names,
+    // whether the chat is a space or locked; the title.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("contact");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<int>("chatKind");
+    QTest::addColumn<QString>("chatName");
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("space");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("title");
+    const QString app = QCoreApplication::applicationName();
+    const QStringList both{QStringLiteral("c-h-1"), QStringLiteral("c-h-2")};
+    const QStringList none;
+    QTest::newRow("own kind, list name") << 3 << "c-h-3" << false << -1 << "" << none << none << false << false
+                                         << "Eve L.";
+    QTest::newRow("own kind, no list name") << 3 << "c-h-1" << false << -1 << "" << none << none << false << false
+                                            << app;
+    QTest::newRow("own kind, no contact") << 3 << "" << true << 4 << "" << both << none << false << false << app;
+    QTest::newRow("2: its party") << 0 << "c-h-1" << true << 2 << "" << both << none << false << false
+                                  << "Chat with Dana";
+    QTest::newRow("2: no party") << 0 << "" << true << 2 << "" << both << none << false << false << "Group chat";
+    QTest::newRow("3: its people") << 0 << "" << true << 3 << "" << both << none << false << false
+                                   << "Chat with Carl, Dana";
+    QTest::newRow("3: list names first") << 0 << "" << true << 3 << ""
+                                         << QStringList{QStringLiteral("c-h-3"), QStringLiteral("c-h-1")} << none
+                                         << false << false << "Chat with Dana, Eve L.";
+    QTest::newRow("3: hidden member") << 0 << "" << true << 3 << "" << both << QStringList{QStringLiteral("c-h-2")}
+                                      << false << false << "Chat with Dana";
+    QTest::newRow("3: nobody known") << 0 << "" << true << 3 << "" << QStringList{QStringLiteral("nobody")} << none
+                                     << false << false << "Group chat";
+    QTest::newRow("4: its people") << 0 << "" << true << 4 << "" << both << none << false << false
+                                   << "Group: Carl, Dana";
+    QTest::newRow("4: nobody") << 0 << "" << true << 4 << "" << none << none << false << false
+                               << "Group conversation";
+    QTest::newRow("5: no title") << 0 << "c-h-1" << true << 5 << "Design" << both << none << false << false
+                                 << "Group conversation";
+    QTest::newRow("named group") << 0 << "" << true << 1 << "Design" << both << none << false << false << "Design";
+    QTest::newRow("unnamed group") << 0 << "" << true << 1 << "" << both << none << false << false << "Carl, Dana";
+    QTest::newRow("space") << 0 << "c-h-1" << false << 1 << "Launch" << both << none << true << false << "Launch";
+    QTest::newRow("locked") << 0 << "" << true << 1 << "Design" << both << none << false << true
+                            << "Design (locked)";
+    QTest::newRow("locked, no title") << 0 << "" << true << 5 << "" << both << none << false << true
+                                      << "Group conversation (locked)";
+    QTest::newRow("group without chat") << 0 << "c-h-1" << true << -1 << "" << none << none << false << false
+                                        << "Group conversation";
+}
+
+void TestCommsSessionUiHelper::titlesByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, contact);
+    QFETCH(bool, group);
+    QFETCH(int, chatKind);
+    QFETCH(QString, chatName);
+    QFETCH(QStringList, members);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, space);
+    QFETCH(bool, locked);
+    QFETCH(QString, title);
+
+    CommunicationSession session(46, CommunicationSession::Connected);
+    session.setKind(kind);
+    session.setContact(m_core.account()->contextHandle()->findContact(contact));
+    session.setGroup(group);
+    ChatConversation chat(QStringLiteral("g-2"), ChatConversation::Group, members);
+    if (chatKind >= 0) {
+        chat.setKind(static_cast<ChatConversation::Kind>(chatKind));
+        chat.setNames(chatName, QString());
+        chat.setHiddenMembers(hidden);
+        chat.setSpace(space);
+        chat.setLocked(locked);
+        session.setChat(&chat);
+    }
+    MemoryLogAppender log;
+    QCOMPARE(m_helper->sessionTitle(&session), title);
+    // A chat kind without a title of its own is a fault the log tells.
+    bool logged = false;
+    for (const LogEntry &entry : log.entries())
+        logged = logged || (entry.level == 4 && entry.message.contains(QStringLiteral("no title")));
+    QCOMPARE(logged, chatKind == ChatConversation::UntitledChat);
+    session.setChat(nullptr);
+}
+
+void TestCommsSessionUiHelper::executiveTitles_data()
+{
+    // Whether the user takes the call as the executive's second party, the
+    // party's two texts, the executive the user answers for now, and the
+    // service's two texts for the kind of the party's contact (Carl).
+    QTest::addColumn<bool>("secondParty");
+    QTest::addColumn<QString>("partyText");
+    QTest::addColumn<QString>("partyAddress");
+    QTest::addColumn<QString>("executive");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("title");
+    const QString carl = QStringLiteral("carl@lumeris.test");
+    QTest::newRow("for the executive") << false << "Carl C." << carl << "Hana Berg" << "" << ""
+                                       << "Dana (for Hana Berg)";
+    QTest::newRow("no executive now") << false << "Carl C." << carl << "" << "executive" << "address" << "Dana";
+    QTest::newRow("executive's party with address")
+        << true << "Carl C." << carl << "Hana Berg" << "executive" << "address"
+        << "Carl C. <carl@lumeris.test> (executive: Carl)";
+    QTest::newRow("executive's party") << true << "Carl C." << carl << "" << "executive" << ""
+                                       << "Carl C. (executive: Carl)";
+    QTest::newRow("address only") << true << "Carl C." << carl << "" << "" << "address"
+                                  << "Carl C. (carl@lumeris.test)";
+    QTest::newRow("nothing to add") << true << "Carl C." << carl << "" << "" << "" << "Carl C.";
+    QTest::newRow("party by its address") << true << "" << carl << "" << "" << "" << carl;
+    QTest::newRow("party nobody knows") << true << "Carl C." << "nobody@nowhere.test" << "" << "executive"
+                                        << "address" << "Carl C.";
+}
+
+void TestCommsSessionUiHelper::executiveTitles()
+{
+    QFETCH(bool, secondParty);
+    QFETCH(QString, partyText);
+    QFETCH(QString, partyAddress);
+    QFETCH(QString, executive);
+    QFETCH(QString, role);
+    QFETCH(QString, display);
+    QFETCH(QString, title);
+
+    CoreExecutivesSource *service = m_core.account()->executivesSource();
+    QVERIFY(service);
+    service->setCurrentExecutive(executive);
+    const Contact *carl = m_core.account()->contextHandle()->findContact(QStringLiteral("c-h-2"));
+    service->setKindTexts(carl->contactKind(), role, display);
+    CommunicationSession session(47, CommunicationSession::Connected);
+    session.setContact(m_core.account()->contextHandle()->findContact(QStringLiteral("c-h-1")));
+    auto *call = new Call(&session);
+    call->setExecutiveCall(true);
+    call->setExecutiveSecondParty(secondParty);
+    call->remotePartyInfo()->setDisplayText(partyText);
+    call->remotePartyInfo()->setAddressText(partyAddress);
+    session.setCall(call);
+    QCOMPARE(m_helper->sessionTitle(&session), title);
+    // The same call that is no executive's keeps its party's name.
+    call->setExecutiveCall(false);
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Dana"));
+    session.setCall(nullptr);
+    delete call;
+    service->setCurrentExecutive(QString());
+    service->setKindTexts(carl->contactKind(), QString(), QString());
+}
+
+void TestCommsSessionUiHelper::specialAddressTitles()
+{
+    CoreAccount *account = m_core.account();
+    account->setSpecialAddresses(QStringLiteral("*55"), QStringLiteral("*86"));
+    CommsSessionUiHelper helper(account, nullptr, account);
+    CommunicationSession session(48, CommunicationSession::Connected);
+    session.setRemoteParty(QStringLiteral("*55"));
+    QCOMPARE(helper.sessionTitle(&session), QStringLiteral("Call"));
+    session.setRemoteParty(QStringLiteral("*86"));
+    QCOMPARE(helper.sessionTitle(&session), QStringLiteral("Voice Mail"));
+    session.setRemoteParty(QStringLiteral("*87"));
+    QCOMPARE(helper.sessionTitle(&session), QStringLiteral("*87"));
+    // Without the account object the address stays.
+    session.setRemoteParty(QStringLiteral("*55"));
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("*55"));
+    account->setSpecialAddresses(QString(), QString());
+}
+
+void TestCommsSessionUiHelper::largeGroupNamesOnce()
+{
+    // A group of many members, each listed twice: each name counts once,
+    // and the title's names come out sorted and counted.
+    AccountContext *directory = m_core.account()->contextHandle();
+    QStringList members;
+    for (int i = 0; i < 200; ++i) {
+        const QString id = QStringLiteral("c-big-%1").arg(i);
+        const QString name = QStringLiteral("Member %1").arg(i, 4, 10, QLatin1Char('0'));
+        directory->addContact(id, id + QStringLiteral("@lumeris.test"), name);
+        members << id << id;
+    }
+    CommunicationSession session(49, CommunicationSession::Connected);
+    session.setGroup(true);
+    ChatConversation chat(QStringLiteral("g-big"), ChatConversation::Group, members);
+    session.setChat(&chat);
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Member 0000, Member 0001, Member 0002 and 197 more"));
     session.setChat(nullptr);
 }
 
@@ -206,7 +411,10 @@ void TestCommsSessionUiHelper::participantList()
     QCOMPARE(m_helper->formParticipantList({}), QString());
     QCOMPARE(m_helper->getDisplayNameFromJid(QStringLiteral("dana@lumeris.test")), QStringLiteral("Dana"));
     QCOMPARE(m_helper->getDisplayNameFromJid(QStringLiteral("nobody@nowhere.test")), QString());
-    QCOMPARE(m_helper->getContactNameFromUid(QStringLiteral("c-h-2")), QStringLiteral("Carl"));
+    // A user id is the contact's field 31, not its identifier.
+    QCOMPARE(m_helper->getContactNameFromUid(QStringLiteral("u-carl")), QStringLiteral("Carl"));
+    QCOMPARE(m_helper->getContactNameFromUid(QStringLiteral("c-h-2")), QString());
+    QCOMPARE(m_helper->getContactNameFromUid(QString()), QString());
     QCOMPARE(m_helper->getContactTextFromJid(QStringLiteral("c-h-2")), QStringLiteral("c-h-2"));
 }
 
