@@ -495,6 +495,10 @@ void tst_CentralWiring::rememberPasswordChoiceOutlivesTheSignIn()
         CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
         QVERIFY(scope.write(scope.makeKey(committedLoginOptionSetting), !remember));
     }
+    // The choice is made at the login window that came back when the core
+    // signed the last account out (as cleanup() and the cycles before do):
+    // coming back, the window took the stored choice, and nothing may take
+    // it again now.
     m_client.login()->setRememberPassword(remember);
     QVERIFY(m_client.signIn());
 
