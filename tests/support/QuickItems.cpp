@@ -45,4 +45,14 @@ bool isAtRest(QQuickWindow *window)
     return !polishScheduled(window->contentItem());
 }
 
+bool isPopupOpened(const QQuickItem *item)
+{
+    for (const QQuickItem *shown = item; shown; shown = shown->parentItem()) {
+        const QObject *owner = shown->parent();
+        if (owner && owner->inherits("QQuickPopup"))
+            return owner->property("opened").toBool();
+    }
+    return true;
+}
+
 } // namespace QuickItems

@@ -20,4 +20,8 @@ QQuickItem *findItem(QQuickItem *root, const QString &name);
 // settled, in place of waiting for a time.
 bool isAtRest(QQuickWindow *window);
 
+// Whether the popup the item shows in, if it shows in one, has finished
+// opening: its enter transition may still be moving it into place.
+bool isPopupOpened(const QQuickItem *item);
+
 } // namespace QuickItems
