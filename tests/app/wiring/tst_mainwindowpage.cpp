@@ -2081,14 +2081,17 @@ int tst_MainWindowPage::callFromRow(QQuickItem *row, bool byKeyboard)
     } else {
         QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(row));
     }
-    if (QTest::qWaitFor([this] { return window()->callConfirmationBox() != nullptr; }, 500)) {
-        MessageBoxDialog *box = window()->callConfirmationBox();
+    // The call starts, at once or once the user confirms it.
+    const auto started = [&before] { return CoreControl::communicationSessionIds().size() > before.size(); };
+    if (!QTest::qWaitFor([&] { return started() || window()->callConfirmationBox(); }, 5000))
+        return 0;
+    if (MessageBoxDialog *box = started() ? nullptr : window()->callConfirmationBox()) {
         QPushButton *call = buttonWithText(box, QStringLiteral("Call"));
         if (!QTest::qWaitFor([box] { return box->isVisible(); }, 5000) || !call)
             return 0;
         call->click();
     }
-    if (!QTest::qWaitFor([&before] { return CoreControl::communicationSessionIds().size() > before.size(); }, 5000))
+    if (!QTest::qWaitFor(started, 5000))
         return 0;
     for (int id : CoreControl::communicationSessionIds()) {
         if (!before.contains(id))
