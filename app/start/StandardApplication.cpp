@@ -259,11 +259,13 @@ void StandardApplication::prepareSignIn(bool allowAutomaticSignIn, bool afterSig
 void StandardApplication::onSignInReady()
 {
     LOG(0) << "Sign-in ready: entering";
-    if (CoreColorSource *colors = CoreColorSource::instance()) {
-        if (sender() == colors)
-            disconnect(colors, &CoreColorSource::brandingSynced, this,
-                       &StandardApplication::onSignInReady);
-    }
+    // A preparation shows the login window once. A link left standing would
+    // show it again each time a later sign-in starts, and its showing takes
+    // the stored remember-password choice over the one the user just made.
+    if (CoreColorSource *colors = CoreColorSource::instance())
+        disconnect(colors, &CoreColorSource::brandingSynced, this, &StandardApplication::onSignInReady);
+    if (LoginHandler *loginObject = coreSession() ? coreSession()->loginHandler() : nullptr)
+        disconnect(loginObject, &LoginHandler::signInStateChanged, this, &StandardApplication::onSignInReady);
     LoginWindowController *login = loginWindowController();
     if (!login) {
         // The main window has taken over since.

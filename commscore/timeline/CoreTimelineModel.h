@@ -88,6 +88,8 @@ public:
     int missedCallCount() const { return m_missedCallCount; }
     int missedChatCount() const { return m_missedChatCount; }
     int voicemailCount() const { return m_voicemailCount; }
+    // Whether the voice-mail box has answered, so that the count holds.
+    bool isVoicemailCountKnown() const { return m_voiceMailCountKnown; }
 
     bool isCallHistoryViewActive() const { return m_callHistoryViewActive; }
     bool chatsListed() const { return m_chatsListed; }

@@ -171,6 +171,8 @@ public:
 
     // How long typing rests before a search runs (tests shorten it).
     void setTypingDelay(int ms) { m_typingTimer.setInterval(ms); }
+    // Whether a search waits for the typing to rest.
+    bool isTypingPending() const { return m_typingTimer.isActive(); }
 
 public slots:
     // Runs the search of the text now (the typing delay's end).

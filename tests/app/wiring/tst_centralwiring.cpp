@@ -148,9 +148,7 @@ private slots:
     void settingsOnlyAccountKeepsTheLoginWindow();
     void refusedAddinsKeepOnlyTheirOwnLinks();
     void failedConnectionIsLoggedAndTheWiringGoesOn();
-    void tenSignInsLeaveNothingBehind();
-    void signInAndOutCyclesLogNoError_data();
-    void signInAndOutCyclesLogNoError();
+    void tenSignInsLeaveNothingBehindAndLogNoError();
     void rememberPasswordChoiceOutlivesTheSignIn_data();
     void rememberPasswordChoiceOutlivesTheSignIn();
     void uiControllerHandsOutLiveHelpers_data();
@@ -402,7 +400,7 @@ void tst_CentralWiring::failedConnectionIsLoggedAndTheWiringGoesOn()
     QVERIFY(m_client.application()->mainWindowController());
 }
 
-void tst_CentralWiring::tenSignInsLeaveNothingBehind()
+void tst_CentralWiring::tenSignInsLeaveNothingBehindAndLogNoError()
 {
     AddinHost *host = m_client.application()->addinHost();
     QAction *alwaysOnTop =
@@ -432,44 +430,33 @@ void tst_CentralWiring::tenSignInsLeaveNothingBehind()
                << receiverCount(m_client.application(), SIGNAL(sessionEnding()));
         return counts;
     };
+    // The user signs out through the action, or the core signs the account
+    // out: the cycles take turns, so each way runs five times.
+    const auto cycle = [&](bool userSignsOut) {
+        if (!m_client.signIn() || !m_client.application()->mainWindowController())
+            return false;
+        if (userSignsOut) {
+            if (!m_client.signOut())
+                return false;
+        } else {
+            m_client.login()->signOut();
+            if (!QTest::qWaitFor([&] { return m_client.application()->loginWindowController() != nullptr; }))
+                return false;
+        }
+        return QTest::qWaitFor([&] { return m_client.login()->isReadyForSignIn(); });
+    };
+    MemoryLogAppender log;
 
     // One cycle first: what is made once per process (the login page's
     // engine objects, lazily made singletons) exists from then on.
-    QVERIFY(m_client.signIn());
-    QVERIFY(m_client.signOut());
-    QTRY_VERIFY(m_client.login()->isReadyForSignIn());
+    QVERIFY(cycle(true));
     const QList<int> before = snapshot();
 
-    for (int cycle = 0; cycle < 10; ++cycle) {
-        QVERIFY(m_client.signIn());
-        QVERIFY(m_client.application()->mainWindowController());
-        QVERIFY(m_client.signOut());
-        QTRY_VERIFY(m_client.login()->isReadyForSignIn());
-    }
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(cycle(i % 2 == 0), qPrintable(QStringLiteral("cycle %1").arg(i + 1)));
     QTRY_COMPARE(snapshot(), before);
-}
 
-void tst_CentralWiring::signInAndOutCyclesLogNoError_data()
-{
-    QTest::addColumn<bool>("userSignsOut");
-    QTest::newRow("the user signs out") << true;
-    QTest::newRow("the core signs out") << false;
-}
-
-void tst_CentralWiring::signInAndOutCyclesLogNoError()
-{
-    QFETCH(bool, userSignsOut);
-    MemoryLogAppender log;
-    for (int cycle = 0; cycle < 3; ++cycle) {
-        QVERIFY(m_client.signIn());
-        if (userSignsOut) {
-            QVERIFY(m_client.signOut());
-        } else {
-            m_client.login()->signOut();
-            QTRY_VERIFY(m_client.application()->loginWindowController());
-        }
-        QTRY_VERIFY(m_client.login()->isReadyForSignIn());
-    }
+    // Sign-ins and sign-outs, either way, log no error.
     QStringList errors;
     const QList<LogEntry> entries = log.entries();
     for (const LogEntry &entry : entries) {
@@ -495,6 +482,10 @@ void tst_CentralWiring::rememberPasswordChoiceOutlivesTheSignIn()
         CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
         QVERIFY(scope.write(scope.makeKey(committedLoginOptionSetting), !remember));
     }
+    // The choice is made at the login window that came back when the core
+    // signed the last account out (as cleanup() and the cycles before do):
+    // coming back, the window took the stored choice, and nothing may take
+    // it again now.
     m_client.login()->setRememberPassword(remember);
     QVERIFY(m_client.signIn());
 

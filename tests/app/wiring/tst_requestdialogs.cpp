@@ -149,13 +149,13 @@ bool tst_RequestDialogs::clickItem(const QString &name)
     const bool shown = QTest::qWaitFor(
         [&] {
             item = QuickItems::findItem(mainWindow()->contentItem(), name);
-            return item && item->isVisible() && item->width() > 0;
+            // Popups move into place while they open.
+            return item && item->isVisible() && item->width() > 0 && QuickItems::isPopupOpened(item)
+                && QuickItems::isAtRest(mainWindow());
         },
         5000);
     if (!shown)
         return false;
-    // Popups move into place while they open.
-    QTest::qWait(300);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;

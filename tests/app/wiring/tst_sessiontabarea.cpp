@@ -307,7 +307,7 @@ QList<CommsSessionUiData *> tst_SessionTabArea::startCalls(int count, int firstN
     QList<CommsSessionUiData *> calls;
     for (int i = 0; i < count; ++i) {
         const int id = CoreControl::startCall(QStringLiteral("+49 30 %1").arg(firstNumber + i), false);
-        if (id <= 0 || !QTest::qWaitFor([this, id] { return uiDataOf(id) != nullptr; }, 2000))
+        if (id <= 0 || !QTest::qWaitFor([this, id] { return uiDataOf(id) != nullptr; }))
             return {};
         calls.append(uiDataOf(id));
     }

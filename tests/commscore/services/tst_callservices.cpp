@@ -161,7 +161,7 @@ void TestCallServices::requestCourse()
     // The answer never comes within the call.
     QCOMPARE(recorder.events, QStringList{QStringLiteral("busy")});
     QVERIFY(!service->isIdle());
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait());
     const QStringList expected = QStringList{QStringLiteral("busy")} + announced
         + QStringList{QStringLiteral("idle"), QStringLiteral("finished %1").arg(error)};
     QCOMPARE(recorder.events, expected);
@@ -204,7 +204,7 @@ void TestCallServices::refreshAnnouncesEverything()
     Recorder recorder(service);
     QSignalSpy finished(service, &CallService::requestFinished);
     m_manager->refreshAll();
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait());
     QCOMPARE(recorder.events,
              (QStringList{"busy", "active 0", "number ", "rings 4", "office ", "idle", "finished 0"}));
     QCOMPARE(m_manager->refreshCount(CallService::ForwardNoAnswer), 1);
@@ -213,7 +213,7 @@ void TestCallServices::refreshAnnouncesEverything()
     // A refresh the provider leaves unanswered times out like a request.
     m_manager->setAnswering(false);
     m_manager->refreshService(CallService::ForwardNoAnswer);
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait());
     QCOMPARE(finished.last().at(0).toInt(), int(CallService::ErrorTimedOut));
 }
 

@@ -161,11 +161,10 @@ void TestCoreTimeline::init()
 std::unique_ptr<CoreTimelineModel> TestCoreTimeline::makeModel(int mode, bool settled)
 {
     auto model = std::make_unique<CoreTimelineModel>(account(), account()->coreServiceRef(), mode);
-    if (settled) {
-        QSignalSpy announced(model.get(), &CoreTimelineModel::voicemailCountChanged);
-        // The account may have no new voice mail: then nothing is announced.
-        announced.wait(100);
-    }
+    // The account may have no new voice mail: then nothing is announced,
+    // but the count is known all the same.
+    if (settled && !QTest::qWaitFor([&model] { return model->isVoicemailCountKnown(); }))
+        qWarning("The timeline model's voice-mail count never became known");
     return model;
 }
 

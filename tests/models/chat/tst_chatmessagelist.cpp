@@ -19,6 +19,7 @@
 #include "models/chat/ChatMessageStore.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
 #include "tests/support/SignedInCore.h"
 #include "tests/support/UrlRecorder.h"
 #include "ui/framework/style/UiStyle.h"
@@ -204,13 +205,17 @@ void TestChatMessageList::olderHistoryKeepsTheView()
 {
     QQuickItem *list = load(400);
     QVERIFY(list);
+    const auto atRest = [&] { return QuickItems::isAtRest(m_window.get()); };
     // The chat opens on its newest messages and stays there while they
-    // come in.
-    QTRY_VERIFY(list->property("atYEnd").toBool());
+    // come in: once the view is at rest, with the new row laid out, it is
+    // still at the end.
+    QTRY_VERIFY(atRest());
+    QVERIFY(list->property("atYEnd").toBool());
     QVERIFY(!list->property("atYBeginning").toBool());
     QVERIFY(m_chat->receiveMessage(sam, QStringLiteral("One more thing")));
-    QTRY_VERIFY(list->property("atYEnd").toBool());
-    QTest::qWait(50);
+    const QString newestId = m_chat->chatModel()->lastMessage()->id;
+    QTRY_VERIFY(m_proxy->getIndexOfMessage(newestId) >= 0 && atRest());
+    QCOMPARE(list->property("count").toInt(), m_proxy->rowCount());
     QVERIFY(list->property("atYEnd").toBool());
 
     // Scrolled to the top, the view asks for older history by itself and
@@ -225,11 +230,10 @@ void TestChatMessageList::olderHistoryKeepsTheView()
     const int rows = m_proxy->rowCount();
     QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
     QTRY_COMPARE(m_proxy->rowCount(), rows + 6);
-    // Once the view has settled, the row is where it was.
+    // Once the view is at rest, the row is where it was.
     const qreal before = list->property("pagingAnchorOffset").toReal();
-    QTRY_VERIFY(rowOf(firstId));
-    QTRY_COMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
-    QTest::qWait(50);
+    QTRY_VERIFY(atRest());
+    QVERIFY(rowOf(firstId));
     QCOMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
     QVERIFY(!list->property("atYEnd").toBool());
 }

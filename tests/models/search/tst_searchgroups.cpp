@@ -14,6 +14,7 @@
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreMessageResult.h"
 #include "commscore/search/CoreSearchGroupEntry.h"
+#include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/timeline/CoreTimelineModel.h"
@@ -107,6 +108,8 @@ private:
     std::unique_ptr<CoreAccount> m_account;
     std::unique_ptr<CoreSearchResultGroups> m_groups;
     CoreSearchSource *m_source = nullptr;
+    // Whether every answer the source started has come or been dropped.
+    bool noAnswerUnderWay() const { return m_source->findChildren<CoreSearchOperation *>().isEmpty(); }
 };
 
 void TestSearchGroups::initTestCase()
@@ -205,8 +208,9 @@ void TestSearchGroups::olderAnswerIsNeverShownAfterANewerOne()
     QVERIFY(finished.wait(5000));
     const QStringList floor{QStringLiteral("Floor tiles ordered"), QStringLiteral("The floor plan is ready")};
     QCOMPARE(rowTexts(rows), floor);
-    // Well past the first search's answer: still the second's rows.
-    QTest::qWait(250);
+    // Once no answer is on its way (the first search's came or was
+    // dropped): still the second's rows.
+    QTRY_VERIFY(noAnswerUnderWay());
     QCOMPARE(rowTexts(rows), floor);
     QCOMPARE(finished.count(), 1);
     QVERIFY(!group->isSearching());
@@ -490,14 +494,14 @@ void TestSearchGroups::mainSearchListsMessagesWithContacts()
     QTRY_COMPARE(rowTexts(groups), rows);
     QTRY_VERIFY(!groups->isSearching());
     // No older answer arrives late.
-    QTest::qWait(3 * delayMs + 50);
+    QTRY_VERIFY(noAnswerUnderWay());
     QCOMPARE(rowTexts(groups), rows);
     QCOMPARE(groups->resultCount(), rows.size() - headers);
 
     manager.setSearchText(QString());
     manager.runSearch();
     QCOMPARE(groups->resultCount(), 0);
-    QTest::qWait(3 * delayMs + 50);
+    QTRY_VERIFY(noAnswerUnderWay());
     QCOMPARE(groups->resultCount(), 0);
 }
 

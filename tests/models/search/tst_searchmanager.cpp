@@ -471,10 +471,10 @@ void TestSearchManager::keepsTheTextThatRested()
         search->setSearchText(QString::fromLatin1(text));
     QCOMPARE(recent->rowCount(), 0);
     QTRY_COMPARE(recent->texts(), QStringList{QStringLiteral("ann")});
-    // A field cleared before the delay keeps nothing.
+    // A field cleared before the delay keeps nothing, once the delay is over.
     search->setSearchText(QStringLiteral("bo"));
     search->setSearchText(QString());
-    QTest::qWait(200);
+    QTRY_VERIFY(!search->isTypingPending());
     QCOMPARE(recent->texts(), QStringList{QStringLiteral("ann")});
 
     QVERIFY(QMetaObject::invokeMethod(search.get(), "clearRecentSearches"));
@@ -520,7 +520,7 @@ void TestSearchManager::oneRunAfterABurstOfKeys()
     search->setSearchText(QStringLiteral("abc"));
     QTRY_COMPARE(runs.count(), 2);
     search->setSearchText(QStringLiteral("abc"));
-    QTest::qWait(200);
+    QTRY_VERIFY(!search->isTypingPending());
     QCOMPARE(runs.count(), 2);
 }
 

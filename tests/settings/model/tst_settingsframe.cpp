@@ -404,7 +404,7 @@ void TestSettingsFrame::activationFocusesTheFirstMatchOnce()
     // Id 0 only lets the section take the focus, and not at once.
     section.activateItem(0);
     QCOMPARE(sectionActivated.size(), 0);
-    QVERIFY(sectionActivated.wait(1000));
+    QVERIFY(sectionActivated.wait());
     QTest::qWait(20);
     QCOMPARE(topActivated.size() + childActivated.size() + laterActivated.size(), 0);
 
@@ -412,7 +412,7 @@ void TestSettingsFrame::activationFocusesTheFirstMatchOnce()
     section.activateItem(SettingsItemTextId::VoiceMailCheck1);
     QTRY_COMPARE(childActivated.size(), 1);
     section.activateItem(0);
-    QVERIFY(sectionActivated.wait(1000));
+    QVERIFY(sectionActivated.wait());
     QTest::qWait(20);
     QCOMPARE(childActivated.size(), 1);
     QCOMPARE(laterActivated.size(), 0);

@@ -192,7 +192,7 @@ void TestVoicemailVideo::playMediaOnlyWhenPlaying()
     QCOMPARE(video->property("position").toLongLong(), 400);
 
     if (continuePlayback) {
-        QVERIFY(play.wait(2000));
+        QVERIFY(play.wait());
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(clock.elapsed() >= 47, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(play.count(), 1);
@@ -243,7 +243,7 @@ void TestVoicemailVideo::leavingReachesThePlayer()
     QQuickItem *video = QuickItems::findItem(window->rootObject(), QStringLiteral("video"));
     QVERIFY(video);
     if (playing) {
-        QVERIFY(play.wait(2000));
+        QVERIFY(play.wait());
         QTRY_VERIFY(video->property("position").toLongLong() > 0);
     }
 

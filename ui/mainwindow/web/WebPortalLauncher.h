@@ -62,6 +62,8 @@ public:
 
     PortalState state() const { return m_state; }
     bool isAsking() const { return !m_questionBox.isNull(); }
+    // Whether the next status request waits for its pause to run out.
+    bool isPollPending() const { return m_pollTimer.isActive(); }
     BrowserWindow *browserWindow() const { return m_browserWindow.data(); }
 
     // Whether an address may be fetched or opened: https with a host, or

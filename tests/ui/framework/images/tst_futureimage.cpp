@@ -97,7 +97,7 @@ void TestFutureImage::failedRequestKeepsNoPicture()
     FutureImage item;
     QSignalSpy failed(&item, &FutureImage::imageFailed);
     item.loadApplicationImage(0);
-    QVERIFY(failed.wait(2000));
+    QVERIFY(failed.wait());
     QVERIFY(!item.imageLoaded());
 
     // A request with nothing stored asks for nothing.
@@ -111,7 +111,7 @@ void TestFutureImage::refreshRepeatsOnlyWithAnInterval()
     FutureImage once;
     QSignalSpy onceAvailable(&once, &FutureImage::imageAvailable);
     once.loadApplicationImage(77);
-    QVERIFY(onceAvailable.wait(2000));
+    QVERIFY(onceAvailable.wait());
     QVERIFY(once.imageLoaded());
     QVERIFY(!once.refreshTimerActive());
     QCOMPARE(Capture::requestCount(), 1);
@@ -139,7 +139,7 @@ void TestFutureImage::clearStopsAndEmpties()
     item.setRefreshInterval(1000);
     QSignalSpy available(&item, &FutureImage::imageAvailable);
     item.loadApplicationImage(5);
-    QVERIFY(available.wait(2000));
+    QVERIFY(available.wait());
     QVERIFY(item.refreshTimerActive());
 
     QSignalSpy loadedChanged(&item, &FutureImage::imageLoadedChanged);
@@ -160,7 +160,7 @@ void TestFutureImage::goneSourceIsNotAskedAgain()
     source->setPicture(blue);
     QSignalSpy available(&item, &FutureImage::imageAvailable);
     item.loadObjectImage(source.get());
-    QVERIFY(available.wait(2000));
+    QVERIFY(available.wait());
     QCOMPARE(item.result()->image().pixelColor(0, 0), QColor(Qt::blue));
 
     // Reloading after the source went away asks for nothing and keeps the

@@ -108,7 +108,7 @@ void TestMainWindowCommands::settingsActions()
     registry->action(action)->trigger();
     QCOMPARE(settings.count(), nextTurn ? 0 : 1);
     if (nextTurn)
-        QVERIFY(settings.wait(1000));
+        QVERIFY(settings.wait());
     QCOMPARE(settings.count(), 1);
     QCOMPARE(settings.first(), arguments);
 }

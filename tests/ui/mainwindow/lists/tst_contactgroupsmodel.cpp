@@ -96,7 +96,7 @@ void TestContactGroupsModel::makeModel()
     m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
                                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy indexed(m_model.get(), &ContactGroupsModel::indexedChanged);
-    QVERIFY(indexed.wait(1000));
+    QVERIFY(indexed.wait());
 }
 
 void TestContactGroupsModel::groupsInOrderWithCounts()

@@ -62,6 +62,8 @@ public:
     // A path answered with a JSON text that never ends, without a length.
     QByteArray endlessPath;
     qint64 streamed = 0;
+    // Connections of the endless answer the client has not closed yet.
+    int endlessOpen = 0;
     QList<Request> requests;
 
     int count(const QByteArray &path) const
@@ -85,6 +87,8 @@ private:
         if (path == endlessPath) {
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
                           "{\"status\": 2, \"note\": \"");
+            ++endlessOpen;
+            QObject::connect(socket, &QTcpSocket::disconnected, this, [this] { --endlessOpen; });
             auto *pump = new QTimer(socket);
             QObject::connect(pump, &QTimer::timeout, socket, [this, socket] {
                 if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 256 * 1024)
@@ -293,8 +297,10 @@ void tst_WebPortalLauncher::manualCloseWhilePollingFails()
 
     QTRY_COMPARE(failures.count(), 1);
     QCOMPARE(launcher->state(), WebPortalLauncher::Idle);
+    // No status request is left to come.
     const int polls = m_server->count("/status");
-    QTest::qWait(WebPortalLauncher::PollPauseMs + 300);
+    QVERIFY(!launcher->isPollPending());
+    QCoreApplication::processEvents();
     QCOMPARE(m_server->count("/status"), polls);
     QCOMPARE(failures.count(), 1);
 }
@@ -394,7 +400,8 @@ void tst_WebPortalLauncher::endlessReplyEndsInFailure()
     // The endless reply is dropped and nothing more is asked.
     const int requests = m_server->requests.size();
     const qint64 streamed = m_server->streamed;
-    QTest::qWait(WebPortalLauncher::PollPauseMs + 300);
+    QTRY_COMPARE(m_server->endlessOpen, 0);
+    QVERIFY(!launcher->isPollPending());
     QCOMPARE(m_server->requests.size(), requests);
     QVERIFY(m_server->streamed - streamed < 2 * 1024 * 1024);
 }
