@@ -63,7 +63,7 @@ ListRow {
                 // into the text it lies.
                 textFormat: Text.StyledText
                 Layout.fillWidth: true
-                text: row.item && width > 0 ? Markup.contained(row.item.markedLine(font, width)) : ""
+                text: Markup.contained(row.item && width > 0 ? row.item.markedLine(font, width) : "")
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: row.frame.fontFamily

@@ -310,7 +310,7 @@ void TestHostileNames::initialsAreThoseOfTheShownName()
     const auto initialsOfRequest = [&] {
         QStringList shownInitials;
         for (QQuickItem *row : itemsWith(dialog.rootObject(), "initials")) {
-            if (row->property("name").toString() == shown)
+            if (row->property("displayName").toString() == shown)
                 shownInitials.append(row->property("initials").toString());
         }
         return shownInitials;
