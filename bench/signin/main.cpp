@@ -15,14 +15,17 @@
 // LUMERIS_BENCH_PASSWORD. With LUMERIS_BENCH_LISTS set, the driver then
 // also measures the lists of the signed-in main window (ListFigures) and
 // prints their figures before it ends. LUMERIS_BENCH_TIMEOUT_MS bounds the
-// wait for the main window (two minutes by default). The provider's scripted
-// events are off.
+// wait for the main window (two minutes by default). With LUMERIS_BENCH_CALLS
+// set to a number, the driver instead lets that many calls arrive at once
+// (CallFigures) and prints their figures before it ends. The provider's
+// scripted events are off.
 
 #include "app/start/Application.h"
 #include "app/start/ProcessEntry.h"
 #include "app/wiring/AppCoreSession.h"
 #include "bench/probe/FirstFrameProbe.h"
 #include "bench/probe/ProcessMemory.h"
+#include "bench/signin/CallFigures.h"
 #include "bench/signin/ListFigures.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CoreProcessGuard.h"
@@ -106,6 +109,16 @@ void installDriver()
             QTimer::singleShot(idleMs, probe, [window] {
                 printValue("signedin-anonymous-kb", ProcessMemory::anonymousTreeKb());
                 printValue("signedin-memory-kb", ProcessMemory::treeKb());
+                if (qEnvironmentVariableIntValue("LUMERIS_BENCH_CALLS") > 0) {
+                    auto *figures = new CallFigures(qEnvironmentVariableIntValue("LUMERIS_BENCH_CALLS"), window);
+                    QObject::connect(figures, &CallFigures::finished, figures, [](bool ok) {
+                        if (!ok)
+                            return fail("the call figures could not be taken");
+                        QCoreApplication::exit(0);
+                    });
+                    figures->start();
+                    return;
+                }
                 if (qEnvironmentVariableIsSet("LUMERIS_BENCH_LISTS")) {
                     auto *figures = new ListFigures(window);
                     QObject::connect(figures, &ListFigures::finished, figures, [](bool ok) {

@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/directory/ProviderFileOutline.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "platform/FileAccess.h"
 #include "platform/FreedMemory.h"
@@ -18,6 +19,7 @@
 
 #include <climits>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr int MaximumContextKey = 9999;
 
 // The built-in file comes from the resources; any other is read only when it
 // is a regular file of at most the size above.
-bool readProviderFile(const QString &path, QByteArray *content, QString *error)
+bool readProviderFile(const QString &path, std::string *content, QString *error)
 {
     if (path.startsWith(QLatin1Char(':'))) {
         QFile file(path);
@@ -36,14 +38,13 @@ bool readProviderFile(const QString &path, QByteArray *content, QString *error)
             *error = QStringLiteral("cannot open the file (%1)").arg(file.errorString());
             return false;
         }
-        *content = file.readAll();
+        *content = file.readAll().toStdString();
         return true;
     }
-    std::string data;
     int errorNumber = 0;
     const FileAccess::ReadResult result =
         FileAccess::readRegularFile(QFile::encodeName(path).toStdString(),
-                                    std::size_t(ProviderDirectory::MaximumFileSize), data, &errorNumber);
+                                    std::size_t(ProviderDirectory::MaximumFileSize), *content, &errorNumber);
     if (result != FileAccess::ReadResult::Read) {
         *error = QStringLiteral("cannot read the file (%1)")
                      .arg(QString::fromStdString(FileAccess::describe(result, errorNumber)));
@@ -52,11 +53,33 @@ bool readProviderFile(const QString &path, QByteArray *content, QString *error)
                           .arg(ProviderDirectory::MaximumFileSize / (1024 * 1024));
         return false;
     }
-    *content = QByteArray::fromStdString(data);
     return true;
 }
 
+// The file's text without a copy: a large file is read once and kept until
+// its accounts have read their people. The string ends with a zero byte,
+// which the outline relies on.
+QByteArray viewOf(const std::string &text)
+{
+    return QByteArray::fromRawData(text.data(), int(text.size()));
+}
+
 } // namespace
+
+struct ProviderDirectory::PendingPeople
+{
+    std::mutex mutex;
+    bool read = false;
+    // The account's place in the file, for the log.
+    int index = 0;
+    // Either the file's text (shared by its accounts until each has read its
+    // people) and the account's people members in it, or the account's
+    // entry when the file was parsed whole.
+    std::shared_ptr<const std::string> text;
+    QVector<ProviderFileOutline::Member> members;
+    QJsonObject entry;
+    People people;
+};
 
 void ProviderDirectory::releaseFreedMemory()
 {
@@ -79,22 +102,32 @@ bool ProviderDirectory::load(const QString &path, QString *error)
 
 bool ProviderDirectory::read(const QString &path, QString *error)
 {
-    QByteArray content;
-    if (!readProviderFile(path, &content, error))
+    auto file = std::make_shared<std::string>();
+    if (!readProviderFile(path, file.get(), error))
         return false;
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("not valid JSON at offset %1 (%2)")
-                     .arg(parseError.offset)
-                     .arg(parseError.errorString());
-        return false;
+    const QByteArray content = viewOf(*file);
+    // The outline checks the whole file at once, so a damaged file is still
+    // refused here; only the accounts' settings and the top level are parsed.
+    ProviderFileOutline outline;
+    const bool outlined = outline.read(content);
+    QJsonObject root;
+    if (outlined) {
+        root = QJsonDocument::fromJson(ProviderFileOutline::objectOf(content, outline.members())).object();
+    } else {
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            *error = QStringLiteral("not valid JSON at offset %1 (%2)")
+                         .arg(parseError.offset)
+                         .arg(parseError.errorString());
+            return false;
+        }
+        if (!document.isObject()) {
+            *error = QStringLiteral("the top level is not an object");
+            return false;
+        }
+        root = document.object();
     }
-    if (!document.isObject()) {
-        *error = QStringLiteral("the top level is not an object");
-        return false;
-    }
-    const QJsonObject root = document.object();
 
     const QJsonValue mode = root.value(QStringLiteral("applicationMode"));
     if (!mode.isUndefined() && !mode.isDouble()) {
@@ -133,44 +166,42 @@ bool ProviderDirectory::read(const QString &path, QString *error)
     }
 
     QVector<Account> accounts;
-    const QJsonArray accountArray = accountsValue.toArray();
-    for (int i = 0; i < accountArray.size(); ++i) {
-        const QJsonObject entry = accountArray.at(i).toObject();
-        Account account;
-        account.userName = entry.value(QStringLiteral("userName")).toString().trimmed();
-        account.password = entry.value(QStringLiteral("password")).toString();
-        if (account.userName.isEmpty() || account.password.isEmpty()) {
-            // Never say more about the entry than its place: it holds a password.
-            LOG_CAT(3, "core") << "Provider account entry" << i
-                               << "lacks a user name or password and is skipped";
-            continue;
+    if (outlined) {
+        const std::shared_ptr<const std::string> text = std::move(file);
+        const QByteArray view = viewOf(*text);
+        const QVector<ProviderFileOutline::Element> &elements = outline.accounts();
+        for (int i = 0; i < elements.size(); ++i) {
+            auto people = std::make_shared<PendingPeople>();
+            people->index = i;
+            QVector<ProviderFileOutline::Member> settings;
+            for (const ProviderFileOutline::Member &member : elements.at(i).members) {
+                if (isPeopleMember(ProviderFileOutline::key(view, member)))
+                    people->members.append(member);
+                else
+                    settings.append(member);
+            }
+            if (!people->members.isEmpty())
+                people->text = text;
+            // An element that is no object reads as an empty one, as in a
+            // parsed file.
+            const QJsonObject entry =
+                elements.at(i).isObject
+                    ? QJsonDocument::fromJson(ProviderFileOutline::objectOf(view, settings)).object()
+                    : QJsonObject();
+            Account account;
+            if (readAccount(entry, i, people, &account))
+                accounts.append(account);
         }
-        account.displayName = entry.value(QStringLiteral("displayName")).toString();
-        if (account.displayName.isEmpty())
-            account.displayName = account.userName;
-        account.displayName = OutsideText::name(account.displayName);
-        account.configuration = readValues(entry.value(QStringLiteral("configuration")).toObject(),
-                                           MaximumConfigurationId, QStringLiteral("configuration"));
-        account.context = readValues(entry.value(QStringLiteral("context")).toObject(),
-                                     MaximumContextKey, QStringLiteral("context"));
-        account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
-        account.contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
-        account.pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
-        account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
-                                              QStringLiteral("presence request"));
-        account.directory = readPeople(entry.value(QStringLiteral("directory")), QStringLiteral("directory"));
-        account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
-        account.events = readEvents(entry.value(QStringLiteral("events")));
-        QSet<QString> contactIds;
-        contactIds.reserve(account.contacts.size());
-        for (const Person &contact : qAsConst(account.contacts))
-            contactIds.insert(contact.id);
-        account.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
-                                                  entry.value(QStringLiteral("voiceMails")), contactIds);
-        account.chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
-        account.assistants = readAssistants(entry.value(QStringLiteral("assistants")), contactIds);
-        account.callServices = ProviderCallServices::read(entry.value(QStringLiteral("callServices")));
-        accounts.append(account);
+    } else {
+        const QJsonArray accountArray = accountsValue.toArray();
+        for (int i = 0; i < accountArray.size(); ++i) {
+            auto people = std::make_shared<PendingPeople>();
+            people->index = i;
+            people->entry = accountArray.at(i).toObject();
+            Account account;
+            if (readAccount(people->entry, i, people, &account))
+                accounts.append(account);
+        }
     }
 
     m_source = path;
@@ -182,6 +213,89 @@ bool ProviderDirectory::read(const QString &path, QString *error)
                                          MaximumConfigurationId, QStringLiteral("configuration"));
     m_accounts = accounts;
     return true;
+}
+
+bool ProviderDirectory::isPeopleMember(const QByteArray &key)
+{
+    static const char *const names[] = {"contacts", "contactGroups", "assistants", "presenceRequests",
+                                        "directory", "history", "voiceMails", "chats"};
+    for (const char *name : names) {
+        if (key == name)
+            return true;
+    }
+    return false;
+}
+
+bool ProviderDirectory::readAccount(const QJsonObject &entry, int index, std::shared_ptr<PendingPeople> people,
+                                    Account *account)
+{
+    account->userName = entry.value(QStringLiteral("userName")).toString().trimmed();
+    account->password = entry.value(QStringLiteral("password")).toString();
+    if (account->userName.isEmpty() || account->password.isEmpty()) {
+        // Never say more about the entry than its place: it holds a password.
+        LOG_CAT(3, "core") << "Provider account entry" << index << "lacks a user name or password and is skipped";
+        return false;
+    }
+    account->displayName = entry.value(QStringLiteral("displayName")).toString();
+    if (account->displayName.isEmpty())
+        account->displayName = account->userName;
+    account->displayName = OutsideText::name(account->displayName);
+    account->configuration = readValues(entry.value(QStringLiteral("configuration")).toObject(),
+                                        MaximumConfigurationId, QStringLiteral("configuration"));
+    account->context = readValues(entry.value(QStringLiteral("context")).toObject(), MaximumContextKey,
+                                  QStringLiteral("context"));
+    account->pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
+    account->rooms = readRooms(entry.value(QStringLiteral("rooms")));
+    account->events = readEvents(entry.value(QStringLiteral("events")));
+    account->callServices = ProviderCallServices::read(entry.value(QStringLiteral("callServices")));
+    account->people = std::move(people);
+    return true;
+}
+
+ProviderDirectory::People ProviderDirectory::readPeopleOf(const QJsonObject &entry)
+{
+    People people;
+    people.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+    people.contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
+    people.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
+                                         QStringLiteral("presence request"));
+    people.directory = readPeople(entry.value(QStringLiteral("directory")), QStringLiteral("directory"));
+    QSet<QString> contactIds;
+    contactIds.reserve(people.contacts.size());
+    for (const Person &contact : qAsConst(people.contacts))
+        contactIds.insert(contact.id);
+    people.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
+                                             entry.value(QStringLiteral("voiceMails")), contactIds);
+    people.chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
+    people.assistants = readAssistants(entry.value(QStringLiteral("assistants")), contactIds);
+    return people;
+}
+
+const ProviderDirectory::People &ProviderDirectory::peopleOf(const Account &account)
+{
+    PendingPeople &pending = *account.people;
+    const std::lock_guard<std::mutex> lock(pending.mutex);
+    if (!pending.read) {
+        pending.read = true;
+        QJsonObject entry = pending.entry;
+        if (pending.text) {
+            // The outline checked this text with the rest of the file.
+            QJsonParseError parseError;
+            entry = QJsonDocument::fromJson(ProviderFileOutline::objectOf(viewOf(*pending.text), pending.members),
+                                            &parseError)
+                        .object();
+            if (parseError.error != QJsonParseError::NoError)
+                LOG_CAT(4, "core") << "Provider account entry" << pending.index
+                                   << "has people and history that cannot be read:" << parseError.errorString();
+            pending.text.reset();
+            pending.members.clear();
+        }
+        pending.entry = QJsonObject();
+        pending.people = readPeopleOf(entry);
+        entry = QJsonObject();
+        releaseFreedMemory();
+    }
+    return pending.people;
 }
 
 QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, int maximumId,
@@ -391,7 +505,7 @@ QString ProviderDirectory::pickupText(const QString &userName) const
 QStringList ProviderDirectory::assistants(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? account->assistants : QStringList();
+    return account ? peopleOf(*account).assistants : QStringList();
 }
 
 QStringList ProviderDirectory::readAssistants(const QJsonValue &value, const QSet<QString> &contactIds)
@@ -430,13 +544,13 @@ QVector<ProviderDirectory::ContactGroup> ProviderDirectory::readContactGroups(co
 QVector<ProviderDirectory::ContactGroup> ProviderDirectory::contactGroups(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? account->contactGroups : QVector<ContactGroup>();
+    return account ? peopleOf(*account).contactGroups : QVector<ContactGroup>();
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? account->contacts : QVector<Person>();
+    return account ? peopleOf(*account).contacts : QVector<Person>();
 }
 
 ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &userName,
@@ -445,7 +559,7 @@ ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &u
     const Account *account = findAccount(userName);
     if (!account)
         return Person::Answer;
-    for (const Person &contact : account->contacts) {
+    for (const Person &contact : peopleOf(*account).contacts) {
         if (contact.id == contactId)
             return contact.answers;
     }
@@ -455,13 +569,13 @@ ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &u
 QVector<ProviderDirectory::Person> ProviderDirectory::presenceRequests(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? account->presenceRequests : QVector<Person>();
+    return account ? peopleOf(*account).presenceRequests : QVector<Person>();
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::directoryEntries(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? account->directory : QVector<Person>();
+    return account ? peopleOf(*account).directory : QVector<Person>();
 }
 
 const ProviderDirectory::Account *ProviderDirectory::findAccount(const QString &userName) const
@@ -477,7 +591,7 @@ const ProviderDirectory::Account *ProviderDirectory::findAccount(const QString &
 QVector<CoreTimelineRecord> ProviderDirectory::timeline(const QString &userName, const QDateTime &now) const
 {
     const Account *account = findAccount(userName);
-    return account ? account->timeline.records(now) : QVector<CoreTimelineRecord>();
+    return account ? peopleOf(*account).timeline.records(now) : QVector<CoreTimelineRecord>();
 }
 
 bool ProviderDirectory::secretsEqual(const QByteArray &a, const QByteArray &b)
@@ -538,7 +652,7 @@ QVector<ProviderChatThreads::Thread> ProviderDirectory::chatThreads(const QStrin
                                                                    const QDateTime &now) const
 {
     const Account *account = findAccount(userName);
-    return account ? account->chats.threads(now) : QVector<ProviderChatThreads::Thread>();
+    return account ? peopleOf(*account).chats.threads(now) : QVector<ProviderChatThreads::Thread>();
 }
 
 ProviderCallServices ProviderDirectory::callServices(const QString &userName) const

@@ -53,6 +53,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 class QJsonObject;
 class QJsonValue;
 
@@ -187,6 +189,23 @@ public:
 private:
     bool read(const QString &path, QString *error);
 
+    // What an account's people and history hold once read. They are the
+    // bulk of a large file, and a core receives them with the sign-in, so
+    // they stay as text until the first question about them.
+    struct People
+    {
+        QVector<Person> contacts;
+        QVector<ContactGroup> contactGroups;
+        QStringList assistants;
+        QVector<Person> presenceRequests;
+        QVector<Person> directory;
+        ProviderTimeline timeline;
+        ProviderChatThreads chats;
+    };
+    // An account's people, as text or read (defined in the .cpp); copies of
+    // the directory share it.
+    struct PendingPeople;
+
     struct Account
     {
         QString userName;
@@ -194,18 +213,22 @@ private:
         QString displayName;
         QHash<int, QVariant> configuration;
         QHash<int, QVariant> context;
-        QVector<Person> contacts;
-        QVector<ContactGroup> contactGroups;
         QString pickupText;
-        QStringList assistants;
-        QVector<Person> presenceRequests;
-        QVector<Person> directory;
         QVector<Room> rooms;
         QVector<ScriptedEvent> events;
-        ProviderTimeline timeline;
-        ProviderChatThreads chats;
         ProviderCallServices callServices;
+        std::shared_ptr<PendingPeople> people;
     };
+
+    // The account's people, read from their text on the first call.
+    static const People &peopleOf(const Account &account);
+    static People readPeopleOf(const QJsonObject &entry);
+    // An account from its entry's settings (all but its people);
+    // people: where its people come from. False: the entry is skipped.
+    static bool readAccount(const QJsonObject &entry, int index, std::shared_ptr<PendingPeople> people,
+                            Account *account);
+    // Whether an account member belongs to its people.
+    static bool isPeopleMember(const QByteArray &key);
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);
     static int readLineState(const QJsonValue &value, const QString &what, int index);

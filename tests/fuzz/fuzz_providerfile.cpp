@@ -2,9 +2,11 @@
 // load or are refused without a crash. A refusal names a reason, keeps the
 // directory it had and never quotes the file; what a load accepts answers
 // every question the core asks of it, and every account signs in with its
-// own password only.
+// own password only. What the file's outline takes, the full JSON parser
+// takes as well: the provider reads an account's people from it later.
 
 #include "commscore/directory/ProviderDirectory.h"
+#include "commscore/directory/ProviderFileOutline.h"
 #include "platform/LogSystem.h"
 #include "platform/OutsideText.h"
 
@@ -50,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QFile out(file.first);
         require(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file.second) == file.second.size(),
                 "cannot write the input");
+    }
+
+    ProviderFileOutline outline;
+    if (outline.read(input)) {
+        QJsonParseError parseError;
+        QJsonDocument::fromJson(input, &parseError);
+        require(parseError.error == QJsonParseError::NoError, "the outline took what the parser refuses");
     }
 
     ProviderDirectory directory;

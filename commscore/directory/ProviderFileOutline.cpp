@@ -1,0 +1,381 @@
+#include "commscore/directory/ProviderFileOutline.h"
+
+#include <cstring>
+
+namespace {
+// Names of their own: unity builds put this file beside others.
+namespace outlinescan {
+
+// Far below QJsonDocument's own limit, so a file this pass accepts never
+// meets it there.
+constexpr int MaximumDepth = 512;
+// A longer number, or an exponent of three digits, might not fit a double.
+constexpr int MaximumNumberLength = 64;
+
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int hexValue(char c)
+{
+    if (c <= '9')
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The bytes a string holds as they are: not the quote, the backslash, a
+// control character or a byte of a UTF-8 sequence.
+struct PlainBytes
+{
+    bool plain[256] = {};
+    constexpr PlainBytes()
+    {
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainBytes plainBytes;
+
+// Walks the text, whose byte after the end is zero: the zero stops every
+// token, so no step needs to look at the end.
+class Scanner
+{
+public:
+    explicit Scanner(const QByteArray &text)
+        : m_begin(text.constData())
+        , m_p(text.constData())
+        , m_end(text.constData() + text.size())
+    {
+    }
+
+    int offset() const { return int(m_p - m_begin); }
+    bool atEnd() const { return m_p == m_end; }
+    char peek() const { return *m_p; }
+
+    void skipSpace()
+    {
+        while (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')
+            ++m_p;
+    }
+
+    bool take(char c)
+    {
+        if (*m_p != c)
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    // At the opening quote; ends after the closing one.
+    bool string()
+    {
+        ++m_p;
+        for (;;) {
+            while (plainBytes.plain[static_cast<unsigned char>(*m_p)])
+                ++m_p;
+            const unsigned char c = static_cast<unsigned char>(*m_p);
+            if (c == '"') {
+                ++m_p;
+                return true;
+            }
+            if (c == '\\') {
+                if (!escape())
+                    return false;
+            } else if (c < 0x20) {
+                // A control character, or the end of the text.
+                return false;
+            } else if (c < 0x80) {
+                ++m_p;
+            } else if (!utf8Sequence()) {
+                return false;
+            }
+        }
+    }
+
+    bool value(int depth)
+    {
+        switch (*m_p) {
+        case '{':
+            return object(depth + 1, nullptr);
+        case '[':
+            return array(depth + 1);
+        case '"':
+            return string();
+        case 't':
+            return word("true");
+        case 'f':
+            return word("false");
+        case 'n':
+            return word("null");
+        default:
+            return number();
+        }
+    }
+
+    // At '{'; collects the members when asked.
+    bool object(int depth, QVector<ProviderFileOutline::Member> *members)
+    {
+        if (depth > MaximumDepth)
+            return false;
+        ++m_p;
+        skipSpace();
+        if (take('}'))
+            return true;
+        for (;;) {
+            if (*m_p != '"')
+                return false;
+            ProviderFileOutline::Member member;
+            member.begin = offset();
+            member.keyBegin = offset() + 1;
+            if (!string())
+                return false;
+            member.keyEnd = offset() - 1;
+            skipSpace();
+            if (!take(':'))
+                return false;
+            skipSpace();
+            if (!value(depth))
+                return false;
+            member.end = offset();
+            if (members)
+                members->append(member);
+            skipSpace();
+            if (take(','))
+                skipSpace();
+            else
+                return take('}');
+        }
+    }
+
+    // At '['; when elements is given, each element that is an object leaves
+    // its members there.
+    bool array(int depth, QVector<ProviderFileOutline::Element> *elements = nullptr)
+    {
+        if (depth > MaximumDepth)
+            return false;
+        ++m_p;
+        skipSpace();
+        if (take(']'))
+            return true;
+        for (;;) {
+            if (elements) {
+                ProviderFileOutline::Element element;
+                element.isObject = *m_p == '{';
+                if (!(element.isObject ? object(depth + 1, &element.members) : value(depth)))
+                    return false;
+                elements->append(element);
+            } else if (!value(depth)) {
+                return false;
+            }
+            skipSpace();
+            if (take(','))
+                skipSpace();
+            else
+                return take(']');
+        }
+    }
+
+private:
+    bool word(const char *text)
+    {
+        const std::size_t length = std::strlen(text);
+        if (std::size_t(m_end - m_p) < length || std::memcmp(m_p, text, length) != 0)
+            return false;
+        m_p += length;
+        return true;
+    }
+
+    bool number()
+    {
+        const char *start = m_p;
+        take('-');
+        if (take('0')) {
+            // No leading zeros.
+        } else if (*m_p >= '1' && *m_p <= '9') {
+            while (isDigit(*m_p))
+                ++m_p;
+        } else {
+            return false;
+        }
+        if (take('.')) {
+            if (!isDigit(*m_p))
+                return false;
+            while (isDigit(*m_p))
+                ++m_p;
+        }
+        if (*m_p == 'e' || *m_p == 'E') {
+            ++m_p;
+            if (!take('+'))
+                take('-');
+            const char *digits = m_p;
+            while (isDigit(*m_p))
+                ++m_p;
+            if (m_p == digits || m_p - digits > 2)
+                return false;
+        }
+        return m_p - start <= MaximumNumberLength;
+    }
+
+    // At the backslash.
+    bool escape()
+    {
+        ++m_p;
+        switch (*m_p) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            ++m_p;
+            return true;
+        case 'u': {
+            ++m_p;
+            int code = 0;
+            for (int i = 0; i < 4; ++i, ++m_p) {
+                if (!isHex(*m_p))
+                    return false;
+                code = code * 16 + hexValue(*m_p);
+            }
+            // Surrogates, paired or not, are left to the full parser.
+            return code < 0xD800 || code > 0xDFFF;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // A well-formed UTF-8 sequence of a character that is neither a
+    // surrogate nor a noncharacter; anything else is left to the full parser.
+    bool utf8Sequence()
+    {
+        const unsigned char lead = static_cast<unsigned char>(*m_p);
+        int length = 0;
+        unsigned int code = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        for (int i = 1; i < length; ++i) {
+            const unsigned char c = static_cast<unsigned char>(m_p[i]);
+            if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF))
+                return false;
+            code = (code << 6) | (c & 0x3F);
+        }
+        if ((code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE)
+            return false;
+        m_p += length;
+        return true;
+    }
+
+    const char *m_begin;
+    const char *m_p;
+    const char *m_end;
+};
+
+} // namespace outlinescan
+} // namespace
+
+using outlinescan::Scanner;
+
+bool ProviderFileOutline::read(const QByteArray &text)
+{
+    m_members.clear();
+    m_hasAccounts = false;
+    m_accounts.clear();
+    Scanner scanner(text);
+    scanner.skipSpace();
+    if (scanner.peek() != '{')
+        return false;
+    scanner.take('{');
+    scanner.skipSpace();
+    if (!scanner.take('}')) {
+        for (;;) {
+            if (scanner.peek() != '"')
+                return false;
+            Member member;
+            member.begin = scanner.offset();
+            member.keyBegin = member.begin + 1;
+            if (!scanner.string())
+                return false;
+            member.keyEnd = scanner.offset() - 1;
+            scanner.skipSpace();
+            if (!scanner.take(':'))
+                return false;
+            scanner.skipSpace();
+            const QByteArray name = key(text, member);
+            // A key with an escape might spell "accounts" in another way.
+            if (name.contains('\\'))
+                return false;
+            if (name == "accounts") {
+                // A second list, or one that is no list, is the full
+                // parser's to judge.
+                if (m_hasAccounts || scanner.peek() != '[' || !scanner.array(2, &m_accounts))
+                    return false;
+                m_hasAccounts = true;
+            } else {
+                if (!scanner.value(1))
+                    return false;
+                member.end = scanner.offset();
+                m_members.append(member);
+            }
+            scanner.skipSpace();
+            if (scanner.take(','))
+                scanner.skipSpace();
+            else if (scanner.take('}'))
+                break;
+            else
+                return false;
+        }
+    }
+    scanner.skipSpace();
+    return scanner.atEnd();
+}
+
+QByteArray ProviderFileOutline::key(const QByteArray &text, const Member &member)
+{
+    return QByteArray::fromRawData(text.constData() + member.keyBegin, member.keyEnd - member.keyBegin);
+}
+
+QByteArray ProviderFileOutline::objectOf(const QByteArray &text, const QVector<Member> &members)
+{
+    int size = 2;
+    for (const Member &member : members)
+        size += member.end - member.begin + 1;
+    QByteArray object;
+    object.reserve(size);
+    object.append('{');
+    for (int i = 0; i < members.size(); ++i) {
+        if (i > 0)
+            object.append(',');
+        object.append(text.constData() + members.at(i).begin, members.at(i).end - members.at(i).begin);
+    }
+    object.append('}');
+    return object;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The outline of a provider file: where its top-level members and each
+// account's members stand in the text, found by one pass that checks the
+// whole file's JSON syntax without building any value. It lets the provider
+// read its small settings at once and leave an account's people and history
+// as text until they are asked for.
+//
+// The pass is at least as strict as QJsonDocument: a text it accepts parses
+// there too. Whatever it does not accept (a syntax error, a byte order mark,
+// deep nesting, an exponent beyond a double, an escaped surrogate) it leaves
+// to QJsonDocument, which then says what is wrong.
+
+#include <QByteArray>
+#include <QVector>
+
+class ProviderFileOutline
+{
+public:
+    // A member of an object: `"key" : value`, from the key's opening quote
+    // to the value's end, and the key's text between the quotes as it
+    // stands in the file (escapes not undone).
+    struct Member
+    {
+        int begin = 0;
+        int end = 0;
+        int keyBegin = 0;
+        int keyEnd = 0;
+    };
+    // An element of the "accounts" array: its members when it is an object.
+    struct Element
+    {
+        bool isObject = false;
+        QVector<Member> members;
+    };
+
+    // The text's byte after its end must be zero, as in a QByteArray that
+    // owns its data or a view of a std::string.
+    // False when the text is not a single JSON object whose "accounts"
+    // member, if any, is an array (and the pass cannot vouch for it).
+    bool read(const QByteArray &text);
+
+    // The top-level members other than "accounts".
+    const QVector<Member> &members() const { return m_members; }
+    bool hasAccounts() const { return m_hasAccounts; }
+    const QVector<Element> &accounts() const { return m_accounts; }
+
+    // The key of a member as a Latin-1 view of the text.
+    static QByteArray key(const QByteArray &text, const Member &member);
+    // An object text of the given members, in their order.
+    static QByteArray objectOf(const QByteArray &text, const QVector<Member> &members);
+
+private:
+    QVector<Member> m_members;
+    bool m_hasAccounts = false;
+    QVector<Element> m_accounts;
+};

@@ -1,0 +1,199 @@
+// The provider file's outline against the full JSON parser, and the provider
+// reading an account's people on first use: a damaged file is refused at
+// once with the parser's words, a damaged entry only when the people are
+// read.
+
+#include "commscore/directory/ProviderDirectory.h"
+#include "commscore/directory/ProviderFileOutline.h"
+#include "platform/MemoryLogAppender.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestProviderFileOutline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outlineNeverAcceptsWhatTheParserRefuses_data();
+    void outlineNeverAcceptsWhatTheParserRefuses();
+    void damagedFileIsRefusedWithTheParsersWords_data();
+    void damagedFileIsRefusedWithTheParsersWords();
+    void peopleAreReadOnFirstUse();
+};
+
+namespace {
+
+QString writeFile(const QTemporaryDir &folder, const QByteArray &content)
+{
+    const QString path = folder.filePath(QStringLiteral("provider.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
+} // namespace
+
+void TestProviderFileOutline::outlineNeverAcceptsWhatTheParserRefuses_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // Whether the outline takes it (false: the full parser decides).
+    QTest::addColumn<bool>("outlined");
+
+    QTest::newRow("empty object") << QByteArray("{}") << true;
+    QTest::newRow("spaces around") << QByteArray(" \n\t{ \r\n}\n ") << true;
+    QTest::newRow("an account")
+        << QByteArray(R"({"stepDelayMs": 0, "accounts": [ {"userName": "a", "contacts": [{"id": "c-1"}]}, 7 ]})")
+        << true;
+    QTest::newRow("all kinds of values")
+        << QByteArray(R"({"a": [true, false, null, 0, -0.5, 12e10, 3E-2, 1.25e+3, "", {"b": []}]})") << true;
+    QTest::newRow("escapes") << QByteArray(R"({"a": "\" \\ \/ \b \f \n \r \t \u00e9 \uFFFD"})") << true;
+    QTest::newRow("utf-8 names") << QByteArray("{\"a\": \"Mar\xc3\xad" "a \xe6\x9d\xb1 \xf0\x9f\x98\x80\"}") << true;
+
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("a list at the top") << QByteArray("[]") << false;
+    QTest::newRow("accounts not a list") << QByteArray(R"({"accounts": {}})") << false;
+    QTest::newRow("accounts twice") << QByteArray(R"({"accounts": [], "accounts": []})") << false;
+    QTest::newRow("escaped key") << QByteArray(R"({"\u0061ccounts": []})") << false;
+    QTest::newRow("cut short") << QByteArray(R"({"accounts": [{"userName": "a"})") << false;
+    QTest::newRow("cut in a string") << QByteArray(R"({"a": "b)") << false;
+    QTest::newRow("trailing comma") << QByteArray(R"({"a": [1, 2,]})") << false;
+    QTest::newRow("trailing comma in object") << QByteArray(R"({"a": 1,})") << false;
+    QTest::newRow("missing colon") << QByteArray(R"({"a" 1})") << false;
+    QTest::newRow("missing comma") << QByteArray(R"({"a": 1 "b": 2})") << false;
+    QTest::newRow("garbage after") << QByteArray(R"({} x)") << false;
+    QTest::newRow("two objects") << QByteArray(R"({}{})") << false;
+    QTest::newRow("zero byte after") << QByteArray("{}\0", 3) << false;
+    QTest::newRow("leading zero") << QByteArray(R"({"a": 01})") << false;
+    QTest::newRow("bare minus") << QByteArray(R"({"a": -})") << false;
+    QTest::newRow("point without digits") << QByteArray(R"({"a": 1.})") << false;
+    QTest::newRow("exponent beyond a double") << QByteArray(R"({"a": 1e999})") << false;
+    QTest::newRow("word cut") << QByteArray(R"({"a": tru})") << false;
+    QTest::newRow("word at the end") << QByteArray(R"({"a": nul)") << false;
+    QTest::newRow("single quotes") << QByteArray(R"({'a': 1})") << false;
+    QTest::newRow("control character") << QByteArray("{\"a\": \"x\ty\"}") << false;
+    QTest::newRow("zero byte in a string") << QByteArray("{\"a\": \"x\0y\"}", 12) << false;
+    QTest::newRow("unknown escape") << QByteArray(R"({"a": "\x"})") << false;
+    QTest::newRow("short unicode escape") << QByteArray(R"({"a": "\u12"})") << false;
+    QTest::newRow("escaped surrogate") << QByteArray(R"({"a": "\ud83d\ude00"})") << false;
+    QTest::newRow("bad utf-8") << QByteArray("{\"a\": \"\xc3\x28\"}") << false;
+    QTest::newRow("overlong utf-8") << QByteArray("{\"a\": \"\xc0\xaf\"}") << false;
+    QTest::newRow("utf-8 surrogate") << QByteArray("{\"a\": \"\xed\xa0\x80\"}") << false;
+    QTest::newRow("utf-8 beyond unicode") << QByteArray("{\"a\": \"\xf4\x90\x80\x80\"}") << false;
+    QTest::newRow("utf-8 cut at the end") << QByteArray("{\"a\": \"\xe6\x9d") << false;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{}") << false;
+    QTest::newRow("deep nesting") << QByteArray("{\"a\": " + QByteArray(600, '[') + QByteArray(600, ']') + "}")
+                                  << false;
+}
+
+void TestProviderFileOutline::outlineNeverAcceptsWhatTheParserRefuses()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, outlined);
+
+    ProviderFileOutline outline;
+    QCOMPARE(outline.read(text), outlined);
+    if (!outlined)
+        return;
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(text, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    // The outline's pieces make the same values as the whole.
+    QJsonObject settings = root;
+    settings.remove(QStringLiteral("accounts"));
+    QCOMPARE(QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, outline.members())).object(), settings);
+    const QJsonArray accounts = root.value(QStringLiteral("accounts")).toArray();
+    QCOMPARE(outline.hasAccounts(), root.contains(QStringLiteral("accounts")));
+    QCOMPARE(outline.accounts().size(), accounts.size());
+    for (int i = 0; i < accounts.size(); ++i) {
+        const ProviderFileOutline::Element &element = outline.accounts().at(i);
+        QCOMPARE(element.isObject, accounts.at(i).isObject());
+        QCOMPARE(QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, element.members)).object(),
+                 accounts.at(i).toObject());
+    }
+}
+
+void TestProviderFileOutline::damagedFileIsRefusedWithTheParsersWords_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray head = R"({"accounts": [{"userName": "a@lumeris.test", "password": "pw", )";
+    QTest::newRow("in the contacts") << head + R"("contacts": [{"id": "c-1"}, {"id": "c-2",}]}]})";
+    QTest::newRow("in the history") << head + R"("history": [{"id": "h-1", "minutesAgo": 01}]}]})";
+    QTest::newRow("bad utf-8 in a name") << head + "\"contacts\": [{\"id\": \"c-1\", \"displayName\": \"\xc3\x28\"}]}]}";
+    QTest::newRow("cut short") << head + R"("contacts": [{"id": "c-1"})";
+}
+
+void TestProviderFileOutline::damagedFileIsRefusedWithTheParsersWords()
+{
+    QFETCH(QByteArray, text);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = writeFile(folder, text);
+    QVERIFY(!path.isEmpty());
+
+    QJsonParseError parseError;
+    QJsonDocument::fromJson(text, &parseError);
+    QVERIFY(parseError.error != QJsonParseError::NoError);
+
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY(!provider.load(path, &error));
+    QCOMPARE(error, QStringLiteral("not valid JSON at offset %1 (%2)")
+                        .arg(parseError.offset)
+                        .arg(parseError.errorString()));
+    QVERIFY(!provider.hasAccount(QStringLiteral("a@lumeris.test")));
+}
+
+void TestProviderFileOutline::peopleAreReadOnFirstUse()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The people members stand between and after the account's settings.
+    const QString path = writeFile(folder, R"({"stepDelayMs": 5, "accounts": [
+        {"userName": "x@lumeris.test"},
+        {"contacts": [{"id": "c-1", "displayName": "Ann"}, {"displayName": "No Id"},
+                      {"id": "c-3", "workPhone": "+1 555 0100"}],
+         "userName": "a@lumeris.test", "password": "pw",
+         "history": [{"id": "h-1", "kind": "call", "minutesAgo": 5, "contact": "c-1"}],
+         "rooms": [{"name": "Room A"}],
+         "assistants": ["c-3", "c-9"],
+         "contactGroups": [{"id": 1, "name": "Team"}]},
+        {"userName": "b@lumeris.test", "password": "pw"}]})");
+    QVERIFY(!path.isEmpty());
+
+    MemoryLogAppender log;
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY2(provider.load(path, &error), qPrintable(error));
+    QCOMPARE(provider.stepDelayMs(), 5);
+    QVERIFY(log.contains(QStringLiteral("Provider account entry 0 lacks a user name or password")));
+    QVERIFY(provider.hasAccount(QStringLiteral("a@lumeris.test")));
+    QVERIFY(provider.hasAccount(QStringLiteral("b@lumeris.test")));
+    QCOMPARE(provider.rooms(QStringLiteral("a@lumeris.test")).size(), 1);
+    // The people wait for their first use, and so do their entries' faults.
+    QVERIFY(!log.contains(QStringLiteral("has no id")));
+
+    // A copy made before shares what the first use reads.
+    const ProviderDirectory copy = provider;
+    const QVector<ProviderDirectory::Person> contacts = provider.contacts(QStringLiteral("a@lumeris.test"));
+    QCOMPARE(contacts.size(), 2);
+    QCOMPARE(contacts.at(0).displayName, QStringLiteral("Ann"));
+    QCOMPARE(contacts.at(1).phones.size(), 1);
+    QCOMPARE(log.entriesContaining(QStringLiteral("Provider contact entry 1 has no id and is skipped")).size(), 1);
+    QCOMPARE(copy.contacts(QStringLiteral("a@lumeris.test")).size(), 2);
+    QCOMPARE(log.entriesContaining(QStringLiteral("has no id")).size(), 1);
+
+    QCOMPARE(provider.timeline(QStringLiteral("a@lumeris.test"), QDateTime::currentDateTimeUtc()).size(), 1);
+    QCOMPARE(provider.assistants(QStringLiteral("a@lumeris.test")), QStringList{"c-3"});
+    QCOMPARE(provider.contactGroups(QStringLiteral("a@lumeris.test")).size(), 1);
+    QVERIFY(provider.contacts(QStringLiteral("b@lumeris.test")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestProviderFileOutline)
+#include "tst_providerfileoutline.moc"
