@@ -95,9 +95,6 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging,
     , m_desktopFunctions(std::make_shared<SystemDesktopFunctions>())
 {
     m_imageProviderOwner = new ImageProviderOwner(this);
-    // The translator set's hidden widget resolves the first font.
-    FontConfigWarmUp::wait();
-    m_translatorSet = new TranslatorSet(this);
     m_coreListener = std::make_unique<CoreEventListener>();
     m_requestedWindows = new RequestedWindows(this);
 
@@ -400,6 +397,12 @@ void Application::createQmlEngine(const QString &firstPage)
     // The loader thread starts on the first page at once; what follows is
     // needed only when the page is made.
     preloadFirstPage(firstPage);
+    // Fonts are resolved from here on (the translator set's hidden widget
+    // resolves the application font, the style reads the font database):
+    // until here the font configuration is read beside the settings, the
+    // paths and the loader thread's imports, and it must not be read twice.
+    FontConfigWarmUp::wait();
+    m_translatorSet = new TranslatorSet(this);
     auto *style = new UiStyle(true, this);
 
     // The provider's branding colours override the style's own.

@@ -14,6 +14,7 @@
 #include "commscore/CoreProcessGuard.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -233,6 +234,9 @@ int runProcess(int &argc, char **argv)
     // The logging rules go into the environment before the font
     // configuration is read beside the start.
     prepareLoggingRules();
+    // The shared engine's controls style is named in the environment as
+    // well; the engine is made while the font configuration is still read.
+    QmlEngineHolder::chooseControlsStyle();
     // Reads the font configuration meanwhile; the application waits for it
     // before its first font.
     const FontConfigWarmUp fontConfigWarmUp;

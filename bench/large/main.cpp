@@ -7,7 +7,8 @@
 //   - sign-in request to the main window's first frame with a cold QML disk
 //     cache (an empty cache folder) and with a warm one (a second run with
 //     the same folder), and the memory of all the client's processes after
-//     the warm sign-in: resident, and its anonymous pages (the heap) alone;
+//     the warm sign-in: resident, and its anonymous pages (the heap) alone,
+//     and the heap beyond the demo account's per contact;
 //   - one presence change, the longest turn of a storm of 1,000 changes
 //     that arrive one at a time, and 1,000 changes in one turn;
 //   - switching to the contacts, sorting them all again for another
@@ -57,6 +58,9 @@ constexpr int exitWaitMs = 60 * 1000;
 constexpr double frameBudgetMs = 16;
 constexpr double presenceBudgetUs = 1000;
 constexpr double selectionBudgetMs = 50;
+// Twice the demo account's heap at 100,000 contacts leaves about 650 bytes a
+// contact with its history.
+constexpr double contactBudgetBytes = 650;
 
 class RunFolders
 {
@@ -324,15 +328,27 @@ int main(int argc, char **argv)
         }
         const QString how = QStringLiteral("%1 rows, median of %2 runs").arg(rows).arg(sizeRuns);
         const QString n = QString::number(rows);
+        // The account signs in with its history: as many calls as contacts
+        // and a tenth as many chats.
+        const QString signInHow = how + QStringLiteral(", %1 history entries").arg(rows + rows / 10);
         BenchReport::line("sign-in to first frame, cold QML cache, " + n, value(figures, "signin-cold-ms"), "ms",
-                          demoName, value(demo, "signin-cold-ms"), how);
+                          demoName, value(demo, "signin-cold-ms"), signInHow);
         BenchReport::line("sign-in to first frame, warm QML cache, " + n, value(figures, "signin-ms"), "ms",
-                          demoName, value(demo, "signin-ms"), how);
+                          demoName, value(demo, "signin-ms"), signInHow);
         BenchReport::line("memory after sign-in, " + n, value(figures, "signedin-memory-kb") / 1024, "MB",
                           demoName, value(demo, "signedin-memory-kb") / 1024, how + ", resident, all processes");
         BenchReport::line("heap after sign-in, " + n, value(figures, "signedin-anonymous-kb") / 1024, "MB",
                           demoName, value(demo, "signedin-anonymous-kb") / 1024,
                           how + ", anonymous pages, all processes");
+        // What one contact costs: the heap beyond the demo account's, over
+        // the contacts (their history entries, chats and voice mails
+        // included, as an account of that size brings them).
+        const double bytesPerContact = rows > 0 ? (value(figures, "signedin-anonymous-kb")
+                                                   - value(demo, "signedin-anonymous-kb")) * 1024 / rows
+                                                : 0;
+        BenchReport::line("heap per contact, " + n, bytesPerContact, "B", budget, contactBudgetBytes,
+                          how + QStringLiteral(", heap beyond the demo account's over %1 contacts and "
+                                               "their history").arg(rows));
         BenchReport::line("one presence change, " + n, value(figures, "presence-change-us"), "µs", budget,
                           presenceBudgetUs, how);
         BenchReport::line("presence storm longest turn, " + n, value(figures, "presence-storm-max-ms"), "ms",

@@ -26,12 +26,7 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
     // The pages and modules the engine loads are compiled-in resources.
     initialiseLumerisResources();
 
-    // The controls of the pages take the client's look where it has one of
-    // its own (the tooltips); the rest come from the standard style. Chosen
-    // before any page loads the controls; a style named in the environment
-    // stays.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
-        qputenv("QT_QUICK_CONTROLS_STYLE", controlsStylePath);
+    chooseControlsStyle();
 
     auto *engine = new SharedQmlEngine(this);
     s_sharedEngine = engine;
@@ -48,6 +43,16 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
         if (s_sharedEngine == engine)
             s_sharedEngine = nullptr;
     });
+}
+
+void QmlEngineHolder::chooseControlsStyle()
+{
+    // The controls of the pages take the client's look where it has one of
+    // its own (the tooltips); the rest come from the standard style. Chosen
+    // before any page loads the controls; a style named in the environment
+    // stays.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        qputenv("QT_QUICK_CONTROLS_STYLE", controlsStylePath);
 }
 
 void guardPageEngine(QQmlEngine *engine)

@@ -13,6 +13,11 @@ class QmlEngineHolder : public QObject
 
 public:
     explicit QmlEngineHolder(QObject *parent = nullptr);
+
+    // Names the client's controls style in the environment unless a style is
+    // named there already. The holder does it when it is made; a process
+    // that reads the environment on another thread by then calls this first.
+    static void chooseControlsStyle();
 };
 
 // The engine made by the last holder while it lives; null before the first
