@@ -677,6 +677,7 @@ void TestLoginWindowPage::leftSettingsKeepTheFooterAndShowNoPage()
 
     // Left at a page by Escape: no page stays shown either.
     window->showSettings();
+    QTRY_VERIFY(QuickItems::isAtRest(window));
     QTRY_VERIFY((advanced = visibleNamed(QStringLiteral("loginSettingsRow"), QStringLiteral("Advanced"))));
     click(advanced);
     QTRY_COMPARE(model->activeType(), int(SettingsPageType::Advanced));

@@ -77,6 +77,7 @@ private slots:
     void scrollBarToTheTopAsksForOlderHistory();
     void receivedFileOpensFromItsRow();
     void receivedFilesAreTakenOrTurnedDown();
+    void offeredFileActionsStayInANarrowPane();
     void failedFilesSayWhy_data();
     void failedFilesSayWhy();
     void hostileTextsShowAsTyped_data();
@@ -372,6 +373,27 @@ void TestChatMessageList::receivedFilesAreTakenOrTurnedDown()
     QVERIFY(!decline->isVisible());
     QCOMPARE(QDir(downloads).entryList(QDir::Files | QDir::Hidden), QStringList{"agenda.txt"});
     QVERIFY(m_model->store()->index(m_model->store()->rowCount() - 1).data().toString().startsWith("You declined the file from"));
+}
+
+void TestChatMessageList::offeredFileActionsStayInANarrowPane()
+{
+    FileTransfer *offered = m_chat->offerFile(sam, QStringLiteral("design-review-draft.pdf"), 30);
+    QVERIFY(offered);
+    QQuickItem *list = load(2000);
+    QVERIFY(list);
+    // As narrow as a call's chat pane at a scale of 2, where the three
+    // actions do not fit on one line.
+    list->setSize(QSizeF(180, 2000));
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = fileRowOf(list, offered)));
+    for (const char *name : {"acceptFile", "saveFileAs", "declineFile"}) {
+        QQuickItem *action = items(row, name).value(0);
+        QVERIFY2(action && action->isVisible(), name);
+        QTRY_VERIFY2(action->mapToScene(QPointF(action->width(), 0)).x() <= list->width(), name);
+        QVERIFY2(action->mapToScene(QPointF(action->width(), action->height())).y()
+                     <= row->mapToScene(QPointF(0, row->height())).y(),
+                 name);
+    }
 }
 
 void TestChatMessageList::failedFilesSayWhy_data()

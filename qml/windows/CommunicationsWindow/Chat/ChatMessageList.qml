@@ -554,22 +554,30 @@ ListView {
                         }
                         // A file offered to the user: take it into the
                         // download folder, into a folder of the user's, or
-                        // turn it down.
-                        RowLayout {
+                        // turn it down. The three go onto a second line
+                        // where a narrow pane, a long translation or a large
+                        // scale leaves no room for them side by side.
+                        Flow {
                             visible: fileItem.offered
                             spacing: Metrics.spacingSmall
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: acceptAction.implicitWidth + saveAsAction.implicitWidth
+                                                   + declineAction.implicitWidth + 2 * spacing
 
                             FileAction {
+                                id: acceptAction
                                 objectName: "acceptFile"
                                 text: qsTr("Accept") + list.lc
                                 onClicked: list.messageModel.sourceModel.acceptFileClicked(row.model.messageId)
                             }
                             FileAction {
+                                id: saveAsAction
                                 objectName: "saveFileAs"
                                 text: qsTr("Save As…") + list.lc
                                 onClicked: list.saveFileAs(row.model.messageId)
                             }
                             FileAction {
+                                id: declineAction
                                 objectName: "declineFile"
                                 text: qsTr("Decline") + list.lc
                                 onClicked: list.messageModel.sourceModel.declineFileClicked(row.model.messageId)
