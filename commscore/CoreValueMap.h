@@ -51,6 +51,7 @@ public:
     void reserve(int count) { m_entries.reserve(count); }
 
     int size() const { return m_entries.size(); }
+    int capacity() const { return m_entries.capacity(); }
 
 private:
     static bool keyBefore(const QPair<int, QVariant> &entry, int key) { return entry.first < key; }

@@ -1,6 +1,6 @@
 // Large accounts against the demo account: for each size it generates a
 // provider file (the demo account's configuration with that many contacts
-// with presence and history entries, a tenth as many chats with a message,
+// with presence, an e-mail address and a work phone, and history entries, a tenth as many chats with a message,
 // a hundredth as many voice mails and presence requests), signs in through
 // the real process entry (the sign-in driver) and prints, against the demo
 // account's figure or the budget:
@@ -112,7 +112,10 @@ QJsonArray generatedContacts(int count)
         QJsonObject contact{{"id", QStringLiteral("c-%1").arg(i)},
                             {"address", QStringLiteral("person%1@lumeris.test").arg(i)},
                             {"displayName", name},
-                            {"presence", presences[i % 10]}};
+                            {"presence", presences[i % 10]},
+                            // As a business directory's people carry them.
+                            {"email", QStringLiteral("person%1@mail.lumeris.test").arg(i)},
+                            {"workPhone", QStringLiteral("+1 555 %1").arg(100000 + i)}};
         if (i < 3)
             contact.insert("busyLampLine", QString::number(2101 + i));
         contacts.append(contact);
@@ -378,10 +381,13 @@ int main(int argc, char **argv)
             const QByteArray name(list);
             BenchReport::line(QStringLiteral("%1 scroll longest frame, %2").arg(list, n),
                               value(figures, name + "-scroll-max-ms"), "ms", budget, frameBudgetMs,
-                              how + QStringLiteral(", %1 rows, median frame %2 ms, 99th percentile %3 ms")
+                              how + QStringLiteral(", %1 rows from top to end, median frame %2 ms, 99th percentile %3 ms")
                                         .arg(value(figures, name + "-rows"))
                                         .arg(value(figures, name + "-scroll-median-ms"), 0, 'f', 1)
                                         .arg(value(figures, name + "-scroll-p99-ms"), 0, 'f', 1));
+            BenchReport::line(QStringLiteral("%1 scroll frames over 16 ms, %2").arg(list, n),
+                              value(figures, name + "-scroll-slow-frames"), "frames", budget, 0,
+                              how + QStringLiteral(", of %1 frames").arg(value(figures, name + "-scroll-frames")));
         }
     }
     return 0;

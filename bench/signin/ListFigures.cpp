@@ -25,11 +25,12 @@ namespace {
 
 constexpr int presenceSamples = 21;
 constexpr int stormSize = 1000;
-constexpr int pageSteps = 60;
-constexpr int jumpSteps = 40;
+// A frame longer than this misses the display's next refresh.
+constexpr double frameBudgetMs = 16;
 // Each key adds a letter: every key narrows the results of the one before.
 const char *const typedTexts[] = {"a", "an", "ann"};
 constexpr int typedCount = int(sizeof typedTexts / sizeof *typedTexts);
+constexpr int typingGiveUpMs = 10000;
 
 void printValue(const char *name, double value)
 {
@@ -245,11 +246,23 @@ void ListFigures::measureTyping()
     search->setActive(true);
     m_typed = 0;
     m_keyMs.clear();
-    connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this] {
-        if (!m_frameTimer.isValid())
+    // A key's time runs to the first frame drawn once its search has
+    // answered: the frame that shows its results.
+    connect(search, &SearchManager::searchingChanged, this, [this, search] {
+        if (m_frameTimer.isValid() && !search->isSearching())
+            m_keyAnswered = true;
+    });
+    connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this, search] {
+        if (!m_frameTimer.isValid() || !m_keyAnswered)
             return;
         m_keyMs.append(elapsedMs(m_frameTimer));
         m_frameTimer.invalidate();
+        if (m_typed == 1) {
+            // How many results the first key shows.
+            const QAbstractItemModel *results = search->model();
+            const QVariant count = results ? results->property("resultCount") : QVariant();
+            printValue("typing-results", count.isValid() ? count.toInt() : results ? results->rowCount() : 0);
+        }
         QTimer::singleShot(0, this, &ListFigures::nextTypingKey);
     });
     QTimer::singleShot(200, this, &ListFigures::nextTypingKey);
@@ -261,6 +274,8 @@ void ListFigures::nextTypingKey()
     SearchManager *search = controller ? controller->mainWindowSearchManager() : nullptr;
     if (!search || m_typed >= typedCount) {
         disconnect(m_window.data(), &QQuickWindow::frameSwapped, this, nullptr);
+        if (search)
+            disconnect(search, &SearchManager::searchingChanged, this, nullptr);
         printValue("typing-first-ms", m_keyMs.value(0));
         printValue("typing-max-ms",
                    m_keyMs.isEmpty() ? 0 : *std::max_element(m_keyMs.cbegin(), m_keyMs.cend()));
@@ -272,18 +287,22 @@ void ListFigures::nextTypingKey()
         return;
     }
     const int key = m_typed++;
+    m_keyAnswered = false;
     m_frameTimer.start();
     search->setSearchText(QString::fromLatin1(typedTexts[key]));
     // Each key runs its search at once, as if typing rested on it.
     search->runSearch();
-    if (key == 0) {
-        const QAbstractItemModel *results = search->model();
-        printValue("typing-results", results ? results->rowCount() : 0);
-    }
-    // A key that changes nothing on screen draws no frame.
-    QTimer::singleShot(1000, this, [this, key] {
+    if (!search->isSearching())
+        m_keyAnswered = true;
+    // A key whose search does not answer, or whose answer changes nothing
+    // on screen, is counted as lost after a while.
+    QTimer::singleShot(typingGiveUpMs, this, [this, key] {
         if (m_typed == key + 1 && m_frameTimer.isValid()) {
+            std::fprintf(stderr, "list figures: key %d showed no results within %d ms\n", key + 1,
+                         typingGiveUpMs);
             m_frameTimer.invalidate();
+            if (key == 0)
+                printValue("typing-results", 0);
             nextTypingKey();
         }
     });
@@ -344,26 +363,25 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
 
 void ListFigures::nextScrollStep()
 {
-    if (!m_list || m_scrollStep >= pageSteps + jumpSteps) {
+    // Page by page to the end of the list: every row passes through view
+    // once, as a long flick would take them. The bound only ends a list
+    // whose end never comes.
+    const int count = m_list ? m_list->property("count").toInt() : 0;
+    if (!m_list || m_list->property("atYEnd").toBool() || m_scrollStep > count) {
         disconnect(m_window.data(), &QQuickWindow::frameSwapped, this, nullptr);
         printValue(m_scrollName + QStringLiteral("-scroll-max-ms"),
                    m_frameMs.isEmpty() ? 0 : *std::max_element(m_frameMs.cbegin(), m_frameMs.cend()));
         printValue(m_scrollName + QStringLiteral("-scroll-p99-ms"), percentile(m_frameMs, 99));
+        printValue(m_scrollName + QStringLiteral("-scroll-frames"), m_frameMs.size());
+        printValue(m_scrollName + QStringLiteral("-scroll-slow-frames"),
+                   std::count_if(m_frameMs.cbegin(), m_frameMs.cend(), [](double ms) { return ms > frameBudgetMs; }));
         printValue(m_scrollName + QStringLiteral("-scroll-median-ms"), BenchReport::median(m_frameMs));
         QTimer::singleShot(0, this, m_afterScroll);
         return;
     }
     const int step = m_scrollStep++;
     m_frameTimer.start();
-    if (step < pageSteps) {
-        // A page further down, as a flick would take it.
-        m_list->setProperty("contentY", m_list->property("contentY").toReal() + m_list->height());
-    } else {
-        // Then jumps through the rest of the list, to its last row.
-        const int count = m_list->property("count").toInt();
-        const int row = qMin(count - 1, (count - 1) * (step - pageSteps + 1) / jumpSteps);
-        QMetaObject::invokeMethod(m_list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
-    }
+    m_list->setProperty("contentY", m_list->property("contentY").toReal() + m_list->height());
     // A step that changes nothing draws no frame: it counts as none.
     QTimer::singleShot(1000, this, [this, step] {
         if (m_scrollStep == step + 1 && m_frameTimer.isValid()) {

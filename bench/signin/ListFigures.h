@@ -16,12 +16,16 @@
 //   selected-count        how many objects came back;
 //   typing-max-ms and typing-first-ms: typing "a", "an", "ann" into the main
 //                         window's search one key at a time, from each key
-//                         to the frame that shows its filtered contacts: the
-//                         slowest key and the first (the most results);
-//   typing-results        how many contacts the first key found;
+//                         to the first frame drawn after its search answered
+//                         (the frame that shows its results): the slowest
+//                         key and the first (the most results);
+//   typing-results        how many results the first key shows;
 //   <list>-scroll-max-ms, <list>-scroll-p99-ms and <list>-scroll-median-ms:
 //   frame times while the contact, call history and chat history lists
-//   scroll to their end (the longest, the 99th percentile, the median).
+//   scroll page by page from their top to their end, every row passing
+//   through view (the longest, the 99th percentile, the median);
+//   <list>-scroll-frames and <list>-scroll-slow-frames: how many frames the
+//   scroll drew, and how many of them took over 16 ms.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -71,6 +75,8 @@ private:
     qint64 m_stormMaxNs = 0;
     // Typing: the keys typed so far and the time of each to its frame.
     int m_typed = 0;
+    // The search of the key typed last has answered.
+    bool m_keyAnswered = false;
     QList<double> m_keyMs;
     // Scrolling: the list, the steps still to take and the frame times.
     QPointer<QQuickItem> m_list;

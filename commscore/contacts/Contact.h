@@ -97,6 +97,12 @@ public:
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
     void setValue(int key, const QVariant &value);
+    // Room for count values in all: a contact filled with several values
+    // after it was made grows once, not once per value.
+    void reserveValues(int count) { m_values.reserve(count); }
+    // How many values the contact holds, and has room for without growing.
+    int valueCount() const { return m_values.size(); }
+    int valueCapacity() const { return m_values.capacity(); }
     // The value of ContactProperties::DisplayName as text.
     virtual QString displayName() const;
     // The name lists sort the contact by: its SortNameValue, or the display

@@ -7,15 +7,32 @@ CoreRowLimiter::CoreRowLimiter(QAbstractItemModel *source, int rowLimit, QObject
 {
     if (!source)
         return;
-    // Every change of the source's rows or their order resets the shown
-    // rows; the source changes its rows as a whole when a search answers.
+    m_shown = shownOf(source->rowCount());
+    // Rows that come or go are told as such; a move, a new order or a
+    // reset of the source resets the shown rows.
     const auto before = [this] { sourceAboutToChange(); };
     const auto after = [this] { sourceChanged(); };
     m_connections = {
-        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, before),
-        connect(source, &QAbstractItemModel::rowsInserted, this, after),
-        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, before),
-        connect(source, &QAbstractItemModel::rowsRemoved, this, after),
+        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    if (!parent.isValid())
+                        sourceRowsAboutToBeInserted(first, last);
+                }),
+        connect(source, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &parent) {
+                    if (!parent.isValid())
+                        sourceRowsInserted();
+                }),
+        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    if (!parent.isValid())
+                        sourceRowsAboutToBeRemoved(first, last);
+                }),
+        connect(source, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &parent) {
+                    if (!parent.isValid())
+                        sourceRowsRemoved();
+                }),
         connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, before),
         connect(source, &QAbstractItemModel::rowsMoved, this, after),
         connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, before),
@@ -24,7 +41,7 @@ CoreRowLimiter::CoreRowLimiter(QAbstractItemModel *source, int rowLimit, QObject
         connect(source, &QAbstractItemModel::modelReset, this, after),
         connect(source, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) {
-                    const int last = qMin(bottomRight.row(), rowCount() - 1);
+                    const int last = qMin(bottomRight.row(), m_shown - 1);
                     if (m_resetting || topLeft.row() > last)
                         return;
                     emit dataChanged(index(topLeft.row()), index(last), roles);
@@ -40,6 +57,69 @@ CoreRowLimiter::~CoreRowLimiter()
         disconnect(connection);
 }
 
+int CoreRowLimiter::shownOf(int count) const
+{
+    return m_expanded ? count : qMin(count, m_rowLimit);
+}
+
+void CoreRowLimiter::sourceRowsAboutToBeInserted(int first, int last)
+{
+    m_pending = 0;
+    if (m_resetting || first > m_shown || (!m_expanded && first >= m_rowLimit))
+        return;
+    // The source still has its old rows: the rows pushed past the limit go
+    // first, while the rows before them are still the ones the views know.
+    const int pending = (m_expanded ? last : qMin(last, m_rowLimit - 1)) - first + 1;
+    const int overflow = m_expanded ? 0 : m_shown + pending - m_rowLimit;
+    if (overflow > 0) {
+        beginRemoveRows(QModelIndex(), m_shown - overflow, m_shown - 1);
+        m_shown -= overflow;
+        endRemoveRows();
+    }
+    m_pending = pending;
+    beginInsertRows(QModelIndex(), first, first + pending - 1);
+}
+
+void CoreRowLimiter::sourceRowsInserted()
+{
+    if (m_resetting)
+        return;
+    if (m_pending > 0) {
+        m_shown += m_pending;
+        m_pending = 0;
+        endInsertRows();
+    }
+    emit sourceRowCountChanged();
+}
+
+void CoreRowLimiter::sourceRowsAboutToBeRemoved(int first, int last)
+{
+    m_pending = 0;
+    if (m_resetting || first >= m_shown)
+        return;
+    m_pending = qMin(last, m_shown - 1) - first + 1;
+    beginRemoveRows(QModelIndex(), first, first + m_pending - 1);
+}
+
+void CoreRowLimiter::sourceRowsRemoved()
+{
+    if (m_resetting)
+        return;
+    if (m_pending > 0) {
+        m_shown -= m_pending;
+        m_pending = 0;
+        endRemoveRows();
+    }
+    // The source now has its new rows: those pulled under the limit come.
+    const int shown = shownOf(sourceRowCount());
+    if (shown > m_shown) {
+        beginInsertRows(QModelIndex(), m_shown, shown - 1);
+        m_shown = shown;
+        endInsertRows();
+    }
+    emit sourceRowCountChanged();
+}
+
 void CoreRowLimiter::sourceAboutToChange()
 {
     if (m_resetting)
@@ -53,6 +133,7 @@ void CoreRowLimiter::sourceChanged()
     if (!m_resetting)
         return;
     m_resetting = false;
+    m_shown = shownOf(sourceRowCount());
     endResetModel();
     emit sourceRowCountChanged();
 }
@@ -63,6 +144,7 @@ void CoreRowLimiter::setExpanded(bool expanded)
         return;
     beginResetModel();
     m_expanded = expanded;
+    m_shown = shownOf(sourceRowCount());
     endResetModel();
     emit expandedChanged(expanded);
 }
@@ -79,10 +161,7 @@ int CoreRowLimiter::sourceRowCount() const
 
 int CoreRowLimiter::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid())
-        return 0;
-    const int count = sourceRowCount();
-    return m_expanded ? count : qMin(count, m_rowLimit);
+    return parent.isValid() ? 0 : m_shown;
 }
 
 QVariant CoreRowLimiter::data(const QModelIndex &index, int role) const

@@ -2,9 +2,11 @@
 
 // Shows the first rows of a flat list model, at most rowLimit of them until
 // the list is expanded; reset collapses it to the limit again. The rows'
-// data and role names are the source's. Any change of the source's rows
-// resets the limiter's rows, so that the shown rows are always the first
-// ones of the source.
+// data and role names are the source's. Rows the source inserts or removes
+// are inserted or removed here too (a row pushed past the limit goes, one
+// pulled under it comes), so that the shown rows are always the first ones
+// of the source and a view keeps the rows that stay; a move, a new order or
+// a reset of the source resets the shown rows.
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -39,10 +41,22 @@ signals:
 private:
     void sourceAboutToChange();
     void sourceChanged();
+    // How many of count source rows are shown.
+    int shownOf(int count) const;
+    void sourceRowsAboutToBeInserted(int first, int last);
+    void sourceRowsInserted();
+    void sourceRowsAboutToBeRemoved(int first, int last);
+    void sourceRowsRemoved();
 
     QPointer<QAbstractItemModel> m_source;
     const int m_rowLimit;
     bool m_expanded = false;
     bool m_resetting = false;
+    // The rows shown, as the views know them: a source change is told in
+    // steps, and between them the source's own count is already the new one.
+    int m_shown = 0;
+    // The rows an insertion or removal of the source under way adds or takes
+    // here (0: it happens past the shown rows).
+    int m_pending = 0;
     QVector<QMetaObject::Connection> m_connections;
 };

@@ -246,6 +246,9 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
         contact->setPresenceState(person.presence);
+        // The values below join the contact's three in one allocation.
+        contact->reserveValues(contact->valueCount() + person.phones.size() + (person.email.isEmpty() ? 0 : 1)
+                               + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1));
         for (const auto &phone : person.phones)
             contact->setValue(phone.first, phone.second);
         if (!person.email.isEmpty())

@@ -89,14 +89,17 @@ ColumnLayout {
             return "missed"
         return entry.direction === 0 ? "outgoing" : "incoming"
     }
+    // From the row's plain values: a row that asked for its entry object
+    // would keep it, and its script wrapper, for as long as the entry lives.
     function entryIcon(entry, kind) {
         // Read first, so that the picture follows a style change.
         var prefix = frame.iconPrefix
         if (kind === "chat")
             return prefix + "mainlist/chat.png"
         if (kind === "voicemail")
-            return Lumeris.QmlHelper.getVoicemailTypeIndicatorImage(entry.entry)
-        return Lumeris.QmlHelper.getTimelineStatusImageSource(entry.entry)
+            return Lumeris.QmlHelper.getVoicemailTypeIndicatorImage(entry.voiceMailSubtype || 0)
+        return Lumeris.QmlHelper.getTimelineStatusImageSource(entry.missed === true, entry.direction || 0,
+                                                              entry.answeredElsewhere === true)
     }
     function entryDetail(entry, kind) {
         var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
@@ -187,8 +190,8 @@ ColumnLayout {
             presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
             presenceText: presenceHelper && model.presenceState !== undefined
                           ? presenceHelper.availabilityText(model.presenceState) + area.frame.lc : ""
-            contact: model.contact !== undefined ? model.contact : null
-            hoverObject: contact
+            showsContact: true
+            hasHoverCard: true
             dragFormat: area.frame.contactDragFormat
         }
     }
@@ -256,8 +259,8 @@ ColumnLayout {
             presenceColorName: presence !== undefined ? rootWindow.stateColorName(presence) : ""
             presenceText: presenceHelper && presence !== undefined
                           ? presenceHelper.availabilityText(presence) + area.frame.lc : ""
-            contact: rowModel && rowModel.contact !== undefined ? rowModel.contact : null
-            hoverObject: contact
+            showsContact: true
+            hasHoverCard: true
             dragFormat: area.frame.contactDragFormat
         }
     }
@@ -281,7 +284,7 @@ ColumnLayout {
             detail: rowModel ? area.entryDetail(rowModel, kind) + area.frame.lc : ""
             timeText: rowModel && rowModel.time ? Lumeris.QmlHelper.formatHistoryEntryTime(rowModel.time) : ""
             unread: rowModel ? rowModel.unread === true : false
-            hoverObject: rowModel && rowModel.contact !== undefined ? rowModel.contact : null
+            hasHoverCard: true
 
             function offerToPlayer() {
                 if (selected && rowModel)
@@ -355,7 +358,7 @@ ColumnLayout {
             detail: area.entryDetail(model, kind) + area.frame.lc
             timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""
             unread: model.unread === true
-            hoverObject: model.contact !== undefined ? model.contact : null
+            hasHoverCard: true
             hoverMessage: kind === "chat" ? (model.text || "") : ""
             hoverTime: kind === "chat" ? timeText : ""
 
@@ -603,6 +606,11 @@ ColumnLayout {
                 Layout.fillHeight: true
                 frame: area.frame
                 model: area.searchShown ? area.searchResults : null
+                // The results come and go a group at a time, and the view's
+                // own current row moves with the rows that come above it:
+                // the view goes where a row is chosen (selectRow), never
+                // after that row by itself, away from the first results.
+                view.highlightFollowsCurrentItem: false
                 accessibleName: qsTr("Search results") + area.frame.lc
                 emptyIcon: "search"
                 //: Shown in place of search results when nothing was found; %1 is the searched text

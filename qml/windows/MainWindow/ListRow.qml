@@ -6,9 +6,9 @@ import Quorvane.Styles 2.0
 // the list has the keyboard. A press selects the row (with Control and
 // Shift as the selection handler reads them); a double click opens it; a
 // right click selects it (unless it is selected already) and asks the list
-// for the context menu. When the pointer rests on a row with a hover
-// object, the list is asked for its hover card, which goes again when the
-// pointer leaves.
+// for the context menu. When the pointer rests on a row with a hover card,
+// the list is asked for the card of the row's object, which goes again when
+// the pointer leaves.
 Rectangle {
     id: row
 
@@ -17,11 +17,14 @@ Rectangle {
     property int rowIndex: -1
     property bool selected: false
     default property alias content: body.data
-    // The contact the row shows, null for none; the presence watcher reports
-    // the contacts of the rows in view.
-    property var contact: null
-    // The contact (or conversation) the hover card shows; null for none.
-    property var hoverObject: null
+    // The row shows a contact: the presence watcher reports the contacts of
+    // such rows in view, reading them from the list's model.
+    property bool showsContact: false
+    // The row may have a hover card: the contact (or conversation) the card
+    // shows is asked of the list's model when the card is wanted. A row
+    // holds no object of its own: in a long list every visited row's object
+    // would keep a script wrapper that each garbage collection marks.
+    property bool hasHoverCard: false
     // A chat preview's message and time for the card.
     property string hoverMessage: ""
     property string hoverTime: ""
@@ -105,12 +108,12 @@ Rectangle {
                 row.list.openRequested()
         }
         onPositionChanged: {
-            if (row.hoverObject)
+            if (row.hasHoverCard)
                 restTimer.restart()
         }
         onContainsMouseChanged: {
             if (containsMouse) {
-                if (row.hoverObject)
+                if (row.hasHoverCard)
                     restTimer.restart()
             } else {
                 restTimer.stop()
@@ -125,8 +128,9 @@ Rectangle {
 
         interval: 600
         onTriggered: {
-            if (mouse.containsMouse && row.hoverObject)
-                row.list.hoverRequested(row.hoverObject, row.hoverMessage, row.hoverTime)
+            var object = mouse.containsMouse && row.hasHoverCard ? row.list.rowObject(row.rowIndex) : null
+            if (object)
+                row.list.hoverRequested(object, row.hoverMessage, row.hoverTime)
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Quorvane.Styles 2.0
+import Quorvane 2.0 as Lumeris
 
 // A list of the main window over one of the controller's models and its
 // selection handler: the handler keeps the selection, the list follows its
@@ -86,15 +87,21 @@ FocusScope {
         var point = frame.keyboardMenuPoint(item)
         frame.openMenuByKeyboard(item, function() { list.contextMenuRequested(point) })
     }
+    // The object a row's hover card shows (its contact or conversation),
+    // asked of the model when the card is wanted; null for none.
+    function rowObject(row) {
+        return model ? Lumeris.QmlHelper.rowObject(model, row, "contact") || null : null
+    }
     // The hover card of the current row, at the row's right edge; false
     // when the row has none.
     function requestHoverAtCurrentRow() {
         var row = currentRow()
         var item = row >= 0 ? view.itemAtIndex(row) : null
-        if (!item || !item.hoverObject)
+        var object = item && item.hasHoverCard ? rowObject(row) : null
+        if (!object)
             return false
         var point = item.mapToItem(null, item.width, item.height / 2)
-        keyboardHoverRequested(item.hoverObject, item.hoverMessage, item.hoverTime,
+        keyboardHoverRequested(object, item.hoverMessage, item.hoverTime,
                                Qt.point(Math.round(point.x), Math.round(point.y)))
         return true
     }

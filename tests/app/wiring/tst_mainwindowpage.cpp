@@ -22,7 +22,9 @@
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "commscore/account/AccountContext.h"
@@ -136,6 +138,18 @@ QPoint centreOf(QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// The contact a list row shows, as its list hands it to a hover card: the
+// row itself holds none.
+QObject *contactOfRow(QQuickItem *row)
+{
+    QObject *list = row ? row->property("list").value<QObject *>() : nullptr;
+    QVariant contact;
+    if (!list || !QMetaObject::invokeMethod(list, "rowObject", Q_RETURN_ARG(QVariant, contact),
+                                            Q_ARG(QVariant, row->property("rowIndex"))))
+        return nullptr;
+    return contact.value<QObject *>();
+}
+
 } // namespace
 
 class tst_MainWindowPage : public QObject
@@ -161,6 +175,7 @@ private slots:
     void recentSearchesAnswerTheKeyboard();
     void everySearchGroupReachesTheCore();
     void historyShowsCallsAndVoicemails();
+    void listRowsHoldNoObjects();
     void historyTabsByKeyboard();
     void endedCallsShowInTheHistory_data();
     void endedCallsShowInTheHistory();
@@ -542,7 +557,7 @@ void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
         QMap<qreal, QObject *> byPosition;
         for (QQuickItem *row : visibleItems(view, QStringLiteral("contactRow"))) {
             if (row->y() + row->height() > top && row->y() < bottom)
-                byPosition.insert(row->y(), row->property("contact").value<QObject *>());
+                byPosition.insert(row->y(), contactOfRow(row));
         }
         return byPosition.values();
     };
@@ -1048,6 +1063,54 @@ void tst_MainWindowPage::everySearchGroupReachesTheCore()
             searched.insert(map.value(QStringLiteral("kind")).toInt());
     }
     QCOMPARE(searched, (QSet<int>{1, 7, 12}));
+}
+
+// The rows of the contacts and the history read plain values: a row that
+// held its contact, or had its history entry made for its picture, would
+// keep a script wrapper for every row a long list ever showed. The hover
+// card still finds the contact (hoverCardWaitsForThePointerAndStaysOffMenus).
+void tst_MainWindowPage::listRowsHoldNoObjects()
+{
+    QVERIFY(signIn());
+    const auto heldObjects = [](QQuickItem *row) {
+        QStringList held;
+        const QMetaObject *type = row->metaObject();
+        for (int i = QQuickItem::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+            const QVariant value = type->property(i).read(row);
+            auto *object = value.value<QObject *>();
+            if (qobject_cast<Contact *>(object) || qobject_cast<TimelineEntry *>(object))
+                held.append(QString::fromLatin1(type->property(i).name()));
+        }
+        return held;
+    };
+    QVERIFY(firstContactRow());
+    const QList<QQuickItem *> contactRows = visibleItems(page(), QStringLiteral("contactRow"));
+    QVERIFY(!contactRows.isEmpty());
+    for (QQuickItem *row : contactRows) {
+        QVERIFY(contactOfRow(row));
+        QCOMPARE(heldObjects(row), QStringList());
+    }
+
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(account && account->timelineData());
+    QVERIFY(QMetaObject::invokeMethod(contextObject("activeSelectionHandler"), "clearSelection"));
+    window()->showCallHistory();
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Recents"));
+    QVERIFY(list);
+    QTRY_VERIFY(!visibleItems(list, QStringLiteral("historyRow")).isEmpty());
+    settle();
+    // The picture still follows the call's kind (missed, incoming, outgoing).
+    QSet<QString> kinds;
+    for (QQuickItem *row : visibleItems(list, QStringLiteral("historyRow"))) {
+        const QString kind = row->property("kind").toString();
+        const QString picture = row->property("iconSource").toString();
+        kinds.insert(kind);
+        QVERIFY2(picture.contains(QStringLiteral("/history_") + kind), qPrintable(kind + QLatin1Char(' ') + picture));
+        QCOMPARE(heldObjects(row), QStringList());
+    }
+    QVERIFY2(kinds.contains(QStringLiteral("missed")) && kinds.contains(QStringLiteral("outgoing")),
+             qPrintable(kinds.values().join(QLatin1Char(','))));
+    QCOMPARE(account->timelineData()->findChildren<TimelineEntry *>(), QList<TimelineEntry *>());
 }
 
 void tst_MainWindowPage::historyShowsCallsAndVoicemails()
@@ -2095,7 +2158,7 @@ void tst_MainWindowPage::ongoingRowShowsTheCallersPicture()
     QVERIFY(row);
     int sessionId = 0;
     if (party.isEmpty()) {
-        auto *contact = qobject_cast<Contact *>(row->property("contact").value<QObject *>());
+        auto *contact = qobject_cast<Contact *>(contactOfRow(row));
         QVERIFY(contact);
         avatarKey = contact->address();
         QVERIFY(!avatarKey.isEmpty());
@@ -2172,7 +2235,7 @@ void tst_MainWindowPage::contactsDropOntoACallUnderWay()
     QVERIFY(second);
     QVERIFY(QMetaObject::invokeMethod(contextObject("activeSelectionHandler"), "clearSelection"));
     click(second);
-    auto *dropped = qobject_cast<Contact *>(second->property("hoverObject").value<QObject *>());
+    auto *dropped = qobject_cast<Contact *>(contactOfRow(second));
     QVERIFY(dropped);
     const QString key = QString::number(dropped->contactKey());
     QVariant data;

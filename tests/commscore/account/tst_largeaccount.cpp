@@ -9,6 +9,7 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreAvatarBook.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreControl.h"
@@ -91,7 +92,9 @@ void tst_LargeAccount::initTestCase()
         contacts.append(QJsonObject{{"id", contactId(i)},
                                     {"address", QStringLiteral("person%1@lumeris.test").arg(i)},
                                     {"displayName", contactName(i)},
-                                    {"presence", presences[i % 5]}});
+                                    {"presence", presences[i % 5]},
+                                    {"email", QStringLiteral("person%1@mail.lumeris.test").arg(i)},
+                                    {"workPhone", QStringLiteral("+1 555 %1").arg(100000 + i)}});
     }
     // Two entries per time, listed oldest first: the timeline turns the order
     // round and keeps each pair in the provider's order.
@@ -134,6 +137,15 @@ void tst_LargeAccount::contactsComeInTheProvidersOrder()
     QVERIFY(!context->findContact(contactId(contactCount)));
     QCOMPARE(m_account->coreService()->itemByKey(QStringLiteral("person17@lumeris.test")).item()->displayName(),
              contactName(17));
+    // Each contact's values, its e-mail address and work phone among them,
+    // sit in one allocation of just their size.
+    for (const int i : {0, 4321, contactCount - 1}) {
+        const Contact *contact = context->findContact(contactId(i));
+        QCOMPARE(contact->value(ContactProperties::Email).toString(),
+                 QStringLiteral("person%1@mail.lumeris.test").arg(i));
+        QCOMPARE(contact->value(ContactProperties::WorkPhone).toString(), QStringLiteral("+1 555 %1").arg(100000 + i));
+        QCOMPARE(contact->valueCapacity(), contact->valueCount());
+    }
 }
 
 void tst_LargeAccount::contactsSortByName()

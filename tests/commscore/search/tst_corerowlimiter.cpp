@@ -28,6 +28,8 @@ private slots:
     void showsTheFirstRowsOfItsSource_data();
     void showsTheFirstRowsOfItsSource();
     void changesBeyondTheLimitAreNotReported();
+    void rowsThatComeAndGoAreToldAsSuch_data();
+    void rowsThatComeAndGoAreToldAsSuch();
 };
 
 void TestCoreRowLimiter::showsTheFirstRowsOfItsSource_data()
@@ -88,6 +90,72 @@ void TestCoreRowLimiter::changesBeyondTheLimitAreNotReported()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(limiter.index(1, 0).data().toString(), QStringLiteral("B"));
     QCOMPARE(limiter.roleNames(), model.roleNames());
+}
+
+// The source's insertions and removals reach the views as insertions and
+// removals, never as a reset: the rows that stay keep their indexes (a view
+// keeps their delegates and its current row), and the shown rows are the
+// first ones of the source after each change.
+void TestCoreRowLimiter::rowsThatComeAndGoAreToldAsSuch_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("expanded");
+    // Rows inserted (count > 0) or removed (count < 0) at row.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("shown");
+
+    // The source is always a, b, c, d, e.
+    QTest::newRow("insert first, pushing out the last") << 3 << false << 0 << 2 << QStringList{"n0", "n1", "a"};
+    QTest::newRow("insert in the middle") << 3 << false << 1 << 1 << QStringList{"a", "n0", "b"};
+    QTest::newRow("insert more than the limit") << 3 << false << 1 << 4 << QStringList{"a", "n0", "n1"};
+    QTest::newRow("insert at the limit") << 3 << false << 3 << 2 << QStringList{"a", "b", "c"};
+    QTest::newRow("insert past the limit") << 3 << false << 5 << 1 << QStringList{"a", "b", "c"};
+    QTest::newRow("insert under a high limit") << 9 << false << 5 << 2
+                                               << QStringList{"a", "b", "c", "d", "e", "n0", "n1"};
+    QTest::newRow("insert up to a limit") << 6 << false << 2 << 3 << QStringList{"a", "b", "n0", "n1", "n2", "c"};
+    QTest::newRow("insert while expanded") << 3 << true << 2 << 2
+                                           << QStringList{"a", "b", "n0", "n1", "c", "d", "e"};
+    QTest::newRow("remove first, pulling in the next") << 3 << false << 0 << -1 << QStringList{"b", "c", "d"};
+    QTest::newRow("remove across the limit") << 3 << false << 1 << -3 << QStringList{"a", "e"};
+    QTest::newRow("remove all") << 3 << false << 0 << -5 << QStringList();
+    QTest::newRow("remove past the limit") << 3 << false << 3 << -2 << QStringList{"a", "b", "c"};
+    QTest::newRow("remove under a high limit") << 9 << false << 1 << -2 << QStringList{"a", "d", "e"};
+    QTest::newRow("remove while expanded") << 3 << true << 1 << -2 << QStringList{"a", "d", "e"};
+    QTest::newRow("limit 0") << 0 << false << 0 << 2 << QStringList();
+}
+
+void TestCoreRowLimiter::rowsThatComeAndGoAreToldAsSuch()
+{
+    QFETCH(int, limit);
+    QFETCH(bool, expanded);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(QStringList, shown);
+
+    QStringListModel model({"a", "b", "c", "d", "e"});
+    CoreRowLimiter limiter(&model, limit);
+    limiter.setExpanded(expanded);
+    QAbstractItemModelTester tester(&limiter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&limiter, &QAbstractItemModel::modelReset);
+    QSignalSpy sourceCounts(&limiter, &CoreRowLimiter::sourceRowCountChanged);
+    // The first row: it keeps its index where it is still shown.
+    const QPersistentModelIndex first = limiter.index(0, 0);
+
+    if (count > 0) {
+        QVERIFY(model.insertRows(row, count));
+        for (int i = 0; i < count; ++i)
+            model.setData(model.index(row + i), QStringLiteral("n%1").arg(i));
+    } else {
+        QVERIFY(model.removeRows(row, -count));
+    }
+    QCOMPARE(rowTexts(&limiter), shown);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(sourceCounts.count(), 1);
+    QCOMPARE(limiter.sourceRowCount(), 5 + count);
+    QCOMPARE(first.row(), shown.indexOf(QStringLiteral("a")));
+    if (first.isValid())
+        QCOMPARE(first.data().toString(), QStringLiteral("a"));
 }
 
 QTEST_MAIN(TestCoreRowLimiter)

@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactReference.h"
+#include "ui/framework/items/ModelRowObject.h"
 
 #include <QSet>
 
@@ -29,4 +30,16 @@ void PresenceWatcherContext::updateVisibleContacts(const QList<QObject *> &conta
     }
     ContactReference::reportVisible(visible);
     // The references go here, which tells the core the call is over.
+}
+
+void PresenceWatcherContext::updateVisibleRows(QObject *model, const QVariantList &rows)
+{
+    const auto *list = qobject_cast<const QAbstractItemModel *>(model);
+    QList<QObject *> contacts;
+    contacts.reserve(rows.size());
+    for (const QVariant &row : rows) {
+        if (QObject *contact = modelRowObject(list, row.toInt(), QByteArrayLiteral("contact")))
+            contacts.append(contact);
+    }
+    updateVisibleContacts(contacts);
 }

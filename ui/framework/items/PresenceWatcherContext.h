@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QQuickItem>
+#include <QVariantList>
 
 class PresenceWatcherContext : public QQuickItem
 {
@@ -19,4 +20,7 @@ public:
     // one reference per distinct contact, released when the call ends.
     // Anything that is not a core contact is skipped.
     Q_INVOKABLE void updateVisibleContacts(const QList<QObject *> &contacts);
+    // The same for the contacts (role "contact") of these rows of a list
+    // model, read here: the rows' delegates hold no contact objects.
+    Q_INVOKABLE void updateVisibleRows(QObject *model, const QVariantList &rows);
 };

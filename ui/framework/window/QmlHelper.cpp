@@ -8,12 +8,11 @@
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
-#include "commscore/timeline/CoreHistoryEntry.h"
-#include "commscore/timeline/TimelineEntry.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/NativeMenuText.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/items/ModelRowObject.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/QmlEngineHolder.h"
@@ -530,34 +529,36 @@ QColor QmlHelper::colorWithScaledSaturation(const QColor &colour, double factor)
     return QColor::fromHsv(colour.hsvHue(), qMax(0, saturation), colour.value(), colour.alpha());
 }
 
-QString QmlHelper::getTimelineStatusImageSource(const QVariant &entry) const
+QString QmlHelper::getTimelineStatusImageSource(bool missed, int direction, bool answeredElsewhere) const
 {
-    auto *core = objectOf<CoreHistoryEntry>(entry);
-    if (!core)
-        return QString();
     QString name;
-    if (core->isMissed())
+    if (missed)
         name = QStringLiteral("history_missed.png");
-    else if (core->direction() == 1)
-        name = core->isAnsweredElsewhere() ? QStringLiteral("history_incoming_elsewhere.png")
-                                           : QStringLiteral("history_incoming.png");
+    else if (direction == 1)
+        name = answeredElsewhere ? QStringLiteral("history_incoming_elsewhere.png")
+                                 : QStringLiteral("history_incoming.png");
     else
         name = QStringLiteral("history_outgoing.png");
     return ThemedIconLoader::instance()->pathPrefix() + QStringLiteral("history/") + name;
 }
 
-QString QmlHelper::getVoicemailTypeIndicatorImage(const QVariant &entry) const
+QString QmlHelper::getVoicemailTypeIndicatorImage(int subtype) const
 {
-    auto *core = objectOf<TimelineEntry>(entry);
-    if (!core || core->entryType() != TimelineEntry::VoiceMail)
-        return QString();
     QString name;
-    switch (CommsCore::voiceMailSubtype(core)) {
+    switch (subtype) {
     case 0: name = QStringLiteral("voicemail_audio.png"); break;
     case 1: name = QStringLiteral("voicemail_video.png"); break;
     default: name = QStringLiteral("voicemail_other.png"); break;
     }
     return ThemedIconLoader::instance()->pathPrefix() + QStringLiteral("history/") + name;
+}
+
+QVariant QmlHelper::rowObject(QObject *model, int row, const QString &roleName) const
+{
+    QObject *object = modelRowObject(qobject_cast<const QAbstractItemModel *>(model), row, roleName.toUtf8());
+    // A variant: handing the object back as such would give an object
+    // without a parent to the script engine to own.
+    return object ? QVariant::fromValue(object) : QVariant();
 }
 
 QString QmlHelper::getNameToDisplay(const QString &name) const

@@ -88,8 +88,16 @@ public:
     Q_INVOKABLE QString formatXmlToTree(const QString &xml) const;
     Q_INVOKABLE QString getBlfIcon(int state) const;
     Q_INVOKABLE QColor colorWithScaledSaturation(const QColor &colour, double factor) const;
-    Q_INVOKABLE QString getTimelineStatusImageSource(const QVariant &entry) const;
-    Q_INVOKABLE QString getVoicemailTypeIndicatorImage(const QVariant &entry) const;
+    // The pictures of a history row, from the row's plain values (a long
+    // history's rows never make an entry object for them): a call's status
+    // from whether it was missed, its direction (1 incoming, 0 outgoing) and
+    // whether another device answered it; a voice mail's from its subtype.
+    Q_INVOKABLE QString getTimelineStatusImageSource(bool missed, int direction, bool answeredElsewhere) const;
+    Q_INVOKABLE QString getVoicemailTypeIndicatorImage(int subtype) const;
+    // The object of a list model's row under a role named by its name (null
+    // for none), for a page that acts on the row: the row's delegate reads
+    // plain roles only and keeps no object.
+    Q_INVOKABLE QVariant rowObject(QObject *model, int row, const QString &roleName) const;
     Q_INVOKABLE QString getNameToDisplay(const QString &name) const;
     // The web profile's user agent with the core's tokens, added once.
     Q_INVOKABLE QString createWebEngineUserAgent(QObject *profile) const;

@@ -2,22 +2,23 @@
 
 // Helpers for list views that several pages share.
 
-// The contacts of the rows a list view shows now: the `contact` of every
-// visible delegate that overlaps the view's visible area, top to bottom.
-// Only the delegates the view has made are looked at (the rows in view and
-// its small cache), never the model, so this stays cheap however long the
-// list is.
-function getVisibleContacts(view) {
-    var contacts = []
+// The rows a list view shows now that show a contact (`showsContact`): the
+// `rowIndex` of every visible such delegate that overlaps the view's visible
+// area, top to bottom. Only the delegates the view has made are looked at
+// (the rows in view and its small cache), never the model, so this stays
+// cheap however long the list is; the contacts themselves are read from the
+// model in C++, so that no row holds one.
+function getVisibleContactRows(view) {
+    var rowIndexes = []
     if (!view || !view.visible || !view.contentItem || view.height <= 0)
-        return contacts
+        return rowIndexes
     var top = view.contentY
     var bottom = top + view.height
     var rows = []
     var children = view.contentItem.children
     for (var i = 0; i < children.length; ++i) {
         var row = children[i]
-        if (!row.visible || !row.contact || row.height <= 0)
+        if (!row.visible || row.showsContact !== true || row.height <= 0)
             continue
         if (row.y + row.height <= top || row.y >= bottom)
             continue
@@ -25,6 +26,6 @@ function getVisibleContacts(view) {
     }
     rows.sort(function (a, b) { return a.y - b.y })
     for (var j = 0; j < rows.length; ++j)
-        contacts.push(rows[j].contact)
-    return contacts
+        rowIndexes.push(rows[j].rowIndex)
+    return rowIndexes
 }

@@ -9,7 +9,8 @@ import "ListHelper.js" as ListHelper
 Item {
     id: updater
 
-    // The list view whose rows are reported; rows name their `contact`.
+    // The list view whose rows are reported: the contacts of its model's
+    // rows whose delegates say they show one (`showsContact`, `rowIndex`).
     property Flickable list: null
     property var helper: null
     readonly property bool active: helper !== null && helper !== undefined && helper.useConferaPresence === true
@@ -39,7 +40,7 @@ Item {
         interval: 300
         onTriggered: {
             if (watcher.item && updater.list)
-                watcher.item.updateVisibleContacts(ListHelper.getVisibleContacts(updater.list))
+                watcher.item.updateVisibleRows(updater.list.model, ListHelper.getVisibleContactRows(updater.list))
         }
     }
 

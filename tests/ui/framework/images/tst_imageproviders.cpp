@@ -14,10 +14,8 @@
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/timeline/CoreHistoryEntry.h"
 #include "ui/framework/images/AvatarImageProvider.h"
 #include "qml/LumerisResources.h"
-#include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/style/UiStyle.h"
@@ -341,13 +339,10 @@ void tst_ImageProviders::historyAndLampPictures()
     QmlHelper helper;
     QString url;
     if (kind == 0) {
-        CoreHistoryEntry entry(arguments.at(0).toBool(), arguments.at(1).toInt(), arguments.at(2).toBool());
-        url = helper.getTimelineStatusImageSource(QVariant::fromValue<QObject *>(&entry));
+        url = helper.getTimelineStatusImageSource(arguments.at(0).toBool(), arguments.at(1).toInt(),
+                                                  arguments.at(2).toBool());
     } else if (kind == 1) {
-        CoreTimelineRecord record;
-        record.subtype = arguments.at(0).toInt();
-        TimelineEntryVoiceMail entry(record);
-        url = helper.getVoicemailTypeIndicatorImage(QVariant::fromValue<QObject *>(&entry));
+        url = helper.getVoicemailTypeIndicatorImage(arguments.at(0).toInt());
     } else if (kind == 2) {
         url = helper.getBlfIcon(arguments.at(0).toInt());
     } else {
