@@ -407,18 +407,14 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
 
 void MenuBarHandler::appendCallDevicesList(MenuModel *model)
 {
-    // The window's call-settings menu brings the entries: the main window's
-    // own, which a call window shares (one audio device serves all calls).
-    // A meeting window would have a reduced one of its own.
-    const char property[] = "callSettingsToolbarHelper";
+    // The window's call-settings menu brings the entries. A meeting window's
+    // session has a reduced one of its own; otherwise it is the main
+    // window's, which a call window shares (one audio device serves all
+    // calls).
     QObject *owner = parent();
-    const bool ownerHasMenu = owner && owner->metaObject()->indexOfProperty(property) >= 0;
-    if (CommsCore::isGlobalMode() && !ownerHasMenu) {
-        LOG(2) << "The call-devices list of window type" << m_windowType
-               << "waits for the session's own call-settings menu";
-        return;
-    }
-    if (!ownerHasMenu)
+    const bool ownMenu = CommsCore::isGlobalMode();
+    const char *property = ownMenu ? "menuNodeController" : "callSettingsToolbarHelper";
+    if (!ownMenu && !(owner && owner->metaObject()->indexOfProperty(property) >= 0))
         owner = WindowServices::mainWindow();
     auto *controller =
         owner ? qobject_cast<MenuNodeController *>(owner->property(property).value<QObject *>()) : nullptr;

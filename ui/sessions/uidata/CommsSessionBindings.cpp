@@ -14,6 +14,7 @@
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/handler/MenuNodeController.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr int hubFollowsRoomConfiguration = 499;
 // The own room's state in which the hub can be used.
 constexpr int roomStateUsable = 1;
+// Client configuration: the call-settings menu is offered.
+constexpr int callSettingsMenuConfiguration = 426;
 
 } // namespace
 
@@ -60,6 +63,10 @@ void CommsSessionUiData::createContactCardAndMenus()
     const CommunicationSession *session = m_session.data();
     const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
     MenuDefinitionFilter(configuration, &definitions, sharing).filterAll();
+    // A meeting window chooses its audio device in its own menu; a call
+    // window shares the main window's.
+    if (CommsCore::isGlobalMode() && configuration && configuration->boolValue(callSettingsMenuConfiguration))
+        m_menuNodeController = MenuNodeController::MenuNodeControllerForSession(mediaAudioHelperObject(), this);
     m_menuBarHandler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, WindowServices::actionRegistry(),
                                                                 m_textFieldActions, this);
     m_menuBarHandler->initialise();
@@ -169,6 +176,11 @@ bool CommsSessionUiData::initialiseMenuActions()
 QObject *CommsSessionUiData::menuBarHandlerObject() const
 {
     return m_menuBarHandler;
+}
+
+QObject *CommsSessionUiData::menuNodeControllerObject() const
+{
+    return m_menuNodeController;
 }
 
 // --- the contact card ------------------------------------------------------------
