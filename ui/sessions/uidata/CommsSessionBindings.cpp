@@ -367,12 +367,22 @@ void CommsSessionUiData::watchContext()
 
 void CommsSessionUiData::onAttentionWatchChanged()
 {
-    LOG(2) << "Waiting for the attention rules: the end of the alert hold is not acted on "
-              "(CommsSessionUiData::onAttentionWatchChanged)";
+    CoreAttentionState *watch = m_contextWatchObject.data();
+    if (!watch)
+        return;
+    disconnect(watch, &CoreAttentionState::changed, this, &CommsSessionUiData::onAttentionWatchChanged);
+    // The hold ended: what waited for the user's eyes comes forward now.
+    if (!watch->holdsAlerts())
+        emit hostWindowRequest(false);
 }
 
 void CommsSessionUiData::onAttentionHostWindowChanged()
 {
-    LOG(2) << "Waiting for the attention rules: the host window's activation is not acted on "
-              "(CommsSessionUiData::onAttentionHostWindowChanged)";
+    // The user went to the window: the end of the hold has nothing left to
+    // bring forward.
+    if (CoreAttentionState *watch = m_contextWatchObject.data())
+        disconnect(watch, &CoreAttentionState::changed, this, &CommsSessionUiData::onAttentionWatchChanged);
+    QWindow *host = hostWindow();
+    if (host && host->isActive())
+        disconnect(host, &QWindow::activeChanged, this, &CommsSessionUiData::onAttentionHostWindowChanged);
 }
