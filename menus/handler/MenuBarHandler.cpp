@@ -667,6 +667,10 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
     case EHideCommsWindow:
         wired = wireSessionWindowCommand(item, id);
         break;
+    case EShowCallHistory:
+    case EShowVoiceMails:
+        wired = wireMainWindowHistoryCommand(item, id == EShowVoiceMails ? 2 : 0);
+        break;
     default:
         break;
     }
@@ -674,8 +678,50 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
         return;
     item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
-    LOG(2) << "Menu command" << id << "of window type" << m_windowType
-           << "stays disabled: its receiver is not built yet";
+    if (const char *pending = pendingReceiverOf(id))
+        LOG(2) << "Menu command" << id << "of window type" << m_windowType << "stays disabled: it waits for" << pending;
+    else
+        LOG(2) << "Menu command" << id << "of window type" << m_windowType << "stays disabled: nothing here runs it";
+}
+
+bool MenuBarHandler::wireMainWindowHistoryCommand(MenuBarItem *item, int filter)
+{
+    // The history lives in the main window: it comes forward and shows the
+    // calls (0) or the voice mails (2).
+    QPointer<QWindow> main = WindowServices::mainWindow();
+    if (!main || main->metaObject()->indexOfMethod("showCallHistoryWithFilter(int)") < 0) {
+        LOG(2) << "Menu command" << item->userData().toInt() << "stays disabled: no main window shows the history";
+        return false;
+    }
+    return CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [main, filter] {
+        if (!main)
+            return;
+        if (auto *window = qobject_cast<QmlWindow *>(main.data())) {
+            window->showAndActivate(false);
+        } else {
+            main->show();
+            main->raise();
+        }
+        QMetaObject::invokeMethod(main.data(), "showCallHistoryWithFilter", Q_ARG(int, filter));
+    });
+}
+
+const char *MenuBarHandler::pendingReceiverOf(int id)
+{
+    using namespace MenuBarActionId;
+    switch (id) {
+    case EViewParticipants:
+    case EHideParticipants:
+    case EDismissAllParticipants:
+    case ECopyMyRoomAttendees:
+        return "the session's participant actions";
+    case EOpenRoom:
+        return "the account's room service";
+    case ERequestCall:
+        return "the core call request of the main window";
+    default:
+        return nullptr;
+    }
 }
 
 bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
@@ -916,7 +962,10 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
     }
     item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
-    LOG(2) << "Menu command" << id << "stays disabled: its receiver in the main window is not built yet";
+    if (const char *pending = pendingReceiverOf(id))
+        LOG(2) << "Menu command" << id << "stays disabled: it waits for" << pending;
+    else
+        LOG(2) << "Menu command" << id << "stays disabled: the main window has no receiver for it";
 }
 
 void MenuBarHandler::dispatchCommand(int id)
