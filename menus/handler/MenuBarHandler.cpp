@@ -333,7 +333,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 // show and hide needs no vote of its own for that.
                 if (model != m_rootModel && item->voteMode() != MenuBarItem::ModelEnabledAndVisibleVotes)
                     item->stateBinder()->setSecondKindVote(false, this);
-                LOG(2) << "Submenu" << node.id << "waits for the provider that fills it at run time";
+                LOG(1) << "Submenu" << node.id << "stays hidden until its entries come";
             }
             // A menu of the bar with nothing to offer is left off the bar;
             // the Communications menu counts its list header as something.
@@ -387,7 +387,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 appendOptionsList(model);
                 break;
             }
-            LOG(2) << "Menu list" << node.id << "waits for its list provider";
+            LOG(2) << "Menu list" << node.id << "stays empty: it waits for" << listProviderOf(node.id);
             break;
         case Kind::IncludedSet:
             if (node.id == MenuDefinitions::CallOptionsSet) {
@@ -395,7 +395,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 buildNodes(model, MenuDefinitions(m_windowType, node.id).nodes());
                 break;
             }
-            LOG(2) << "Menu set" << node.id << "waits for its set provider";
+            LOG(2) << "Menu set" << node.id << "stays empty: it waits for" << setProviderOf(node.id);
             break;
         case Kind::None:
         case Kind::Unset:
@@ -597,7 +597,7 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
         // announce; without it they neither show nor run.
         item->stateBinder()->setFirstKindVote(false, this);
         item->stateBinder()->setSecondKindVote(false, this);
-        LOG(2) << "Menu command" << id << "stays hidden: it waits for the entry-set provider (CoreEntrySetProvider)";
+        LOG(2) << "Menu command" << id << "stays hidden: it waits for the core's entry-set provider";
     } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
         wireDualStateCommand(item);
     } else if (id >= MenuBarActionId::EMinimizeWindow && id <= MenuBarActionId::EAlwaysOnTop) {
@@ -704,6 +704,40 @@ bool MenuBarHandler::wireMainWindowHistoryCommand(MenuBarItem *item, int filter)
         }
         QMetaObject::invokeMethod(main.data(), "showCallHistoryWithFilter", Q_ARG(int, filter));
     });
+}
+
+const char *MenuBarHandler::listProviderOf(int id)
+{
+    switch (id) {
+    case DynamicListId::ERedialList:
+        return "the core's menu list provider";
+    case DynamicListId::EVoiceMailHistoryList:
+        return "the voice-mail history list";
+    case DynamicListId::ECommunicationsList:
+        return "the session list provider";
+    case DynamicListId::ETransferSessionsList:
+    case DynamicListId::EConferenceSessionsList:
+        return "the other-session list provider";
+    case DynamicListId::EParticipantsList:
+        return "the participant list provider";
+    default:
+        return "the model list providers";
+    }
+}
+
+const char *MenuBarHandler::setProviderOf(int id)
+{
+    switch (id) {
+    case MenuDefinitions::ContactActionsSet:
+    case MenuDefinitions::ContactActionsShortSet:
+        return "the headered set provider";
+    case MenuDefinitions::CallOptionsSet:
+        return "the core's entry-set provider";
+    case MenuDefinitions::CallActionsSet:
+        return "the session action-set provider";
+    default:
+        return "the included set provider";
+    }
 }
 
 const char *MenuBarHandler::pendingReceiverOf(int id)

@@ -280,8 +280,8 @@ void CommsSessionUiData::refreshTitleFromHelper()
 
 void CommsSessionUiData::showSessionNotice(int kind, const QString &detail)
 {
-    LOG(2) << "Waiting for the session notices: notice of kind" << kind << "with a detail of" << detail.size()
-           << "characters is not shown (CommsSessionUiData::showSessionNotice)";
+    LOG(2) << "Session notice of kind" << kind << "with a detail of" << detail.size()
+           << "characters is not shown: it waits for the session's notice box";
 }
 
 void CommsSessionUiData::showErrorByCode(int code, int kind)
