@@ -712,7 +712,7 @@ const char *MenuBarHandler::listProviderOf(int id)
     case DynamicListId::ERedialList:
         return "the core's menu list provider";
     case DynamicListId::EVoiceMailHistoryList:
-        return "the voice-mail history list";
+        return "its nested handler and the included set provider";
     case DynamicListId::ECommunicationsList:
         return "the session list provider";
     case DynamicListId::ETransferSessionsList:
