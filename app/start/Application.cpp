@@ -60,6 +60,7 @@
 #include "ui/windows/AddinNotificationWindow.h"
 #include "ui/windows/QmlLoggerWindow.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -285,6 +286,18 @@ PresenceRequestDialog *Application::presenceRequestDialog() const
 AddinNotificationWindow *Application::addinNotificationWindow() const
 {
     return m_addinNotificationWindow;
+}
+
+bool Application::ensureAddinNotificationWindow()
+{
+    if (m_addinNotificationWindow)
+        return true;
+    auto *model = m_addinHost ? qobject_cast<QAbstractItemModel *>(m_addinHost->addinModel(true)) : nullptr;
+    if (!model)
+        return false;
+    m_addinNotificationWindow = new AddinNotificationWindow(model);
+    LOG(1) << "The add-ins' notices have their window";
+    return true;
 }
 
 void Application::setLoginWindowController(LoginWindowController *controller)

@@ -327,6 +327,10 @@ protected:
     // with exit code 0 unless the operation failed.
     void recordCommandLineOutcome(bool operationFailed);
 
+    // Makes the add-ins' notification window once the add-in host offers
+    // the model of their notices; true when there is one.
+    bool ensureAddinNotificationWindow();
+
     virtual QObject *createAccountHelper();
     // Schedules the start work that waits for the first frame (the window
     // icon, the link scheme and the capabilities).

@@ -126,8 +126,7 @@ bool StandardApplication::createStartupWindows()
     CHECKED_CONNECT(this, &Application::exiting, windowDismissalRelay(),
                     &WindowDismissalRelay::closeAllWindows, Qt::QueuedConnection);
 
-    if (addinHost() && addinHost()->addinModel(true))
-        LOG(3) << "The add-ins offer notices, which this client does not show yet";
+    ensureAddinNotificationWindow();
 
     setLoginWindowController(createLoginWindowController());
     if (!loginWindowController()) {

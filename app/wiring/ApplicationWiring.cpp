@@ -52,7 +52,6 @@
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
 #include "ui/mainwindow/web/WebPortalLauncher.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
-#include "ui/windows/AddinNotificationWindow.h"
 
 #include <QAction>
 
@@ -311,10 +310,7 @@ void Application::connectAddinHost(CoreAccount *account)
     if (!attached) {
         LOG(3) << "The add-ins did not attach to the account: their window links stay off";
     } else {
-        if (!m_addinNotificationWindow) {
-            if (auto *model = qobject_cast<QAbstractItemModel *>(m_addinHost->addinModel(true)))
-                m_addinNotificationWindow = new AddinNotificationWindow(model);
-        }
+        ensureAddinNotificationWindow();
         if (CommunicationsWindowManager *manager = m_communicationsWindowManager) {
             CHECKED_CONNECT(m_addinHost, &AddinHost::webTabOpenRequested, manager,
                             &CommunicationsWindowManager::openWebTabWithTitle);

@@ -333,7 +333,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 // show and hide needs no vote of its own for that.
                 if (model != m_rootModel && item->voteMode() != MenuBarItem::ModelEnabledAndVisibleVotes)
                     item->stateBinder()->setSecondKindVote(false, this);
-                LOG(2) << "Submenu" << node.id << "waits for the provider that fills it at run time";
+                LOG(1) << "Submenu" << node.id << "stays hidden until its entries come";
             }
             // A menu of the bar with nothing to offer is left off the bar;
             // the Communications menu counts its list header as something.
@@ -387,7 +387,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 appendOptionsList(model);
                 break;
             }
-            LOG(2) << "Menu list" << node.id << "waits for its list provider";
+            LOG(2) << "Menu list" << node.id << "stays empty: it waits for" << listProviderOf(node.id);
             break;
         case Kind::IncludedSet:
             if (node.id == MenuDefinitions::CallOptionsSet) {
@@ -395,7 +395,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 buildNodes(model, MenuDefinitions(m_windowType, node.id).nodes());
                 break;
             }
-            LOG(2) << "Menu set" << node.id << "waits for its set provider";
+            LOG(2) << "Menu set" << node.id << "stays empty: it waits for" << setProviderOf(node.id);
             break;
         case Kind::None:
         case Kind::Unset:
@@ -407,18 +407,14 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
 
 void MenuBarHandler::appendCallDevicesList(MenuModel *model)
 {
-    // The window's call-settings menu brings the entries: the main window's
-    // own, which a call window shares (one audio device serves all calls).
-    // A meeting window would have a reduced one of its own.
-    const char property[] = "callSettingsToolbarHelper";
+    // The window's call-settings menu brings the entries. A meeting window's
+    // session has a reduced one of its own; otherwise it is the main
+    // window's, which a call window shares (one audio device serves all
+    // calls).
     QObject *owner = parent();
-    const bool ownerHasMenu = owner && owner->metaObject()->indexOfProperty(property) >= 0;
-    if (CommsCore::isGlobalMode() && !ownerHasMenu) {
-        LOG(2) << "The call-devices list of window type" << m_windowType
-               << "waits for the session's own call-settings menu";
-        return;
-    }
-    if (!ownerHasMenu)
+    const bool ownMenu = CommsCore::isGlobalMode();
+    const char *property = ownMenu ? "menuNodeController" : "callSettingsToolbarHelper";
+    if (!ownMenu && !(owner && owner->metaObject()->indexOfProperty(property) >= 0))
         owner = WindowServices::mainWindow();
     auto *controller =
         owner ? qobject_cast<MenuNodeController *>(owner->property(property).value<QObject *>()) : nullptr;
@@ -601,7 +597,7 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
         // announce; without it they neither show nor run.
         item->stateBinder()->setFirstKindVote(false, this);
         item->stateBinder()->setSecondKindVote(false, this);
-        LOG(2) << "Menu command" << id << "stays hidden: it waits for the entry-set provider (CoreEntrySetProvider)";
+        LOG(2) << "Menu command" << id << "stays hidden: it waits for the core's entry-set provider";
     } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
         wireDualStateCommand(item);
     } else if (id >= MenuBarActionId::EMinimizeWindow && id <= MenuBarActionId::EAlwaysOnTop) {
@@ -671,6 +667,10 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
     case EHideCommsWindow:
         wired = wireSessionWindowCommand(item, id);
         break;
+    case EShowCallHistory:
+    case EShowVoiceMails:
+        wired = wireMainWindowHistoryCommand(item, id == EShowVoiceMails ? 2 : 0);
+        break;
     default:
         break;
     }
@@ -678,8 +678,84 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
         return;
     item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
-    LOG(2) << "Menu command" << id << "of window type" << m_windowType
-           << "stays disabled: its receiver is not built yet";
+    if (const char *pending = pendingReceiverOf(id))
+        LOG(2) << "Menu command" << id << "of window type" << m_windowType << "stays disabled: it waits for" << pending;
+    else
+        LOG(2) << "Menu command" << id << "of window type" << m_windowType << "stays disabled: nothing here runs it";
+}
+
+bool MenuBarHandler::wireMainWindowHistoryCommand(MenuBarItem *item, int filter)
+{
+    // The history lives in the main window: it comes forward and shows the
+    // calls (0) or the voice mails (2).
+    QPointer<QWindow> main = WindowServices::mainWindow();
+    if (!main || main->metaObject()->indexOfMethod("showCallHistoryWithFilter(int)") < 0) {
+        LOG(2) << "Menu command" << item->userData().toInt() << "stays disabled: no main window shows the history";
+        return false;
+    }
+    return CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [main, filter] {
+        if (!main)
+            return;
+        if (auto *window = qobject_cast<QmlWindow *>(main.data())) {
+            window->showAndActivate(false);
+        } else {
+            main->show();
+            main->raise();
+        }
+        QMetaObject::invokeMethod(main.data(), "showCallHistoryWithFilter", Q_ARG(int, filter));
+    });
+}
+
+const char *MenuBarHandler::listProviderOf(int id)
+{
+    switch (id) {
+    case DynamicListId::ERedialList:
+        return "the core's menu list provider";
+    case DynamicListId::EVoiceMailHistoryList:
+        return "its nested handler and the included set provider";
+    case DynamicListId::ECommunicationsList:
+        return "the session list provider";
+    case DynamicListId::ETransferSessionsList:
+    case DynamicListId::EConferenceSessionsList:
+        return "the other-session list provider";
+    case DynamicListId::EParticipantsList:
+        return "the participant list provider";
+    default:
+        return "the model list providers";
+    }
+}
+
+const char *MenuBarHandler::setProviderOf(int id)
+{
+    switch (id) {
+    case MenuDefinitions::ContactActionsSet:
+    case MenuDefinitions::ContactActionsShortSet:
+        return "the headered set provider";
+    case MenuDefinitions::CallOptionsSet:
+        return "the core's entry-set provider";
+    case MenuDefinitions::CallActionsSet:
+        return "the session action-set provider";
+    default:
+        return "the included set provider";
+    }
+}
+
+const char *MenuBarHandler::pendingReceiverOf(int id)
+{
+    using namespace MenuBarActionId;
+    switch (id) {
+    case EViewParticipants:
+    case EHideParticipants:
+    case EDismissAllParticipants:
+    case ECopyMyRoomAttendees:
+        return "the session's participant actions";
+    case EOpenRoom:
+        return "the account's room service";
+    case ERequestCall:
+        return "the core call request of the main window";
+    default:
+        return nullptr;
+    }
 }
 
 bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
@@ -920,7 +996,10 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
     }
     item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
-    LOG(2) << "Menu command" << id << "stays disabled: its receiver in the main window is not built yet";
+    if (const char *pending = pendingReceiverOf(id))
+        LOG(2) << "Menu command" << id << "stays disabled: it waits for" << pending;
+    else
+        LOG(2) << "Menu command" << id << "stays disabled: the main window has no receiver for it";
 }
 
 void MenuBarHandler::dispatchCommand(int id)

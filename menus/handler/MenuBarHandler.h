@@ -219,6 +219,15 @@ private:
     // Any window but the main window: wires the commands it can serve and
     // leaves the others disabled.
     void wireWindowCommand(MenuBarItem *item, int id);
+    // The call or voice-mail history of another window's menu: the main
+    // window's list with that filter. False without a main window.
+    bool wireMainWindowHistoryCommand(MenuBarItem *item, int filter);
+    // What a command left disabled waits for, or null when its window
+    // simply has no receiver for it.
+    static const char *pendingReceiverOf(int id);
+    // What fills a dynamic list or an included set that is left empty.
+    static const char *listProviderOf(int id);
+    static const char *setProviderOf(int id);
     // A session's handler: the dial pad, show and hide commands of its
     // session's UI data; false when it is no session's.
     bool wireSessionWindowCommand(MenuBarItem *item, int id);

@@ -11,16 +11,27 @@ MenuNodeController::MenuNodeController(CoreAccount *context, QObject *mediaAudio
     , m_mediaAudioHelper(mediaAudioHelper)
     , m_menuModel(new MenuModel(this, -1))
 {
-    if (!context)
-        return;
-    if (mediaAudioHelper) {
-        m_audioDeviceMenu = new TwoChoiceMenu(0, mediaAudioHelper, this);
-        m_menuModel->insertItem(m_audioDeviceMenu->menuItem(), -1);
-        m_menuModel->insertSeparator(-1);
-    }
+    if (context)
+        appendAudioDeviceMenu();
 }
 
 MenuNodeController::~MenuNodeController() = default;
+
+MenuNodeController *MenuNodeController::MenuNodeControllerForSession(QObject *mediaAudioHelper, QObject *parent)
+{
+    auto *controller = new MenuNodeController(nullptr, mediaAudioHelper, parent);
+    controller->appendAudioDeviceMenu();
+    return controller;
+}
+
+void MenuNodeController::appendAudioDeviceMenu()
+{
+    if (!m_mediaAudioHelper || m_audioDeviceMenu)
+        return;
+    m_audioDeviceMenu = new TwoChoiceMenu(0, m_mediaAudioHelper.data(), this);
+    m_menuModel->insertItem(m_audioDeviceMenu->menuItem(), -1);
+    m_menuModel->insertSeparator(-1);
+}
 
 QObject *MenuNodeController::menuModel() const
 {

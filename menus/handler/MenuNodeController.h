@@ -6,7 +6,8 @@
 //
 // The simulated provider offers no call services yet, so both states read
 // false; the menu holds the audio-device submenu (Headset, Speakers) and a
-// separator when the account has an audio helper.
+// separator when the account has an audio helper. A meeting window has a
+// reduced one of its own that holds only that submenu.
 
 #include <QObject>
 #include <QPointer>
@@ -26,6 +27,9 @@ public:
     // mediaAudioHelper (a MediaAudioHelper) may be null.
     MenuNodeController(CoreAccount *context, QObject *mediaAudioHelper, QObject *parent = nullptr);
     ~MenuNodeController() override;
+    // The reduced controller of a session's window: no account, only the
+    // audio-device submenu and its separator (nothing without a helper).
+    static MenuNodeController *MenuNodeControllerForSession(QObject *mediaAudioHelper, QObject *parent);
 
     bool callForwardAlwaysActive() const { return false; }
     bool doNotDisturbActive() const { return false; }
@@ -50,6 +54,8 @@ signals:
     void openSettingsRequested(int page, int section, int item);
 
 private:
+    void appendAudioDeviceMenu();
+
     QPointer<CoreAccount> m_context;
     QPointer<QObject> m_mediaAudioHelper;
     MenuModel *m_menuModel;

@@ -725,13 +725,23 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-messages-dark.png")));
     UiStyle::instance()->setDarkMode(false);
 
-    // Opening the message selects the contact it was written with.
+    // Opening the message opens the conversation it was written in: the
+    // chat with its contact.
+    QVERIFY(CoreControl::communicationSessionIds().isEmpty());
     QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(first));
     QTRY_COMPARE(search->searchText(), QString());
-    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
-    QVERIFY(handler);
-    QTRY_COMPARE(handler->selection().size(), 1);
-    QCOMPARE(handler->selection().first()->property("displayName").toString(), QStringLiteral("Sam Okafor"));
+    QTRY_COMPARE(CoreControl::communicationSessionIds().size(), 1);
+    CoreSessionControl *sessions = m_client.application()->primaryCoreObject()->sessionControl();
+    const int chatId = CoreControl::communicationSessionIds().first();
+    QVERIFY(sessions->session(chatId) && sessions->session(chatId)->contact());
+    QCOMPARE(sessions->session(chatId)->contact()->displayName(), QStringLiteral("Sam Okafor"));
+    QVERIFY(sessions->session(chatId)->chat());
+    CoreControl::endCall(chatId);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    // The chat may have had a window of its own: the main window takes the
+    // keys again once it is active.
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
 
     // A surname that no message and no directory entry holds: the contact
     // found and the call with her are counted, and the page does not also

@@ -45,6 +45,7 @@
 #include <QAction>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -80,7 +81,10 @@ class MainWindowStandIn : public QWindow
     Q_PROPERTY(QObject *callSettingsToolbarHelper MEMBER callSettings CONSTANT)
 
 public:
+    Q_INVOKABLE void showCallHistoryWithFilter(int filter) { shownFilters << filter; }
+
     QObject *callSettings = nullptr;
+    QList<int> shownFilters;
 };
 
 // The audio helper as the audio-device menu knows it.
@@ -250,6 +254,8 @@ private slots:
     void entryOfANodeIsRegisteredByKind_data();
     void entryOfANodeIsRegisteredByKind();
     void callWindowSharesTheAudioDevices();
+    void callWindowShowsTheMainWindowsVoiceMails_data();
+    void callWindowShowsTheMainWindowsVoiceMails();
     void menuFlagRetitlesTheRoomEntriesQuietly();
 };
 
@@ -1215,6 +1221,43 @@ void TestMenuBarHandler::callWindowSharesTheAudioDevices()
     speakers->trigger();
     QVERIFY(speakers->isChecked());
     QVERIFY(!devices->menuModel()->itemAt(0)->isChecked());
+}
+
+void TestMenuBarHandler::callWindowShowsTheMainWindowsVoiceMails_data()
+{
+    QTest::addColumn<bool>("withMainWindow");
+
+    QTest::newRow("with the main window") << true;
+    QTest::newRow("without a main window") << false;
+}
+
+// A call window's Voice Mail entry shows the voice mails in the main
+// window's history; with no main window it stays disabled.
+void TestMenuBarHandler::callWindowShowsTheMainWindowsVoiceMails()
+{
+    QFETCH(bool, withMainWindow);
+
+    MainWindowStandIn mainWindow;
+    WindowServices::Hooks hooks;
+    if (withMainWindow)
+        hooks.mainWindow = [&mainWindow] { return &mainWindow; };
+    WindowServices::install(hooks);
+    const auto uninstall = qScopeGuard([] { WindowServices::uninstall(); });
+    QObject session;
+    MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    CoreConfiguration values(configurationWith(true));
+    MenuDefinitionFilter(&values, &definitions, false).filterAll();
+    MenuBarHandler *handler = MenuBarHandler::MenuBarHandlerForSession(definitions, nullptr, nullptr, nullptr, &session);
+    handler->initialise();
+
+    MenuBarItem *voiceMails = entry(*handler, MenuBarActionId::EShowVoiceMails);
+    QVERIFY(voiceMails);
+    QCOMPARE(voiceMails->isEnabled(), withMainWindow);
+    if (!withMainWindow)
+        return;
+    voiceMails->trigger();
+    QTRY_COMPARE(mainWindow.shownFilters, QList<int>{2});
+    QVERIFY(mainWindow.isVisible());
 }
 
 void TestMenuBarHandler::menuFlagRetitlesTheRoomEntriesQuietly()

@@ -14,6 +14,7 @@
 #include "commscore/chat/CoreMessagingError.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreHandle.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreListRoles.h"
@@ -139,9 +140,8 @@ void MainWindowController::onSearchSelectionChanged(const QItemSelection &select
 void MainWindowController::onSearchConversationRequested(const QString &conversationId,
                                                          const QList<Contact *> &contacts)
 {
-    // Placeholder until conversations open in a chat page of their own:
-    // the conversation's contact is selected in the contact list instead.
-    LOG(2) << "No chat page to open the conversation in yet: its contact is selected instead";
+    // The conversation of a search result opens in its chat session, which
+    // the communications windows show (the running one comes forward).
     Contact *contact = contacts.isEmpty() ? nullptr : contacts.first();
     if (!contact && m_coreContext && m_coreContext->contextHandle())
         contact = m_coreContext->contextHandle()->findContact(conversationId);
@@ -149,9 +149,13 @@ void MainWindowController::onSearchConversationRequested(const QString &conversa
         LOG(3) << "The conversation of a search result names no known contact";
         return;
     }
+    CoreSessionControl *control = m_coreContext ? m_coreContext->sessionControl() : nullptr;
+    if (!control || !control->startChat(contact)) {
+        LOG(4) << "The conversation of a search result could not be opened";
+        return;
+    }
+    LOG(2) << "The conversation of a search result is open";
     clearSearchField();
-    switchView(ContactsView);
-    m_contactSelectionHandler->selectByContact(QVariant::fromValue(static_cast<QObject *>(contact)));
 }
 
 void MainWindowController::onTimelineSelectionChanged(const QItemSelection &selected,

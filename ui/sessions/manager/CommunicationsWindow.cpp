@@ -160,9 +160,9 @@ CommunicationsWindow::~CommunicationsWindow()
         scope.write(scope.makeKey(SettingHeight), height());
     }
     if (m_sessionUiData && !m_sessionGone) {
-        // The services hub does not exist yet; the step a closing window
-        // owes it is named here.
-        LOG(2) << "Closing window: no hub refresh (CommsSessionUiData::refreshFromServicesHub is not built yet)";
+        // A closing window re-reads the session's entry of the services
+        // hub, whose data is not built yet.
+        LOG(2) << "Closing window: the session's hub data is not re-read (it waits for the services hub data)";
     }
     if (m_sessionUiData)
         m_sessionUiData->menuActions()->removeWindowAction();

@@ -14,6 +14,7 @@
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/handler/MenuNodeController.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr int hubFollowsRoomConfiguration = 499;
 // The own room's state in which the hub can be used.
 constexpr int roomStateUsable = 1;
+// Client configuration: the call-settings menu is offered.
+constexpr int callSettingsMenuConfiguration = 426;
 
 } // namespace
 
@@ -60,6 +63,10 @@ void CommsSessionUiData::createContactCardAndMenus()
     const CommunicationSession *session = m_session.data();
     const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
     MenuDefinitionFilter(configuration, &definitions, sharing).filterAll();
+    // A meeting window chooses its audio device in its own menu; a call
+    // window shares the main window's.
+    if (CommsCore::isGlobalMode() && configuration && configuration->boolValue(callSettingsMenuConfiguration))
+        m_menuNodeController = MenuNodeController::MenuNodeControllerForSession(mediaAudioHelperObject(), this);
     m_menuBarHandler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, WindowServices::actionRegistry(),
                                                                 m_textFieldActions, this);
     m_menuBarHandler->initialise();
@@ -171,6 +178,11 @@ QObject *CommsSessionUiData::menuBarHandlerObject() const
     return m_menuBarHandler;
 }
 
+QObject *CommsSessionUiData::menuNodeControllerObject() const
+{
+    return m_menuNodeController;
+}
+
 // --- the contact card ------------------------------------------------------------
 
 QObject *CommsSessionUiData::contactCardDataObject() const
@@ -268,8 +280,8 @@ void CommsSessionUiData::refreshTitleFromHelper()
 
 void CommsSessionUiData::showSessionNotice(int kind, const QString &detail)
 {
-    LOG(2) << "Waiting for the session notices: notice of kind" << kind << "with a detail of" << detail.size()
-           << "characters is not shown (CommsSessionUiData::showSessionNotice)";
+    LOG(2) << "Session notice of kind" << kind << "with a detail of" << detail.size()
+           << "characters is not shown: it waits for the session's notice box";
 }
 
 void CommsSessionUiData::showErrorByCode(int code, int kind)
@@ -355,12 +367,22 @@ void CommsSessionUiData::watchContext()
 
 void CommsSessionUiData::onAttentionWatchChanged()
 {
-    LOG(2) << "Waiting for the attention rules: the end of the alert hold is not acted on "
-              "(CommsSessionUiData::onAttentionWatchChanged)";
+    CoreAttentionState *watch = m_contextWatchObject.data();
+    if (!watch)
+        return;
+    disconnect(watch, &CoreAttentionState::changed, this, &CommsSessionUiData::onAttentionWatchChanged);
+    // The hold ended: what waited for the user's eyes comes forward now.
+    if (!watch->holdsAlerts())
+        emit hostWindowRequest(false);
 }
 
 void CommsSessionUiData::onAttentionHostWindowChanged()
 {
-    LOG(2) << "Waiting for the attention rules: the host window's activation is not acted on "
-              "(CommsSessionUiData::onAttentionHostWindowChanged)";
+    // The user went to the window: the end of the hold has nothing left to
+    // bring forward.
+    if (CoreAttentionState *watch = m_contextWatchObject.data())
+        disconnect(watch, &CoreAttentionState::changed, this, &CommsSessionUiData::onAttentionWatchChanged);
+    QWindow *host = hostWindow();
+    if (host && host->isActive())
+        disconnect(host, &QWindow::activeChanged, this, &CommsSessionUiData::onAttentionHostWindowChanged);
 }

@@ -13,6 +13,7 @@ class ContactCardData;
 class CoreAttentionState;
 class MenuBarHandler;
 class MenuModel;
+class MenuNodeController;
 class QMenu;
 class Call;
 class CommunicationSession;
@@ -85,6 +86,9 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubStateChanged)
     // The menu bar of the window that shows the session (owned).
     Q_PROPERTY(QObject *menuBarHandler READ menuBarHandlerObject CONSTANT)
+    // The call-settings menu of a meeting window (only its audio devices;
+    // owned), which its menu bar lists; null in every other window.
+    Q_PROPERTY(QObject *menuNodeController READ menuNodeControllerObject CONSTANT)
     // The view state of the session's page (see the setters below).
     Q_PROPERTY(QPointF selfviewPipLocation READ selfviewPipLocation WRITE setSelfviewPipLocation
                    NOTIFY selfviewPipLocationChanged)
@@ -268,6 +272,7 @@ public:
     bool initialiseMenuActions();
     // The session's menu bar (never null; owned).
     MenuBarHandler *menuBarHandler() const { return m_menuBarHandler; }
+    MenuNodeController *menuNodeController() const { return m_menuNodeController; }
     ContactCardData *contactCardData() const { return m_contactCardData; }
     QString contactCardName() const;
     bool hubEnabled() const;
@@ -484,6 +489,7 @@ private:
     QObject *hubUrlLoaderObject() const;
     QObject *contactCardDataObject() const;
     QObject *menuBarHandlerObject() const;
+    QObject *menuNodeControllerObject() const;
     QObject *configXmlObject() const;
     QObject *profilePictureHelperObject() const;
     QObject *mediaAudioHelperObject() const;
@@ -566,6 +572,7 @@ private:
     CoreSettingValue *m_hubShownSetting = nullptr;
     QPointer<QObject> m_boundContact;
     ContactCardData *m_contactCardData = nullptr;
+    MenuNodeController *m_menuNodeController = nullptr;
     MenuBarHandler *m_menuBarHandler = nullptr;
     QPointer<CoreAttentionState> m_contextWatchObject;
     QList<QMetaObject::Connection> m_hostConnections;

@@ -89,8 +89,7 @@ bool CommsSessionUiData::canCreateSpaceFromGroupChat() const
         return false;
     // Every participant must have a service address; the participants come
     // from the session's participant source, which is not offered yet.
-    LOG(1) << "Waiting for the session's participants: no space is made of the group chat "
-              "(CommsSessionUiData::canCreateSpaceFromGroupChat)";
+    LOG(1) << "No space is made of the group chat: it waits for the session's participant list";
     return false;
 }
 

@@ -1,16 +1,19 @@
 // The main window's selection as the core sees it: the two trackers kept in
 // step with the lists, the contact commands, deleting contacts only after a
 // yes (and only those still there), hiding offline contacts with the stored
-// choice, and the messaging state.
+// choice, the messaging state, and the conversation a search result opens.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreWrapperModel.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreDialData.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -87,6 +90,8 @@ private slots:
     void offlineContacts_data();
     void offlineContacts();
     void messagingState();
+    void searchResultOpensItsConversation_data();
+    void searchResultOpensItsConversation();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -375,6 +380,47 @@ void TestMainWindowSelection::messagingState()
     QCOMPARE(connected.count(), 2);
     QCOMPARE(error.count(), 1);
     QVERIFY(controller->xmppError());
+}
+
+void TestMainWindowSelection::searchResultOpensItsConversation_data()
+{
+    QTest::addColumn<int>("how");  // 0 by its participants, 1 by its id, 2 by an unknown id
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("by its participants") << 0 << true;
+    QTest::newRow("by its id") << 1 << true;
+    QTest::newRow("by an id that names nobody") << 2 << false;
+}
+
+// A conversation found by the search opens in its chat session; a second
+// request brings the same session forward rather than another one.
+void TestMainWindowSelection::searchResultOpensItsConversation()
+{
+    QFETCH(int, how);
+    QFETCH(bool, opens);
+
+    auto controller = makeController();
+    CoreAccount *account = m_core.session()->account();
+    Contact *contact = addContact(QStringLiteral("Rhea Solberg"));
+    const QString id = how == 2 ? QStringLiteral("nobody@lumeris.test") : contact->address();
+    CoreConversationOpener *opener = account->conversationOpener();
+    const auto open = [&] {
+        if (how == 0)
+            opener->openWithParticipants({contact}, true, id, QString(), QString(), false, false);
+        else
+            opener->openByReference(CoreSearchResultRef(), id, false);
+    };
+    open();
+    const QList<int> sessions = CoreControl::communicationSessionIds();
+    QCOMPARE(sessions.size(), opens ? 1 : 0);
+    if (!opens)
+        return;
+    CommunicationSession *session = account->sessionControl()->session(sessions.first());
+    QVERIFY(session);
+    QCOMPARE(session->contact(), contact);
+    QVERIFY(session->chat());
+    open();
+    QCOMPARE(CoreControl::communicationSessionIds(), sessions);
 }
 
 QTEST_MAIN(TestMainWindowSelection)

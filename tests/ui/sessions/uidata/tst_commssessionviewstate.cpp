@@ -32,9 +32,14 @@
 #include "ui/framework/window/QmlWindow.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/session/ShareBase.h"
+#include "commscore/session/CoreAttentionState.h"
+#include "ui/framework/window/WindowPlacement.h"
+#include "ui/framework/window/WindowServices.h"
 #include "commscore/provider/ProviderCommands.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,6 +89,8 @@ private slots:
     void hubEnabled_data();
     void hubEnabled();
     void hostWindow();
+    void heldShareComesForwardWhenTheHoldEnds_data();
+    void heldShareComesForwardWhenTheHoldEnds();
     void titleFollowsARenameByTheProvider();
     void participantSearchMode_data();
     void participantSearchMode();
@@ -1043,6 +1050,59 @@ void TestCommsSessionViewState::hostWindow()
     uiData->setHostWindow(nullptr, false);
     QVERIFY(!uiData->hostWindow());
     QVERIFY(uiData->initialiseMenuActions());
+}
+
+void TestCommsSessionViewState::heldShareComesForwardWhenTheHoldEnds_data()
+{
+    QTest::addColumn<bool>("userWentToTheWindow");
+
+    QTest::newRow("the hold ends") << false;
+    QTest::newRow("the user went to the window first") << true;
+}
+
+// A share that comes while the account holds alerts back waits: its window
+// comes forward when the hold ends, once, unless the user went to the window
+// meanwhile.
+void TestCommsSessionViewState::heldShareComesForwardWhenTheHoldEnds()
+{
+    QFETCH(bool, userWentToTheWindow);
+
+    // The main window is on screen, so the share does not take the eyes at
+    // once.
+    WindowServices::Hooks hooks;
+    CoreAccount *signedIn = account();
+    hooks.primaryCoreObject = [signedIn] { return signedIn; };
+    WindowServices::install(std::move(hooks));
+    CoreAttentionState *attention = account()->attentionState();
+    const auto restore = qScopeGuard([this, attention] {
+        attention->setHoldsAlerts(false);
+        for (int id : {39, 40, 41, 42})
+            store(CoreSettingsStore::GlobalScope, id, QVariant());
+        WindowServices::uninstall();
+    });
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QList<QPair<int, int>> place{{39, area.x() + 10}, {40, area.y() + 10}, {41, 404}, {42, 300}};
+    for (const auto &value : place)
+        store(CoreSettingsStore::GlobalScope, value.first, value.second);
+    QCOMPARE(mainWindowOnScreenState(), 2);
+
+    attention->setHoldsAlerts(true);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->setType(TabData::OwnWindow);
+    QmlWindow window;
+    uiData->setHostWindow(&window, true);
+    QSignalSpy forward(uiData.get(), &CommsSessionUiData::hostWindowRequest);
+    m_session->setShare(new ShareBase());
+    QCOMPARE(forward.count(), 0);
+    if (userWentToTheWindow)
+        emit window.activeChanged();
+    attention->setHoldsAlerts(false);
+    QCOMPARE(forward.count(), userWentToTheWindow ? 0 : 1);
+    // Watched once: a later hold and its end bring nothing forward.
+    attention->setHoldsAlerts(true);
+    attention->setHoldsAlerts(false);
+    QCOMPARE(forward.count(), userWentToTheWindow ? 0 : 1);
+    m_session->setShare(nullptr);
 }
 
 void TestCommsSessionViewState::titleFollowsARenameByTheProvider()

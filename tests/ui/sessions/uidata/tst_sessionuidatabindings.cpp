@@ -2,7 +2,8 @@
 // behalf of the UI controller, the search it gets only where the core offers
 // one, the first information pane, whether leaving asks first and what
 // closing does, the share's errors and presenting, the own video, the core
-// record's show mode while presentations are tracked, and the language.
+// record's show mode while presentations are tracked, the language, and the
+// audio devices a meeting window's own menu chooses.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/ChatConversation.h"
@@ -16,7 +17,14 @@
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "menus/actions/TwoChoiceMenu.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/handler/MenuNodeController.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
 #include "models/search/SearchManager.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/text/SharedTextFunctions.h"
@@ -77,6 +85,8 @@ private slots:
     void recordDecidesTheShowMode_data();
     void recordDecidesTheShowMode();
     void languageReachesSessionAndMenu();
+    void meetingWindowChoosesItsAudioDevice_data();
+    void meetingWindowChoosesItsAudioDevice();
 
 private:
     CoreAccount *account() const { return m_core.account(); }
@@ -126,6 +136,7 @@ void TestSessionUiDataBindings::cleanup()
     m_call.reset();
     m_contact.reset();
     CoreControl::setGlobalMode(false);
+    CoreControl::setConfigurationValue(426, false);
     CoreControl::setGlobalFeatures(false, false);
     CoreNavigation::setServiceHomeAvailable(false);
     CorePresentationTracker *tracker = CorePresentationTracker::of(account());
@@ -605,6 +616,48 @@ void TestSessionUiDataBindings::languageReachesSessionAndMenu()
     CommsSessionUiData *gone = uiData.get();
     uiData.reset();
     QVERIFY(!notifier->objects().contains(gone));
+}
+
+void TestSessionUiDataBindings::meetingWindowChoosesItsAudioDevice_data()
+{
+    QTest::addColumn<bool>("globalMode");
+    QTest::addColumn<bool>("callSettingsMenu");  // client configuration 426
+
+    QTest::newRow("meeting window") << true << true;
+    QTest::newRow("meeting window without the call-settings menu") << true << false;
+    QTest::newRow("call window") << false << true;
+}
+
+// A meeting window has no main window to share a call-settings menu with:
+// its session brings one of its own, holding only the audio devices, which
+// its Call menu lists. A call window's session has none.
+void TestSessionUiDataBindings::meetingWindowChoosesItsAudioDevice()
+{
+    QFETCH(bool, globalMode);
+    QFETCH(bool, callSettingsMenu);
+
+    CoreControl::setGlobalMode(globalMode);
+    CoreControl::setConfigurationValue(426, callSettingsMenu);
+    MemoryLogAppender log;
+    auto uiData = makeUiData();
+    MenuNodeController *own = uiData->menuNodeController();
+    QCOMPARE(uiData->property("menuNodeController").value<QObject *>(), static_cast<QObject *>(own));
+    QCOMPARE(own != nullptr, globalMode && callSettingsMenu);
+    if (!globalMode)
+        return;
+    QVERIFY(!log.contains(QStringLiteral("call-settings menu")));
+    auto *call = qobject_cast<MenuBarItem *>(uiData->menuBarHandler()->getMenuItem(MenuBarMenuId::EMeetingCall));
+    QVERIFY(call && call->menuModel());
+    if (!own)
+        return;
+    QVERIFY(own->audioDeviceMenu());
+    MenuBarItem *devices = own->audioDeviceMenu()->menuItem();
+    QVERIFY(call->menuModel()->indexOf(devices) >= 0);
+    MenuBarItem *speakers = devices->menuModel()->itemAt(1);
+    QVERIFY(speakers);
+    speakers->trigger();
+    QTRY_VERIFY(speakers->isChecked());
+    QVERIFY(!devices->menuModel()->itemAt(0)->isChecked());
 }
 
 QTEST_MAIN(TestSessionUiDataBindings)
