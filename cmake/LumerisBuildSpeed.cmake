@@ -94,13 +94,18 @@ function(lumeris_setup_pch)
     lumeris_test_code_options(lumeris_test_pch)
 endfunction()
 
-# Under the sanitizers the vptr check instruments every polymorphic access and
-# call, which costs the tests' own files about a tenth of their compile time.
-# The client's code, which the tests exercise, keeps the check; only the
-# tests' own code (and their precompiled header, which must match it) drops it.
+# Under the sanitizers the tests' own files cost two thirds of a cold build,
+# most of it in optimising their long test functions, which the sanitizers
+# have filled with checks: at -O1 a large page test takes 50 s of CPU, at -O0
+# 17 s. The tests' own code is thin glue whose speed does not matter, so it
+# is compiled at -O0, and it skips the vptr check, which instruments every
+# polymorphic access and call. The client's code, which the tests exercise,
+# keeps -O1 and every check. The precompiled header of the tests must match
+# its users (__OPTIMIZE__ included), so it gets the same options; so do the
+# benchmarks that use Qt Test, which the sanitizer build only compiles.
 function(lumeris_test_code_options target)
     if(LUMERIS_SANITIZE)
-        target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+        target_compile_options(${target} PRIVATE -O0 -fno-sanitize=vptr)
     endif()
 endfunction()
 
