@@ -3,7 +3,7 @@
 
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceSource.h"
-#include "commscore/session/CoreRoom.h"
+#include "commscore/session/meetings/CoreRoom.h"
 
 CoreItem::CoreItem(int id, const QString &displayName, const QString &address, QObject *parent)
     : CoreActionTarget(0, parent)

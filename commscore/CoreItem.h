@@ -5,7 +5,7 @@
 // through the service (CoreService::item) and offers actions on them.
 
 #include "commscore/actions/CoreActionTarget.h"
-#include "commscore/CoreValueMap.h"
+#include "commscore/model/CoreValueMap.h"
 
 #include <QHash>
 #include <QPointer>

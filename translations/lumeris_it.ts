@@ -569,7 +569,7 @@
 <context>
     <name>CallDebugInfo</name>
     <message>
-        <location filename="../commscore/session/CallDebugInfo.cpp" line="+172" />
+        <location filename="../commscore/session/calls/CallDebugInfo.cpp" line="+172" />
         <location line="+63" />
         <source>The call has ended.</source>
         <translation>La chiamata è terminata.</translation>

@@ -14,7 +14,7 @@
 #include "commscore/account/CoreLinkHandlingPart.h"
 #include "commscore/CommsCore.h"
 #include "commscore/services/CoreDocuments.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/ActionRegistry.h"

@@ -12,7 +12,7 @@
 #include "commscore/CoreHandle.h"
 #include "commscore/CoreNotifier.h"
 #include "commscore/services/CoreServices.h"
-#include "commscore/session/MeetingEndInfo.h"
+#include "commscore/session/meetings/MeetingEndInfo.h"
 #include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"

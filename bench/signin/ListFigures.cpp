@@ -4,7 +4,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreOrderProxy.h"
+#include "commscore/model/CoreOrderProxy.h"
 #include "commscore/presence/PresenceState.h"
 #include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"

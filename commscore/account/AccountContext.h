@@ -5,7 +5,7 @@
 // value answer an invalid QVariant.
 
 #include "commscore/contacts/Contact.h"
-#include "commscore/CoreHashIndex.h"
+#include "commscore/model/CoreHashIndex.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "commscore/account/CoreCallAs.h"
 
-#include "commscore/account/CoreExecutivesSource.h"
+#include "commscore/account/sources/CoreExecutivesSource.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreItem.h"
 #include "platform/Log.h"

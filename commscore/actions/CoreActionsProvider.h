@@ -19,7 +19,7 @@
 // the caller.
 
 #include "commscore/actions/CoreActionValue.h"
-#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/selection/CoreSelectionTracker.h"
 
 #include <QAbstractListModel>
 #include <QHash>

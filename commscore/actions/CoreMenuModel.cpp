@@ -9,7 +9,7 @@
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/contacts/CoreGroupList.h"
 #include "commscore/account/AccountContext.h"
-#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/selection/CoreSelectionTracker.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
 

@@ -11,7 +11,7 @@
 //
 //   CoreMenuModel *menu = CoreMenuModel::forContact(contact, account, owner);
 
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
-#include "commscore/session/FileTransfer.h"
+#include "commscore/chat/FileTransfer.h"
 #include "platform/Log.h"
 
 CoreChats::CoreChats(QObject *parent)

@@ -4,7 +4,7 @@
 // list owns them. transferAdded announces each new one (notify: the user
 // should hear of it). GUI thread.
 
-#include "commscore/session/FileTransfer.h"
+#include "commscore/chat/FileTransfer.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>

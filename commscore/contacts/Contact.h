@@ -12,8 +12,8 @@
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include "commscore/contacts/ContactProperties.h"
-#include "commscore/CoreValueMap.h"
-#include "commscore/session/CoreTrackable.h"
+#include "commscore/model/CoreValueMap.h"
+#include "commscore/selection/CoreTrackable.h"
 
 #include <QHash>
 #include <QImage>

@@ -6,7 +6,7 @@
 // where the presences themselves must not be touched. The presence source
 // writes it on the GUI thread as presences come and photos change.
 
-#include "commscore/CoreHashIndex.h"
+#include "commscore/model/CoreHashIndex.h"
 
 #include <QHash>
 #include <QImage>

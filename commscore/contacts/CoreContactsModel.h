@@ -8,9 +8,9 @@
 // The model does not own the contacts (the account's context does); a
 // contact that is deleted leaves the list.
 
-#include "commscore/CoreHashIndex.h"
-#include "commscore/CoreListRoles.h"
-#include "commscore/CoreRowObjects.h"
+#include "commscore/model/CoreHashIndex.h"
+#include "commscore/model/CoreListRoles.h"
+#include "commscore/model/CoreRowObjects.h"
 
 #include <QAbstractListModel>
 #include <QHash>

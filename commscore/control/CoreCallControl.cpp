@@ -1,7 +1,7 @@
 #include "commscore/control/CoreCallControl.h"
 
 #include "commscore/actions/CoreCallLevel.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
 

@@ -4,7 +4,7 @@
 #include "commscore/control/CoreSessionControl.h"
 
 #include "commscore/contacts/Contact.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 

@@ -6,8 +6,8 @@
 // first queryRef and lives as long as the group.
 
 #include "commscore/CoreHandle.h"
-#include "commscore/CoreListRoles.h"
 #include "commscore/directory/CoreDirectoryRecord.h"
+#include "commscore/model/CoreListRoles.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

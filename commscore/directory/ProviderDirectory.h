@@ -41,7 +41,7 @@
 // access codes are data of the simulated provider: they never reach the log.
 
 #include "commscore/chat/ProviderChatThreads.h"
-#include "commscore/services/ProviderCallServices.h"
+#include "commscore/services/callservices/ProviderCallServices.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
 

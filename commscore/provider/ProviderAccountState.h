@@ -20,7 +20,7 @@
 // sign-out; a damaged file is set aside with a log record and the account
 // starts from its provider file. Owned by the account; GUI thread.
 
-#include "commscore/services/ProviderCallServices.h"
+#include "commscore/services/callservices/ProviderCallServices.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 
 #include <QJsonObject>

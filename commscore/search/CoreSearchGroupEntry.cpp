@@ -1,7 +1,7 @@
 #include "commscore/search/CoreSearchGroupEntry.h"
 
 #include "commscore/contacts/GroupsModel.h"
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 #include "commscore/search/CoreRowLimiter.h"
 
 CoreSearchGroupEntry::CoreSearchGroupEntry(QAbstractItemModel *results, bool sorted, QObject *parent)

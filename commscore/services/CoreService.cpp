@@ -6,7 +6,7 @@
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CoreEventSourceModel.h"
 #include "commscore/presence/CorePresenceSource.h"
-#include "commscore/session/CoreDialData.h"
+#include "commscore/session/calls/CoreDialData.h"
 #include "platform/Log.h"
 
 #include <algorithm>

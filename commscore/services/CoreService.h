@@ -5,9 +5,9 @@
 // the operations on them that the client asks for. The account owns it and
 // hands out references to it (CoreAccount::coreServiceRef).
 
-#include "commscore/CoreHashIndex.h"
 #include "commscore/account/CoreServiceAccountRef.h"
 #include "commscore/CoreItemRef.h"
+#include "commscore/model/CoreHashIndex.h"
 
 #include <QAbstractItemModel>
 #include <QHash>

@@ -7,9 +7,9 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreItem.h"
 #include "commscore/media/CoreVideoRenderer.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CoreSessionRecord.h"
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/session/ShareBase.h"
 #include "platform/Log.h"
 

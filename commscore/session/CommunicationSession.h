@@ -7,7 +7,7 @@
 // (CoreControl::startCommunicationSession drives it in tests and the demo).
 
 #include "commscore/CoreKey.h"
-#include "commscore/session/CoreTrackable.h"
+#include "commscore/selection/CoreTrackable.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "commscore/session/CommunicationSession.h"
 
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "platform/Log.h"
 
 bool CommunicationSession::addParticipant(const QString &contactId, const QString &number)

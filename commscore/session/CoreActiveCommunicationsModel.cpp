@@ -2,7 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreItem.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 

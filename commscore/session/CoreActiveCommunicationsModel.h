@@ -9,7 +9,7 @@
 // follows a session whose call has just connected, so that the list can
 // select it.
 
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "commscore/session/CoreCommunicationsManager.h"
 
 #include "commscore/control/CoreSessionControl.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 
 CoreCommunicationsManager::CoreCommunicationsManager(CoreSessionControl *sessionControl,

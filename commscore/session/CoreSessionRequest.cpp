@@ -1,7 +1,7 @@
 #include "commscore/session/CoreSessionRequest.h"
 
 #include "commscore/control/CoreSessionControl.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 

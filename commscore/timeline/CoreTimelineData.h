@@ -6,7 +6,7 @@
 // (CoreAccount::timelineData) and every timeline model of the account shows
 // it, so a deletion or a "seen" mark shows in all of them at once.
 
-#include "commscore/CoreHashIndex.h"
+#include "commscore/model/CoreHashIndex.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 
 #include <QDateTime>

@@ -17,7 +17,7 @@
 // in every mode; it is known, and announced, from the event-loop turn after
 // the model was made.
 
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/timeline/CoreTimelineData.h"
 

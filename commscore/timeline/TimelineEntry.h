@@ -7,7 +7,7 @@
 // TimelineEntryVoiceMail objects; the account's timeline (CoreTimelineData)
 // owns them.
 
-#include "commscore/session/CoreTrackable.h"
+#include "commscore/selection/CoreTrackable.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 
 #include <QDateTime>

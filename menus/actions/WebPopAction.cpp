@@ -1,7 +1,7 @@
 #include "menus/actions/WebPopAction.h"
 
-#include "commscore/services/CoreWebPageService.h"
-#include "commscore/services/CoreWebPopSource.h"
+#include "commscore/services/web/CoreWebPageService.h"
+#include "commscore/services/web/CoreWebPopSource.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/LocalPageUrl.h"

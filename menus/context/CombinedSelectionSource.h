@@ -4,7 +4,7 @@
 // window's two selections at once. It lives as long as the menu made from it
 // and is deleted (later) when that menu goes.
 
-#include "commscore/session/CoreCombinedSelectionSource.h"
+#include "commscore/selection/CoreCombinedSelectionSource.h"
 
 class CombinedSelectionSource : public CoreCombinedSelectionSource
 {

@@ -12,7 +12,7 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/contacts/CoreGroupList.h"
-#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/selection/CoreSelectionTracker.h"
 #include "commscore/timeline/CoreHistoryEntry.h"
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "menus/builder/NativeMenuBuilder.h"

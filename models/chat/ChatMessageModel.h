@@ -15,7 +15,7 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>

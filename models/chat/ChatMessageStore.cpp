@@ -4,7 +4,7 @@
 #include "commscore/chat/ParticipantKeySource.h"
 #include "commscore/CoreAddressFormat.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "models/chat/ChatMessageModel.h"
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"

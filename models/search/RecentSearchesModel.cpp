@@ -1,7 +1,7 @@
 #include "models/search/RecentSearchesModel.h"
 
 #include "commscore/contacts/GroupsModel.h"
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"

@@ -4,7 +4,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/CoreSortProxy.h"
+#include "commscore/model/CoreSortProxy.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreRowLimiter.h"
 #include "commscore/search/CoreSearchGroupEntry.h"

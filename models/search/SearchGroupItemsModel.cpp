@@ -2,7 +2,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/GroupsModel.h"
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 #include "commscore/search/CoreMessageResult.h"
 #include "models/search/SearchGroupWatcher.h"
 #include "platform/CheckedConnect.h"

@@ -2,11 +2,11 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/CoreOrderProxy.h"
-#include "commscore/CoreRowObjects.h"
-#include "commscore/CoreSortProxy.h"
-#include "commscore/CoreWrapperModel.h"
-#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/model/CoreOrderProxy.h"
+#include "commscore/model/CoreRowObjects.h"
+#include "commscore/model/CoreSortProxy.h"
+#include "commscore/model/CoreWrapperModel.h"
+#include "commscore/selection/CoreSelectionTracker.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 

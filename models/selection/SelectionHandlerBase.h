@@ -7,7 +7,7 @@
 // Concrete handlers say which role yields a row's object, which rows
 // selectFirstSelectableRow may stop at, and how a selection reads as text.
 
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 
 #include <QItemSelection>
 #include <QObject>

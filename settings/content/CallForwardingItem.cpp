@@ -1,7 +1,7 @@
 #include "settings/content/CallForwardingItem.h"
 
-#include "commscore/services/CallService.h"
-#include "commscore/services/NoAnswerCallService.h"
+#include "commscore/services/callservices/CallService.h"
+#include "commscore/services/callservices/NoAnswerCallService.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/content/PhoneNumberInput.h"

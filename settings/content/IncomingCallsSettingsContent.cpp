@@ -1,8 +1,8 @@
 #include "settings/content/IncomingCallsSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/services/CallService.h"
-#include "commscore/services/CallServiceManager.h"
+#include "commscore/services/callservices/CallService.h"
+#include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/UserSettingKey.h"

@@ -1,10 +1,10 @@
 #include "settings/content/OutgoingCallsSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/services/CallService.h"
-#include "commscore/services/CallServiceManager.h"
 #include "commscore/services/CoreDefaultCallApp.h"
 #include "commscore/services/CoreHotKey.h"
+#include "commscore/services/callservices/CallService.h"
+#include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingText.h"
 #include "commscore/settings/CoreSettingsStore.h"

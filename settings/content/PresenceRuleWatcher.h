@@ -3,7 +3,7 @@
 // The Services page's request for the account's forwarding rules: the
 // core's request object, telling each report as a signal.
 
-#include "commscore/services/PresenceRuleRequest.h"
+#include "commscore/services/callservices/PresenceRuleRequest.h"
 
 class PresenceRuleWatcher : public PresenceRuleRequest
 {

@@ -5,7 +5,7 @@
 // column waits for the answer and shows a failure as its error text.
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/services/AgentStateService.h"
+#include "commscore/services/callservices/AgentStateService.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"

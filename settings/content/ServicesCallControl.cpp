@@ -8,8 +8,8 @@
 #include "settings/content/ServicesSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/services/CallControlService.h"
-#include "commscore/session/CoreCallList.h"
+#include "commscore/services/callservices/CallControlService.h"
+#include "commscore/session/calls/CoreCallList.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"

@@ -1,7 +1,7 @@
 #include "settings/content/ServicesSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/services/CallControlService.h"
+#include "commscore/services/callservices/CallControlService.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/Log.h"
 #include "settings/content/PhoneNumberInput.h"

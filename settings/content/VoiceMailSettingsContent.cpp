@@ -1,7 +1,7 @@
 #include "settings/content/VoiceMailSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/services/VoiceMailService.h"
+#include "commscore/services/callservices/VoiceMailService.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"

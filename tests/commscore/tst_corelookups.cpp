@@ -3,9 +3,9 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/CoreHashIndex.h"
 #include "commscore/CoreItem.h"
-#include "commscore/CoreValueMap.h"
+#include "commscore/model/CoreHashIndex.h"
+#include "commscore/model/CoreValueMap.h"
 #include "commscore/services/CoreService.h"
 
 #include <QMultiHash>

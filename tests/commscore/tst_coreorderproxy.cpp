@@ -4,9 +4,9 @@
 // order made off the GUI thread and installed as one layout change.
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/CoreCollation.h"
-#include "commscore/CoreOrderProxy.h"
-#include "commscore/CoreSortProxy.h"
+#include "commscore/model/CoreCollation.h"
+#include "commscore/model/CoreOrderProxy.h"
+#include "commscore/model/CoreSortProxy.h"
 #include "commscore/presence/PresenceState.h"
 
 #include <QAbstractItemModelTester>

@@ -6,7 +6,7 @@
 // of other systems, at most its length in bytes, stays inside any folder it
 // is put in, and comes out of the rule again unchanged.
 
-#include "commscore/session/FileTransfer.h"
+#include "commscore/chat/FileTransfer.h"
 #include "platform/LogSystem.h"
 
 #include <QByteArray>

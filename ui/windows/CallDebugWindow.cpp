@@ -1,7 +1,7 @@
 #include "ui/windows/CallDebugWindow.h"
 
-#include "commscore/session/Call.h"
-#include "commscore/session/CallDebugInfo.h"
+#include "commscore/session/calls/Call.h"
+#include "commscore/session/calls/CallDebugInfo.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "platform/Log.h"
 #include "ui/framework/window/CallbackObject.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/LiveMeetingLoginWindow.h"
 
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"

@@ -2,8 +2,8 @@
 
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommunicationSession.h"
-#include "commscore/session/LiveMeetingSession.h"
-#include "commscore/session/MeetingEndInfo.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
+#include "commscore/session/meetings/MeetingEndInfo.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 

@@ -9,7 +9,7 @@
 // endInfo tells why and the core session gives the account back.
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 
 #include <QPointer>
 #include <QUrl>

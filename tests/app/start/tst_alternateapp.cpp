@@ -14,7 +14,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreServices.h"
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/RecordingDesktopFunctions.h"

@@ -7,7 +7,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/services/CoreWebTicketService.h"
+#include "commscore/services/web/CoreWebTicketService.h"
 #include "menus/model/ActionRegistry.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/RecordingDesktopFunctions.h"

@@ -8,7 +8,7 @@
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/presence/CoreBusyLampSource.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"

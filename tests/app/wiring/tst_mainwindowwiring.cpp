@@ -8,7 +8,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CorePendingCommandTarget.h"
-#include "commscore/account/CorePropertySource.h"
+#include "commscore/account/sources/CorePropertySource.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CoreStatusSource.h"

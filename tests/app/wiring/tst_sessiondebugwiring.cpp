@@ -5,8 +5,8 @@
 
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
-#include "commscore/session/Call.h"
-#include "commscore/session/CallDebugInfo.h"
+#include "commscore/session/calls/Call.h"
+#include "commscore/session/calls/CallDebugInfo.h"
 #include "commscore/session/CommunicationSession.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"

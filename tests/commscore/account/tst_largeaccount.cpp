@@ -15,7 +15,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/CoreOrderProxy.h"
+#include "commscore/model/CoreOrderProxy.h"
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceSource.h"
 #include "commscore/presence/PresenceState.h"

@@ -7,8 +7,8 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
+#include "commscore/chat/FileTransfer.h"
 #include "commscore/chat/ProviderChatThreads.h"
-#include "commscore/session/FileTransfer.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>

@@ -3,10 +3,10 @@
 // requests that follow each other while one is under way, refreshes, changes
 // made by the other side, and the provider file's "callServices".
 
-#include "commscore/services/CallService.h"
-#include "commscore/services/CallServiceManager.h"
-#include "commscore/services/NoAnswerCallService.h"
-#include "commscore/services/ProviderCallServices.h"
+#include "commscore/services/callservices/CallService.h"
+#include "commscore/services/callservices/CallServiceManager.h"
+#include "commscore/services/callservices/NoAnswerCallService.h"
+#include "commscore/services/callservices/ProviderCallServices.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -18,7 +18,7 @@
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/provider/ProviderCommands.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineData.h"

@@ -6,7 +6,7 @@
 
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreFileTransferList.h"
-#include "commscore/session/FileTransfer.h"
+#include "commscore/chat/FileTransfer.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The core's data behind the session debug windows: a call's media
 // statistics and a live meeting's technical data with its owner commands.
 
-#include "commscore/session/Call.h"
-#include "commscore/session/CallDebugInfo.h"
-#include "commscore/session/LiveMeetingParticipant.h"
-#include "commscore/session/LiveMeetingParticipantModel.h"
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/calls/Call.h"
+#include "commscore/session/calls/CallDebugInfo.h"
+#include "commscore/session/meetings/LiveMeetingParticipant.h"
+#include "commscore/session/meetings/LiveMeetingParticipantModel.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "platform/MemoryLogAppender.h"
 
 #include <QAbstractItemModelTester>

@@ -13,7 +13,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreTextServices.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreHistoryEntry.h"

@@ -3,9 +3,9 @@
 // service, and the query items of the web pop.
 #include "commscore/account/CoreAccount.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/services/CoreWebPageAdapter.h"
-#include "commscore/services/CoreWebPageService.h"
-#include "commscore/services/CoreWebPopSource.h"
+#include "commscore/services/web/CoreWebPageAdapter.h"
+#include "commscore/services/web/CoreWebPageService.h"
+#include "commscore/services/web/CoreWebPopSource.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/UiAction.h"
 #include "menus/actions/WebPopAction.h"

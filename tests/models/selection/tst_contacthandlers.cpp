@@ -5,8 +5,8 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
-#include "commscore/CoreSortProxy.h"
-#include "commscore/CoreWrapperModel.h"
+#include "commscore/model/CoreSortProxy.h"
+#include "commscore/model/CoreWrapperModel.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "ui/sessions/manager/DragDropHandlerBase.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/services/CallService.h"
-#include "commscore/services/CallServiceManager.h"
+#include "commscore/services/callservices/CallService.h"
+#include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/CoreDefaultCallApp.h"
 #include "commscore/services/CoreHotKey.h"
 #include "commscore/settings/CoreSettingsStore.h"

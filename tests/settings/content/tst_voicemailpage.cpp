@@ -9,7 +9,7 @@
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/services/VoiceMailService.h"
+#include "commscore/services/callservices/VoiceMailService.h"
 #include "settings/content/NumberOfRingsItem.h"
 #include "settings/content/SettingsContents.h"
 #include "settings/content/VoiceMailSettingsContent.h"

@@ -3,11 +3,11 @@
 // of secrets, the owner's commands and the call statistics shortcuts.
 
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/session/Call.h"
-#include "commscore/session/CallDebugInfo.h"
-#include "commscore/session/LiveMeetingParticipant.h"
-#include "commscore/session/LiveMeetingParticipantModel.h"
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/calls/Call.h"
+#include "commscore/session/calls/CallDebugInfo.h"
+#include "commscore/session/meetings/LiveMeetingParticipant.h"
+#include "commscore/session/meetings/LiveMeetingParticipantModel.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"

@@ -2,7 +2,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"

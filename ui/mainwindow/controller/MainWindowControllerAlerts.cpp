@@ -10,7 +10,7 @@
 #include "commscore/directory/CoreDirectoryQuery.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceBridge.h"
-#include "commscore/session/CoreAlertingListModel.h"
+#include "commscore/session/calls/CoreAlertingListModel.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/CallModeMenu.h"
 #include "menus/context/ContextMenuHandler.h"

@@ -4,7 +4,7 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 
 #include "commscore/actions/CoreActionsProvider.h"
-#include "commscore/session/CoreDialData.h"
+#include "commscore/session/calls/CoreDialData.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/timeline/CoreTimelineFilter.h"
 #include "commscore/timeline/CoreTimelineModel.h"

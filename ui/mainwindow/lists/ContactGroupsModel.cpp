@@ -1,10 +1,10 @@
 #include "ui/mainwindow/lists/ContactGroupsModel.h"
 
-#include "commscore/CoreCollation.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/contacts/CoreGroupList.h"
+#include "commscore/model/CoreCollation.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 

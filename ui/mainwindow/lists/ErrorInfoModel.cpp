@@ -1,10 +1,10 @@
 #include "ui/mainwindow/lists/ErrorInfoModel.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/account/CoreConnectionState.h"
-#include "commscore/account/CoreErrorStatus.h"
 #include "commscore/account/signin/CorePasswordExpiry.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/account/sources/CoreConnectionState.h"
+#include "commscore/account/sources/CoreErrorStatus.h"
 #include "commscore/media/CoreDeviceCheckSource.h"
 #include "commscore/services/CoreUpdateService.h"
 #include "commscore/session/CoreSession.h"

@@ -17,7 +17,7 @@
 // reply (description or status) larger than MaximumReplySize ends the portal
 // as a failure, and each reply is parsed once, when it is complete.
 
-#include "commscore/services/CoreWebTicketService.h"
+#include "commscore/services/web/CoreWebTicketService.h"
 #include "ui/windows/BrowserWindow.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"

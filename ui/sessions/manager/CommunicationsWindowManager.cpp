@@ -5,7 +5,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreNotifier.h"
 #include "commscore/services/CoreNavigation.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreSessionRecord.h"

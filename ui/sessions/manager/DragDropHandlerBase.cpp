@@ -4,7 +4,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"

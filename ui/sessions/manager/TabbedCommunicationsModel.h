@@ -10,7 +10,7 @@
 // connects every session tab's typeChanged() to updateTab, which re-files
 // the tab by its placement.
 
-#include "commscore/CoreListRoles.h"
+#include "commscore/model/CoreListRoles.h"
 #include "ui/sessions/tabs/TabData.h"
 
 #include <QAbstractListModel>

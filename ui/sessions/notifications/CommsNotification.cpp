@@ -1,7 +1,7 @@
 #include "ui/sessions/notifications/CommsNotification.h"
 
 #include "commscore/contacts/Contact.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"

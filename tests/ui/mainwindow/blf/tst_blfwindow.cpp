@@ -17,7 +17,7 @@
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/services/CoreDialService.h"
 #include "commscore/services/CoreService.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"

@@ -18,7 +18,7 @@
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/model/ActionRegistry.h"
 #include "tests/support/HostileNames.h"

@@ -6,7 +6,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/services/CoreNavigation.h"
-#include "commscore/session/CoreCallView.h"
+#include "commscore/session/calls/CoreCallView.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/actions/UiAction.h"
 #include "menus/model/ActionRegistry.h"

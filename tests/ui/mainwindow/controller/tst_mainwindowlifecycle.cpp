@@ -6,7 +6,7 @@
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreWrapperModel.h"
+#include "commscore/model/CoreWrapperModel.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "platform/MemoryLogAppender.h"

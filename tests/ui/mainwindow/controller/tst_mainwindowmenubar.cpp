@@ -8,8 +8,6 @@
 // account's timeline (a deletion only on Yes), and the entries that wait for
 // their receivers staying disabled.
 
-#include "commscore/CoreListRoles.h"
-#include "commscore/CoreWrapperModel.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
@@ -18,8 +16,10 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/model/CoreListRoles.h"
+#include "commscore/model/CoreWrapperModel.h"
 #include "commscore/services/CoreService.h"
-#include "commscore/session/CoreRoom.h"
+#include "commscore/session/meetings/CoreRoom.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/TimelineEntry.h"

@@ -10,7 +10,7 @@
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceBridge.h"
-#include "commscore/session/CoreRoom.h"
+#include "commscore/session/meetings/CoreRoom.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "platform/MemoryLogAppender.h"

@@ -4,11 +4,11 @@
 // mail, and deleting entries only after the user said yes.
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/account/CoreRefreshSuspendSource.h"
+#include "commscore/account/sources/CoreRefreshSuspendSource.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreWrapperModel.h"
-#include "commscore/session/CoreDialData.h"
+#include "commscore/model/CoreWrapperModel.h"
+#include "commscore/session/calls/CoreDialData.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineFilter.h"
 #include "commscore/timeline/CoreTimelineModel.h"

@@ -6,10 +6,10 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreOrderProxy.h"
-#include "commscore/CoreSortProxy.h"
-#include "commscore/CoreWrapperModel.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
+#include "commscore/model/CoreOrderProxy.h"
+#include "commscore/model/CoreSortProxy.h"
+#include "commscore/model/CoreWrapperModel.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreNavigation.h"
 #include "models/search/SearchManager.h"

@@ -5,11 +5,11 @@
 // it, the password reminder's rule and the order of the core's wiring.
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/account/CoreConnectionState.h"
-#include "commscore/account/CoreErrorSource.h"
-#include "commscore/account/CoreErrorStatus.h"
 #include "commscore/account/signin/CorePasswordExpiry.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/account/sources/CoreConnectionState.h"
+#include "commscore/account/sources/CoreErrorSource.h"
+#include "commscore/account/sources/CoreErrorStatus.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/media/CoreDeviceCheckSource.h"

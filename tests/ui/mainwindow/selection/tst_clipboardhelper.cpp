@@ -5,8 +5,8 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/session/CoreRoom.h"
-#include "commscore/session/CoreRoomDataFetcher.h"
+#include "commscore/session/meetings/CoreRoom.h"
+#include "commscore/session/meetings/CoreRoomDataFetcher.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"

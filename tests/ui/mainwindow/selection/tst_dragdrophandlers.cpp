@@ -10,7 +10,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/PresenceState.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/PageEngine.h"

@@ -4,9 +4,9 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/CoreSortProxy.h"
-#include "commscore/CoreWrapperModel.h"
-#include "commscore/session/Call.h"
+#include "commscore/model/CoreSortProxy.h"
+#include "commscore/model/CoreWrapperModel.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "models/selection/ListSelectionHandler.h"

@@ -6,7 +6,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/services/CoreWebTicketService.h"
+#include "commscore/services/web/CoreWebTicketService.h"
 #include "platform/MemoryLogAppender.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/mainwindow/web/WebPortalLauncher.h"

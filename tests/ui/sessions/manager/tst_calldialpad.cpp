@@ -5,7 +5,7 @@
 
 #include "tests/ui/sessions/manager/CallPageFixture.h"
 #include "commscore/provider/ProviderCommands.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"

@@ -5,7 +5,7 @@
 
 #include "tests/ui/sessions/manager/CallPageFixture.h"
 #include "commscore/provider/ProviderCommands.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "tests/support/QuickItems.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 

@@ -3,7 +3,7 @@
 // entry does (and does not do once the other call is gone), their native
 // menus, and the window's Transfer and Add participants controls.
 
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CoreSession.h"
 #include "tests/support/QuickItems.h"
 #include "tests/ui/sessions/manager/CallPageFixture.h"

@@ -14,7 +14,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/provider/ProviderCommands.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CoreActiveCommunicationsModel.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CommunicationSession.h"

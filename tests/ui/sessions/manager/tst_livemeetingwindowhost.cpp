@@ -13,7 +13,7 @@
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"

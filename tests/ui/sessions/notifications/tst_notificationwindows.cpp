@@ -16,7 +16,7 @@
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreSound.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"

@@ -11,7 +11,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/media/CoreDeviceWatcher.h"
 #include "commscore/services/CoreNavigation.h"
-#include "commscore/session/Call.h"
+#include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreSessionRecord.h"

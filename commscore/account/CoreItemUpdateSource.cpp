@@ -1,8 +1,0 @@
-#include "commscore/account/CoreItemUpdateSource.h"
-
-CoreItemUpdateSource::CoreItemUpdateSource(QObject *parent)
-    : QObject(parent)
-{
-}
-
-CoreItemUpdateSource::~CoreItemUpdateSource() = default;

@@ -1,0 +1,8 @@
+#include "commscore/account/sources/CoreItemUpdateSource.h"
+
+CoreItemUpdateSource::CoreItemUpdateSource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreItemUpdateSource::~CoreItemUpdateSource() = default;

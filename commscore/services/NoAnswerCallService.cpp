@@ -1,8 +1,0 @@
-#include "commscore/services/NoAnswerCallService.h"
-
-NoAnswerCallService::NoAnswerCallService(const State &state, CallServiceManager *manager)
-    : CallService(ForwardNoAnswer, state, manager)
-{
-}
-
-NoAnswerCallService::~NoAnswerCallService() = default;

@@ -1,9 +1,0 @@
-#include "commscore/session/MeetingEndInfo.h"
-
-MeetingEndInfo::MeetingEndInfo(int closeCode, QObject *parent)
-    : QObject(parent)
-    , m_closeCode(closeCode)
-{
-}
-
-MeetingEndInfo::~MeetingEndInfo() = default;
