@@ -383,6 +383,11 @@ bool Application::relaunchFromConfiguredDirectory()
     // would hand its command line to this ending process and end as well.
     auto launcher = [this](const QString &program, const QStringList &arguments,
                            const QString &workingDirectory, qint64 *processId) {
+        // The start forks here while the font configuration may still be read
+        // beside it: a child forked while that thread holds an allocator or
+        // font-library lock can hang before it runs the program, and this
+        // process with it, waiting for the child's answer.
+        FontConfigWarmUp::wait();
         m_singleInstance.release();
         if (RelaunchRule::startDetached(program, arguments, workingDirectory, processId))
             return true;
