@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -97,6 +98,15 @@ public:
     // Started core sessions, for the control API; gone ones read null.
     QList<QPointer<CoreSession>> sessions;
     QList<CoreListener *> listeners;
+    // The start-up registration's system answers and the updater's runs.
+    struct Startup
+    {
+        bool keepsMsconfigRecords = false;
+        std::optional<bool> system64Bit;
+        QString updaterProgram;
+        int updaterWaitMs = 20000;
+        QStringList updaterRuns;
+    } startup;
 
     std::optional<int> applicationModeOverride;
     QHash<int, QVariant> configurationOverrides;

@@ -232,6 +232,7 @@ void CoreControl::reset()
     s->secondFeature = false;
     s->searchFollowsContacts = true;
     s->managedUpdateInstall = false;
+    resetStartup();
     s->headlessAccounts = false;
     s->accountsWithoutAudioDevice = false;
     CoreActionsProvider::setChoiceFlag(false);

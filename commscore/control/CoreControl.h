@@ -12,6 +12,7 @@
 #include "commscore/control/CoreErrorControl.h"
 #include "commscore/control/CorePresenceControl.h"
 #include "commscore/control/CoreRequestControl.h"
+#include "commscore/control/CoreStartupControl.h"
 #include "commscore/control/CoreTimelineControl.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ class CoreControl : public CoreAccountControl,
                     public CoreErrorControl,
                     public CorePresenceControl,
                     public CoreRequestControl,
+                    public CoreStartupControl,
                     public CoreTimelineControl
 {
 public:

@@ -429,13 +429,23 @@ void GeneralSettingsContent::onChangePasswordToggled(bool on)
     if (on)
         return;
     // Switched off, the typed passwords go.
-    for (SettingsItem *field : {m_currentPasswordField.data(), m_newPasswordField.data(), m_confirmationField.data()}) {
-        field->setValue(QString());
-        field->setEditedText(QString());
-    }
+    clearPasswordFields();
     m_newPasswordField->setErrorTextId(SettingsItemTextId::NoError);
     m_confirmationField->setErrorTextId(SettingsItemTextId::NoError);
     m_changePasswordSwitch->setErrorTextId(SettingsItemTextId::NoError);
+}
+
+void GeneralSettingsContent::clearPasswordFields()
+{
+    for (SettingsItem *field : {m_currentPasswordField.data(), m_newPasswordField.data(), m_confirmationField.data()}) {
+        if (!field)
+            continue;
+        field->setValue(QString());
+        field->setEditedText(QString());
+    }
+    m_currentPassword.clear();
+    m_newPassword.clear();
+    m_confirmation.clear();
 }
 
 void GeneralSettingsContent::onPasswordChangeFinished(bool ok, const QString &message, int code)
@@ -455,6 +465,13 @@ void GeneralSettingsContent::onPasswordChangeFinished(bool ok, const QString &me
         }
         if (m_saveLoginSwitch)
             m_saveLoginSwitch->setEnabled(false);
+        // Once changed, no password stays in the page: the fields are
+        // empty for a next change.
+        clearPasswordFields();
+        if (m_newPasswordField)
+            m_newPasswordField->setEnabled(false);
+        if (m_confirmationField)
+            m_confirmationField->setEnabled(false);
         return;
     }
     if (m_changePasswordSwitch) {
@@ -524,9 +541,10 @@ void GeneralSettingsContent::fillCoreModeSection(SettingsSection *section, const
     }
     section->addItem(item);
 
-    if (service) {
-        if (m_modeNames.isEmpty())
-            onModesChanged(service->modes());
+    if (service && service != m_boundModeService) {
+        // Once per service, not once per fill: a refill would otherwise hand
+        // every choice to the service once more.
+        m_boundModeService = service;
         ok = CHECKED_CONNECT(service, &CoreModeService::modesChanged, this, &GeneralSettingsContent::onModesChanged);
         ok = CHECKED_CONNECT(service, &CoreModeService::availableChanged, this,
                              &GeneralSettingsContent::onModeAvailableChanged)
@@ -535,6 +553,10 @@ void GeneralSettingsContent::fillCoreModeSection(SettingsSection *section, const
         ok = CHECKED_CONNECT(service, &CoreModeService::modeChanged, this, &GeneralSettingsContent::onModeChanged)
              && ok;
         checkItemConnection(ok, QStringLiteral("Following the mode service:"), SettingsItemTextId::ModeChoice);
+    }
+    if (service) {
+        if (m_modeNames.isEmpty())
+            onModesChanged(service->modes());
         m_currentMode = service->mode();
     }
 

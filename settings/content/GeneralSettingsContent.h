@@ -72,6 +72,8 @@ private slots:
     void onLanguageChosen(const QString &name);
     void onRememberPasswordToggled(bool on);
     void onChangePasswordToggled(bool on);
+    // Empties the three password fields and the texts kept of them.
+    void clearPasswordFields();
     void onPasswordFieldCommitted();
     void openPasswordHelpPage();
     void onPasswordChangeFinished(bool ok, const QString &message, int code);
@@ -130,4 +132,6 @@ private:
     QPointer<SettingsItem> m_modeDropDown;
     QPointer<CoreAccount> m_account;
     QPointer<CoreModeService> m_modeService;
+    // The service whose signals this content follows (connected once).
+    QPointer<CoreModeService> m_boundModeService;
 };

@@ -16,6 +16,11 @@
 #include "menus/actions/ConfigValueEntry.h"
 #include "platform/MemoryLogAppender.h"
 #include "settings/content/GeneralSettingsContent.h"
+#include "settings/content/StartWithWindowsRegistration.h"
+#include "commscore/settings/CoreSettingsScope.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/MachineSettingKey.h"
+#include "platform/Registry.h"
 #include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsItemTextId.h"
@@ -39,6 +44,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -182,6 +188,8 @@ private slots:
     void modeChoiceFollowsTheService();
     void modeSwitchFollowsTheOfferAndService();
     void modeNamesFollowTheLanguage();
+    void refilledModeSectionFollowsTheServiceOnce();
+    void startSwitchRegistersTheClient();
     void helpTopicFollowsTheFocus_data();
     void helpTopicFollowsTheFocus();
     void generalPageInTheView();
@@ -675,6 +683,12 @@ void TestSettingsPages::passwordChangeAnswer()
         QCOMPARE(record.at(CoreCredentialStore::RecordPassword), passwordSaved ? fresh : QString());
         if (save)
             QVERIFY(!save->isEnabled());
+        // No password stays in the page once it is changed.
+        for (const int field : {CurrentPassword, NewPassword, ConfirmNewPassword}) {
+            QVERIFY(general.item(field)->value().isEmpty());
+            QVERIFY(general.item(field)->editedText().isEmpty());
+        }
+        QVERIFY(!general.item(NewPassword)->isEnabled());
     }
     store->setRememberPassword(false);
 }
@@ -801,6 +815,72 @@ void TestSettingsPages::modeNamesFollowTheLanguage()
     QVERIFY(choice->values() != english);
     QCoreApplication::removeTranslator(&german);
     QTRY_COMPARE(choice->values(), english);
+}
+
+void TestSettingsPages::refilledModeSectionFollowsTheServiceOnce()
+{
+    for (const int id : {212, 215})
+        CoreControl::setConfigurationValue(id, true);
+    GeneralPage general(m_core.account());
+    QVERIFY(general.content);
+    // The page's sections built anew twice over the same content.
+    general.page->buildSections();
+    general.page->buildSections();
+    QVERIFY(general.item(SettingsItemTextId::ModeChoice));
+
+    // Each report of the service and each choice of the user is handled once.
+    QSignalSpy names(general.content, &GeneralSettingsContent::modeNamesChanged);
+    CoreControl::setOfferedModes({0, 1, 2});
+    QCOMPARE(names.count(), 1);
+    CoreModeService *service = m_core.account()->modeService();
+    QVERIFY(service);
+    QSignalSpy chosen(general.content, &GeneralSettingsContent::modeChosen);
+    general.item(SettingsItemTextId::ModeChoice)->setValue(GeneralSettingsContent::modeName(2));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(service->mode(), 2);
+}
+
+void TestSettingsPages::startSwitchRegistersTheClient()
+{
+    using namespace SettingsItemTextId;
+    const std::string run = StartWithWindowsRegistration::runKey().toStdString();
+    Registry::removeValue(Registry::Root::CurrentUser, Registry::View::Default, run, "Lumeris");
+    {
+        GeneralPage general(m_core.account());
+        SettingsItem *start = general.item(StartWithWindows);
+        QVERIFY(start);
+        QVERIFY(!start->isOn());
+        start->setOn(true);
+        QCOMPARE(start->errorTextId(), int(NoError));
+        std::string value;
+        QVERIFY(Registry::readString(Registry::Root::CurrentUser, Registry::View::Default, run, "Lumeris", value));
+    }
+    {
+        // Opened again, the page shows the real state; an installation for
+        // all users whose updater fails keeps it and says so.
+        GeneralPage general(m_core.account());
+        SettingsItem *start = general.item(StartWithWindows);
+        QVERIFY(start->isOn());
+        CoreSettingsScope machine = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+        machine.write(MachineSettingKey(5), true);
+        QTemporaryDir scripts;
+        const QString updater = scripts.filePath(QStringLiteral("upkeeper"));
+        QFile file(updater);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit 1\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        CoreControl::setUpdaterProgram(updater);
+        start->setOn(false);
+        QVERIFY(start->isOn());
+        QCOMPARE(start->errorTextId(), int(StartWithWindowsFailed));
+        QVERIFY(!start->errorText().isEmpty());
+        machine.write(MachineSettingKey(5), false);
+        CoreControl::setUpdaterProgram(QString());
+        start->setOn(false);
+        QVERIFY(!start->isOn());
+        QCOMPARE(start->errorTextId(), int(NoError));
+    }
 }
 
 void TestSettingsPages::helpTopicFollowsTheFocus_data()
