@@ -6,6 +6,7 @@
 #include "updater/IniText.h"
 #include "updater/WideText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -72,6 +73,21 @@ Registry::View viewOf(std::uint32_t access)
 {
     // Without a view flag a key is opened in the updater's own 32-bit view.
     return (access & RegistryAccess::View64) ? Registry::View::Bits64 : Registry::View::Bits32;
+}
+
+// Keys that every installed system has, which the simulated registry does
+// not hold until first written: opened for a value, they are made.
+bool isStandardSystemKey(const std::string &path)
+{
+    static const char *const keys[] = {"software\\microsoft\\windows\\currentversion\\run"};
+    std::string normalised = Registry::effectiveKeyPath(Registry::Root::CurrentUser, Registry::View::Bits64, path);
+    for (char &c : normalised)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char *key : keys) {
+        if (normalised == key)
+            return true;
+    }
+    return false;
 }
 
 // The nearest Windows attributes: a link is a reparse point, a name that
@@ -613,7 +629,7 @@ std::uint32_t LinuxPlatform::setRegistryString(Registry::Root root, const std::w
         return WinError::AccessDenied;
     const Registry::View view = viewOf(access);
     const std::string path = WideText::toUtf8(keyPath);
-    if (!Registry::keyExists(root, view, path))
+    if (!Registry::keyExists(root, view, path) && !isStandardSystemKey(path))
         return WinError::FileNotFound;
     return Registry::setString(root, view, path, WideText::toUtf8(name), WideText::toUtf8(value))
         ? WinError::Success

@@ -71,8 +71,12 @@ bool readAllUsersFlag()
 bool isStartWithWindowsEnabled()
 {
     const QString userEntry = readUserValue(runKey());
-    QString machineEntry;
-    CoreStartup::readLocalMachineValue(runKey(), applicationName(), &machineEntry);
+    // The machine-wide entry is the updater's, written in the 32-bit view
+    // that the two programs share.
+    std::string machineValue;
+    Registry::readString(Registry::Root::LocalMachine, Registry::View::Bits32, text(runKey()),
+                         text(applicationName()), machineValue);
+    const QString machineEntry = QString::fromStdString(machineValue);
     bool enabled = !userEntry.isEmpty() || !machineEntry.isEmpty();
 
     if (!userEntry.isEmpty()) {

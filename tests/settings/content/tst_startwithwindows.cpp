@@ -38,10 +38,11 @@ QString readString(Registry::Root root, const QString &keyPath)
     return QString::fromStdString(value);
 }
 
-void setValue(Registry::Root root, const QString &keyPath, const QString &value)
+void setValue(Registry::Root root, const QString &keyPath, const QString &value,
+              Registry::View valueView = view)
 {
     if (!value.isNull())
-        QVERIFY(Registry::setString(root, view, s(keyPath), "Lumeris", s(value)));
+        QVERIFY(Registry::setString(root, valueView, s(keyPath), "Lumeris", s(value)));
 }
 
 void setMsconfigRecord(const QString &hkey)
@@ -70,6 +71,7 @@ private slots:
     void allUsersAskTheUpdater_data();
     void allUsersAskTheUpdater();
     void recordOfTheUserIsClearedByTheRealUpdater();
+    void allUsersThroughTheRealUpdater();
 
 private:
     // A stand-in updater that ends with the given shell line.
@@ -158,7 +160,8 @@ void TestStartWithWindows::enabledFollowsTheEntries()
     CoreControl::setKeepsMsconfigRecords(keepsRecords);
     setValue(user, runKey(), userRun);
     setValue(user, approvalKey(QStringLiteral("Run")), userApproval);
-    setValue(machine, runKey(), machineRun);
+    // The updater writes the machine's Run value in its 32-bit view.
+    setValue(machine, runKey(), machineRun, Registry::View::Bits32);
     setValue(machine, approvalKey(machineApprovalKey), machineApproval);
     setMsconfigRecord(record);
 
@@ -257,6 +260,24 @@ void TestStartWithWindows::recordOfTheUserIsClearedByTheRealUpdater()
     QVERIFY(applyStartWithWindows(true, &message));
     QCOMPARE(CoreControl::updaterRuns().size(), 1);
     QVERIFY(Registry::readString(machine, view, s(msconfigKey() + QStringLiteral("\\Lumeris")), "hkey", hkey));
+}
+
+void TestStartWithWindows::allUsersThroughTheRealUpdater()
+{
+    setAllUsers(true);
+    CoreControl::setUpdaterProgram(QStringLiteral(LUMERIS_UPKEEPER_PATH));
+    QVERIFY(!isStartWithWindowsEnabled());
+
+    int message = -1;
+    QVERIFY(applyStartWithWindows(true, &message));
+    QCOMPARE(message, int(SettingsItemTextId::NoError));
+    QVERIFY(isStartWithWindowsEnabled());
+    // Nothing per user: the machine's entry is the whole registration.
+    QCOMPARE(readString(user, runKey()), QStringLiteral("<none>"));
+
+    QVERIFY(applyStartWithWindows(false, &message));
+    QCOMPARE(message, int(SettingsItemTextId::NoError));
+    QVERIFY(!isStartWithWindowsEnabled());
 }
 
 QTEST_GUILESS_MAIN(TestStartWithWindows)
