@@ -107,6 +107,15 @@ public:
         int updaterWaitMs = 20000;
         QStringList updaterRuns;
     } startup;
+    // What the Advanced settings page asks of the core: the text it exports
+    // (none: every credential is shown) and its three availability answers.
+    struct AdvancedQueries
+    {
+        QString exportedText;
+        bool roomInformation = true;
+        bool diagnosticsServer = true;
+        bool diagnosticsUpload = true;
+    } advanced;
 
     std::optional<int> applicationModeOverride;
     QHash<int, QVariant> configurationOverrides;

@@ -6688,4 +6688,125 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ihr Anbieter stellt ein Webportal für Ihr Konto bereit. Möchten Sie es jetzt öffnen?</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedSettingsContent</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>Send diagnostics</source>
+        <translation>Diagnosedaten senden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The client's logs of the last days go to your service provider to help find a fault. They hold no passwords. Send them now?</source>
+        <translation>Die Protokolle der letzten Tage gehen an Ihren Dienstanbieter, damit er einen Fehler finden kann. Sie enthalten keine Passwörter. Jetzt senden?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Don't send</source>
+        <translation>Nicht senden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Detailed logging</source>
+        <translation>Ausführliche Protokollierung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Also log web content</source>
+        <translation>Auch Webinhalte protokollieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open web pages for calls</source>
+        <translation>Webseiten zu Anrufen öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send diagnostics…</source>
+        <translation>Diagnosedaten senden…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open data folder</source>
+        <translation>Datenordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Proxy server</source>
+        <translation>Proxyserver</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server user name</source>
+        <translation>Benutzername am Server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service sign-in</source>
+        <translation>Anmeldung beim Dienst</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>My room's conference information</source>
+        <translation>Konferenzdaten meines Raums</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dial-in number</source>
+        <translation>Einwahlnummer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Moderator PIN</source>
+        <translation>Moderator-PIN</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conference ID</source>
+        <translation>Konferenz-ID</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Guest PIN</source>
+        <translation>Gast-PIN</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Diagnostics server</source>
+        <translation>Diagnoseserver</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySelectionItem</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsItems.cpp" line="+1" />
+        <source>Enter a server name without blanks or a scheme.</source>
+        <translation>Geben Sie einen Servernamen ohne Leerzeichen und ohne Schema ein.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a port from 0 to %1.</source>
+        <translation>Geben Sie einen Port von 0 bis %1 ein.</translation>
+    </message>
+</context>
 </TS>

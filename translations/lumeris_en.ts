@@ -6688,4 +6688,125 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Your provider offers a web portal for your account. Do you want to open it now?</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedSettingsContent</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>Send diagnostics</source>
+        <translation>Send diagnostics</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The client's logs of the last days go to your service provider to help find a fault. They hold no passwords. Send them now?</source>
+        <translation>The client's logs of the last days go to your service provider to help find a fault. They hold no passwords. Send them now?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Don't send</source>
+        <translation>Don't send</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Detailed logging</source>
+        <translation>Detailed logging</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Also log web content</source>
+        <translation>Also log web content</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open web pages for calls</source>
+        <translation>Open web pages for calls</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send diagnostics…</source>
+        <translation>Send diagnostics…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open data folder</source>
+        <translation>Open data folder</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Proxy server</source>
+        <translation>Proxy server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server user name</source>
+        <translation>Server user name</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service sign-in</source>
+        <translation>Service sign-in</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>My room's conference information</source>
+        <translation>My room's conference information</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dial-in number</source>
+        <translation>Dial-in number</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Moderator PIN</source>
+        <translation>Moderator PIN</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conference ID</source>
+        <translation>Conference ID</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Guest PIN</source>
+        <translation>Guest PIN</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Diagnostics server</source>
+        <translation>Diagnostics server</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySelectionItem</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsItems.cpp" line="+1" />
+        <source>Enter a server name without blanks or a scheme.</source>
+        <translation>Enter a server name without blanks or a scheme.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a port from 0 to %1.</source>
+        <translation>Enter a port from 0 to %1.</translation>
+    </message>
+</context>
 </TS>

@@ -6688,4 +6688,125 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Su proveedor ofrece un portal web para su cuenta. ¿Desea abrirlo ahora?</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedSettingsContent</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>Send diagnostics</source>
+        <translation>Enviar diagnóstico</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The client's logs of the last days go to your service provider to help find a fault. They hold no passwords. Send them now?</source>
+        <translation>Los registros de los últimos días se envían a su proveedor de servicios para ayudar a encontrar un fallo. No contienen contraseñas. ¿Enviarlos ahora?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Don't send</source>
+        <translation>No enviar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Detailed logging</source>
+        <translation>Registro detallado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Also log web content</source>
+        <translation>Registrar también el contenido web</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open web pages for calls</source>
+        <translation>Abrir páginas web para las llamadas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send diagnostics…</source>
+        <translation>Enviar diagnóstico…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open data folder</source>
+        <translation>Abrir la carpeta de datos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Proxy server</source>
+        <translation>Servidor proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server user name</source>
+        <translation>Nombre de usuario del servidor</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voicemail</source>
+        <translation>Buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Directory</source>
+        <translation>Directorio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service sign-in</source>
+        <translation>Inicio de sesión del servicio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>My room's conference information</source>
+        <translation>Datos de conferencia de mi sala</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dial-in number</source>
+        <translation>Número de acceso</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Moderator PIN</source>
+        <translation>PIN del moderador</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conference ID</source>
+        <translation>ID de la conferencia</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Guest PIN</source>
+        <translation>PIN de invitado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Diagnostics server</source>
+        <translation>Servidor de diagnóstico</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySelectionItem</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsItems.cpp" line="+1" />
+        <source>Enter a server name without blanks or a scheme.</source>
+        <translation>Escriba un nombre de servidor sin espacios ni esquema.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a port from 0 to %1.</source>
+        <translation>Escriba un puerto de 0 a %1.</translation>
+    </message>
+</context>
 </TS>

@@ -6688,4 +6688,125 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Votre fournisseur propose un portail web pour votre compte. Voulez-vous l'ouvrir maintenant ?</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedSettingsContent</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>Send diagnostics</source>
+        <translation>Envoyer les diagnostics</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The client's logs of the last days go to your service provider to help find a fault. They hold no passwords. Send them now?</source>
+        <translation>Les journaux des derniers jours sont envoyés à votre fournisseur de services pour l'aider à trouver une panne. Ils ne contiennent aucun mot de passe. Les envoyer maintenant ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Don't send</source>
+        <translation>Ne pas envoyer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Detailed logging</source>
+        <translation>Journalisation détaillée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Also log web content</source>
+        <translation>Journaliser aussi le contenu web</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open web pages for calls</source>
+        <translation>Ouvrir des pages web pour les appels</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send diagnostics…</source>
+        <translation>Envoyer les diagnostics…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open data folder</source>
+        <translation>Ouvrir le dossier de données</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Proxy server</source>
+        <translation>Serveur proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server user name</source>
+        <translation>Nom d'utilisateur du serveur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voicemail</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Directory</source>
+        <translation>Annuaire</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service sign-in</source>
+        <translation>Connexion au service</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>My room's conference information</source>
+        <translation>Informations de conférence de ma salle</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dial-in number</source>
+        <translation>Numéro d'accès</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Moderator PIN</source>
+        <translation>Code PIN du modérateur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conference ID</source>
+        <translation>ID de la conférence</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Guest PIN</source>
+        <translation>Code PIN invité</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Diagnostics server</source>
+        <translation>Serveur de diagnostic</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySelectionItem</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsItems.cpp" line="+1" />
+        <source>Enter a server name without blanks or a scheme.</source>
+        <translation>Saisissez un nom de serveur sans espace ni schéma.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a port from 0 to %1.</source>
+        <translation>Saisissez un port de 0 à %1.</translation>
+    </message>
+</context>
 </TS>

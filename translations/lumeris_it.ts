@@ -6688,4 +6688,125 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Il fornitore offre un portale web per l'account. Aprirlo ora?</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedSettingsContent</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>Send diagnostics</source>
+        <translation>Invia diagnostica</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The client's logs of the last days go to your service provider to help find a fault. They hold no passwords. Send them now?</source>
+        <translation>I registri degli ultimi giorni vanno al tuo fornitore di servizi per aiutarlo a trovare un guasto. Non contengono password. Inviarli ora?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Don't send</source>
+        <translation>Non inviare</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Detailed logging</source>
+        <translation>Registrazione dettagliata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Also log web content</source>
+        <translation>Registra anche i contenuti web</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open web pages for calls</source>
+        <translation>Apri pagine web per le chiamate</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send diagnostics…</source>
+        <translation>Invia diagnostica…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open data folder</source>
+        <translation>Apri la cartella dei dati</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Proxy server</source>
+        <translation>Server proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server user name</source>
+        <translation>Nome utente del server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voicemail</source>
+        <translation>Segreteria</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Directory</source>
+        <translation>Rubrica</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service sign-in</source>
+        <translation>Accesso al servizio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>My room's conference information</source>
+        <translation>Dati di conferenza della mia stanza</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dial-in number</source>
+        <translation>Numero di accesso</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Moderator PIN</source>
+        <translation>PIN del moderatore</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conference ID</source>
+        <translation>ID della conferenza</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Guest PIN</source>
+        <translation>PIN ospite</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Diagnostics server</source>
+        <translation>Server di diagnostica</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySelectionItem</name>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsItems.cpp" line="+1" />
+        <source>Enter a server name without blanks or a scheme.</source>
+        <translation>Inserisci un nome di server senza spazi né schema.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a port from 0 to %1.</source>
+        <translation>Inserisci una porta da 0 a %1.</translation>
+    </message>
+</context>
 </TS>

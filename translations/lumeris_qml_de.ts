@@ -2635,4 +2635,60 @@
         <translation>Diese Seite ist gerade nicht erreichbar.</translation>
     </message>
 </context>
+<context>
+    <name>SettingsProxyControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsProxyControl.qml" line="+1" />
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use the system's proxy</source>
+        <translation>Proxy des Systems verwenden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure server</source>
+        <translation>Sicherer Server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure port</source>
+        <translation>Sicherer Port</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCredentialsControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsCredentialsControl.qml" line="+1" />
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stored</source>
+        <translation>Gespeichert</translation>
+    </message>
+</context>
 </TS>

@@ -2635,4 +2635,60 @@
         <translation>This page cannot be reached right now.</translation>
     </message>
 </context>
+<context>
+    <name>SettingsProxyControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsProxyControl.qml" line="+1" />
+        <source>No proxy</source>
+        <translation>No proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use the system's proxy</source>
+        <translation>Use the system's proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure server</source>
+        <translation>Secure server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure port</source>
+        <translation>Secure port</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCredentialsControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsCredentialsControl.qml" line="+1" />
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stored</source>
+        <translation>Stored</translation>
+    </message>
+</context>
 </TS>

@@ -2635,4 +2635,60 @@
         <translation>Cette page est inaccessible pour le moment.</translation>
     </message>
 </context>
+<context>
+    <name>SettingsProxyControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsProxyControl.qml" line="+1" />
+        <source>No proxy</source>
+        <translation>Aucun proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use the system's proxy</source>
+        <translation>Utiliser le proxy du système</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure server</source>
+        <translation>Serveur sécurisé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure port</source>
+        <translation>Port sécurisé</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCredentialsControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsCredentialsControl.qml" line="+1" />
+        <source>User name</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stored</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
 </TS>

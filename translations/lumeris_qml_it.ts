@@ -2635,4 +2635,60 @@
         <translation>Questa pagina non è raggiungibile in questo momento.</translation>
     </message>
 </context>
+<context>
+    <name>SettingsProxyControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsProxyControl.qml" line="+1" />
+        <source>No proxy</source>
+        <translation>Nessun proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use the system's proxy</source>
+        <translation>Usa il proxy del sistema</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure server</source>
+        <translation>Server sicuro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure port</source>
+        <translation>Porta sicura</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCredentialsControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsCredentialsControl.qml" line="+1" />
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stored</source>
+        <translation>Salvata</translation>
+    </message>
+</context>
 </TS>

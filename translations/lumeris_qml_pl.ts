@@ -2640,4 +2640,60 @@
         <translation>Ta strona jest w tej chwili niedostępna.</translation>
     </message>
 </context>
+<context>
+    <name>SettingsProxyControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsProxyControl.qml" line="+1" />
+        <source>No proxy</source>
+        <translation>Bez proxy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use the system's proxy</source>
+        <translation>Użyj proxy systemu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Manual</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Server</source>
+        <translation>Serwer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure server</source>
+        <translation>Bezpieczny serwer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Secure port</source>
+        <translation>Bezpieczny port</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCredentialsControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsCredentialsControl.qml" line="+1" />
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stored</source>
+        <translation>Zapisane</translation>
+    </message>
+</context>
 </TS>

@@ -535,7 +535,7 @@ void Application::setDetailedLogging(bool enabled)
 
 void Application::setDiagnosticOption(bool enabled)
 {
-    emit diagnosticOptionChanged(enabled);
+    emit storedSetting56Changed(enabled);
 }
 
 void Application::applyDiagnosticSettings()

@@ -207,7 +207,7 @@ public:
 
 signals:
     void detailedLoggingChanged(bool enabled);
-    void diagnosticOptionChanged(bool enabled);
+    void storedSetting56Changed(bool enabled);
     void diagnosticSettingsApplied();
     void pageRequested(QObject *page);
     void raiseDialogsRequested();
@@ -252,7 +252,7 @@ public slots:
     // Detailed logging on or off (core library and framework message handler);
     // emits detailedLoggingChanged.
     void setDetailedLogging(bool enabled);
-    // Relays the second diagnostic switch (diagnosticOptionChanged).
+    // Relays the second diagnostic switch (storedSetting56Changed).
     void setDiagnosticOption(bool enabled);
     // Applies the stored logging settings again; emits diagnosticSettingsApplied.
     void applyDiagnosticSettings();

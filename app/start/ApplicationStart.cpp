@@ -26,6 +26,7 @@
 #include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "settings/content/AdvancedSettingsContent.h"
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/ServicesMainWindowHooks.h"
 #include "settings/content/ServicesSettingsContent.h"
@@ -133,6 +134,25 @@ bool Application::start()
     };
     GeneralSettingsContent::setLanguageHooks(languageHooks);
     ServicesSettingsContent::setMainWindowHooks(servicesMainWindowHooks());
+    AdvancedSettingsHooks advancedHooks;
+    const QPointer<Application> self(this);
+    advancedHooks.setDetailedLogging = [self](bool on) {
+        if (self)
+            self->setDetailedLogging(on);
+    };
+    advancedHooks.setDiagnosticOption = [self](bool on) {
+        if (self)
+            self->setDiagnosticOption(on);
+    };
+    advancedHooks.applyDiagnosticSettings = [self] {
+        if (self)
+            self->applyDiagnosticSettings();
+    };
+    advancedHooks.openDataPath = [self] {
+        if (self)
+            self->openDataPath();
+    };
+    AdvancedSettingsContent::setHooks(advancedHooks);
 
     installUiLanguage(chooseUiLanguage());
     // Installing a translator posts a language change. Delivered later, it
@@ -211,7 +231,7 @@ bool Application::startCoreSession()
 
     CHECKED_CONNECT(this, &Application::detailedLoggingChanged, m_coreSession,
                     &CoreSession::setDetailedLogging);
-    CHECKED_CONNECT(this, &Application::diagnosticOptionChanged, m_coreSession,
+    CHECKED_CONNECT(this, &Application::storedSetting56Changed, m_coreSession,
                     &CoreSession::setDiagnosticOption);
     CHECKED_CONNECT(this, &Application::diagnosticSettingsApplied, m_coreSession,
                     &CoreSession::applyDiagnostics);

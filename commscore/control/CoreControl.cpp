@@ -1,4 +1,5 @@
 #include "commscore/control/CoreControl.h"
+#include "commscore/settings/CoreAdvancedQueries.h"
 
 #include <QMutexLocker>
 
@@ -233,6 +234,7 @@ void CoreControl::reset()
     s->searchFollowsContacts = true;
     s->managedUpdateInstall = false;
     resetStartup();
+    CoreAdvancedQueries::reset();
     s->headlessAccounts = false;
     s->accountsWithoutAudioDevice = false;
     CoreActionsProvider::setChoiceFlag(false);

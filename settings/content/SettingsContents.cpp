@@ -1,5 +1,6 @@
 #include "settings/content/SettingsContents.h"
 
+#include "settings/content/AdvancedSettingsContent.h"
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/IncomingCallsSettingsContent.h"
 #include "settings/content/OutgoingCallsSettingsContent.h"
@@ -25,6 +26,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
         return new VoiceMailSettingsContent(page);
     if (type == SettingsPageType::Services)
         return new ServicesSettingsContent(page);
+    if (type == SettingsPageType::Advanced)
+        return new AdvancedSettingsContent(page);
     return new PendingSettingsContent(page);
 }
 

@@ -20,8 +20,8 @@ namespace {
 constexpr int ActivationDelayMs = 10;
 
 // The build of the client decides whether the Advanced page offers the
-// diagnostics section; this build does not.
-const char diagnosticsBuildTag[] = "";
+// diagnostics section; every build of this client does.
+const char diagnosticsBuildTag[] = "diagnostics";
 
 SettingsItem *findDepthFirst(const QList<SettingsItem *> &items, int textId)
 {

@@ -94,6 +94,8 @@ ColumnLayout {
             case SettingsItemType.SideBySideItems: return containerControl
             case SettingsItemType.DropDownWithColumn: return groupControl
             case SettingsItemType.CallForwarding: return forwardingControl
+            case SettingsItemType.ProxySelection: return proxyControl
+            case SettingsItemType.Credentials: return credentialsControl
             default: return labelControl
             }
         }
@@ -929,6 +931,24 @@ ColumnLayout {
                     }
                 }
             }
+        }
+    }
+
+    Component {
+        id: proxyControl
+
+        SettingsProxyControl {
+            item: entry.item
+            stacked: entry.stacked
+        }
+    }
+
+    Component {
+        id: credentialsControl
+
+        SettingsCredentialsControl {
+            item: entry.item
+            stacked: entry.stacked
         }
     }
 }

@@ -510,7 +510,7 @@ void tst_ApplicationActions::detailedLoggingSwitchesTheHandler()
     QCOMPARE(spy.at(1).at(0).toBool(), false);
     QCOMPARE(spy.at(3).at(0).toBool(), false);
 
-    QSignalSpy optionSpy(m_application, &Application::diagnosticOptionChanged);
+    QSignalSpy optionSpy(m_application, &Application::storedSetting56Changed);
     m_application->setDiagnosticOption(true);
     QCOMPARE(optionSpy.size(), 1);
     QCOMPARE(optionSpy.first().at(0).toBool(), true);

@@ -84,7 +84,7 @@ void tst_ApplicationWithoutSession::failedSessionStartFailsTheStart()
                                "quitNoticeRequested(bool)", "modeNoticeRequested()",
                                "plainNoticeRequested()", "errorCleared()"})
         QVERIFY2(!connected(session, signal), signal);
-    for (const char *signal : {"detailedLoggingChanged(bool)", "diagnosticOptionChanged(bool)",
+    for (const char *signal : {"detailedLoggingChanged(bool)", "storedSetting56Changed(bool)",
                                "diagnosticSettingsApplied()", "updateAccepted()",
                                "requestDeclined()", "skipVersionRequested()", "promptDeclined()"})
         QVERIFY2(!connected(&application, signal), signal);

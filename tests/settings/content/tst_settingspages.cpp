@@ -233,7 +233,7 @@ void TestSettingsPages::cleanup()
     for (const int id : pageConfigurationIds)
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setConfigurationValue(155, QVariant());
-    for (const int id : {487, 212, 215, 216, 217})
+    for (const int id : {487, 212, 215, 216, 217, 95, 469})
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setGlobalFeatures(false, false);
     CoreControl::setPasswordChangesAccepted(false);
@@ -257,9 +257,9 @@ void TestSettingsPages::pageListByConfiguration_data()
     const QList<int> none;
     QTest::newRow("signed out") << int(SettingsContext::Local) << QList<int>{157, 236, 253} << QString()
                                 << QList<int>{General, Advanced};
-    // The meeting guest has no proxy of its own: Advanced keeps no section.
+    // The meeting guest has no proxy of its own: Advanced keeps its logging.
     QTest::newRow("meeting guest") << int(SettingsContext::AlternateMode) << none << QString()
-                                   << QList<int>{Media};
+                                   << QList<int>{Media, Advanced};
     // Services is made but has no section, so it is left out.
     QTest::newRow("signed in, nothing on") << int(SettingsContext::Account) << none << QString()
                                            << QList<int>{General, Advanced};
@@ -1063,13 +1063,15 @@ void TestSettingsPages::pagesLoadWithoutErrors_data()
     // default call application.
     QTest::newRow("general") << int(SettingsPageType::General);
     QTest::newRow("outgoing calls") << int(SettingsPageType::OutgoingCalls);
+    // The proxy, credentials and room information have controls of their own.
+    QTest::newRow("advanced") << int(SettingsPageType::Advanced);
 }
 
 void TestSettingsPages::pagesLoadWithoutErrors()
 {
     QFETCH(int, type);
     m_warnings->clear();
-    for (const int id : {212, 215, 236, 124})
+    for (const int id : {212, 215, 236, 124, 95, 469})
         CoreControl::setConfigurationValue(id, true);
     MemoryLogAppender log;
     {
