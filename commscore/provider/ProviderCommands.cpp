@@ -2,6 +2,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreRoomInformation.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/account/CoreUserRequests.h"
@@ -174,6 +175,8 @@ const QVector<Entry> &table()
         {"alert-tone-blocked", {{"state", Kind::OnOff}},
          "the core blocks (on) or frees (off) the player of the busy-lamp field's alert tone"},
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
+        {"room-info", {{"dial-in", Kind::Text}, {"conference", Kind::Text}, {"moderator", Kind::Text}, {"guest", Kind::Text}},
+         "the provider sends your room's dial-in number, conference id, moderator PIN and guest PIN"},
         {"forwarding-rule", {{"presence", Kind::Presence}, {"target", Kind::ForwardingTarget}},
          "the other side sets where calls go while you show a presence state (off, voicemail or a number)"},
         {"forwarding-answers", {{"state", Kind::OnOff}},
@@ -804,6 +807,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         const bool on = second == QLatin1String("on");
         done = first == QLatin1String("undelivered") ? CoreErrorControl::setUndeliveredMessages(on, on ? 1 : 0) > 0
                                                      : CoreErrorControl::setCallForwarding(on) > 0;
+    } else if (name == QLatin1String("room-info")) {
+        CoreRoomInformation::of(account)->report(first, second, arguments.value(2), arguments.value(3));
+        done = true;
     } else if (name == QLatin1String("mode-service")) {
         done = CoreControl::setModeAvailable(first == QLatin1String("on")) > 0;
     } else if (name == QLatin1String("headset")) {

@@ -201,6 +201,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("attention on") << "attention" << QStringList{"on"} << "";
     QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
     QTest::newRow("mode service off") << "mode-service" << QStringList{"off"} << "";
+    QTest::newRow("room information") << "room-info" << QStringList{"+49 30 1234", "42", "1111", "2222"} << "";
+    QTest::newRow("room information short") << "room-info" << QStringList{"+49 30 1234"} << "takes 4 arguments, not 1";
     QTest::newRow("mode service gone") << "mode-service" << QStringList{"gone"} << "neither";
     QTest::newRow("headset off") << "headset" << QStringList{"off"} << "";
     QTest::newRow("headset maybe") << "headset" << QStringList{"maybe"} << "neither";
