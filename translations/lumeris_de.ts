@@ -6795,6 +6795,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Diagnostics server</source>
         <translation>Diagnoseserver</translation>
     </message>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>The name the service's server knows you by. Your provider sets it.</source>
+        <translation>Der Name, unter dem der Server des Dienstes Sie kennt. Ihr Anbieter legt ihn fest.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Where diagnostics go when you send them.</source>
+        <translation>Wohin Diagnosedaten gehen, wenn Sie sie senden.</translation>
+    </message>
 </context>
 <context>
     <name>ProxySelectionItem</name>

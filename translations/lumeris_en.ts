@@ -6795,6 +6795,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Diagnostics server</source>
         <translation>Diagnostics server</translation>
     </message>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>The name the service's server knows you by. Your provider sets it.</source>
+        <translation>The name the service's server knows you by. Your provider sets it.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Where diagnostics go when you send them.</source>
+        <translation>Where diagnostics go when you send them.</translation>
+    </message>
 </context>
 <context>
     <name>ProxySelectionItem</name>

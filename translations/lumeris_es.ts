@@ -6795,6 +6795,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Diagnostics server</source>
         <translation>Servidor de diagnóstico</translation>
     </message>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>The name the service's server knows you by. Your provider sets it.</source>
+        <translation>El nombre con el que le conoce el servidor del servicio. Lo fija su proveedor.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Where diagnostics go when you send them.</source>
+        <translation>Adónde va el diagnóstico cuando lo envía.</translation>
+    </message>
 </context>
 <context>
     <name>ProxySelectionItem</name>

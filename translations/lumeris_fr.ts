@@ -6795,6 +6795,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Diagnostics server</source>
         <translation>Serveur de diagnostic</translation>
     </message>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>The name the service's server knows you by. Your provider sets it.</source>
+        <translation>Le nom sous lequel le serveur du service vous connaît. Votre fournisseur le définit.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Where diagnostics go when you send them.</source>
+        <translation>Où vont les diagnostics quand vous les envoyez.</translation>
+    </message>
 </context>
 <context>
     <name>ProxySelectionItem</name>

@@ -6795,6 +6795,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Diagnostics server</source>
         <translation>Server di diagnostica</translation>
     </message>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>The name the service's server knows you by. Your provider sets it.</source>
+        <translation>Il nome con cui ti conosce il server del servizio. Lo imposta il tuo fornitore.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Where diagnostics go when you send them.</source>
+        <translation>Dove va la diagnostica quando la invii.</translation>
+    </message>
 </context>
 <context>
     <name>ProxySelectionItem</name>

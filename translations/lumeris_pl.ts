@@ -6803,6 +6803,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Diagnostics server</source>
         <translation>Serwer diagnostyczny</translation>
     </message>
+    <message>
+        <location filename="../settings/content/AdvancedSettingsContent.cpp" line="+1" />
+        <source>The name the service's server knows you by. Your provider sets it.</source>
+        <translation>Nazwa, pod którą zna Cię serwer usługi. Ustala ją dostawca.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Where diagnostics go when you send them.</source>
+        <translation>Dokąd trafia diagnostyka, gdy ją wysyłasz.</translation>
+    </message>
 </context>
 <context>
     <name>ProxySelectionItem</name>

@@ -384,6 +384,13 @@ void AdvancedSettingsContent::onRoomInfoChanged(const QString &text1, const QStr
 QString AdvancedSettingsContent::description(SettingsItem *item, bool retranslate)
 {
     using namespace SettingsItemTextId;
+    // The label above a field says what the field is for; the field names it.
+    if (item->type() == SettingsItemType::Label) {
+        if (item->textId() == ServerUserName)
+            return tr("The name the service's server knows you by. Your provider sets it.");
+        if (item->textId() == DiagnosticsServer)
+            return tr("Where diagnostics go when you send them.");
+    }
     switch (item->textId()) {
     case DetailedLogging: return tr("Detailed logging");
     case WebContentLogging: return tr("Also log web content");

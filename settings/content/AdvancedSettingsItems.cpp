@@ -78,39 +78,51 @@ void ProxySelectionItem::setRefusal(const QString &text)
     emit refusalChanged();
 }
 
-QString ProxySelectionItem::store(int key, const QString &text, bool valid, const QString &why)
+bool ProxySelectionItem::store(int key, const QString &text, bool valid, const QString &why)
 {
     if (!valid) {
+        // The field keeps what the user typed, to be corrected.
         LOG(3) << "A proxy value of length" << text.size() << "for field" << key << "was refused";
         setRefusal(why);
-        return read(key);
+        return false;
     }
     setRefusal(QString());
     m_store->write(StoredSettingKey(CoreSettingsStore::ProxyScope, key), text);
-    return read(key);
+    return true;
 }
 
 void ProxySelectionItem::setServer(const QString &text)
 {
-    emit serverChanged(store(ServerKey, text, isServerName(text), tr("Enter a server name without blanks or a scheme.")));
+    if (store(ServerKey, text, isServerName(text), serverRefusal()))
+        emit serverChanged(read(ServerKey));
 }
 
 void ProxySelectionItem::setPort(const QString &text)
 {
-    emit portChanged(store(PortKey, text, isPort(text, portMaximum()),
-                           tr("Enter a port from 0 to %1.").arg(portMaximum())));
+    if (store(PortKey, text, isPort(text, portMaximum()), portRefusal()))
+        emit portChanged(read(PortKey));
 }
 
 void ProxySelectionItem::setSecureServer(const QString &text)
 {
-    emit secureServerChanged(
-        store(SecureServerKey, text, isServerName(text), tr("Enter a server name without blanks or a scheme.")));
+    if (store(SecureServerKey, text, isServerName(text), serverRefusal()))
+        emit secureServerChanged(read(SecureServerKey));
 }
 
 void ProxySelectionItem::setSecurePort(const QString &text)
 {
-    emit securePortChanged(store(SecurePortKey, text, isPort(text, portMaximum()),
-                                 tr("Enter a port from 0 to %1.").arg(portMaximum())));
+    if (store(SecurePortKey, text, isPort(text, portMaximum()), portRefusal()))
+        emit securePortChanged(read(SecurePortKey));
+}
+
+QString ProxySelectionItem::serverRefusal() const
+{
+    return tr("Enter a server name without blanks or a scheme.");
+}
+
+QString ProxySelectionItem::portRefusal() const
+{
+    return tr("Enter a port from 0 to %1.").arg(portMaximum());
 }
 
 CredentialsItem::CredentialsItem(SettingsPageContent *owner, int textId, QObject *parent)

@@ -70,8 +70,10 @@ private:
 
     QString read(int key) const;
     void choose(int mode);
-    // Stores the text when valid and returns what the store holds then.
-    QString store(int key, const QString &text, bool valid, const QString &why);
+    // Stores the text when valid; a refused one only sets the refusal.
+    bool store(int key, const QString &text, bool valid, const QString &why);
+    QString serverRefusal() const;
+    QString portRefusal() const;
     void setRefusal(const QString &text);
 
     std::unique_ptr<CoreSettingsScope> m_store;
