@@ -27,6 +27,8 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/content/GeneralSettingsContent.h"
+#include "settings/content/MediaSettingsContent.h"
+#include "settings/content/MediaSettingsHooks.h"
 #include "settings/content/ServicesMainWindowHooks.h"
 #include "settings/content/ServicesSettingsContent.h"
 #include "settings/content/SettingsContents.h"
@@ -34,6 +36,7 @@
 #include "ui/framework/window/ToolTipSwitch.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/sessions/uidata/CoreResourceHandle.h"
 
 #include <QDir>
 #include <QEvent>
@@ -87,6 +90,22 @@ ServicesMainWindowHooks servicesMainWindowHooks()
     return hooks;
 }
 
+// The Audio and Video page's tone preview (one at a time, through the
+// shared sound handles) and its way to the application's actions.
+MediaSettingsHooks mediaSettingsHooks()
+{
+    MediaSettingsHooks hooks;
+    hooks.playTone = [](const QString &path, QObject *owner) {
+        CoreResourceHandle *handle = CoreResourceHandle::acquireShared(path, owner, true);
+        return handle && handle->isPlaying();
+    };
+    hooks.actionRegistry = []() -> ActionRegistry * {
+        auto *application = qobject_cast<Application *>(QCoreApplication::instance());
+        return application ? application->actionRegistry() : nullptr;
+    };
+    return hooks;
+}
+
 } // namespace
 
 bool Application::start()
@@ -133,6 +152,7 @@ bool Application::start()
     };
     GeneralSettingsContent::setLanguageHooks(languageHooks);
     ServicesSettingsContent::setMainWindowHooks(servicesMainWindowHooks());
+    MediaSettingsContent::setHooks(mediaSettingsHooks());
 
     installUiLanguage(chooseUiLanguage());
     // Installing a translator posts a language change. Delivered later, it
