@@ -3494,6 +3494,10 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>System default</source>
         <translation>Systemstandard</translation>
     </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>Das gewählte Gerät ist nicht angeschlossen; bis es zurück ist, wird der Standard verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarHandler</name>

@@ -3494,6 +3494,10 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>System default</source>
         <translation>Predefinito di sistema</translation>
     </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>Il dispositivo scelto non è presente; si usa quello predefinito finché non torna.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarHandler</name>

@@ -3496,6 +3496,10 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>System default</source>
         <translation>Domyślne systemowe</translation>
     </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>Wybranego urządzenia nie ma; do jego powrotu używane jest domyślne.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarHandler</name>

@@ -212,6 +212,8 @@ QString MediaSettingsContent::errorText(SettingsItem *item, bool retranslate)
         return tr("Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.");
     case RingToneNotPlayable:
         return tr("The sound file cannot be read, so nothing plays.");
+    case ChosenDeviceAbsent:
+        return tr("The chosen device is not present; the default is used until it is back.");
     default:
         if (!retranslate)
             checkItemConnection(false, QStringLiteral("No error text on the Audio and Video page:"),
@@ -314,6 +316,8 @@ bool MediaSettingsContent::currentIndexEdited(SettingsItem *item, int index)
     case SpeakersInputDevice:
     case RingDevice: {
         pickDevice(item->textId(), index);
+        if (item->errorTextId() != NoError)
+            item->setErrorTextId(NoError);
         // The drop-down hands its pick as an index only: its value follows,
         // and the value change applies the devices.
         const QList<MediaDevice> *list = deviceList(item->textId());
@@ -390,6 +394,15 @@ void MediaSettingsContent::showDeviceIndex(SettingsItem *item, int index)
     const QList<MediaDevice> *list = deviceList(item->textId());
     if (index >= 0 && index < list->size())
         showCoreValue(item, list->at(index).name);
+    // A chosen device that is away stays chosen: the drop-down says so
+    // while it shows the default instead.
+    const QByteArray id = storedId(deviceSetting(item->textId()));
+    bool present = id.isEmpty();
+    for (const MediaDevice &device : *list)
+        present = present || device.id == id;
+    const int note = present ? SettingsItemTextId::NoError : SettingsItemTextId::ChosenDeviceAbsent;
+    if (item->errorTextId() != note)
+        item->setErrorTextId(note);
 }
 
 SettingsItem *MediaSettingsContent::addStoredSwitch(SettingsSection *section, int textId, int setting,

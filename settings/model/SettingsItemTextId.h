@@ -214,7 +214,8 @@ enum TextId {
     InvalidEmailAddress = 205,
     RingToneFileMissing = 206,
     RingToneFileRefused = 207,
-    RingToneNotPlayable = 208
+    RingToneNotPlayable = 208,
+    ChosenDeviceAbsent = 209
 };
 Q_ENUM_NS(TextId)
 

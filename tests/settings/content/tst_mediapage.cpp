@@ -326,6 +326,8 @@ void TestMediaPage::refreshStoresNothing()
     QCOMPARE(output->values().value(output->currentIndex()), shownOutput);
     QCOMPARE(input->value(), shownInput);
     QCOMPARE(input->values().value(input->currentIndex()), shownInput);
+    // A chosen device that is away is named as such.
+    QCOMPARE(output->errorTextId(), int(refresh == DeviceGone ? ChosenDeviceAbsent : NoError));
     // Only the user's pick stores: what was stored stays, nothing else is.
     QCOMPARE(stored(Content::HeadsetOutputSetting).toLatin1(), storedOutput);
     for (const int id : {Content::HeadsetInputSetting, Content::SpeakersOutputSetting, Content::SpeakersInputSetting,
