@@ -3417,6 +3417,89 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MediaSettingsContent</name>
+    <message>
+        <source>Choose a ring tone</source>
+        <translation>Klingelton auswählen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>Tondateien (*.wav *.mp3 *.ogg)</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Ausgabegerät</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Eingabegerät</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Use these audio devices</source>
+        <translation>Diese Audiogeräte verwenden</translation>
+    </message>
+    <message>
+        <source>Ring on</source>
+        <translation>Klingeln auf</translation>
+    </message>
+    <message>
+        <source>Ring tone</source>
+        <translation>Klingelton</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Use this camera</source>
+        <translation>Diese Kamera verwenden</translation>
+    </message>
+    <message>
+        <source>Video quality</source>
+        <translation>Videoqualität</translation>
+    </message>
+    <message>
+        <source>Test with a call to voice mail</source>
+        <translation>Mit einem Anruf bei der Mailbox testen</translation>
+    </message>
+    <message>
+        <source>The chosen sound file is gone; the default tone rings instead.</source>
+        <translation>Die gewählte Tondatei ist nicht mehr da; stattdessen klingelt der Standardton.</translation>
+    </message>
+    <message>
+        <source>Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.</source>
+        <translation>Nur eine Tondatei (WAV, MP3 oder OGG) mit höchstens 5 MB kann Klingelton sein.</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be read, so nothing plays.</source>
+        <translation>Die Tondatei kann nicht gelesen werden, daher wird nichts abgespielt.</translation>
+    </message>
+    <message>
+        <source>Same as the call audio</source>
+        <translation>Wie der Anrufton</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>Das gewählte Gerät ist nicht angeschlossen; bis es zurück ist, wird der Standard verwendet.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarHandler</name>
     <message>
         <location filename="../menus/handler/ElideMenuText.cpp" line="+17" />
@@ -5937,26 +6020,6 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Calls</source>
-        <translation>Anrufe</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Messages</source>
-        <translation>Nachrichten</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Voicemail</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Meetings</source>
-        <translation>Meetings</translation>
-    </message>
-    <message>
         <location line="+12" />
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
@@ -6071,6 +6134,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>video quality</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>video quality</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>video quality</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <comment>video quality</comment>
+        <translation>HD</translation>
     </message>
 </context>
 <context>

@@ -3417,6 +3417,89 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MediaSettingsContent</name>
+    <message>
+        <source>Choose a ring tone</source>
+        <translation>Choose a ring tone</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>Sound files (*.wav *.mp3 *.ogg)</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Output device</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Input device</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Microphone level</translation>
+    </message>
+    <message>
+        <source>Use these audio devices</source>
+        <translation>Use these audio devices</translation>
+    </message>
+    <message>
+        <source>Ring on</source>
+        <translation>Ring on</translation>
+    </message>
+    <message>
+        <source>Ring tone</source>
+        <translation>Ring tone</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Use this camera</source>
+        <translation>Use this camera</translation>
+    </message>
+    <message>
+        <source>Video quality</source>
+        <translation>Video quality</translation>
+    </message>
+    <message>
+        <source>Test with a call to voice mail</source>
+        <translation>Test with a call to voice mail</translation>
+    </message>
+    <message>
+        <source>The chosen sound file is gone; the default tone rings instead.</source>
+        <translation>The chosen sound file is gone; the default tone rings instead.</translation>
+    </message>
+    <message>
+        <source>Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.</source>
+        <translation>Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be read, so nothing plays.</source>
+        <translation>The sound file cannot be read, so nothing plays.</translation>
+    </message>
+    <message>
+        <source>Same as the call audio</source>
+        <translation>Same as the call audio</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>The chosen device is not present; the default is used until it is back.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarHandler</name>
     <message>
         <location filename="../menus/handler/ElideMenuText.cpp" line="+17" />
@@ -5937,26 +6020,6 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Unknown</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Calls</source>
-        <translation>Calls</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Voicemail</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Meetings</source>
-        <translation>Meetings</translation>
-    </message>
-    <message>
         <location line="+12" />
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
@@ -6071,6 +6134,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>video quality</comment>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>video quality</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>video quality</comment>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <comment>video quality</comment>
+        <translation>HD</translation>
     </message>
 </context>
 <context>

@@ -3417,6 +3417,89 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MediaSettingsContent</name>
+    <message>
+        <source>Choose a ring tone</source>
+        <translation>Elegir un tono de llamada</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>Archivos de sonido (*.wav *.mp3 *.ogg)</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Altavoces</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo de salida</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Dispositivo de entrada</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Nivel del micrófono</translation>
+    </message>
+    <message>
+        <source>Use these audio devices</source>
+        <translation>Usar estos dispositivos de audio</translation>
+    </message>
+    <message>
+        <source>Ring on</source>
+        <translation>Sonar en</translation>
+    </message>
+    <message>
+        <source>Ring tone</source>
+        <translation>Tono de llamada</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Use this camera</source>
+        <translation>Usar esta cámara</translation>
+    </message>
+    <message>
+        <source>Video quality</source>
+        <translation>Calidad de vídeo</translation>
+    </message>
+    <message>
+        <source>Test with a call to voice mail</source>
+        <translation>Probar con una llamada al buzón de voz</translation>
+    </message>
+    <message>
+        <source>The chosen sound file is gone; the default tone rings instead.</source>
+        <translation>El archivo de sonido elegido ya no existe; suena el tono predeterminado.</translation>
+    </message>
+    <message>
+        <source>Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.</source>
+        <translation>Solo un archivo de sonido (WAV, MP3 u OGG) de 5 MB como máximo puede ser tono de llamada.</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be read, so nothing plays.</source>
+        <translation>No se puede leer el archivo de sonido, así que no suena nada.</translation>
+    </message>
+    <message>
+        <source>Same as the call audio</source>
+        <translation>Igual que el audio de la llamada</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>El dispositivo elegido no está presente; se usa el predeterminado hasta que vuelva.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarHandler</name>
     <message>
         <location filename="../menus/handler/ElideMenuText.cpp" line="+17" />
@@ -5937,26 +6020,6 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Calls</source>
-        <translation>Llamadas</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Messages</source>
-        <translation>Mensajes</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Voicemail</source>
-        <translation>Buzón de voz</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Meetings</source>
-        <translation>Reuniones</translation>
-    </message>
-    <message>
         <location line="+12" />
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
@@ -6071,6 +6134,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>video quality</comment>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>video quality</comment>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>video quality</comment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <comment>video quality</comment>
+        <translation>HD</translation>
     </message>
 </context>
 <context>

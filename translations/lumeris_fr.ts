@@ -3417,6 +3417,89 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MediaSettingsContent</name>
+    <message>
+        <source>Choose a ring tone</source>
+        <translation>Choisir une sonnerie</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>Fichiers son (*.wav *.mp3 *.ogg)</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Périphérique d'entrée</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Niveau du microphone</translation>
+    </message>
+    <message>
+        <source>Use these audio devices</source>
+        <translation>Utiliser ces périphériques audio</translation>
+    </message>
+    <message>
+        <source>Ring on</source>
+        <translation>Sonner sur</translation>
+    </message>
+    <message>
+        <source>Ring tone</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Use this camera</source>
+        <translation>Utiliser cette caméra</translation>
+    </message>
+    <message>
+        <source>Video quality</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message>
+        <source>Test with a call to voice mail</source>
+        <translation>Tester en appelant la messagerie vocale</translation>
+    </message>
+    <message>
+        <source>The chosen sound file is gone; the default tone rings instead.</source>
+        <translation>Le fichier son choisi a disparu ; la sonnerie par défaut le remplace.</translation>
+    </message>
+    <message>
+        <source>Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.</source>
+        <translation>Seul un fichier son (WAV, MP3 ou OGG) de 5 Mo au plus peut servir de sonnerie.</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be read, so nothing plays.</source>
+        <translation>Le fichier son est illisible ; rien n'est joué.</translation>
+    </message>
+    <message>
+        <source>Same as the call audio</source>
+        <translation>Comme l'audio de l'appel</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Par défaut du système</translation>
+    </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>Le périphérique choisi est absent ; celui par défaut sert jusqu'à son retour.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarHandler</name>
     <message>
         <location filename="../menus/handler/ElideMenuText.cpp" line="+17" />
@@ -5937,26 +6020,6 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Calls</source>
-        <translation>Appels</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Voicemail</source>
-        <translation>Messagerie vocale</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Meetings</source>
-        <translation>Réunions</translation>
-    </message>
-    <message>
         <location line="+12" />
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
@@ -6071,6 +6134,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>video quality</comment>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>video quality</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>video quality</comment>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <comment>video quality</comment>
+        <translation>HD</translation>
     </message>
 </context>
 <context>

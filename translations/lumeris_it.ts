@@ -3417,6 +3417,89 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MediaSettingsContent</name>
+    <message>
+        <source>Choose a ring tone</source>
+        <translation>Scegli una suoneria</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>File audio (*.wav *.mp3 *.ogg)</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Cuffie</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Altoparlanti</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo di uscita</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Dispositivo di ingresso</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Livello del microfono</translation>
+    </message>
+    <message>
+        <source>Use these audio devices</source>
+        <translation>Usa questi dispositivi audio</translation>
+    </message>
+    <message>
+        <source>Ring on</source>
+        <translation>Squilla su</translation>
+    </message>
+    <message>
+        <source>Ring tone</source>
+        <translation>Suoneria</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Use this camera</source>
+        <translation>Usa questa fotocamera</translation>
+    </message>
+    <message>
+        <source>Video quality</source>
+        <translation>Qualità video</translation>
+    </message>
+    <message>
+        <source>Test with a call to voice mail</source>
+        <translation>Prova con una chiamata alla segreteria</translation>
+    </message>
+    <message>
+        <source>The chosen sound file is gone; the default tone rings instead.</source>
+        <translation>Il file audio scelto non c'è più; suona invece il tono predefinito.</translation>
+    </message>
+    <message>
+        <source>Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.</source>
+        <translation>Solo un file audio (WAV, MP3 o OGG) di al massimo 5 MB può essere una suoneria.</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be read, so nothing plays.</source>
+        <translation>Il file audio non è leggibile, quindi non viene riprodotto nulla.</translation>
+    </message>
+    <message>
+        <source>Same as the call audio</source>
+        <translation>Come l'audio della chiamata</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predefinito di sistema</translation>
+    </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>Il dispositivo scelto non è presente; si usa quello predefinito finché non torna.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarHandler</name>
     <message>
         <location filename="../menus/handler/ElideMenuText.cpp" line="+17" />
@@ -5937,26 +6020,6 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Calls</source>
-        <translation>Chiamate</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Messages</source>
-        <translation>Messaggi</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Voicemail</source>
-        <translation>Segreteria telefonica</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Meetings</source>
-        <translation>Riunioni</translation>
-    </message>
-    <message>
         <location line="+12" />
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
@@ -6071,6 +6134,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>video quality</comment>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>video quality</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>video quality</comment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <comment>video quality</comment>
+        <translation>HD</translation>
     </message>
 </context>
 <context>

@@ -3419,6 +3419,89 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MediaSettingsContent</name>
+    <message>
+        <source>Choose a ring tone</source>
+        <translation>Wybierz dzwonek</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>Pliki dźwiękowe (*.wav *.mp3 *.ogg)</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Zestaw słuchawkowy</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Głośniki</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Urządzenie wyjściowe</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Urządzenie wejściowe</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Poziom mikrofonu</translation>
+    </message>
+    <message>
+        <source>Use these audio devices</source>
+        <translation>Używaj tych urządzeń audio</translation>
+    </message>
+    <message>
+        <source>Ring on</source>
+        <translation>Dzwoń na</translation>
+    </message>
+    <message>
+        <source>Ring tone</source>
+        <translation>Dzwonek</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Use this camera</source>
+        <translation>Używaj tej kamery</translation>
+    </message>
+    <message>
+        <source>Video quality</source>
+        <translation>Jakość wideo</translation>
+    </message>
+    <message>
+        <source>Test with a call to voice mail</source>
+        <translation>Sprawdź, dzwoniąc do poczty głosowej</translation>
+    </message>
+    <message>
+        <source>The chosen sound file is gone; the default tone rings instead.</source>
+        <translation>Wybranego pliku dźwiękowego już nie ma; zamiast niego dzwoni dźwięk domyślny.</translation>
+    </message>
+    <message>
+        <source>Only a sound file (WAV, MP3 or OGG) of at most 5 MB can be a ring tone.</source>
+        <translation>Dzwonkiem może być tylko plik dźwiękowy (WAV, MP3 lub OGG) o rozmiarze najwyżej 5 MB.</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be read, so nothing plays.</source>
+        <translation>Nie można odczytać pliku dźwiękowego, więc nic nie zostanie odtworzone.</translation>
+    </message>
+    <message>
+        <source>Same as the call audio</source>
+        <translation>Tak jak dźwięk połączenia</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Domyślne systemowe</translation>
+    </message>
+    <message>
+        <source>The chosen device is not present; the default is used until it is back.</source>
+        <translation>Wybranego urządzenia nie ma; do jego powrotu używane jest domyślne.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarHandler</name>
     <message>
         <location filename="../menus/handler/ElideMenuText.cpp" line="+17" />
@@ -5941,26 +6024,6 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Nieznane</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Calls</source>
-        <translation>Połączenia</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Messages</source>
-        <translation>Wiadomości</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Voicemail</source>
-        <translation>Poczta głosowa</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Meetings</source>
-        <translation>Spotkania</translation>
-    </message>
-    <message>
         <location line="+12" />
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
@@ -6077,6 +6140,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>video quality</comment>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>video quality</comment>
+        <translation>Standardowa</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>video quality</comment>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <comment>video quality</comment>
+        <translation>HD</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@
 #include "platform/Log.h"
 #include "settings/content/AdvancedSettingsContent.h"
 #include "settings/content/GeneralSettingsContent.h"
+#include "settings/content/MediaSettingsContent.h"
+#include "settings/content/MediaSettingsHooks.h"
 #include "settings/content/ServicesMainWindowHooks.h"
 #include "settings/content/ServicesSettingsContent.h"
 #include "settings/content/SettingsContents.h"
@@ -35,6 +37,7 @@
 #include "ui/framework/window/ToolTipSwitch.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/sessions/uidata/CoreResourceHandle.h"
 
 #include <QDir>
 #include <QEvent>
@@ -84,6 +87,22 @@ ServicesMainWindowHooks servicesMainWindowHooks()
     hooks.showHubView = [] {
         if (MainWindowController *controller = currentMainWindowController())
             controller->showHubView();
+    };
+    return hooks;
+}
+
+// The Audio and Video page's tone preview (one at a time, through the
+// shared sound handles) and its way to the application's actions.
+MediaSettingsHooks mediaSettingsHooks()
+{
+    MediaSettingsHooks hooks;
+    hooks.playTone = [](const QString &path, QObject *owner) {
+        CoreResourceHandle *handle = CoreResourceHandle::acquireShared(path, owner, true);
+        return handle && handle->isPlaying();
+    };
+    hooks.actionRegistry = []() -> ActionRegistry * {
+        auto *application = qobject_cast<Application *>(QCoreApplication::instance());
+        return application ? application->actionRegistry() : nullptr;
     };
     return hooks;
 }
@@ -153,6 +172,7 @@ bool Application::start()
             self->openDataPath();
     };
     AdvancedSettingsContent::setHooks(advancedHooks);
+    MediaSettingsContent::setHooks(mediaSettingsHooks());
 
     installUiLanguage(chooseUiLanguage());
     // Installing a translator posts a language change. Delivered later, it

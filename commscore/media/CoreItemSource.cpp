@@ -37,6 +37,14 @@ QList<CoreSourceItem *> CoreItemSource::items() const
 
 bool CoreItemSource::selectItem(CoreSourceItem *item)
 {
+    if (!item) {
+        for (CoreSourceItem *candidate : items()) {
+            if (!candidate->isExcluded()) {
+                item = candidate;
+                break;
+            }
+        }
+    }
     if (!item || !items().contains(item) || m_selectionRefused)
         return false;
     if (m_current != item) {
@@ -55,6 +63,7 @@ void CoreItemSource::addItem(CoreSourceItem *item)
     if (!m_current)
         m_current = item;
     emit itemAdded(item);
+    emit devicesChanged();
 }
 
 void CoreItemSource::removeItem(CoreSourceItem *item)
@@ -69,6 +78,16 @@ void CoreItemSource::removeItem(CoreSourceItem *item)
     }
     emit itemRemoved(item);
     item->deleteLater();
+    emit devicesChanged();
+}
+
+CoreSourceItem *CoreItemSource::itemForIdentity(const QByteArray &identity) const
+{
+    for (CoreSourceItem *item : items()) {
+        if (item->identity() == identity)
+            return item;
+    }
+    return nullptr;
 }
 
 void CoreItemSource::setDefaultLevel(int level)

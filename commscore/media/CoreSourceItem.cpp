@@ -1,5 +1,7 @@
 #include "commscore/media/CoreSourceItem.h"
 
+#include <algorithm>
+
 CoreSourceItem::CoreSourceItem(const QByteArray &identity, const QString &name, int ownLevel,
                                QObject *parent)
     : QObject(parent)
@@ -21,4 +23,11 @@ int CoreSourceItem::level(int use, int channel) const
 void CoreSourceItem::setLevel(int level)
 {
     m_appliedLevel = level;
+}
+
+void CoreSourceItem::setSupportedLevels(const QList<int> &levels)
+{
+    m_supportedLevels = levels;
+    std::sort(m_supportedLevels.begin(), m_supportedLevels.end());
+    m_supportedLevels.erase(std::unique(m_supportedLevels.begin(), m_supportedLevels.end()), m_supportedLevels.end());
 }

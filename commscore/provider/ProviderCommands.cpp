@@ -17,6 +17,10 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/media/CoreAudioDevice.h"
+#include "commscore/media/CoreAudioDevices.h"
+#include "commscore/media/CoreItemSource.h"
+#include "commscore/media/CoreMediaDevices.h"
+#include "commscore/media/CoreSourceItem.h"
 #include "commscore/media/CoreSound.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
@@ -83,7 +87,8 @@ enum class Kind {
     RequestNotice,    // "a" or "b": one of the two notices of the account's requests
     Code,             // a whole number from 0 to 999999
     NoticeKind,       // "maintenance", "service" or "registry"
-    LimitKind         // "0", "1" or "2"
+    LimitKind,        // "0", "1" or "2"
+    DeviceKind        // "output", "input" or "camera"
 };
 
 // The separators of the list arguments.
@@ -190,6 +195,11 @@ const QVector<Entry> &table()
          "the provider answers agent-state requests (on) or lets them time out (off)"},
         {"headset", {{"state", Kind::OnOff}},
          "a headset is plugged in (on) or removed (off): the call audio goes to it or to the speakers"},
+        {"device-add", {{"kind", Kind::DeviceKind}, {"id", Kind::Name}, {"name", Kind::Text}},
+         "a device is plugged in: an audio output or input, or a camera, with an id of its own and its name"},
+        {"device-remove", {{"id", Kind::Name}}, "the audio device or camera with that id is unplugged"},
+        {"media-busy", {{"state", Kind::OnOff}},
+         "the core is busy with sound (on), so the settings cannot try a ring tone out, or free again (off)"},
         {"session-request", {{"party", Kind::Party}},
          "a call from a contact or a number asks to be taken up; the client asks first when that is set"},
         {"executive-call", {{"party", Kind::Party}},
@@ -385,9 +395,54 @@ QString checkForm(Kind kind, const QString &value, const char *name)
         if (value != QLatin1String("0") && value != QLatin1String("1") && value != QLatin1String("2"))
             return QStringLiteral("the %1 is none of 0, 1 and 2").arg(argument);
         break;
+    case Kind::DeviceKind:
+        if (value != QLatin1String("output") && value != QLatin1String("input") && value != QLatin1String("camera"))
+            return QStringLiteral("the %1 is none of output, input and camera").arg(argument);
+        break;
     default:
         break;
     }
+    return QString();
+}
+
+// The device commands on the account's media devices; the problem, or empty.
+QString runDeviceCommand(CoreAccount *account, const QString &name, const QStringList &arguments)
+{
+    CoreMediaDevices *devices = CoreMediaDevices::forObject(account);
+    CoreAudioDevices *audio = devices->audio();
+    CoreItemSource *cameras = devices->video();
+    if (name == QLatin1String("media-busy")) {
+        devices->setBusy(arguments.value(0) == QLatin1String("on"));
+        return QString();
+    }
+    const QByteArray id = arguments.value(name == QLatin1String("device-add") ? 1 : 0).toUtf8();
+    const bool audioHas = audio && audio->hasDevice(id);
+    const bool cameraHas = cameras && cameras->itemForIdentity(id);
+    if (name == QLatin1String("device-remove")) {
+        if (audioHas)
+            audio->removeDevice(id);
+        else if (cameraHas)
+            cameras->removeItem(cameras->itemForIdentity(id));
+        else
+            return QStringLiteral("no device has the id");
+        return QString();
+    }
+    if (audioHas || cameraHas || id == CoreAudioDevices::defaultDeviceId())
+        return QStringLiteral("a device has the id already");
+    const QString kind = arguments.value(0);
+    const QString deviceName = arguments.value(2);
+    if (kind == QLatin1String("camera")) {
+        if (!cameras)
+            return QStringLiteral("the core has no cameras");
+        auto *camera = new CoreSourceItem(id, deviceName);
+        camera->setSupportedLevels({12, 20, 30, 31});
+        cameras->addItem(camera);
+        return QString();
+    }
+    if (!audio)
+        return QStringLiteral("the core has no audio devices");
+    audio->addDevice(kind == QLatin1String("output") ? CoreAudioDevices::Playback : CoreAudioDevices::Capture, id,
+                     deviceName);
     return QString();
 }
 
@@ -817,6 +872,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (device)
             device->setHeadset(first == QLatin1String("on"));
         done = device != nullptr;
+    } else if (name == QLatin1String("device-add") || name == QLatin1String("device-remove")
+               || name == QLatin1String("media-busy")) {
+        const QString problem = runDeviceCommand(account, name, arguments);
+        if (!problem.isEmpty())
+            return problem;
+        done = true;
     } else if (name == QLatin1String("session-request")) {
         // The request names the session with a running call, if any: the
         // question is then about putting that call on hold.

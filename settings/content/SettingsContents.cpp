@@ -3,6 +3,7 @@
 #include "settings/content/AdvancedSettingsContent.h"
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/IncomingCallsSettingsContent.h"
+#include "settings/content/MediaSettingsContent.h"
 #include "settings/content/OutgoingCallsSettingsContent.h"
 #include "settings/content/PendingSettingsContent.h"
 #include "settings/content/ServicesSettingsContent.h"
@@ -18,6 +19,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
     Q_UNUSED(coreObject)
     if (type == SettingsPageType::General)
         return new GeneralSettingsContent(page);
+    if (type == SettingsPageType::Media)
+        return new MediaSettingsContent(page);
     if (type == SettingsPageType::IncomingCalls)
         return new IncomingCallsSettingsContent(page);
     if (type == SettingsPageType::OutgoingCalls)

@@ -79,13 +79,14 @@ void readEntryFileB(TonePairs &tones, QString &currentName, const QList<ToneEntr
     const QString storedPath = scope.read(UserSettingKey(pathKey), QString()).toString();
     const bool chosen = scope.read(UserSettingKey(chosenKey), true).toBool();
 
-    // The user's own file; a stored path into the built-in resources gets
-    // no row of its own.
+    // The user's own file, shown by its file name; a stored path into the
+    // built-in resources gets no row of its own.
     const QString ownFile = storedPath.isEmpty() ? QString() : QFileInfo(storedPath).filePath();
     if (!ownFile.isEmpty() && !ownFile.startsWith(QLatin1String(":/"))
         && !ownFile.startsWith(QLatin1String("qrc:/"))) {
-        tones << qMakePair(ownFile, ownFile);
-        currentName = ownFile;
+        const QString shown = QFileInfo(ownFile).fileName();
+        tones << qMakePair(shown.isEmpty() ? ownFile : shown, ownFile);
+        currentName = tones.constLast().first;
     }
     for (const ToneEntry &entry : entries) {
         const QString shown = entry.name.compare(QLatin1String(translatedBuiltInToneName), Qt::CaseInsensitive) == 0

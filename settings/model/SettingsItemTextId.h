@@ -211,7 +211,11 @@ enum TextId {
     MailIntegrationCheckFailed = 202,
     MailIntegrationHostMissing = 203,
     InvalidPhoneNumber = 204,
-    InvalidEmailAddress = 205
+    InvalidEmailAddress = 205,
+    RingToneFileMissing = 206,
+    RingToneFileRefused = 207,
+    RingToneNotPlayable = 208,
+    ChosenDeviceAbsent = 209
 };
 Q_ENUM_NS(TextId)
 

@@ -35,7 +35,7 @@ enum StoreId {
 constexpr int InvalidEntryError = IncomingCallUrlInvalid;
 constexpr int FirstRingCount = 2;
 constexpr int LastRingCount = 9;
-constexpr int ShownLevel = 60;
+constexpr int ShownLevel = 19660;
 
 QStringList toneNames()
 {

@@ -389,8 +389,10 @@ ColumnLayout {
             SettingsChoiceBox {
                 id: box
                 // Its widest choice whole where the row has the room: the
-                // label beside it wraps first.
-                Layout.minimumWidth: Math.min(fullWidth, parent.width - (entry.stacked ? 0 : 96 + parent.columnSpacing))
+                // label beside it wraps first. Measured against the entry,
+                // not this grid, so that a choice wider than the row (a long
+                // device name) cannot make the grid lay itself out again.
+                Layout.minimumWidth: Math.min(fullWidth, entry.width - (entry.stacked ? 0 : 96 + parent.columnSpacing))
                 objectName: "settingsDropDown"
                 Layout.fillWidth: true
                 model: entry.item.values
@@ -674,8 +676,9 @@ ColumnLayout {
                 radius: 4
                 color: entry.styleColor("WidgetOff")
 
+                // The level runs from 0 to 32768.
                 Rectangle {
-                    width: parent.width * Math.max(0, Math.min(100, entry.item.level)) / 100
+                    width: parent.width * Math.max(0, Math.min(32768, entry.item.level)) / 32768
                     height: parent.height
                     radius: 4
                     color: entry.styleColor("SymbolicGreen")

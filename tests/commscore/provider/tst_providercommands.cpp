@@ -25,6 +25,10 @@
 #include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/media/CoreAudioDevice.h"
+#include "commscore/media/CoreAudioDevices.h"
+#include "commscore/media/CoreItemSource.h"
+#include "commscore/media/CoreMediaDevices.h"
+#include "commscore/media/CoreSourceItem.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
@@ -92,6 +96,7 @@ private slots:
     void targetsMustExist();
     void commandsReachTheAccount();
     void filesAreOfferedAndBrokenOff();
+    void devicesComeAndGo();
     void executiveCallRings();
     void requestsReachTheUserRequests();
     void sessionEventCommandsReachTheAccount();
@@ -206,6 +211,13 @@ void TestProviderCommands::check_data()
     QTest::newRow("mode service gone") << "mode-service" << QStringList{"gone"} << "neither";
     QTest::newRow("headset off") << "headset" << QStringList{"off"} << "";
     QTest::newRow("headset maybe") << "headset" << QStringList{"maybe"} << "neither";
+    QTest::newRow("a camera plugged in") << "device-add" << QStringList{"camera", "cam-9", "USB Camera"} << "";
+    QTest::newRow("a speaker of no kind") << "device-add" << QStringList{"speaker", "s-1", "Box"}
+                                          << "none of output, input and camera";
+    QTest::newRow("a device without a name") << "device-add" << QStringList{"input", "m-1", " "}
+                                             << "the name is empty";
+    QTest::newRow("a device unplugged") << "device-remove" << QStringList{"cam-9"} << "";
+    QTest::newRow("media busy maybe") << "media-busy" << QStringList{"maybe"} << "neither";
     QTest::newRow("password changes on") << "password-changes" << QStringList{"on"} << "";
     QTest::newRow("password changes maybe") << "password-changes" << QStringList{"maybe"} << "neither";
     QTest::newRow("guest session 0") << "guest" << QStringList{"0"} << "not a session number";
@@ -795,6 +807,45 @@ void TestProviderCommands::filesAreOfferedAndBrokenOff()
     QCOMPARE(transfer->progress(), 50);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(ProviderCommands::run("file-fail", {"c-1"}), QStringLiteral("the contact sends no file"));
+}
+
+void TestProviderCommands::devicesComeAndGo()
+{
+    QVERIFY(signIn("[]"));
+    CoreMediaDevices *devices = CoreMediaDevices::forObject(account());
+    CoreAudioDevices *audio = devices->audio();
+    QSignalSpy changes(audio, &CoreAudioDevices::devicesChanged);
+    QCOMPARE(ProviderCommands::run("device-add", {"input", "usb-mic", "USB <b>Mic</b>"}), QString());
+    QList<CoreMediaDeviceInfo> inputs;
+    QVERIFY(audio->devices(CoreAudioDevices::Capture, inputs));
+    QCOMPARE(inputs.constLast().name, QStringLiteral("USB <b>Mic</b>"));
+    QCOMPARE(ProviderCommands::run("device-add", {"output", "usb-mic", "Again"}),
+             QStringLiteral("a device has the id already"));
+    QCOMPARE(ProviderCommands::run("device-add", {"output", "default", "Mine"}),
+             QStringLiteral("a device has the id already"));
+    // The headset brings its two devices and takes them away again.
+    QCOMPARE(ProviderCommands::run("headset", {"on"}), QString());
+    QVERIFY(audio->hasDevice(CoreAudioDevices::HeadsetOutputId));
+    QVERIFY(audio->hasDevice(CoreAudioDevices::HeadsetInputId));
+    QCOMPARE(ProviderCommands::run("headset", {"off"}), QString());
+    QVERIFY(!audio->hasDevice(CoreAudioDevices::HeadsetOutputId));
+    QCOMPARE(ProviderCommands::run("device-remove", {"usb-mic"}), QString());
+    QCOMPARE(changes.count(), 4);
+    QCOMPARE(ProviderCommands::run("device-remove", {"usb-mic"}), QStringLiteral("no device has the id"));
+
+    CoreItemSource *cameras = devices->video();
+    QSignalSpy cameraChanges(cameras, &CoreItemSource::devicesChanged);
+    QCOMPARE(ProviderCommands::run("device-add", {"camera", "cam-2", "USB Camera"}), QString());
+    QCOMPARE(cameras->itemForIdentity("cam-2")->name(), QStringLiteral("USB Camera"));
+    QCOMPARE(ProviderCommands::run("device-remove", {"cam-2"}), QString());
+    QVERIFY(!cameras->itemForIdentity("cam-2"));
+    QCOMPARE(cameraChanges.count(), 2);
+
+    QSignalSpy busy(devices, &CoreMediaDevices::busyChanged);
+    QCOMPARE(ProviderCommands::run("media-busy", {"on"}), QString());
+    QVERIFY(devices->isBusy());
+    QCOMPARE(ProviderCommands::run("media-busy", {"off"}), QString());
+    QCOMPARE(busy.count(), 2);
 }
 
 void TestProviderCommands::requestsReachTheUserRequests()

@@ -381,8 +381,9 @@ void TestServicesHubBlfCall::alertToneFile()
     QCOMPARE(stored(Content::AlertTonePathSetting).toString(), path);
     QVERIFY(!stored(Content::AlertToneChosenSetting).isValid());
     QCOMPARE(values.size(), 1);
-    QCOMPARE(tone->values().at(1), path);
-    QCOMPARE(tone->value(), path);
+    // Listed and shown by its file name.
+    QCOMPARE(tone->values().at(1), QStringLiteral("own tone.wav"));
+    QCOMPARE(tone->value(), QStringLiteral("own tone.wav"));
 }
 
 void TestServicesHubBlfCall::alertTonePlay()

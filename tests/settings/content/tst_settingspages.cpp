@@ -257,20 +257,25 @@ void TestSettingsPages::pageListByConfiguration_data()
     const QList<int> none;
     QTest::newRow("signed out") << int(SettingsContext::Local) << QList<int>{157, 236, 253} << QString()
                                 << QList<int>{General, Advanced};
-    // The meeting guest has no proxy of its own: Advanced keeps its logging.
+    // The meeting guest has no proxy of its own, and without a client
+    // configuration its Audio and Video page has nothing to show: Advanced
+    // keeps its logging.
     QTest::newRow("meeting guest") << int(SettingsContext::AlternateMode) << none << QString()
-                                   << QList<int>{Media, Advanced};
+                                   << QList<int>{Advanced};
     // Services is made but has no section, so it is left out.
     QTest::newRow("signed in, nothing on") << int(SettingsContext::Account) << none << QString()
                                            << QList<int>{General, Advanced};
     QTest::newRow("signed in, everything on")
-        << int(SettingsContext::Account) << QList<int>{157, 236, 253, 364, 459} << QString()
+        << int(SettingsContext::Account) << QList<int>{157, 124, 236, 253, 364, 459} << QString()
         << QList<int>{General, Media, IncomingCalls, OutgoingCalls, VoiceMail, Services, Extensions, Advanced};
     QTest::newRow("voice mail turned off by its text")
         << int(SettingsContext::Account) << QList<int>{253, 459} << QStringLiteral("none")
         << QList<int>{General, Services, Advanced};
     QTest::newRow("outgoing calls alone") << int(SettingsContext::Account) << QList<int>{412} << QString()
                                           << QList<int>{General, OutgoingCalls, Advanced};
+    // The page the third configuration makes has no section of its own.
+    QTest::newRow("media by its page configuration alone")
+        << int(SettingsContext::Account) << QList<int>{157} << QString() << QList<int>{General, Advanced};
     QTest::newRow("media by video alone") << int(SettingsContext::Account) << QList<int>{131, 459} << QString()
                                           << QList<int>{General, Media, Services, Advanced};
 }

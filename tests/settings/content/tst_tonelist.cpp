@@ -115,14 +115,14 @@ void TestToneList::rows_data()
         << "Drum";
     QTest::newRow("a built-in resource nobody lists") << plain << QVariant(":/sounds/other.wav") << QVariant()
                                                      << QStringList{browse, "Bell", "Drum", noTone} << QString();
-    QTest::newRow("the user's own file") << plain << QVariant("/home/u/own.wav") << QVariant()
-                                         << QStringList{browse, "/home/u/own.wav", "Bell", "Drum", noTone}
-                                         << "/home/u/own.wav";
+    QTest::newRow("the user's own file, by its file name")
+        << plain << QVariant("/home/u/own.wav") << QVariant() << QStringList{browse, "own.wav", "Bell", "Drum", noTone}
+        << "own.wav";
     QTest::newRow("the user's file is a listed tone's file")
         << QList<ToneEntry>{entry("Bell", "/t/bell.wav")} << QVariant("/t/bell.wav") << QVariant()
-        << QStringList{browse, "/t/bell.wav", "Bell", noTone} << "Bell";
+        << QStringList{browse, "bell.wav", "Bell", noTone} << "Bell";
     QTest::newRow("no tone chosen") << flagged << QVariant("/home/u/own.wav") << QVariant(false)
-                                    << QStringList{browse, "/home/u/own.wav", "Bell", "Drum", "Gong", noTone}
+                                    << QStringList{browse, "own.wav", "Bell", "Drum", "Gong", noTone}
                                     << noTone;
     QTest::newRow("the built-in name shown translated")
         << QList<ToneEntry>{entry("LUMERIS default TONE", "/t/default.wav", true)} << QVariant() << QVariant()

@@ -34,13 +34,13 @@ QString trByKindCode(unsigned int code)
 {
     switch (code) {
     case 12:
-        return QCoreApplication::translate("SharedTexts", "Calls");
+        return QCoreApplication::translate("SharedTexts", "Low", "video quality");
     case 20:
-        return QCoreApplication::translate("SharedTexts", "Messages");
+        return QCoreApplication::translate("SharedTexts", "Standard", "video quality");
     case 30:
-        return QCoreApplication::translate("SharedTexts", "Voicemail");
+        return QCoreApplication::translate("SharedTexts", "High", "video quality");
     case 31:
-        return QCoreApplication::translate("SharedTexts", "Meetings");
+        return QCoreApplication::translate("SharedTexts", "HD", "video quality");
     default:
         return QString();
     }

@@ -16,7 +16,7 @@ QString trFixedTextA();
 QString trFixedTextB();
 // "Unknown" (pages).
 QString trFixedTextC();
-// The names of the notification kinds 12, 20, 30 and 31; empty otherwise.
+// The names of the video quality codes 12, 20, 30 and 31; empty otherwise.
 QString trByKindCode(unsigned int code);
 // The user's text for a core result code; empty for 0 (no error).
 QString trErrorMessage(int code);

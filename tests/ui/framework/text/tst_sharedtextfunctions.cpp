@@ -101,10 +101,10 @@ void tst_SharedTextFunctions::kindCodes_data()
 {
     QTest::addColumn<uint>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("12") << 12u << "Calls";
-    QTest::newRow("20") << 20u << "Messages";
-    QTest::newRow("30") << 30u << "Voicemail";
-    QTest::newRow("31") << 31u << "Meetings";
+    QTest::newRow("12") << 12u << "Low";
+    QTest::newRow("20") << 20u << "Standard";
+    QTest::newRow("30") << 30u << "High";
+    QTest::newRow("31") << 31u << "HD";
     QTest::newRow("13") << 13u << "";
     QTest::newRow("0") << 0u << "";
 }
