@@ -5,6 +5,7 @@
 #include "menus/actions/ConfigValueEntry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/style/UiStyle.h"
 #include "ui/sessions/spelling/SpellChecker.h"
 
 #include <QQuickTextDocument>
@@ -232,8 +233,12 @@ void SpellCheckHighlighter::highlightBlock(const QString &text)
         setFormat(0, text.size(), QTextCharFormat());
         return;
     }
+    // Qt Quick draws a single underline only (a spell-check wave would not
+    // show at all): in the style's colour for errors.
     QTextCharFormat underline;
-    underline.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    if (const UiStyle *style = UiStyle::instance())
+        underline.setUnderlineColor(style->getColor(QStringLiteral("SymbolicRed")));
     const int blockStart = currentBlock().position();
     forEachWord(text, [&](int start, int length) {
         if (blockStart + start == m_ignoreBegin)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The spell checking of one session's chat input. It watches the input's
-// text document: misspelt words get the spell-check underline, except the
+// text document: misspelt words are underlined, except the
 // word at the text cursor, which the user may still be typing; it answers
 // the input's context menu with the word at a position and its corrections;
 // and, when the user has switched it on, it capitalizes the first word of a

@@ -5,8 +5,10 @@
 #include "ui/framework/text/TextFieldActionsHandler.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMetaObject>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -25,6 +27,30 @@ bool isMultiLine(const QObject *object)
 bool isSingleLine(const QObject *object)
 {
     return inherits(object, "QQuickTextInput");
+}
+
+// Another window coming forward or a native menu takes the focus only for
+// a while.
+bool takenForAWhile(const QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the item is part of a popup of the window (a menu among them).
+bool inPopup(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickOverlay") || item->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -60,10 +86,38 @@ bool TextItemActionAdapter::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_item && m_handler) {
         if (event->type() == QEvent::FocusIn)
             m_handler->setEnabled(true, this);
-        else if (event->type() == QEvent::FocusOut)
-            m_handler->setEnabled(false, this);
+        else if (event->type() == QEvent::FocusOut && !takenForAWhile(static_cast<QFocusEvent *>(event)))
+            // Where the focus went is known once the change is complete.
+            QMetaObject::invokeMethod(this, &TextItemActionAdapter::settleFocusOut, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TextItemActionAdapter::settleFocusOut()
+{
+    if (!m_item || m_item->hasActiveFocus())
+        return;
+    // A menu of the window (the Edit menu, the text's context menu) acts on
+    // this text and its selection: it stays the target.
+    const QQuickWindow *window = m_item->window();
+    if (window && inPopup(window->activeFocusItem()))
+        return;
+    if (m_handler)
+        m_handler->setEnabled(false, this);
+    // Its selection goes with the focus, as a text's selection does.
+    if (!m_item->property("selectedText").toString().isEmpty())
+        QMetaObject::invokeMethod(m_item, "deselect");
+}
+
+void TextItemActionAdapter::setHandler(TextFieldActionsHandler *handler)
+{
+    if (handler == m_handler)
+        return;
+    if (m_handler)
+        m_handler->setEnabled(false, this);
+    m_handler = handler;
+    if (m_handler && m_item && m_item->hasActiveFocus())
+        m_handler->setEnabled(true, this);
 }
 
 void TextItemActionAdapter::onSelectionChanged()
@@ -149,7 +203,10 @@ void attachTextFieldActions(QObject *root, TextFieldActionsHandler *handler)
     }
     for (QObject *child : children) {
         if (TextItemActionAdapter::isTextItem(child)) {
-            if (!child->findChild<TextItemActionAdapter *>(QString(), Qt::FindDirectChildrenOnly))
+            auto *adapter = child->findChild<TextItemActionAdapter *>(QString(), Qt::FindDirectChildrenOnly);
+            if (adapter)
+                adapter->setHandler(handler);
+            else
                 new TextItemActionAdapter(static_cast<QQuickItem *>(child), handler);
         } else if (qobject_cast<QQuickItem *>(child)) {
             attachTextFieldActions(child, handler);

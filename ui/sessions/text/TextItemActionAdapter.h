@@ -2,8 +2,11 @@
 
 // Connects one Qt Quick text item (TextEdit or TextInput, and the controls
 // built on them) to the window's TextFieldActionsHandler: when the item
-// takes the focus it becomes the handler's target, when it loses it the
-// handler lets it go, and its selection is reported while it is the target.
+// takes the focus it becomes the handler's target, when the focus goes to
+// another item the handler lets it go (a menu or another window taking the
+// focus for a while does not), and its selection is reported while it is
+// the target. The item keeps its selection while a menu is open
+// (persistentSelection); the adapter clears it when the focus moves on.
 // The adapter is what the handler runs Cut, Copy, Paste and Select All on;
 // it passes each to the item. It is the item's child and lives as long as
 // the item.
@@ -37,6 +40,10 @@ public:
     Q_INVOKABLE void paste();
     Q_INVOKABLE void selectAll();
 
+    // The handler to report to from now on (the window's, which may come
+    // after the item).
+    void setHandler(TextFieldActionsHandler *handler);
+
     // Whether the item is a text item an adapter serves.
     static bool isTextItem(const QObject *object);
 
@@ -52,6 +59,9 @@ protected:
 
 private:
     void invoke(const char *name);
+    // After the focus left: lets the item go unless a menu of the window
+    // took the focus.
+    void settleFocusOut();
 
     QQuickItem *m_item = nullptr;
     QPointer<TextFieldActionsHandler> m_handler;
@@ -59,5 +69,6 @@ private:
 
 // Gives every text item among root's children an adapter reporting to
 // handler, descending into the children that are visual items and are no
-// text items themselves. An item that has an adapter gets no second one.
+// text items themselves. An item that has an adapter gets no second one:
+// its adapter reports to handler from now on.
 void attachTextFieldActions(QObject *root, TextFieldActionsHandler *handler);

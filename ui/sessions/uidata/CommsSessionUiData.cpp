@@ -182,7 +182,10 @@ QObject *CommsSessionUiData::spellCheckerHighlighterObject() const
 
 void CommsSessionUiData::attachTextFieldActions(QObject *root, QObject *handler)
 {
-    ::attachTextFieldActions(root, qobject_cast<TextFieldActionsHandler *>(handler));
+    auto *actions = qobject_cast<TextFieldActionsHandler *>(handler);
+    if (!actions)
+        LOG(3) << "Text items attached without the window's text actions";
+    ::attachTextFieldActions(root, actions);
 }
 
 void CommsSessionUiData::openTextMenu(const QStringList &suggestions, QObject *handler, const QPoint &position)

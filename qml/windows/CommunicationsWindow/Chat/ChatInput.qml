@@ -57,6 +57,12 @@ Rectangle {
             highlighter.setDocument(field.textDocument)
     }
 
+    // The text reports to the window's Edit commands.
+    function attachTextActions() {
+        if (uiData && textActions)
+            uiData.attachTextFieldActions(fieldHolder, textActions)
+    }
+
     // The character under a point of the text: positionAt gives the nearer
     // gap between characters, which on the right half of a character is the
     // one after it.
@@ -102,13 +108,14 @@ Rectangle {
     onUiDataChanged: {
         field.text = uiData ? uiData.getChatMessageInputText() : ""
         attachHighlighter()
+        attachTextActions()
     }
     Component.onCompleted: {
         field.text = uiData ? uiData.getChatMessageInputText() : ""
         attachHighlighter()
-        if (uiData)
-            uiData.attachTextFieldActions(fieldHolder, textActions)
+        attachTextActions()
     }
+    onTextActionsChanged: attachTextActions()
     Component.onDestruction: {
         if (attachedHighlighter)
             attachedHighlighter.setDocument(null)
@@ -160,6 +167,8 @@ Rectangle {
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
+                // Kept while the Edit menu or the text menu is open.
+                persistentSelection: true
                 placeholderText: qsTr("Write a message") + inputBar.frame.lc
                 font.family: inputBar.frame.fontFamily
                 font.pixelSize: Metrics.fontPixelSize

@@ -25,6 +25,16 @@ ListView {
     property QtObject uiData: null
     readonly property QtObject textActions: typeof rootWindow !== "undefined" && rootWindow
                                             ? rootWindow.textFieldActionsHandler : null
+
+    // The message texts under root report to the window's Edit commands:
+    // each row's as it is made, all shown ones when the session or the
+    // window's commands come later.
+    function attachTextActions(root) {
+        if (uiData && textActions)
+            uiData.attachTextFieldActions(root, textActions)
+    }
+    onUiDataChanged: attachTextActions(contentItem)
+    onTextActionsChanged: attachTextActions(contentItem)
     readonly property QtObject uiStyle: newLmrsStyle
     readonly property string lc: typeof rootWindow !== "undefined" && rootWindow
                                  ? rootWindow.languageChangeProperty : ""
@@ -357,10 +367,7 @@ ListView {
                 implicitHeight: messageTime.y + (messageTime.visible ? messageTime.height : 0)
                                 + (row.model.isLastMessage ? Metrics.spacingSmall : 0)
 
-                Component.onCompleted: {
-                    if (list.uiData)
-                        list.uiData.attachTextFieldActions(messageItem, list.textActions)
-                }
+                Component.onCompleted: list.attachTextActions(messageItem)
 
                 Text {
                     id: sender
@@ -388,6 +395,8 @@ ListView {
                     textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
+                    // Kept while the Edit menu or the text menu is open.
+                    persistentSelection: true
                     // Words that do not fit a line break anywhere.
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: Metrics.fontPixelSize

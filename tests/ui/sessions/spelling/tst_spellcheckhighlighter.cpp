@@ -33,7 +33,7 @@ QStringList underlined(const QTextDocument &document)
     QStringList words;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            if (range.format.underlineStyle() != QTextCharFormat::NoUnderline)
                 words.append(block.text().mid(range.start, range.length) + QLatin1Char('@')
                              + QString::number(block.position() + range.start));
         }

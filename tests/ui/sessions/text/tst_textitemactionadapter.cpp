@@ -3,10 +3,12 @@
 // letting it go, its selection, and Cut, Copy, Paste and Select All run
 // through the handler on a single-line and a multi-line item.
 
+#include "tests/support/QuickItems.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/sessions/text/TextItemActionAdapter.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,17 +22,19 @@ namespace {
 
 const char page[] = R"(
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 Item {
     width: 300; height: 300
     Column {
         TextInput { objectName: "single"; width: 200; height: 20; text: "one line" }
         Item {
             width: 200; height: 60
-            TextEdit { objectName: "multi"; width: 200; height: 60; text: "first\nsecond" }
+            TextEdit { objectName: "multi"; width: 200; height: 60; text: "first\nsecond"; persistentSelection: true }
         }
         TextEdit { objectName: "readOnly"; width: 200; height: 40; readOnly: true; text: "a message" }
         Rectangle { objectName: "other"; width: 20; height: 20; activeFocusOnTab: true }
     }
+    Popup { objectName: "menu"; focus: true; Item { objectName: "menuEntry"; width: 10; height: 10; focus: true } }
 }
 )";
 
@@ -47,6 +51,9 @@ private slots:
     void commands_data();
     void commands();
     void focusLeavingReleasesTheItem();
+    void focusTakenForAWhileKeepsTheItem_data();
+    void focusTakenForAWhileKeepsTheItem();
+    void clickingAMessageTextMakesItTheTarget();
     void selectionOfAnotherItemIsNotReported();
     void withoutHandler();
 
@@ -149,8 +156,61 @@ void tst_TextItemActionAdapter::focusLeavingReleasesTheItem()
     focus("multi");
     QCOMPARE(m_handler->target(), adapterOf("multi"));
     focus("other");
-    QVERIFY(!m_handler->target());
+    QTRY_VERIFY(!m_handler->target());
     QVERIFY(!m_handler->canSelectAll());
+}
+
+void tst_TextItemActionAdapter::focusTakenForAWhileKeepsTheItem_data()
+{
+    QTest::addColumn<QString>("takenBy");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("a menu of the window") << "menu" << true;
+    QTest::newRow("another window") << "window" << true;
+    QTest::newRow("another item") << "item" << false;
+}
+
+void tst_TextItemActionAdapter::focusTakenForAWhileKeepsTheItem()
+{
+    QFETCH(QString, takenBy);
+    QFETCH(bool, kept);
+    QObject *menu = m_view->rootObject()->findChild<QObject *>("menu");
+    item("multi")->setProperty("text", QStringLiteral("first"));
+    focus("multi");
+    m_handler->selectAll();
+    if (takenBy == QLatin1String("menu")) {
+        QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+        QTRY_VERIFY(!item("multi")->hasActiveFocus());
+    } else if (takenBy == QLatin1String("window")) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(item("multi"), &out);
+    } else {
+        item("other")->forceActiveFocus(Qt::MouseFocusReason);
+    }
+    if (kept) {
+        // Still the target, with its selection, after the change settled.
+        QTRY_VERIFY(QuickItems::isAtRest(m_view.get()));
+        QCOMPARE(m_handler->target(), adapterOf("multi"));
+        QCOMPARE(m_handler->selectedText(), QStringLiteral("first"));
+    } else {
+        QTRY_VERIFY(!m_handler->target());
+        QTRY_VERIFY(item("multi")->property("selectedText").toString().isEmpty());
+    }
+    QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+}
+
+void tst_TextItemActionAdapter::clickingAMessageTextMakesItTheTarget()
+{
+    focus("single");
+    QQuickItem *message = item("readOnly");
+    message->setProperty("selectByMouse", true);
+    const QPoint centre = message->mapToScene(QPointF(5, message->height() / 2)).toPoint();
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_COMPARE(m_handler->target(), adapterOf("readOnly"));
+    QTRY_VERIFY(!m_handler->selectedText().isEmpty());
+    QCOMPARE(m_handler->selectedText(), message->property("selectedText").toString());
+    QVERIFY(m_handler->canCopy());
+    QVERIFY(!m_handler->canCut());
 }
 
 void tst_TextItemActionAdapter::selectionOfAnotherItemIsNotReported()
