@@ -3,8 +3,9 @@
 // lines of ten, a tenth of them misspelt, with the client's own American
 // English dictionary): a letter typed at the end, a space that ends a word,
 // and the cursor moved from one word to another, each against the 50 ms a
-// keystroke may take. Also the first use of the dictionary (reading it)
-// and the first highlighting of the whole input. The document has no view,
+// keystroke may take. Also the first use of the dictionary (what the GUI
+// thread spends; the reading runs on a thread of its own) and the first
+// highlighting of the whole input. The document has no view,
 // so what is measured is the spell checking and the text framework's
 // formatting, not the drawing.
 // Run by scripts/bench. Usage: lumeris_bench_spelling [runs (default 20)]
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -109,10 +111,20 @@ int main(int argc, char *argv[])
     ConfigValueEntry(45, false, nullptr).setBoolValue(true);
     ConfigValueEntry(46, false, nullptr).setBoolValue(true);
 
+    // The first use starts reading the dictionary on another thread; the
+    // GUI thread only waits here to measure the whole.
     Figures load;
+    QElapsedTimer reading;
+    reading.start();
     measure(&load, [] { SpellChecker::instance(); });
-    BenchReport::line(QStringLiteral("dictionary read on first use"), load.wall.constFirst(), QStringLiteral("ms"),
-                      QStringLiteral("budget"), 50, QStringLiteral("once per process"));
+    if (!SpellChecker::instance()->hasDictionary()) {
+        QEventLoop loop;
+        QObject::connect(SpellChecker::instance(), &SpellChecker::dictionaryLoaded, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    BenchReport::line(QStringLiteral("GUI thread at the dictionary's first use"), load.wall.constFirst(),
+                      QStringLiteral("ms"), QStringLiteral("budget"), 50,
+                      QStringLiteral("once per process; read in the background in %1 ms").arg(reading.elapsed()));
 
     QTextDocument document;
     document.setPlainText(input());

@@ -219,7 +219,7 @@ bool SpellCheckHighlighter::misspelt(const QString &word)
     } else if (fixedLanguage()
                && (word.toLower() == QLatin1String(exceptionWord) || matchesAbbreviation(word))) {
     } else {
-        wrong = !SpellChecker::instance()->spell(word.normalized(QString::NormalizationForm_C));
+        wrong = !checker()->spell(word.normalized(QString::NormalizationForm_C));
     }
     if (m_verdicts.size() >= maxCachedVerdicts)
         m_verdicts.clear();
@@ -246,6 +246,22 @@ void SpellCheckHighlighter::highlightBlock(const QString &text)
         if (misspelt(text.mid(start, length)))
             setFormat(start, length, underline);
     });
+}
+
+SpellChecker *SpellCheckHighlighter::checker()
+{
+    SpellChecker *speller = SpellChecker::instance();
+    if (!m_followsChecker) {
+        m_followsChecker = true;
+        // Words judged while the dictionary was still being read were all
+        // found correct.
+        CHECKED_CONNECT(speller, &SpellChecker::dictionaryLoaded, this, [this] {
+            m_verdicts.clear();
+            if (QSyntaxHighlighter::document())
+                rehighlight();
+        });
+    }
+    return speller;
 }
 
 void SpellCheckHighlighter::onSpellCheckSettingChanged(bool on)
@@ -311,11 +327,11 @@ QStringList SpellCheckHighlighter::checkAndSuggest(const QString &word) const
 {
     if (!spellCheckOn())
         return {};
-    SpellChecker *checker = SpellChecker::instance();
+    SpellChecker *speller = const_cast<SpellCheckHighlighter *>(this)->checker();
     const QString normalized = word.normalized(QString::NormalizationForm_C);
-    if (checker->spell(normalized))
+    if (speller->spell(normalized))
         return {};
-    return checker->suggest(normalized);
+    return speller->suggest(normalized);
 }
 
 QVariantMap SpellCheckHighlighter::closestWord(int position) const

@@ -24,6 +24,7 @@
 #include <QVariantMap>
 
 class ConfigValueEntry;
+class SpellChecker;
 class CoreSettingValue;
 class QTextCursor;
 class QTextDocument;
@@ -84,6 +85,8 @@ private:
     bool capitalizeOn() const;
     bool fixedLanguage() const;
     bool misspelt(const QString &word);
+    // The process's checker, followed from the first use on.
+    SpellChecker *checker();
     // Re-highlights the lines of the document that hold characters
     // [begin, end); nothing for -1.
     void rehighlightRange(int begin, int end);
@@ -98,6 +101,7 @@ private:
     QString m_language;
 
     bool m_lastCharWasWordChar = true;
+    bool m_followsChecker = false;
     // The highlighter's own edit is under way.
     bool m_capitalizing = false;
     int m_wordCount = -1;

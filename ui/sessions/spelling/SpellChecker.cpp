@@ -67,14 +67,29 @@ SpellChecker *SpellChecker::instance()
     // The built-in pair is among the client's resources.
     initialiseLumerisResources();
     static SpellChecker checker(CommsCore::dataDirectory(), QString::fromLatin1(dictionaryName),
-                                QString::fromLatin1(builtInPrefix));
+                                QString::fromLatin1(builtInPrefix), nullptr, true);
     return &checker;
 }
 
 SpellChecker::SpellChecker(const QString &directory, const QString &name, const QString &sourcePrefix,
-                           QObject *parent)
+                           QObject *parent, bool inBackground)
     : QObject(parent)
 {
+    if (!inBackground) {
+        use(load(directory, name, sourcePrefix));
+        return;
+    }
+    m_loading = std::async(std::launch::async, [this, directory, name, sourcePrefix] {
+        Loaded loaded = load(directory, name, sourcePrefix);
+        // The destructor waits for this thread, so the checker is there.
+        QMetaObject::invokeMethod(this, "takeLoaded", Qt::QueuedConnection);
+        return loaded;
+    });
+}
+
+SpellChecker::Loaded SpellChecker::load(const QString &directory, const QString &name, const QString &sourcePrefix)
+{
+    Loaded loaded;
     const QString affixPath = directory + QLatin1Char('/') + name + QStringLiteral(".aff");
     const QString dictionaryPath = directory + QLatin1Char('/') + name + QStringLiteral(".dic");
     if (!directory.isEmpty()) {
@@ -84,19 +99,45 @@ SpellChecker::SpellChecker(const QString &directory, const QString &name, const 
     // Hunspell over a missing file would find every word wrong.
     if (directory.isEmpty() || !readableFile(affixPath) || !readableFile(dictionaryPath)) {
         LOG(4) << "No spelling dictionary: every word counts as correct";
-        return;
+        return loaded;
     }
-    m_dictionary = std::make_unique<Hunspell>(QFile::encodeName(affixPath).constData(),
-                                              QFile::encodeName(dictionaryPath).constData());
-    const QByteArray encoding = QByteArray::fromStdString(m_dictionary->get_dict_encoding()).trimmed();
-    if (encoding.compare("UTF-8", Qt::CaseInsensitive) != 0 && !encoding.isEmpty()) {
+    loaded.dictionary = std::make_unique<Hunspell>(QFile::encodeName(affixPath).constData(),
+                                                   QFile::encodeName(dictionaryPath).constData());
+    loaded.encoding = QByteArray::fromStdString(loaded.dictionary->get_dict_encoding()).trimmed();
+    return loaded;
+}
+
+void SpellChecker::use(Loaded loaded)
+{
+    m_dictionary = std::move(loaded.dictionary);
+    m_codec = nullptr;
+    const QByteArray &encoding = loaded.encoding;
+    if (m_dictionary && !encoding.isEmpty() && encoding.compare("UTF-8", Qt::CaseInsensitive) != 0) {
         m_codec = QTextCodec::codecForName(encoding);
         if (!m_codec)
             LOG(4) << "Unknown encoding of the spelling dictionary" << encoding << ": read as UTF-8";
     }
 }
 
-SpellChecker::~SpellChecker() = default;
+void SpellChecker::takeLoaded()
+{
+    if (!m_loading.valid())
+        return;
+    use(m_loading.get());
+    emit dictionaryLoaded();
+}
+
+bool SpellChecker::hasDictionary() const
+{
+    return m_dictionary != nullptr;
+}
+
+SpellChecker::~SpellChecker()
+{
+    if (m_loading.valid())
+        m_loading.wait();
+}
+
 
 bool SpellChecker::encode(const QString &word, std::string *encoded) const
 {

@@ -9,11 +9,15 @@
 // word, on the GUI thread only.
 //
 // Without a readable pair of files it has no dictionary and finds every word
-// correct, so nothing is marked and nothing is offered.
+// correct, so nothing is marked and nothing is offered. The process's
+// checker reads its dictionary (about a tenth of a second) on a thread of
+// its own: until dictionaryLoaded it finds every word correct.
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 
 class Hunspell;
@@ -32,8 +36,10 @@ public:
     // the built-in file beside it in `sourcePrefix` (".aff", ".dic") when no
     // file is at that path. instance() passes the core's data folder and the
     // client's resources.
+    // With inBackground the files are copied and read on another thread,
+    // and dictionaryLoaded tells when that is done.
     SpellChecker(const QString &directory, const QString &name, const QString &sourcePrefix,
-                 QObject *parent = nullptr);
+                 QObject *parent = nullptr, bool inBackground = false);
     ~SpellChecker() override;
 
     // True when the word is spelt correctly, when there is no dictionary,
@@ -46,17 +52,34 @@ public:
     QStringList suggest(const QString &word) const;
 
     // Whether a dictionary was loaded.
-    bool hasDictionary() const { return m_dictionary != nullptr; }
+    bool hasDictionary() const;
 
+signals:
+    // The dictionary read in the background is in use (or none could be
+    // read): earlier answers may have been wrong.
+    void dictionaryLoaded();
+
+public:
     static constexpr int maxSuggestions = 5;
     static constexpr int maxWordLength = 100;
 
 private:
+    struct Loaded
+    {
+        std::unique_ptr<Hunspell> dictionary;
+        QByteArray encoding;
+    };
+    static Loaded load(const QString &directory, const QString &name, const QString &sourcePrefix);
+    void use(Loaded loaded);
+    // Takes the background result once it is there.
+    Q_INVOKABLE void takeLoaded();
+
     // The word as the dictionary reads it; false when it cannot be written
     // in the dictionary's encoding.
     bool encode(const QString &word, std::string *encoded) const;
     QString decode(const std::string &text) const;
 
+    std::future<Loaded> m_loading;
     std::unique_ptr<Hunspell> m_dictionary;
     // Null for UTF-8.
     QTextCodec *m_codec = nullptr;

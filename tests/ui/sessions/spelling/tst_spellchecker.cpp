@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private slots:
     void noDictionaryFindsEveryWordCorrect_data();
     void noDictionaryFindsEveryWordCorrect();
     void damagedDictionary();
+    void readInTheBackground();
 };
 
 void tst_SpellChecker::suggestions_data()
@@ -194,6 +196,20 @@ void tst_SpellChecker::damagedDictionary()
     QVERIFY(checker.spell(QStringLiteral("the")));
     QVERIFY(!checker.spell(QStringLiteral("meeting")));
     QVERIFY(checker.suggest(QStringLiteral("thw")).size() <= SpellChecker::maxSuggestions);
+}
+
+void tst_SpellChecker::readInTheBackground()
+{
+    QTemporaryDir dir;
+    SpellChecker checker(dir.path(), QStringLiteral("words"), dataDir + QStringLiteral("/words"), nullptr, true);
+    QSignalSpy loaded(&checker, &SpellChecker::dictionaryLoaded);
+    // Until it is read, every word is correct.
+    if (!checker.hasDictionary())
+        QVERIFY(checker.spell(QStringLiteral("teh")));
+    QVERIFY(loaded.wait());
+    QVERIFY(checker.hasDictionary());
+    QVERIFY(!checker.spell(QStringLiteral("teh")));
+    QCOMPARE(checker.suggest(QStringLiteral("teh")), QStringList{QStringLiteral("the")});
 }
 
 QTEST_GUILESS_MAIN(tst_SpellChecker)

@@ -10,6 +10,7 @@
 #include "menus/actions/ConfigValueEntry.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/sessions/spelling/SpellCheckHighlighter.h"
+#include "ui/sessions/spelling/SpellChecker.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,12 @@ void tst_SpellCheckHighlighter::initTestCase()
         QFile::remove(target);
         QVERIFY(QFile::copy(QStringLiteral(SPELLING_TEST_DATA "/words.") + QLatin1String(extension), target));
     }
+    // A highlighter's first use starts reading it; it underlines once read.
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("teh "));
+    auto checker = highlighter(&document);
+    QTRY_COMPARE(underlined(document), QStringList{QStringLiteral("teh@0")});
+    QVERIFY(SpellChecker::instance()->hasDictionary());
 }
 
 void tst_SpellCheckHighlighter::init()
