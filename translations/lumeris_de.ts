@@ -3011,13 +3011,13 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on a separate device</source>
-        <translation>Auf einem eigenen Gerät klingeln</translation>
+        <source>Check spelling as I type</source>
+        <translation>Rechtschreibung während der Eingabe prüfen</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on both devices</source>
-        <translation>Auf beiden Geräten klingeln</translation>
+        <source>Capitalize the first word of a sentence</source>
+        <translation>Das erste Wort eines Satzes großschreiben</translation>
     </message>
     <message>
         <location line="+15" />

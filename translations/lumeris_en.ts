@@ -3011,13 +3011,13 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on a separate device</source>
-        <translation>Ring on a separate device</translation>
+        <source>Check spelling as I type</source>
+        <translation>Check spelling as I type</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on both devices</source>
-        <translation>Ring on both devices</translation>
+        <source>Capitalize the first word of a sentence</source>
+        <translation>Capitalize the first word of a sentence</translation>
     </message>
     <message>
         <location line="+15" />

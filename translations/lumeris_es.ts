@@ -3011,13 +3011,13 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on a separate device</source>
-        <translation>Sonar en un dispositivo aparte</translation>
+        <source>Check spelling as I type</source>
+        <translation>Revisar la ortografía mientras escribo</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on both devices</source>
-        <translation>Sonar en ambos dispositivos</translation>
+        <source>Capitalize the first word of a sentence</source>
+        <translation>Poner en mayúscula la primera palabra de una frase</translation>
     </message>
     <message>
         <location line="+15" />

@@ -3011,13 +3011,13 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on a separate device</source>
-        <translation>Sonner sur un appareil distinct</translation>
+        <source>Check spelling as I type</source>
+        <translation>Vérifier l’orthographe pendant la saisie</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on both devices</source>
-        <translation>Sonner sur les deux appareils</translation>
+        <source>Capitalize the first word of a sentence</source>
+        <translation>Mettre une majuscule au premier mot d’une phrase</translation>
     </message>
     <message>
         <location line="+15" />

@@ -3011,13 +3011,13 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on a separate device</source>
-        <translation>Squilla su un dispositivo separato</translation>
+        <source>Check spelling as I type</source>
+        <translation>Controlla l’ortografia durante la digitazione</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on both devices</source>
-        <translation>Squilla su entrambi i dispositivi</translation>
+        <source>Capitalize the first word of a sentence</source>
+        <translation>Usa la maiuscola per la prima parola di una frase</translation>
     </message>
     <message>
         <location line="+15" />

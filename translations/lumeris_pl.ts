@@ -3012,13 +3012,13 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on a separate device</source>
-        <translation>Dzwoń na osobnym urządzeniu</translation>
+        <source>Check spelling as I type</source>
+        <translation>Sprawdzaj pisownię podczas pisania</translation>
     </message>
     <message>
         <location line="+2" />
-        <source>Ring on both devices</source>
-        <translation>Dzwoń na obu urządzeniach</translation>
+        <source>Capitalize the first word of a sentence</source>
+        <translation>Zaczynaj zdanie wielką literą</translation>
     </message>
     <message>
         <location line="+15" />

@@ -770,7 +770,7 @@ void GeneralSettingsContent::fillDisplayOptionsSection(SettingsSection *section,
                                                                   if (!on)
                                                                       guardedSecond->setOn(false);
                                                               })),
-                            QStringLiteral("Tying the second device switch to the first:"), AccountSetting46);
+                            QStringLiteral("Tying automatic capitals to spell checking:"), AccountSetting46);
     } else {
         ConfigValueEntry first(45, false, context.account());
         ConfigValueEntry second(46, false, context.account());
@@ -835,9 +835,9 @@ QString GeneralSettingsContent::description(SettingsItem *item, bool retranslate
     case AccountSetting44:
         return tr("Compact list rows");
     case AccountSetting45:
-        return tr("Ring on a separate device");
+        return tr("Check spelling as I type");
     case AccountSetting46:
-        return tr("Ring on both devices");
+        return tr("Capitalize the first word of a sentence");
     default:
         if (!retranslate)
             checkItemConnection(false, QStringLiteral("No description on the General page:"), item->textId());

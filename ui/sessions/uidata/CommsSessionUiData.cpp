@@ -26,6 +26,8 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/sessions/spelling/SpellCheckHighlighter.h"
+#include "ui/sessions/text/TextItemActionAdapter.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/text/TextSelectionHelper.h"
@@ -41,6 +43,8 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -83,6 +87,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     // Helpers the page's text fields use.
     m_textSelectionHelper = new TextSelectionHelper(this);
     m_textFieldActions = new TextFieldActionsHandler(this);
+    m_spellCheckerHighlighter = new SpellCheckHighlighter(coreContext, this);
     // The core's actions on the session that the call menu offers.
     if (session) {
         m_actionsProvider =
@@ -168,6 +173,38 @@ CommunicationSession *CommsSessionUiData::session() const
 QObject *CommsSessionUiData::textSelectionHelperObject() const
 {
     return m_textSelectionHelper;
+}
+
+QObject *CommsSessionUiData::spellCheckerHighlighterObject() const
+{
+    return m_spellCheckerHighlighter;
+}
+
+void CommsSessionUiData::attachTextFieldActions(QObject *root, QObject *handler)
+{
+    auto *actions = qobject_cast<TextFieldActionsHandler *>(handler);
+    if (!actions)
+        LOG(3) << "Text items attached without the window's text actions";
+    ::attachTextFieldActions(root, actions);
+}
+
+void CommsSessionUiData::openTextMenu(const QStringList &suggestions, QObject *handler, const QPoint &position)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CommsSessionUiData::openContextMenu))) {
+        LOG(3) << "A text menu with no window to show it";
+        return;
+    }
+    auto *menu = new QMenu();
+    for (const QString &suggestion : suggestions) {
+        QAction *action = menu->addAction(suggestion);
+        CHECKED_CONNECT(action, &QAction::triggered, this,
+                        [this, suggestion] { emit textMenuSuggestionChosen(suggestion); });
+    }
+    if (!suggestions.isEmpty())
+        menu->addSeparator();
+    if (auto *actions = qobject_cast<TextFieldActionsHandler *>(handler))
+        menu->addActions(actions->buildActions(menu, false));
+    emit openContextMenu(menu, position, true, nullptr);
 }
 
 QObject *CommsSessionUiData::commsSessionUiHelperObject() const

@@ -35,6 +35,7 @@ class CoreSessionRecord;
 class CoreSettingValue;
 class CommsWindowHost;
 class TextSelectionHelper;
+class SpellCheckHighlighter;
 class WebPopAction;
 class AttachmentsToSendModel;
 class ChatMessageModel;
@@ -59,6 +60,8 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool callMuted READ isCallMuted NOTIFY sessionStateChanged)
     Q_PROPERTY(int callRecording READ callRecording NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
+    // The chat input's spell checking; the input hands it its document.
+    Q_PROPERTY(QObject *spellCheckerHighlighter READ spellCheckerHighlighterObject CONSTANT)
     Q_PROPERTY(QObject *commsSessionUiHelper READ commsSessionUiHelperObject CONSTANT)
     // The UI controller's helpers, as they were when the session came (the
     // feature switches) or while the controller lives (the others; null
@@ -350,6 +353,15 @@ public:
     // The chat input's text kept while the page is rebuilt.
     Q_INVOKABLE void setChatMessageInputText(const QString &text) { m_chatInputText = text; }
     Q_INVOKABLE QString getChatMessageInputText() const { return m_chatInputText; }
+    // The page's text items under root report to handler (the window's
+    // TextFieldActionsHandler), so that the Edit commands act on the one
+    // with the focus.
+    Q_INVOKABLE void attachTextFieldActions(QObject *root, QObject *handler);
+    // The text context menu at position (in the host window; the mouse
+    // position when null): the suggestions, then handler's Cut, Copy,
+    // Paste and Select All. A chosen suggestion comes back through
+    // textMenuSuggestionChosen.
+    Q_INVOKABLE void openTextMenu(const QStringList &suggestions, QObject *handler, const QPoint &position);
     // Closes the three call overlays.
     Q_INVOKABLE void closeContactList();
 
@@ -460,6 +472,7 @@ signals:
     void hubStateChanged();
     // To the host window (connected by setHostWindow).
     void closeContextMenu();
+    void textMenuSuggestionChosen(const QString &suggestion);
     void openContextMenu(QMenu *menu, const QPoint &position, bool deleteMenu = true, MenuModel *model = nullptr);
     void hideWindowRequested();
     void hostWindowRequest(bool forceForeground = false);
@@ -485,6 +498,7 @@ private slots:
 private:
     QObject *coreSessionObject() const;
     QObject *textSelectionHelperObject() const;
+    QObject *spellCheckerHighlighterObject() const;
     QObject *commsSessionUiHelperObject() const;
     QObject *hubUrlLoaderObject() const;
     QObject *contactCardDataObject() const;
@@ -544,6 +558,7 @@ private:
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     CoreActionsProvider *m_actionsProvider = nullptr;
     TextSelectionHelper *m_textSelectionHelper = nullptr;
+    SpellCheckHighlighter *m_spellCheckerHighlighter = nullptr;
     QString m_ussErrorText;
     QString m_myExtension;
     int m_commsUIState = 0;

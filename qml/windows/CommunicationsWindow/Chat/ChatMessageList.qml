@@ -20,6 +20,21 @@ ListView {
     id: list
 
     property var messageModel: null
+    // The session's UI data: its message texts report to the window's text
+    // actions.
+    property QtObject uiData: null
+    readonly property QtObject textActions: typeof rootWindow !== "undefined" && rootWindow
+                                            ? rootWindow.textFieldActionsHandler : null
+
+    // The message texts under root report to the window's Edit commands:
+    // each row's as it is made, all shown ones when the session or the
+    // window's commands come later.
+    function attachTextActions(root) {
+        if (uiData && textActions)
+            uiData.attachTextFieldActions(root, textActions)
+    }
+    onUiDataChanged: attachTextActions(contentItem)
+    onTextActionsChanged: attachTextActions(contentItem)
     readonly property QtObject uiStyle: newLmrsStyle
     readonly property string lc: typeof rootWindow !== "undefined" && rootWindow
                                  ? rootWindow.languageChangeProperty : ""
@@ -352,6 +367,8 @@ ListView {
                 implicitHeight: messageTime.y + (messageTime.visible ? messageTime.height : 0)
                                 + (row.model.isLastMessage ? Metrics.spacingSmall : 0)
 
+                Component.onCompleted: list.attachTextActions(messageItem)
+
                 Text {
                     id: sender
                     objectName: "sender"
@@ -366,22 +383,41 @@ ListView {
                     font.weight: Font.Medium
                     color: list.styleColor("PrimaryText")
                 }
-                Text {
+                // Selectable: Copy of the window's Edit menu and of its
+                // context menu takes the selected part.
+                TextEdit {
                     id: messageText
                     objectName: "messageText"
                     x: Metrics.spacingLarge
                     y: sender.visible ? sender.y + sender.height + messageItem.gap : 0
                     width: parent.width - 2 * Metrics.spacingLarge
                     text: messageItem.folded.length > 0 ? messageItem.folded : list.shownText(row.model.messageText)
-                    textFormat: Text.PlainText
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    // Kept while the Edit menu or the text menu is open.
+                    persistentSelection: true
                     // Words that do not fit a line break anywhere.
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 200
-                    elide: Text.ElideRight
+                    wrapMode: TextEdit.Wrap
                     font.pixelSize: Metrics.fontPixelSize
                     color: list.styleColor("PrimaryText")
+                    selectionColor: list.styleColor("ListSelectedBackground")
+                    selectedTextColor: list.styleColor("PrimaryText")
                     Accessible.role: Accessible.StaticText
                     Accessible.name: (row.model.sender || "") + ", " + text
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.RightButton
+                        cursorShape: Qt.IBeamCursor
+                        onClicked: {
+                            messageText.forceActiveFocus()
+                            var point = mapToItem(null, mouse.x, mouse.y)
+                            if (list.uiData)
+                                list.uiData.openTextMenu([], list.textActions,
+                                                         Qt.point(Math.round(point.x), Math.round(point.y)))
+                        }
+                    }
                 }
                 FileAction {
                     id: showMore

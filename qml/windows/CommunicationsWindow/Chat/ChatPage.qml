@@ -85,6 +85,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             messageModel: page.messages
+            uiData: page.uiData
         }
 
         Text {

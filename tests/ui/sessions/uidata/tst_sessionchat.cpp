@@ -31,6 +31,7 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
@@ -73,6 +74,18 @@ QStringList textsOf(QQuickItem *root, const QString &name)
     return texts;
 }
 
+// The shown item of that name and text, or null.
+QQuickItem *shownItem(QQuickItem *root, const QString &name, const QString &text)
+{
+    if (root->objectName() == name && root->isVisible() && root->property("text").toString() == text)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = shownItem(child, name, text))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestSessionChat : public QObject
@@ -96,6 +109,7 @@ private slots:
     void searchResultsHaveTheirPresenceFollowed();
     void chatPage();
     void messageFromTheProvider();
+    void editCommandsReachTheChatTexts();
     void sessionEndsWhileAFileIsPicked_data();
     void sessionEndsWhileAFileIsPicked();
     void onlyTheShownPagePicksFiles();
@@ -490,6 +504,35 @@ void TestSessionChat::chatPage()
     QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("removeAttachment")), "clicked"));
     QCOMPARE(m_uiData->attachmentsToSendModel()->rowCount(), 0);
     QTRY_VERIFY(!item(QStringLiteral("attachmentCard")));
+}
+
+void TestSessionChat::editCommandsReachTheChatTexts()
+{
+    QVERIFY(showChat());
+    QCOMPARE(ProviderCommands::run("chat", {ada, "Copy me"}), QString());
+    TextFieldActionsHandler *actions = m_window->textFieldActionsHandler();
+    QVERIFY(actions);
+
+    // The input.
+    QQuickItem *input = item(QStringLiteral("chatInput"));
+    input->forceActiveFocus();
+    QTRY_VERIFY(actions->target() && actions->target()->parent() == input);
+    type(QStringLiteral("Hello"));
+    actions->selectAll();
+    QCOMPARE(actions->selectedText(), QStringLiteral("Hello"));
+
+    // A message text: clicked, it takes the commands; Copy takes its text.
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY((message = shownItem(m_window->rootObject(), QStringLiteral("messageText"), "Copy me")));
+    const QPointF centre = message->mapToScene(QPointF(4, message->height() / 2));
+    QTest::mouseDClick(static_cast<QWindow *>(m_window.data()), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_VERIFY(actions->target() && actions->target()->parent() == message);
+    QCOMPARE(actions->selectedText(), QStringLiteral("Copy"));
+    QVERIFY(actions->canCopy());
+    QVERIFY(!actions->canCut());
+    actions->selectAll();
+    actions->copy();
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Copy me"));
 }
 
 void TestSessionChat::messageFromTheProvider()
