@@ -11,7 +11,8 @@ import Quorvane.Styles 2.0
 // text, password and phone-number fields, radio group, link, label, button,
 // level indicator, the row and column containers, the group that opens to
 // show its items with a summary of them, and the call forwarding (on or off,
-// its number and the rings before it forwards). Every text the item
+// its number and the rings before it forwards), a number of simultaneous
+// ring and a remote location. Every text the item
 // shows comes from outside the page and is shown as plain text. Needs
 // `newLmrsStyle`.
 ColumnLayout {
@@ -94,6 +95,8 @@ ColumnLayout {
             case SettingsItemType.SideBySideItems: return containerControl
             case SettingsItemType.DropDownWithColumn: return groupControl
             case SettingsItemType.CallForwarding: return forwardingControl
+            case SettingsItemType.SimultaneousRingDetail: return ringNumberControl
+            case SettingsItemType.CorewaveAnywhereLocation: return locationControl
             default: return labelControl
             }
         }
@@ -929,6 +932,22 @@ ColumnLayout {
                     }
                 }
             }
+        }
+    }
+
+    Component {
+        id: ringNumberControl
+
+        SimultaneousRingDetailControl {
+            item: entry.item
+        }
+    }
+
+    Component {
+        id: locationControl
+
+        AnywhereLocationControl {
+            item: entry.item
         }
     }
 }
