@@ -158,7 +158,7 @@ void RemoteLocationService::finish(Request request, const QPointer<RemoteLocatio
     m_lastDetail = error == ErrorRefused ? detail : ErrorDetail();
     const bool last = --m_pending == 0;
     if (error != NoError) {
-        LOG_CAT(3, "core") << "Remote locations request" << int(request) << "failed with error" << error;
+        LOG_CAT(2, "core") << "Remote locations request" << int(request) << "failed with error" << error;
         if (request == Option)
             emit optionChanged(m_option);
         else if (request == Update && location)

@@ -161,7 +161,8 @@ void SimultaneousRingService::finish(const State &wanted, bool refreshing, int e
     m_lastDetail = error == ErrorRefused ? detail : ErrorDetail();
     const bool last = --m_pending == 0;
     if (error != NoError) {
-        LOG_CAT(3, "core") << "Simultaneous ring request failed with error" << error;
+        // A refusal is the provider's answer, not a fault of the client.
+        LOG_CAT(2, "core") << "Simultaneous ring request failed with error" << error;
         if (last)
             m_wanted = m_state;
         // What a view changed on its own goes back.

@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
-// One remote location: whether it is on, its number and its description,
-// with the description and the three call-handling switches in details that
+// One remote location: whether it is on and its number, its description
+// below them, with the description and the three call-handling switches in details that
 // open below it; or the free row, which takes only the number of a new
 // location. Number and description come from the provider and are shown as
 // plain text, elided. Needs `newLmrsStyle`.
@@ -41,7 +41,6 @@ ColumnLayout {
             id: number
             objectName: "settingsLocationNumber"
             Layout.fillWidth: true
-            Layout.maximumWidth: location.expandable ? 220 : -1
             text: location.item ? location.item.phoneNumber : ""
             placeholderText: location.expandable ? "" : qsTr("Add a location's phone number")
             inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -57,20 +56,6 @@ ColumnLayout {
                 if (location.item === shown)
                     text = Qt.binding(function() { return location.item ? location.item.phoneNumber : "" })
             }
-        }
-        Text {
-            objectName: "settingsLocationDescription"
-            Layout.fillWidth: true
-            // The row's width takes the description, never the other way.
-            Layout.preferredWidth: 80
-            visible: location.expandable
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            text: location.item ? location.item.locationDescription : ""
-            font.family: newLmrsStyle.fontFamily
-            font.pixelSize: Metrics.fontPixelSize
-            color: location.styleColor("SecondaryText")
         }
         Text {
             id: detailsLink
@@ -121,6 +106,23 @@ ColumnLayout {
                 onClicked: location.item.phoneNumber = ""
             }
         }
+    }
+
+    // The description under the number while the details are closed.
+    Text {
+        objectName: "settingsLocationDescription"
+        Layout.fillWidth: true
+        // The row's width takes the description, never the other way.
+        Layout.preferredWidth: 80
+        Layout.leftMargin: 16 + Metrics.spacingMedium
+        visible: location.expandable && !location.detailsOpen && text.length > 0
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        text: location.item ? location.item.locationDescription : ""
+        font.family: newLmrsStyle.fontFamily
+        font.pixelSize: Metrics.captionPixelSize
+        color: location.styleColor("SecondaryText")
     }
 
     ColumnLayout {
