@@ -170,7 +170,7 @@
         <translation>Anrufe erreichen %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11" />
         <source>Add a location's phone number</source>
         <translation>Telefonnummer eines Standorts hinzufügen</translation>
     </message>
@@ -180,17 +180,13 @@
         <translation>Telefonnummer des Standorts</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Hide details</source>
-        <translation>Details ausblenden</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="+17" />
+        <location line="+6" />
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+18" />
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -200,7 +196,7 @@
         <translation>Standort entfernen</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+45" />
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>

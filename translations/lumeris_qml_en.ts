@@ -170,7 +170,7 @@
         <translation>Calls reach %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11" />
         <source>Add a location's phone number</source>
         <translation>Add a location's phone number</translation>
     </message>
@@ -180,17 +180,13 @@
         <translation>Phone number of the location</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Hide details</source>
-        <translation>Hide details</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="+17" />
+        <location line="+6" />
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+18" />
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
@@ -200,7 +196,7 @@
         <translation>Remove the location</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+45" />
         <source>Description</source>
         <translation>Description</translation>
     </message>

@@ -170,7 +170,7 @@
         <translation>Las llamadas llegan a %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11" />
         <source>Add a location's phone number</source>
         <translation>Añadir el número de teléfono de una ubicación</translation>
     </message>
@@ -180,17 +180,13 @@
         <translation>Número de teléfono de la ubicación</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Hide details</source>
-        <translation>Ocultar detalles</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="+17" />
+        <location line="+6" />
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+18" />
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -200,7 +196,7 @@
         <translation>Quitar la ubicación</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+45" />
         <source>Description</source>
         <translation>Descripción</translation>
     </message>

@@ -170,7 +170,7 @@
         <translation>Les appels atteignent %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11" />
         <source>Add a location's phone number</source>
         <translation>Ajouter le numéro de téléphone d'un emplacement</translation>
     </message>
@@ -180,17 +180,13 @@
         <translation>Numéro de téléphone de l'emplacement</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Hide details</source>
-        <translation>Masquer les détails</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="+17" />
+        <location line="+6" />
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+18" />
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
@@ -200,7 +196,7 @@
         <translation>Supprimer l'emplacement</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+45" />
         <source>Description</source>
         <translation>Description</translation>
     </message>

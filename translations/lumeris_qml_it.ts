@@ -170,7 +170,7 @@
         <translation>Le chiamate raggiungono %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11" />
         <source>Add a location's phone number</source>
         <translation>Aggiungi il numero di telefono di una postazione</translation>
     </message>
@@ -180,17 +180,13 @@
         <translation>Numero di telefono della postazione</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Hide details</source>
-        <translation>Nascondi dettagli</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="+17" />
+        <location line="+6" />
         <source>Details</source>
         <translation>Dettagli</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+18" />
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
@@ -200,7 +196,7 @@
         <translation>Rimuovi la postazione</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+45" />
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>

@@ -172,7 +172,7 @@
         <translation>Połączenia trafiają na %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11" />
         <source>Add a location's phone number</source>
         <translation>Dodaj numer telefonu lokalizacji</translation>
     </message>
@@ -182,17 +182,13 @@
         <translation>Numer telefonu lokalizacji</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Hide details</source>
-        <translation>Ukryj szczegóły</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="+17" />
+        <location line="+6" />
         <source>Details</source>
         <translation>Szczegóły</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+18" />
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
@@ -202,7 +198,7 @@
         <translation>Usuń lokalizację</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+45" />
         <source>Description</source>
         <translation>Opis</translation>
     </message>

@@ -63,13 +63,14 @@ ColumnLayout {
             visible: location.expandable
             activeFocusOnTab: visible
             textFormat: Text.PlainText
-            text: location.detailsOpen ? qsTr("Hide details") : qsTr("Details")
+            // The mark says whether they are open; one word keeps the row short.
+            text: (location.detailsOpen ? "\u25BE " : "\u25B8 ") + qsTr("Details")
             font.family: newLmrsStyle.fontFamily
             font.pixelSize: Metrics.fontPixelSize
             font.underline: detailsArea.containsMouse || activeFocus
             color: location.styleColor("AccentText")
             Accessible.role: Accessible.Button
-            Accessible.name: text
+            Accessible.name: qsTr("Details")
             Accessible.onPressAction: location.detailsOpen = !location.detailsOpen
             Keys.onReturnPressed: location.detailsOpen = !location.detailsOpen
             Keys.onSpacePressed: location.detailsOpen = !location.detailsOpen
