@@ -152,6 +152,8 @@ ColumnLayout {
         }
         SettingsCheck {
             objectName: "settingsLocationDontDivert"
+            // Long labels wrap within the pane.
+            Layout.fillWidth: true
             text: qsTr("Do not divert calls to this phone")
             checked: location.item !== null && location.item.dontDivertCalls
             onToggled: {
@@ -161,6 +163,7 @@ ColumnLayout {
         }
         SettingsCheck {
             objectName: "settingsLocationConfirmation"
+            Layout.fillWidth: true
             text: qsTr("Ask me to confirm answering there")
             checked: location.item !== null && location.item.answerConfirmation
             onToggled: {
@@ -170,6 +173,7 @@ ColumnLayout {
         }
         SettingsCheck {
             objectName: "settingsLocationCallControl"
+            Layout.fillWidth: true
             text: qsTr("Control the calls there from this computer")
             checked: location.item !== null && location.item.callControl
             onToggled: {
