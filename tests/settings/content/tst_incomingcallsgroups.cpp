@@ -641,6 +641,8 @@ void TestIncomingCallsGroups::rebuildDuringAReplacement()
 void TestIncomingCallsGroups::locationsFromTheOtherSide()
 {
     SettingsPage *page = buildPage();
+    QAbstractItemModelTester tester(locations()->locationModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     SettingsItem *group = findItemOf(page, AnywhereLocations);
     AnywhereLocationItem *freeRow = freeLocationRow(page);
     freeRow->setPhoneNumber(QStringLiteral("call"));
