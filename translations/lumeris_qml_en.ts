@@ -163,6 +163,65 @@
     </message>
 </context>
 <context>
+    <name>AnywhereLocationControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/AnywhereLocationControl.qml" line="+34" />
+        <source>Calls reach %1</source>
+        <translation>Calls reach %1</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Add a location's phone number</source>
+        <translation>Add a location's phone number</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Phone number of the location</source>
+        <translation>Phone number of the location</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+6" />
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Remove the location</source>
+        <translation>Remove the location</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Description of the location</source>
+        <translation>Description of the location</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Do not divert calls to this phone</source>
+        <translation>Do not divert calls to this phone</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Ask me to confirm answering there</source>
+        <translation>Ask me to confirm answering there</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Control the calls there from this computer</source>
+        <translation>Control the calls there from this computer</translation>
+    </message>
+</context>
+<context>
     <name>BlfContainer</name>
     <message>
         <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+54" />
@@ -302,7 +361,7 @@
         <translation>Mute</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
@@ -564,7 +623,7 @@
 <context>
     <name>CallDialpad</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+93" />
+        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+95" />
         <source>Dial pad</source>
         <translation>Dial pad</translation>
     </message>
@@ -744,47 +803,57 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+115" />
         <source>Received as %1</source>
         <translation>Received as %1</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Not received: the sender broke off the transfer</source>
         <translation>Not received: the sender broke off the transfer</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the disk is full</source>
         <translation>Not saved: the disk is full</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the file could not be written</source>
         <translation>Not saved: the file could not be written</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the folder cannot be written to</source>
         <translation>Not saved: the folder cannot be written to</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>Save As</source>
         <translation>Save As</translation>
     </message>
     <message>
+        <location line="+248" />
         <source>Show more</source>
         <translation>Show more</translation>
     </message>
     <message>
+        <location line="+178" />
         <source>Accept</source>
         <translation>Accept</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Save As…</source>
         <translation>Save As…</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Decline</source>
         <translation>Decline</translation>
     </message>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
+        <location line="-473" />
         <source>Waiting to be accepted</source>
         <translation>Waiting to be accepted</translation>
     </message>
@@ -799,23 +868,23 @@
         <translation>Declined</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+9" />
+        <location line="+3" />
+        <location line="+49" />
         <source>Sent</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-47" />
         <source>Received</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+7" />
         <source>Failed</source>
         <translation>Failed</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+39" />
         <source>Sending…</source>
         <translation>Sending…</translation>
     </message>
@@ -830,27 +899,27 @@
         <translation>Read</translation>
     </message>
     <message>
-        <location line="+103" />
+        <location line="+108" />
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="-102" />
+        <location line="-107" />
         <source>Not sent</source>
         <translation>Not sent</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+284" />
         <source>New messages</source>
         <translation>New messages</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+57" />
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+38" />
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -956,9 +1025,9 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+219" />
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+213" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
+        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archived)</translation>
     </message>
 </context>
@@ -1014,7 +1083,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+194" />
         <source>Agreement text</source>
         <translation>Agreement text</translation>
     </message>
@@ -1034,7 +1103,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>I Agree</source>
         <translation>I Agree</translation>
     </message>
@@ -1220,19 +1289,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+111" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
         <location line="+0" />
-        <location line="+392" />
+        <location line="+395" />
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-390" />
+        <location line="-393" />
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -1259,11 +1328,11 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-41" />
         <source>Call in progress</source>
         <translation>Call in progress</translation>
     </message>
@@ -1283,7 +1352,7 @@
         <translation>On hold</translation>
     </message>
     <message>
-        <location line="+304" />
+        <location line="+310" />
         <source>Communications under way</source>
         <translation>Communications under way</translation>
     </message>
@@ -1344,7 +1413,7 @@
     </message>
     <message>
         <location line="+52" />
-        <location line="+44" />
+        <location line="+49" />
         <source>Search results</source>
         <translation>Search results</translation>
     </message>
@@ -1526,7 +1595,7 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+31" />
         <location line="+27" />
         <source>Meeting has not yet started.</source>
         <translation>Meeting has not yet started.</translation>
@@ -1588,8 +1657,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1610,7 +1679,7 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+75" />
         <source>Back to sign-in</source>
         <translation>Back to sign-in</translation>
     </message>
@@ -1640,7 +1709,7 @@
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+97" />
         <source>No settings are available yet.</source>
         <translation>No settings are available yet.</translation>
     </message>
@@ -1648,7 +1717,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+68" />
         <source>Starting…</source>
         <translation>Starting…</translation>
     </message>
@@ -1683,7 +1752,7 @@
         <translation>Please wait…</translation>
     </message>
     <message>
-        <location line="+183" />
+        <location line="+187" />
         <location line="+75" />
         <source>%1 logo</source>
         <translation>%1 logo</translation>
@@ -1699,7 +1768,7 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+176" />
+        <location line="+179" />
         <source>User name</source>
         <translation>User name</translation>
     </message>
@@ -1749,7 +1818,7 @@
         <translation>Forgot your password?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+37" />
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1862,7 +1931,7 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+31" />
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1907,28 +1976,28 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+78" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+91" />
         <source>Recent searches</source>
         <translation>Recent searches</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>Clear recent searches</source>
         <translation>Clear recent searches</translation>
     </message>
     <message>
-        <location line="+84" />
-        <location line="+63" />
+        <location line="+94" />
+        <location line="+89" />
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-88" />
         <source>Search contacts and history</source>
         <translation>Search contacts and history</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+105" />
         <source>Clear search</source>
         <translation>Clear search</translation>
     </message>
@@ -2005,7 +2074,7 @@
 <context>
     <name>SessionHeader</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+198" />
         <source>Hide information</source>
         <translation>Hide information</translation>
     </message>
@@ -2025,10 +2094,12 @@
         <translation>Show chat</translation>
     </message>
     <message>
+        <location line="-24" />
         <source>Recording</source>
         <translation>Recording</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>Recording paused</source>
         <translation>Recording paused</translation>
     </message>
@@ -2036,7 +2107,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+111" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -2044,12 +2115,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+124" />
         <source>Check again</source>
         <translation>Check again</translation>
     </message>
     <message>
-        <location line="+359" />
+        <location line="+373" />
         <source>Browse…</source>
         <translation>Browse…</translation>
     </message>
@@ -2059,7 +2130,7 @@
         <translation>Choose a file for %1</translation>
     </message>
     <message>
-        <location line="+266" />
+        <location line="+286" />
         <source>On</source>
         <translation>On</translation>
     </message>
@@ -2238,6 +2309,24 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Messages of this conversation show here.</translation>
+    </message>
+</context>
+<context>
+    <name>SimultaneousRingDetailControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SimultaneousRingDetailControl.qml" line="+22" />
+        <source>Add a phone number</source>
+        <translation>Add a phone number</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Number that rings with your calls</source>
+        <translation>Number that rings with your calls</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Ask me to confirm</source>
+        <translation>Ask me to confirm</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,65 @@
     </message>
 </context>
 <context>
+    <name>AnywhereLocationControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/AnywhereLocationControl.qml" line="+34" />
+        <source>Calls reach %1</source>
+        <translation>Połączenia trafiają na %1</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Add a location's phone number</source>
+        <translation>Dodaj numer telefonu lokalizacji</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Phone number of the location</source>
+        <translation>Numer telefonu lokalizacji</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+6" />
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Remove the location</source>
+        <translation>Usuń lokalizację</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Description of the location</source>
+        <translation>Opis lokalizacji</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Do not divert calls to this phone</source>
+        <translation>Nie przekierowuj połączeń na ten telefon</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Ask me to confirm answering there</source>
+        <translation>Proś o potwierdzenie odebrania tam</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Control the calls there from this computer</source>
+        <translation>Steruj tamtymi połączeniami z tego komputera</translation>
+    </message>
+</context>
+<context>
     <name>BlfContainer</name>
     <message>
         <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+54" />
@@ -304,7 +363,7 @@
         <translation>Wycisz</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>Resume</source>
         <translation>Wznów</translation>
     </message>
@@ -566,7 +625,7 @@
 <context>
     <name>CallDialpad</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+93" />
+        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+95" />
         <source>Dial pad</source>
         <translation>Klawiatura numeryczna</translation>
     </message>
@@ -746,47 +805,57 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+115" />
         <source>Received as %1</source>
         <translation>Odebrano jako %1</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Not received: the sender broke off the transfer</source>
         <translation>Nie odebrano: nadawca przerwał przesyłanie</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the disk is full</source>
         <translation>Nie zapisano: dysk jest pełny</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the file could not be written</source>
         <translation>Nie zapisano: nie udało się zapisać pliku</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the folder cannot be written to</source>
         <translation>Nie zapisano: nie można zapisywać w folderze</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>Save As</source>
         <translation>Zapisz jako</translation>
     </message>
     <message>
+        <location line="+248" />
         <source>Show more</source>
         <translation>Pokaż więcej</translation>
     </message>
     <message>
+        <location line="+178" />
         <source>Accept</source>
         <translation>Akceptuj</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Save As…</source>
         <translation>Zapisz jako…</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Decline</source>
         <translation>Odrzuć</translation>
     </message>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
+        <location line="-473" />
         <source>Waiting to be accepted</source>
         <translation>Oczekuje na przyjęcie</translation>
     </message>
@@ -801,23 +870,23 @@
         <translation>Odrzucono</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+9" />
+        <location line="+3" />
+        <location line="+49" />
         <source>Sent</source>
         <translation>Wysłano</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-47" />
         <source>Received</source>
         <translation>Odebrano</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+7" />
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+39" />
         <source>Sending…</source>
         <translation>Wysyłanie…</translation>
     </message>
@@ -832,27 +901,27 @@
         <translation>Przeczytano</translation>
     </message>
     <message>
-        <location line="+103" />
+        <location line="+108" />
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
     <message>
-        <location line="-102" />
+        <location line="-107" />
         <source>Not sent</source>
         <translation>Nie wysłano</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+284" />
         <source>New messages</source>
         <translation>Nowe wiadomości</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+57" />
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+38" />
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
@@ -958,9 +1027,9 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+219" />
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+213" />
         <source>%1 (archived)</source>
-        <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
+        <extracomment>The time of an archived conversation's message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (w archiwum)</translation>
     </message>
 </context>
@@ -1016,7 +1085,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+194" />
         <source>Agreement text</source>
         <translation>Treść umowy</translation>
     </message>
@@ -1036,7 +1105,7 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>I Agree</source>
         <translation>Akceptuję</translation>
     </message>
@@ -1223,19 +1292,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+111" />
         <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0" />
-        <location line="+392" />
+        <location line="+395" />
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-390" />
+        <location line="-393" />
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -1262,11 +1331,11 @@
     <message>
         <location line="+2" />
         <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in "Outgoing call, 5:12".</extracomment>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-41" />
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -1286,7 +1355,7 @@
         <translation>Wstrzymane</translation>
     </message>
     <message>
-        <location line="+304" />
+        <location line="+310" />
         <source>Communications under way</source>
         <translation>Trwające komunikacje</translation>
     </message>
@@ -1347,7 +1416,7 @@
     </message>
     <message>
         <location line="+52" />
-        <location line="+44" />
+        <location line="+49" />
         <source>Search results</source>
         <translation>Wyniki wyszukiwania</translation>
     </message>
@@ -1529,7 +1598,7 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+31" />
         <location line="+27" />
         <source>Meeting has not yet started.</source>
         <translation>Spotkanie jeszcze się nie rozpoczęło.</translation>
@@ -1591,8 +1660,8 @@
     </message>
     <message>
         <location line="+85" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href="%1"&gt;Warunki&lt;/a&gt; i &lt;a href="%2"&gt;Politykę prywatności&lt;/a&gt;.</translation>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href=&quot;%1&quot;&gt;Warunki&lt;/a&gt; i &lt;a href=&quot;%2&quot;&gt;Politykę prywatności&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1613,7 +1682,7 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+75" />
         <source>Back to sign-in</source>
         <translation>Powrót do logowania</translation>
     </message>
@@ -1643,7 +1712,7 @@
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+97" />
         <source>No settings are available yet.</source>
         <translation>Nie ma jeszcze dostępnych ustawień.</translation>
     </message>
@@ -1651,7 +1720,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+68" />
         <source>Starting…</source>
         <translation>Uruchamianie…</translation>
     </message>
@@ -1686,7 +1755,7 @@
         <translation>Proszę czekać…</translation>
     </message>
     <message>
-        <location line="+183" />
+        <location line="+187" />
         <location line="+75" />
         <source>%1 logo</source>
         <translation>Logo %1</translation>
@@ -1702,7 +1771,7 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+176" />
+        <location line="+179" />
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1752,7 +1821,7 @@
         <translation>Nie pamiętasz hasła?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+37" />
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -1867,7 +1936,7 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+31" />
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1912,28 +1981,28 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+78" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+91" />
         <source>Recent searches</source>
         <translation>Ostatnie wyszukiwania</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>Clear recent searches</source>
         <translation>Wyczyść ostatnie wyszukiwania</translation>
     </message>
     <message>
-        <location line="+84" />
-        <location line="+63" />
+        <location line="+94" />
+        <location line="+89" />
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-88" />
         <source>Search contacts and history</source>
         <translation>Szukaj w kontaktach i historii</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+105" />
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
     </message>
@@ -2010,7 +2079,7 @@
 <context>
     <name>SessionHeader</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+198" />
         <source>Hide information</source>
         <translation>Ukryj informacje</translation>
     </message>
@@ -2030,10 +2099,12 @@
         <translation>Pokaż czat</translation>
     </message>
     <message>
+        <location line="-24" />
         <source>Recording</source>
         <translation>Nagrywanie</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>Recording paused</source>
         <translation>Nagrywanie wstrzymane</translation>
     </message>
@@ -2041,7 +2112,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+111" />
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
@@ -2049,12 +2120,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+124" />
         <source>Check again</source>
         <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <location line="+359" />
+        <location line="+373" />
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
@@ -2064,7 +2135,7 @@
         <translation>Wybierz plik dla: %1</translation>
     </message>
     <message>
-        <location line="+266" />
+        <location line="+286" />
         <source>On</source>
         <translation>Włączone</translation>
     </message>
@@ -2243,6 +2314,24 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Tutaj pojawiają się wiadomości z tej rozmowy.</translation>
+    </message>
+</context>
+<context>
+    <name>SimultaneousRingDetailControl</name>
+    <message>
+        <location filename="../qml/windows/Settings/SimultaneousRingDetailControl.qml" line="+22" />
+        <source>Add a phone number</source>
+        <translation>Dodaj numer telefonu</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Number that rings with your calls</source>
+        <translation>Numer, który dzwoni razem z Państwa połączeniami</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Ask me to confirm</source>
+        <translation>Proś mnie o potwierdzenie</translation>
     </message>
 </context>
 <context>

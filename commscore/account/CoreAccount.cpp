@@ -480,6 +480,16 @@ CoreDefaultCallApp *CoreAccount::defaultCallApp() const
     return m_defaultCallApp;
 }
 
+SimultaneousRingService *CoreAccount::simultaneousRingService() const
+{
+    return m_callServiceManager->simultaneousRingService();
+}
+
+RemoteLocationService *CoreAccount::remoteLocationService() const
+{
+    return m_callServiceManager->remoteLocationService();
+}
+
 VoiceMailService *CoreAccount::voiceMailService() const
 {
     if (!m_voiceMailService)

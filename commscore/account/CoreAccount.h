@@ -97,6 +97,8 @@ class CoreCallList;
 class CoreDefaultCallApp;
 class CoreHotKey;
 class VoiceMailService;
+class SimultaneousRingService;
+class RemoteLocationService;
 
 class CoreCredentialStore;
 class CoreModeService;
@@ -407,6 +409,10 @@ public:
     // office); owned by the account, never null. Sign-in loads the
     // provider's services into it.
     CallServiceManager *callServiceManager() const { return m_callServiceManager; }
+    // The call-service manager's simultaneous ring and remote locations;
+    // null while the provider offers none.
+    SimultaneousRingService *simultaneousRingService() const;
+    RemoteLocationService *remoteLocationService() const;
     // The settings pages' objects of the account, made on first use and
     // owned by the account (never null): the hot key, the default-calling-
     // application state, the voice-mail service, the call-control mode, the

@@ -355,6 +355,10 @@ bool ProviderAccountState::resetToProviderFile()
         if (services->providerState(it.key()) != it.value())
             services->setProviderState(it.key(), it.value());
     }
+    if (SimultaneousRingService *ring = services->simultaneousRingService())
+        ring->takeProviderState(provider.simultaneousRing);
+    if (RemoteLocationService *locations = services->remoteLocationService())
+        locations->resetProvider(provider.remoteLocations);
     account->voiceMailService()->resetProvider();
     account->presenceRuleStore()->resetProvider();
     account->agentStateService()->resetProvider();

@@ -30,6 +30,9 @@
 #include "commscore/services/callservices/CallControlService.h"
 #include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/callservices/PresenceRuleStore.h"
+#include "commscore/services/callservices/RemoteLocationService.h"
+#include "commscore/services/callservices/SimultaneousRingService.h"
+#include "commscore/services/CoreTextServices.h"
 #include "commscore/services/callservices/VoiceMailService.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
@@ -161,13 +164,22 @@ const QVector<Entry> &table()
         {"service", {{"service", Kind::Service}, {"state", Kind::UpDown}},
          "a service of the account (directory, messaging, telephony, signalling) goes down or up"},
         {"service-refuse", {{"number", Kind::Number}},
-         "the provider refuses a number for call forwarding and the remote office"},
+         "the provider refuses a number for call forwarding, the remote office, simultaneous ring and remote "
+         "locations"},
         {"service-set", {{"callservice", Kind::CallServiceName}, {"state", Kind::OnOff}},
          "the other side switches a call service on or off (do-not-disturb, forward-always, forward-busy, "
          "forward-no-answer, forward-not-reachable, remote-office, call-waiting, anonymous-call-rejection, hide-number, "
          "automatic-callback)"},
         {"service-answers", {{"state", Kind::OnOff}},
          "the provider answers call-service requests (on) or lets them time out (off)"},
+        {"ring-add", {{"number", Kind::Number}}, "the other side adds a number that rings with your calls"},
+        {"ring-remove", {{"number", Kind::Number}}, "the other side takes a number out of simultaneous ring"},
+        {"ring-set", {{"state", Kind::OnOff}}, "the other side switches simultaneous ring on or off"},
+        {"location-add", {{"number", Kind::Number}, {"description", Kind::Name}},
+         "the other side adds a remote location (a phone your calls may reach) with its description"},
+        {"location-remove", {{"number", Kind::Number}}, "the other side removes a remote location"},
+        {"location-set", {{"number", Kind::Number}, {"state", Kind::OnOff}},
+         "the other side switches a remote location on or off"},
         {"voicemail-set", {{"state", Kind::OnOff}}, "the other side turns the account's voice mail on or off"},
         {"voicemail-answers", {{"state", Kind::OnOff}},
          "the provider answers voice-mail requests (on) or lets them time out (off)"},
@@ -973,6 +985,48 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = account->callServiceManager()->setProviderActive(callServiceKind(first), second == QLatin1String("on"));
     } else if (name == QLatin1String("service-answers")) {
         account->callServiceManager()->setAnswering(first == QLatin1String("on"));
+        done = true;
+    } else if (name.startsWith(QLatin1String("ring-"))) {
+        SimultaneousRingService *ring = account->simultaneousRingService();
+        if (!ring)
+            return QStringLiteral("the provider offers the account no simultaneous ring");
+        SimultaneousRingService::State state = ring->state();
+        const QString wanted = CommsCore::normalizePhoneNumber(first);
+        const auto held = std::find_if(state.numbers.begin(), state.numbers.end(), [&wanted](const auto &number) {
+            return CommsCore::normalizePhoneNumber(number.number) == wanted;
+        });
+        if (name == QLatin1String("ring-add")) {
+            if (held != state.numbers.end())
+                return QStringLiteral("the number rings with the calls already");
+            if (state.numbers.size() >= SimultaneousRingService::MaximumNumbers)
+                return QStringLiteral("simultaneous ring holds ten numbers already");
+            state.numbers.append({first.trimmed(), false});
+        } else if (name == QLatin1String("ring-remove")) {
+            if (held == state.numbers.end())
+                return QStringLiteral("the number does not ring with the calls");
+            state.numbers.erase(held);
+        } else {
+            state.active = first == QLatin1String("on");
+        }
+        ring->takeProviderState(state);
+        done = true;
+    } else if (name.startsWith(QLatin1String("location-"))) {
+        RemoteLocationService *locations = account->remoteLocationService();
+        if (!locations)
+            return QStringLiteral("the provider offers the account no remote locations");
+        if (name == QLatin1String("location-add")) {
+            RemoteLocation::Values values;
+            values.number = first.trimmed();
+            values.description = OutsideText::name(second);
+            values.active = true;
+            if (!locations->providerAdd(values))
+                return QStringLiteral("the number is a remote location already");
+        } else if (name == QLatin1String("location-remove")) {
+            if (!locations->providerRemove(first))
+                return QStringLiteral("the number is no remote location");
+        } else if (!locations->providerSetActive(first, second == QLatin1String("on"))) {
+            return QStringLiteral("the number is no remote location");
+        }
         done = true;
     } else if (name == QLatin1String("voicemail-set")) {
         account->voiceMailService()->setProviderEnabled(first == QLatin1String("on"));

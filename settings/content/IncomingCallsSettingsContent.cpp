@@ -3,6 +3,9 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/services/callservices/CallService.h"
 #include "commscore/services/callservices/CallServiceManager.h"
+#include "commscore/services/callservices/RemoteLocation.h"
+#include "commscore/services/callservices/RemoteLocationService.h"
+#include "commscore/services/callservices/SimultaneousRingService.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/UserSettingKey.h"
@@ -49,6 +52,7 @@ IncomingCallsSettingsContent::IncomingCallsSettingsContent(QObject *parent)
 
 IncomingCallsSettingsContent::~IncomingCallsSettingsContent()
 {
+    delete m_pendingLocation.data();
     delete m_messageBox.data();
 }
 
@@ -64,6 +68,10 @@ void IncomingCallsSettingsContent::setActive(bool active)
         return;
     if (m_manager)
         m_manager->refreshAll();
+    if (m_simultaneousRing)
+        m_simultaneousRing->refresh();
+    if (m_remoteLocations)
+        m_remoteLocations->refresh();
 }
 
 void IncomingCallsSettingsContent::fillSection(SettingsSection *section, const SettingsContext &context,
@@ -82,6 +90,7 @@ void IncomingCallsSettingsContent::prepare(const SettingsContext &context)
         LOG(4) << "The Incoming Calls page needs a signed-in account with call services";
         return;
     }
+    m_configuration = context.configuration();
     if (account != m_account) {
         m_account = account;
         if (m_availabilityVote)
@@ -110,6 +119,8 @@ void IncomingCallsSettingsContent::buildSection(const SettingsContext &context)
     addServiceSwitch(CallService::CallWaiting, CallServiceKind10, CallServiceKind10Failed);
     addRemoteOffice();
     addForwardingGroup(context);
+    addSimultaneousRingColumn();
+    addLocationsColumn();
     addAddressSwitch(context);
     if (m_manager->isReady())
         onServicesReady();
@@ -345,9 +356,8 @@ void IncomingCallsSettingsContent::onServicesReady()
         LOG(4) << "The call services are ready, but the account is gone";
         return;
     }
-    // Simultaneous ring and the remote locations join the page once the
-    // provider offers them.
-    LOG(1) << "The provider offers neither simultaneous ring nor remote locations";
+    bindSimultaneousRing();
+    bindLocations();
 }
 
 void IncomingCallsSettingsContent::addAddressSwitch(const SettingsContext &context)
@@ -465,6 +475,26 @@ QString IncomingCallsSettingsContent::description(SettingsItem *item, bool retra
         return tr("Forward calls I do not answer");
     case CallForwardingKind4:
         return tr("Forward calls when I cannot be reached");
+    case SimultaneousRing:
+        return tr("Simultaneous ring");
+    case SimultaneousRingActive:
+        return tr("Ring these numbers with my calls");
+    case SimultaneousRingDesc:
+        return tr("Your calls also ring at up to ten further phones at the same time. The first phone to "
+                  "answer takes the call.");
+    case SimultaneousRingOption:
+        return tr("Do not ring these numbers while I am in a call");
+    case AnywhereLocations:
+        return tr("Remote locations");
+    case AnywhereLocationsDesc:
+        return tr("Further phones, such as a mobile or a home phone, that your calls may reach. Calls reach the "
+                  "locations that are on.");
+    case AnywhereLocationsOption:
+        return tr("Let my calls reach my remote locations");
+    case NoText:
+    case SimultaneousRingNumber:
+    case AnywhereLocation:
+        return QString();
     case RemoteOffice:
         return tr("Remote office");
     case RemoteOfficeDesc:
@@ -484,9 +514,16 @@ QString IncomingCallsSettingsContent::description(SettingsItem *item, bool retra
 
 QString IncomingCallsSettingsContent::inactiveText(SettingsItem *item)
 {
-    if (item->textId() == SettingsItemTextId::CallForwardingGroup)
+    switch (item->textId()) {
+    case SettingsItemTextId::CallForwardingGroup:
         return tr("Calls are not forwarded");
-    return QString();
+    case SettingsItemTextId::SimultaneousRing:
+        return tr("No further phone rings");
+    case SettingsItemTextId::AnywhereLocations:
+        return tr("No remote location is on");
+    default:
+        return QString();
+    }
 }
 
 QString IncomingCallsSettingsContent::serviceErrorText(int errorTextId) const
@@ -496,12 +533,19 @@ QString IncomingCallsSettingsContent::serviceErrorText(int errorTextId) const
         return QString();
     ErrorDetail detail;
     const int code = service->lastError(&detail);
+    return failureText(code, detail);
+}
+
+QString IncomingCallsSettingsContent::failureText(int code, const ErrorDetail &detail) const
+{
     switch (code) {
     case CallService::NoError:
         return QString();
     case CallService::ErrorRefused:
-        // The provider's own words first, then ours with its number.
-        return tr("%1 – The provider refused the change (error %2).").arg(detail.text).arg(detail.number, 0, 10);
+        // The provider's own words first, then ours with its number (in one
+        // pass, so that a marker in the provider's words stays as it is).
+        return tr("%1 – The provider refused the change (error %2).")
+            .arg(detail.text, QString::number(detail.number, 10));
     case CallService::ErrorTimedOut:
         return tr("The provider did not answer in time. Try again later.");
     default:
@@ -524,6 +568,14 @@ QString IncomingCallsSettingsContent::errorText(SettingsItem *item, bool retrans
     case CallForwardingKind4Failed:
     case RemoteOfficeFailed:
         return serviceErrorText(item->errorTextId());
+    case SimultaneousRingFailed:
+        return failureText(m_simultaneousRingErrorCode, m_simultaneousRingErrorDetail);
+    case AnywhereLocationFailed:
+        return failureText(m_locationErrorCode, m_locationErrorDetail);
+    case SimultaneousRingIncomplete:
+        return tr("%1 is on, but no further number rings. Add a number.").arg(tr("Simultaneous ring"));
+    case AnywhereLocationsNoneActive:
+        return tr("%1: none is on, so your calls reach no further phone.").arg(tr("Remote locations"));
     case IncomingCallUrlInvalid:
         return tr("Enter a web address that starts with http:// or https://.");
     case InvalidPhoneNumber:

@@ -3,19 +3,26 @@
 // The content of the Incoming Calls settings page: the account's call
 // services as the provider holds them (do not disturb, the rejection of
 // anonymous calls, call waiting, the remote office with its number, the call
-// forwardings in one group) and the address the
-// client may open for an incoming call, kept in the account's settings.
+// forwardings in one group, simultaneous ring with its numbers, the remote
+// locations) and the address the client may open for an incoming call, kept in the account's settings.
 // Every change the user makes goes to the service at once; what a service
 // announces is only shown, never sent back. A request under way shows the
 // item busy; a failed one shows the error under the item and, while another
 // page is shown, in one message box.
 
+#include "commscore/services/ErrorDetail.h"
 #include "settings/model/SettingsPageContent.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
+class AnywhereLocationItem;
 class CallService;
+class CoreConfiguration;
+class RemoteLocation;
+class RemoteLocationService;
+class SimultaneousRingService;
 class CallServiceManager;
 class CoreAccount;
 class MessageBoxDialog;
@@ -59,6 +66,25 @@ public slots:
     void dropEmptyForwardingGroup();
     void onAddressEdited(const QString &text);
 
+    // Simultaneous ring.
+    void rebuildSimultaneousRingNumbers();
+    void onNewSimultaneousRingNumber(const QString &number);
+    void onSimultaneousRingUpdated();
+    void onSimultaneousRingFailed(int code, const ErrorDetail &detail);
+    void onSimultaneousRingActiveChanged(bool active);
+
+    // Remote locations.
+    void onLocationsGroupOpened(bool open);
+    void rebuildLocations();
+    void onLocationAdded(RemoteLocation *location);
+    void onLocationRemoved(RemoteLocation *location);
+    void onLocationChanged(RemoteLocation *location);
+    void onNewLocationNumber();
+    void updateLocationsSummary();
+    void onLocationItemEdited();
+    void onLocationRequestSucceeded(RemoteLocation *location);
+    void onLocationRequestFailed(RemoteLocation *location, int code, const ErrorDetail &detail);
+
 private:
     void prepare(const SettingsContext &context);
     void buildSection(const SettingsContext &context);
@@ -67,6 +93,22 @@ private:
     void addForwardingGroup(const SettingsContext &context);
     void addForwardingItem(int kind, int textId, int errorTextId);
     void addAddressSwitch(const SettingsContext &context);
+    void addSimultaneousRingColumn();
+    void bindSimultaneousRing();
+    void buildSimultaneousRing();
+    void updateSimultaneousRingError();
+    void addLocationsColumn();
+    void bindLocations();
+    void buildLocations();
+    // A row for the location, appended (index -1) or at index of the list.
+    void addLocationRow(RemoteLocation *location, int index);
+    void bindLocationItem(AnywhereLocationItem *row);
+    QList<AnywhereLocationItem *> locationRows(const RemoteLocation *location) const;
+    void setLocationError(RemoteLocation *location, int errorTextId);
+    bool anyLocationActive() const;
+    // The text of a failed request: the provider's words with its number,
+    // or the client's own.
+    QString failureText(int code, const ErrorDetail &detail) const;
     // Busy state, failure text (and message box when showsFailure) and the
     // item's deletion with its service.
     void bindServiceItem(SettingsItem *item, CallService *service, int errorTextId, bool showsFailure);
@@ -79,6 +121,30 @@ private:
     QPointer<VoteAggregator> m_availabilityVote;
     QPointer<CallServiceManager> m_manager;
     QPointer<SettingsItem> m_forwardingGroup;
+    QPointer<CoreConfiguration> m_configuration;
+    QPointer<SimultaneousRingService> m_simultaneousRing;
+    QPointer<SettingsItem> m_simultaneousRingColumn;
+    QPointer<SettingsItem> m_simultaneousRingGroup;
+    QPointer<SettingsItem> m_simultaneousRingNumbers;
+    int m_simultaneousRingErrorCode = 0;
+    ErrorDetail m_simultaneousRingErrorDetail;
+    // A number typed into the free row is on its way to the provider.
+    bool m_addingNumber = false;
+    QPointer<RemoteLocationService> m_remoteLocations;
+    QPointer<SettingsItem> m_locationsColumn;
+    QPointer<SettingsItem> m_locationsGroup;
+    QPointer<SettingsItem> m_locationsList;
+    int m_locationErrorCode = 0;
+    ErrorDetail m_locationErrorDetail;
+    QPointer<AnywhereLocationItem> m_newLocationRow;
+    // A row's number changed: the values wait (owned) for the location the
+    // provider adds with the new number, which then takes the old one's
+    // place; the old location goes only once the new one is there.
+    QPointer<RemoteLocation> m_pendingLocation;
+    QPointer<RemoteLocation> m_replacedLocation;
+    int m_pendingLocationRow = 0;
+    // The locations whose change signals the page follows (once each).
+    QSet<const RemoteLocation *> m_followedLocations;
     QPointer<SettingsItem> m_remoteOfficeField;
     QPointer<SettingsItem> m_addressSwitch;
     QPointer<SettingsItem> m_addressField;

@@ -37,6 +37,10 @@ public:
         ForwardNotReachable = 4,
         ForwardNoAnswer = 5,
         RemoteOffice = 6,
+        // Offered with the account's RemoteLocationService and
+        // SimultaneousRingService, which hold what these two services do.
+        RemoteLocations = 7,
+        SimultaneousRing = 8,
         HideNumber = 9,
         CallWaiting = 10,
         AnonymousCallRejection = 11,

@@ -28,6 +28,8 @@ void CallServiceManager::load(const ProviderCallServices &data)
     for (const QPointer<CallService> &service : qAsConst(m_services))
         delete service.data();
     m_services.clear();
+    delete m_simultaneousRing.data();
+    delete m_remoteLocations.data();
     m_requests.clear();
     m_refreshes.clear();
     m_providerStates = data.services;
@@ -40,6 +42,10 @@ void CallServiceManager::load(const ProviderCallServices &data)
             : new CallService(it.key(), it.value(), this);
         m_services.insert(it.key(), service);
     }
+    if (m_services.contains(CallService::SimultaneousRing))
+        m_simultaneousRing = new SimultaneousRingService(data.simultaneousRing, this);
+    if (m_services.contains(CallService::RemoteLocations))
+        m_remoteLocations = new RemoteLocationService(data.remoteLocations, this);
     LOG_CAT(2, "core") << "The provider offers" << m_services.size() << "call services";
     m_ready = true;
     emit ready();
@@ -92,6 +98,12 @@ void CallServiceManager::refuseNumber(const QString &number)
     const QString normalised = CommsCore::normalizePhoneNumber(number);
     if (!normalised.isEmpty() && !m_refusedNumbers.contains(normalised))
         m_refusedNumbers.append(normalised);
+}
+
+bool CallServiceManager::isRefusedNumber(const QString &number) const
+{
+    const QString normalised = CommsCore::normalizePhoneNumber(number);
+    return !normalised.isEmpty() && m_refusedNumbers.contains(normalised);
 }
 
 bool CallServiceManager::setProviderActive(int kind, bool active)

@@ -8,6 +8,8 @@
 
 #include "commscore/services/callservices/CallService.h"
 #include "commscore/services/callservices/ProviderCallServices.h"
+#include "commscore/services/callservices/RemoteLocationService.h"
+#include "commscore/services/callservices/SimultaneousRingService.h"
 
 #include <QHash>
 #include <QList>
@@ -36,6 +38,10 @@ public:
     // The service of a kind; null when the provider offers none.
     CallService *service(int kind) const;
     QList<CallService *> services() const;
+    // The services behind kinds CallService::SimultaneousRing and
+    // CallService::RemoteLocations; null when the provider offers none.
+    SimultaneousRingService *simultaneousRingService() const { return m_simultaneousRing; }
+    RemoteLocationService *remoteLocationService() const { return m_remoteLocations; }
 
 public slots:
     // Asks the provider for the state of every service (of one kind).
@@ -61,6 +67,7 @@ public:
     // The provider refuses this number from now on (compared by its digits
     // and leading +).
     void refuseNumber(const QString &number);
+    bool isRefusedNumber(const QString &number) const;
     // The other side switches a service on or off; false when the provider
     // offers no service of that kind.
     bool setProviderActive(int kind, bool active);
@@ -84,6 +91,8 @@ public:
 
 private:
     QMap<int, QPointer<CallService>> m_services;
+    QPointer<SimultaneousRingService> m_simultaneousRing;
+    QPointer<RemoteLocationService> m_remoteLocations;
     QMap<int, CallService::State> m_providerStates;
     QStringList m_refusedNumbers;
     QHash<int, QList<CallService::State>> m_requests;

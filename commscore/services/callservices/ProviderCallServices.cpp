@@ -27,6 +27,63 @@ CallService::State offState(int kind)
     return state;
 }
 
+void readSimultaneousRing(const QJsonValue &value, ProviderCallServices *data)
+{
+    if (value.isUndefined())
+        return;
+    if (!value.isObject()) {
+        LOG_CAT(3, "core") << "Provider \"simultaneousRing\" is not an object; it is skipped";
+        return;
+    }
+    const QJsonObject fields = value.toObject();
+    SimultaneousRingService::State state;
+    state.active = fields.value(QStringLiteral("active")).toBool(false);
+    state.option = fields.value(QStringLiteral("option")).toBool(false);
+    const QJsonArray numbers = fields.value(QStringLiteral("numbers")).toArray();
+    for (const QJsonValue &entry : numbers) {
+        if (!entry.isObject()) {
+            LOG_CAT(3, "core") << "A provider simultaneous-ring number is not an object; it is skipped";
+            continue;
+        }
+        const QJsonObject number = entry.toObject();
+        state.numbers.append({OutsideText::address(number.value(QStringLiteral("number")).toString().trimmed()),
+                              number.value(QStringLiteral("answerConfirmation")).toBool(false)});
+    }
+    data->services.insert(CallService::SimultaneousRing, CallService::State());
+    data->simultaneousRing = state;
+}
+
+void readRemoteLocations(const QJsonValue &value, ProviderCallServices *data)
+{
+    if (value.isUndefined())
+        return;
+    if (!value.isObject()) {
+        LOG_CAT(3, "core") << "Provider \"remoteLocations\" is not an object; it is skipped";
+        return;
+    }
+    const QJsonObject fields = value.toObject();
+    RemoteLocationService::State state;
+    state.option = fields.value(QStringLiteral("option")).toBool(false);
+    const QJsonArray locations = fields.value(QStringLiteral("locations")).toArray();
+    for (const QJsonValue &entry : locations) {
+        const QJsonObject location = entry.toObject();
+        RemoteLocation::Values values;
+        values.number = OutsideText::address(location.value(QStringLiteral("number")).toString().trimmed());
+        if (values.number.isEmpty()) {
+            LOG_CAT(3, "core") << "A provider remote location without a number is skipped";
+            continue;
+        }
+        values.description = OutsideText::name(location.value(QStringLiteral("description")).toString());
+        values.active = location.value(QStringLiteral("active")).toBool(false);
+        values.dontDivertCalls = location.value(QStringLiteral("dontDivertCalls")).toBool(false);
+        values.answerConfirmation = location.value(QStringLiteral("answerConfirmation")).toBool(false);
+        values.callControl = location.value(QStringLiteral("callControl")).toBool(false);
+        state.locations.append(values);
+    }
+    data->services.insert(CallService::RemoteLocations, CallService::State());
+    data->remoteLocations = state;
+}
+
 } // namespace
 
 QString ProviderCallServices::memberName(int kind)
@@ -101,6 +158,8 @@ ProviderCallServices ProviderCallServices::read(const QJsonValue &value)
         }
         data.services.insert(kind, state);
     }
+    readSimultaneousRing(object.value(QStringLiteral("simultaneousRing")), &data);
+    readRemoteLocations(object.value(QStringLiteral("remoteLocations")), &data);
     const QJsonArray refused = object.value(QStringLiteral("refusedNumbers")).toArray();
     for (const QJsonValue &number : refused) {
         if (number.isString() && !number.toString().trimmed().isEmpty())

@@ -11,7 +11,9 @@ import Quorvane.Styles 2.0
 // text, password and phone-number fields, radio group, link, label, button,
 // level indicator, the row and column containers, the group that opens to
 // show its items with a summary of them, and the call forwarding (on or off,
-// its number and the rings before it forwards). Every text the item
+// its number and the rings before it forwards), a number of simultaneous
+// ring, a remote location, the proxy and a user name with its password.
+// Every text the item
 // shows comes from outside the page and is shown as plain text. Needs
 // `newLmrsStyle`.
 ColumnLayout {
@@ -96,6 +98,8 @@ ColumnLayout {
             case SettingsItemType.CallForwarding: return forwardingControl
             case SettingsItemType.ProxySelection: return proxyControl
             case SettingsItemType.Credentials: return credentialsControl
+            case SettingsItemType.SimultaneousRingDetail: return ringNumberControl
+            case SettingsItemType.CorewaveAnywhereLocation: return locationControl
             default: return labelControl
             }
         }
@@ -952,6 +956,22 @@ ColumnLayout {
         SettingsCredentialsControl {
             item: entry.item
             stacked: entry.stacked
+        }
+    }
+
+    Component {
+        id: ringNumberControl
+
+        SimultaneousRingDetailControl {
+            item: entry.item
+        }
+    }
+
+    Component {
+        id: locationControl
+
+        AnywhereLocationControl {
+            item: entry.item
         }
     }
 }

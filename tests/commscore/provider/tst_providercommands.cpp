@@ -37,6 +37,11 @@
 #include "commscore/services/callservices/CallService.h"
 #include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/callservices/PresenceRuleStore.h"
+#include "commscore/services/callservices/RemoteLocation.h"
+#include "commscore/services/callservices/RemoteLocationModel.h"
+#include "commscore/services/callservices/RemoteLocationService.h"
+#include "commscore/services/callservices/SimultaneousRingEntry.h"
+#include "commscore/services/callservices/SimultaneousRingService.h"
 #include "commscore/services/callservices/VoiceMailService.h"
 #include "commscore/services/web/CoreWebPopSource.h"
 #include "commscore/session/calls/Call.h"
@@ -95,6 +100,7 @@ private slots:
     void targetsMustExist_data();
     void targetsMustExist();
     void commandsReachTheAccount();
+    void ringAndLocationsFromTheOtherSide();
     void filesAreOfferedAndBrokenOff();
     void devicesComeAndGo();
     void executiveCallRings();
@@ -203,6 +209,13 @@ void TestProviderCommands::check_data()
     QTest::newRow("rename to nothing") << "rename-contact" << QStringList{"c-1", "  "} << "the name is empty";
     QTest::newRow("join a group by name") << "join-group" << QStringList{"c-1", "Family"}
                                           << "the group is not a number from 0 to 999999";
+    QTest::newRow("ring a number") << "ring-add" << QStringList{"+1 555 0124"} << "";
+    QTest::newRow("ring no number") << "ring-add" << QStringList{"my mobile"} << "no phone number";
+    QTest::newRow("ring maybe") << "ring-set" << QStringList{"maybe"} << "neither";
+    QTest::newRow("a location") << "location-add" << QStringList{"+1 555 0167", "Cabin"} << "";
+    QTest::newRow("a location without a name") << "location-add" << QStringList{"+1 555 0167", " "}
+                                               << "the description is empty";
+    QTest::newRow("a location maybe") << "location-set" << QStringList{"+1 555 0167", "maybe"} << "neither";
     QTest::newRow("attention on") << "attention" << QStringList{"on"} << "";
     QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
     QTest::newRow("mode service off") << "mode-service" << QStringList{"off"} << "";
@@ -484,6 +497,65 @@ void TestProviderCommands::executiveCallRings()
     QCOMPARE(ProviderCommands::run("incoming-call", {"c-2"}, &outcome), QString());
     const int next = CoreControl::communicationSessionIds().constLast();
     QVERIFY(!CoreSessionControl::signedIn()->session(next)->call()->isExecutiveCall());
+}
+
+void TestProviderCommands::ringAndLocationsFromTheOtherSide()
+{
+    QVERIFY(signIn("[]"));
+    // Without the services the commands say so.
+    QVERIFY(ProviderCommands::run("ring-set", {"on"}).contains("no simultaneous ring"));
+    QVERIFY(ProviderCommands::run("location-remove", {"+1 555 0166"}).contains("no remote locations"));
+
+    ProviderCallServices data;
+    data.services.insert(CallService::SimultaneousRing, CallService::State());
+    data.services.insert(CallService::RemoteLocations, CallService::State());
+    data.simultaneousRing.numbers.append({QStringLiteral("+1 555 0123"), false});
+    RemoteLocation::Values home;
+    home.number = QStringLiteral("+1 555 0166");
+    data.remoteLocations.locations.append(home);
+    CallServiceManager *services = account()->callServiceManager();
+    services->load(data);
+    SimultaneousRingService *ring = account()->simultaneousRingService();
+    RemoteLocationService *locations = account()->remoteLocationService();
+    QVERIFY(ring && locations);
+    QSignalSpy updates(ring, &SimultaneousRingService::updated);
+
+    QCOMPARE(ProviderCommands::run("ring-set", {"on"}), QString());
+    QVERIFY(ring->isActive());
+    QCOMPARE(ProviderCommands::run("ring-add", {"+1 555 0124"}), QString());
+    QCOMPARE(ring->entryList().size(), 2);
+    QCOMPARE(updates.count(), 1);
+    QVERIFY(ProviderCommands::run("ring-add", {"+1 (555) 0124"}).contains("already"));
+    QCOMPARE(ProviderCommands::run("ring-remove", {"+1 555 0123"}), QString());
+    QCOMPARE(ring->entryList().size(), 1);
+    QCOMPARE(ring->entryList().first()->number(), QStringLiteral("+1 555 0124"));
+    QVERIFY(ProviderCommands::run("ring-remove", {"+1 555 0199"}).contains("does not ring"));
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(ProviderCommands::run("ring-add", {QStringLiteral("+1 555 02%1").arg(10 + i)}), QString());
+    QVERIFY(ProviderCommands::run("ring-add", {"+1 555 0230"}).contains("ten numbers"));
+    QVERIFY(ring->requests().isEmpty());
+
+    QCOMPARE(ProviderCommands::run("location-add", {"+1 555 0167", "Cabin"}), QString());
+    QCOMPARE(locations->locationModel()->rowCount(), 2);
+    RemoteLocation *cabin = locations->findLocation(QStringLiteral("+15550167"));
+    QVERIFY(cabin);
+    QCOMPARE(cabin->description(), QStringLiteral("Cabin"));
+    QVERIFY(cabin->isActive());
+    QVERIFY(ProviderCommands::run("location-add", {"+1 555 0167", "Cabin"}).contains("already"));
+    QCOMPARE(ProviderCommands::run("location-set", {"+1 555 0167", "off"}), QString());
+    QVERIFY(!cabin->isActive());
+    QCOMPARE(ProviderCommands::run("location-remove", {"+1 555 0166"}), QString());
+    QCOMPARE(locations->locationModel()->rowCount(), 1);
+    QVERIFY(ProviderCommands::run("location-set", {"+1 555 0166", "on"}).contains("no remote location"));
+    QCOMPARE(locations->requestCount(), 0);
+
+    // A number the provider refuses holds for both.
+    QCOMPARE(ProviderCommands::run("service-refuse", {"+1 555 0188"}), QString());
+    services->setAnswerDelayMs(0);
+    QSignalSpy refused(locations, &RemoteLocationService::requestFailed);
+    locations->addLocation(QStringLiteral("+1 555 0188"), true);
+    QVERIFY(refused.wait());
+    QCOMPARE(refused.first().at(1).toInt(), int(RemoteLocationService::ErrorRefused));
 }
 
 void TestProviderCommands::commandsReachTheAccount()
