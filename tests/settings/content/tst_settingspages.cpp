@@ -34,6 +34,8 @@
 #include "ui/framework/text/SharedTextFunctions.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -213,7 +215,14 @@ SettingsLanguageHooks testLanguageHooks()
 void TestSettingsPages::initTestCase()
 {
     CoreControl::reset();
-    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings, &registerQmlTypes); }));
+    QVERIFY(m_core.start([this](QObject *owner) {
+        // A monitored line: the Services page has its busy-lamp section, with
+        // the alert-tone row, only for an account that has one.
+        const QJsonObject line{{"id", "c-line"}, {"address", "line@lumeris.test"}, {"displayName", "Lina Line"},
+                               {"busyLampLine", "2101"}, {"lineState", "idle"}};
+        return m_core.provider()->changeAccount({{"contacts", QJsonArray{line}}})
+            && setUpPages(owner, m_warnings, &registerQmlTypes);
+    }));
     registerSettingsContents();
     initialiseLumerisTranslations();
     loadLanguageTable();
@@ -893,10 +902,10 @@ void TestSettingsPages::pagesShowTheirTextsWhole_data()
     QTest::addColumn<int>("width");
 
     // German and Polish texts run up to 40 % longer than English ones; the
-    // settings show in the main window's pane (narrow) and in a window of
-    // their own.
+    // settings show in the main window's pane (narrow, narrowest with the
+    // window at its least width) and in a window of their own.
     for (const char *language : {"en", "de", "pl"}) {
-        for (const int width : {400, 560})
+        for (const int width : {340, 400, 560})
             QTest::addRow("%s, %d wide", language, width) << QString::fromLatin1(language) << width;
     }
 }
