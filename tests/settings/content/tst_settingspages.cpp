@@ -217,10 +217,20 @@ void TestSettingsPages::initTestCase()
     CoreControl::reset();
     QVERIFY(m_core.start([this](QObject *owner) {
         // A monitored line: the Services page has its busy-lamp section, with
-        // the alert-tone row, only for an account that has one.
+        // the alert-tone row, only for an account that has one; the pages of
+        // calls show the call services the account has, the forwarding on no
+        // answer with its rings.
         const QJsonObject line{{"id", "c-line"}, {"address", "line@lumeris.test"}, {"displayName", "Lina Line"},
                                {"busyLampLine", "2101"}, {"lineState", "idle"}};
-        return m_core.provider()->changeAccount({{"contacts", QJsonArray{line}}})
+        const QJsonObject off{{"active", false}, {"number", ""}};
+        QJsonObject noAnswer = off;
+        noAnswer.insert(QStringLiteral("rings"), 3);
+        QJsonObject services{{"forwardNoAnswer", noAnswer}};
+        for (const char *service : {"doNotDisturb", "forwardAlways", "forwardBusy", "forwardNotReachable",
+                                    "remoteOffice", "callWaiting", "anonymousCallRejection", "hideNumber",
+                                    "automaticCallback"})
+            services.insert(QLatin1String(service), off);
+        return m_core.provider()->changeAccount({{"contacts", QJsonArray{line}}, {"callServices", services}})
             && setUpPages(owner, m_warnings, &registerQmlTypes);
     }));
     registerSettingsContents();
@@ -234,7 +244,7 @@ void TestSettingsPages::cleanup()
     for (const int id : pageConfigurationIds)
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setConfigurationValue(155, QVariant());
-    for (const int id : {487, 212, 215, 216, 217})
+    for (const int id : {487, 212, 215, 216, 217, 240, 489, 490})
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setGlobalFeatures(false, false);
     CoreControl::setPasswordChangesAccepted(false);
@@ -920,6 +930,9 @@ void TestSettingsPages::pagesShowTheirTextsWhole()
     for (const int id : pageConfigurationIds)
         CoreControl::setConfigurationValue(id, true);
     for (const int id : {487, 212, 215, 216, 217})
+        CoreControl::setConfigurationValue(id, true);
+    // The Incoming calls page's forwarding group and its web page address.
+    for (const int id : {240, 489, 490})
         CoreControl::setConfigurationValue(id, true);
     QTranslator texts;
     QTranslator pageTexts;
