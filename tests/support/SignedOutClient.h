@@ -137,16 +137,28 @@ public:
         return m_application->exec();
     }
 
-private:
+    // Waits until condition holds, five seconds at most; a failed wait says
+    // on the log what it waited for. Each turn handles what came and then
+    // sleeps until the next event, not for a fixed step: a sign-in runs
+    // through many queued steps, and a pause after each would make it wait
+    // far longer than it works.
     template<class Condition>
     static bool waitFor(const char *what, Condition condition)
     {
         // As long as QTRY_VERIFY waits.
-        if (QTest::qWaitFor(condition, 5000))
-            return true;
-        return failed(QByteArray("timed out waiting for ") + what);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.start(5000);
+        while (!condition()) {
+            if (!deadline.isActive())
+                return failed(QByteArray("timed out waiting for ") + what);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return true;
     }
 
+private:
     static bool failed(const QByteArray &why)
     {
         qWarning("SignedOutClient: %s", why.constData());

@@ -240,6 +240,29 @@ Rectangle {
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     Keys.onEscapePressed: overlay.close()
+
+                    // In the style's colours, light or dark, as the other
+                    // secondary buttons of the client.
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: cancelButton.text
+                        font: cancelButton.font
+                        color: overlay.frame.styleColor("PrimaryText")
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+
+                    background: Rectangle {
+                        implicitWidth: 88
+                        implicitHeight: 36
+                        radius: Metrics.radius
+                        color: cancelButton.down || cancelButton.hovered ? overlay.frame.styleColor("HoverBackground")
+                                                                         : overlay.frame.styleColor("ContentBackground")
+                        border.width: cancelButton.visualFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                        border.color: cancelButton.visualFocus ? overlay.frame.styleColor("FocusRing")
+                                                               : overlay.frame.styleColor("Separators")
+                    }
                 }
 
                 Button {

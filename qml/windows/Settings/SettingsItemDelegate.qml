@@ -874,15 +874,31 @@ ColumnLayout {
                 }
             }
 
-            RowLayout {
+            GridLayout {
+                id: numberRow
                 Layout.fillWidth: true
                 Layout.leftMargin: 16 + Metrics.spacingMedium
-                spacing: Metrics.spacingMedium
+                columnSpacing: Metrics.spacingMedium
+                rowSpacing: Metrics.spacingSmall
+                // The rings go below the number where the row has no room for
+                // them beside the whole of the number's placeholder.
+                readonly property real ringsWidth: entry.item.useNumberOfRings
+                                                   ? ringsLabel.implicitWidth + rings.Layout.preferredWidth + 2 * columnSpacing : 0
+                readonly property bool ringsBeside: width >= Math.ceil(placeholderMetrics.advanceWidth)
+                                                    + forwardNumber.leftPadding + forwardNumber.rightPadding + ringsWidth
+                columns: 3
+
+                TextMetrics {
+                    id: placeholderMetrics
+                    font: forwardNumber.font
+                    text: forwardNumber.placeholderText
+                }
 
                 TextField {
                     id: forwardNumber
                     objectName: "settingsForwardingNumber"
                     Layout.fillWidth: true
+                    Layout.columnSpan: numberRow.ringsBeside ? 1 : numberRow.columns
                     text: entry.item.forwardToPhoneNumber
                     readOnly: entry.item.readOnly
                     selectByMouse: true
@@ -909,6 +925,7 @@ ColumnLayout {
                     }
                 }
                 Text {
+                    id: ringsLabel
                     visible: entry.item.useNumberOfRings
                     textFormat: Text.PlainText
                     text: qsTr("Rings")

@@ -178,8 +178,10 @@ void tst_CentralWiring::cleanup()
     closeMessageBoxes();
     if (m_client.application()->primaryCoreObject()) {
         m_client.login()->signOut();
-        QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
-        QTRY_COMPARE(m_client.login()->state(), LoginHandler::SignedOut);
+        QVERIFY(m_client.waitFor("the sign-out", [this] {
+            return !m_client.application()->primaryCoreObject()
+                && m_client.login()->state() == LoginHandler::SignedOut;
+        }));
     }
     CoreControl::setConfigurationValue(0, QVariant());
     CoreControl::setConfigurationValue(12, QVariant());
@@ -440,10 +442,11 @@ void tst_CentralWiring::tenSignInsLeaveNothingBehindAndLogNoError()
                 return false;
         } else {
             m_client.login()->signOut();
-            if (!QTest::qWaitFor([&] { return m_client.application()->loginWindowController() != nullptr; }))
+            if (!m_client.waitFor("the login window",
+                                  [&] { return m_client.application()->loginWindowController() != nullptr; }))
                 return false;
         }
-        return QTest::qWaitFor([&] { return m_client.login()->isReadyForSignIn(); });
+        return m_client.waitFor("the next sign-in", [&] { return m_client.login()->isReadyForSignIn(); });
     };
     MemoryLogAppender log;
 

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 #include <QtTest>
 
@@ -49,6 +50,9 @@ const char provider[] = R"({
     ]
   } ]
 })";
+
+// How long the far end of the provider file takes to answer.
+constexpr int answerDelayMs = 40;
 
 } // namespace
 
@@ -105,7 +109,7 @@ void TestCoreCalls::initTestCase()
 
 void TestCoreCalls::init()
 {
-    QVERIFY(load(QStringLiteral("40")));
+    QVERIFY(load(QString::number(answerDelayMs)));
     CoreControl::setStepInterval(0);
     m_owner = new QObject(this);
     auto *core = new CoreSession(m_owner);
@@ -194,7 +198,11 @@ void TestCoreCalls::endedBeforeTheFarEndAnswers()
     const int silent = CoreControl::startCall(QStringLiteral("c-silent"), false);
     QTRY_COMPARE(session(answering)->call()->state(), Call::RemoteRinging);
     QVERIFY(CoreControl::endCall(answering));
-    QTest::qWait(150);
+    // A call placed after them is answered once its answer delay is over:
+    // the steps that were due for the ended calls came before its own.
+    const int later = CoreControl::startCall(QStringLiteral("c-answer"), false);
+    QTRY_COMPARE(session(later)->call()->state(), Call::Active);
+    QVERIFY(CoreControl::endCall(later));
     QVERIFY(!session(dialling));
     // Still ringing after the answer delay: the far end only gives up later.
     QCOMPARE(session(silent)->state(), int(CommunicationSession::Ringing));
@@ -211,7 +219,11 @@ void TestCoreCalls::signedOutBeforeTheFarEndAnswers()
     auto *core = m_owner->findChild<CoreSession *>();
     QVERIFY(core->loginHandler()->signOut());
     QTRY_VERIFY(!core->account());
-    QTest::qWait(150);
+    // Until the far end's answers were due: a timer of the answer delay,
+    // started after them, runs out after theirs.
+    bool due = false;
+    QTimer::singleShot(answerDelayMs, this, [&due] { due = true; });
+    QTRY_VERIFY(due);
     QVERIFY(!control());
 }
 

@@ -39,6 +39,8 @@
 #include "ui/framework/text/SharedTextFunctions.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -221,7 +223,24 @@ SettingsLanguageHooks testLanguageHooks()
 void TestSettingsPages::initTestCase()
 {
     CoreControl::reset();
-    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings, &registerQmlTypes); }));
+    QVERIFY(m_core.start([this](QObject *owner) {
+        // A monitored line: the Services page has its busy-lamp section, with
+        // the alert-tone row, only for an account that has one; the pages of
+        // calls show the call services the account has, the forwarding on no
+        // answer with its rings.
+        const QJsonObject line{{"id", "c-line"}, {"address", "line@lumeris.test"}, {"displayName", "Lina Line"},
+                               {"busyLampLine", "2101"}, {"lineState", "idle"}};
+        const QJsonObject off{{"active", false}, {"number", ""}};
+        QJsonObject noAnswer = off;
+        noAnswer.insert(QStringLiteral("rings"), 3);
+        QJsonObject services{{"forwardNoAnswer", noAnswer}};
+        for (const char *service : {"doNotDisturb", "forwardAlways", "forwardBusy", "forwardNotReachable",
+                                    "remoteOffice", "callWaiting", "anonymousCallRejection", "hideNumber",
+                                    "automaticCallback"})
+            services.insert(QLatin1String(service), off);
+        return m_core.provider()->changeAccount({{"contacts", QJsonArray{line}}, {"callServices", services}})
+            && setUpPages(owner, m_warnings, &registerQmlTypes);
+    }));
     registerSettingsContents();
     initialiseLumerisTranslations();
     loadLanguageTable();
@@ -233,7 +252,7 @@ void TestSettingsPages::cleanup()
     for (const int id : pageConfigurationIds)
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setConfigurationValue(155, QVariant());
-    for (const int id : {487, 212, 215, 216, 217, 95, 469})
+    for (const int id : {487, 212, 215, 216, 217, 95, 469, 240, 489, 490})
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setGlobalFeatures(false, false);
     CoreControl::setPasswordChangesAccepted(false);
@@ -978,10 +997,10 @@ void TestSettingsPages::pagesShowTheirTextsWhole_data()
     QTest::addColumn<int>("width");
 
     // German and Polish texts run up to 40 % longer than English ones; the
-    // settings show in the main window's pane (narrow) and in a window of
-    // their own.
+    // settings show in the main window's pane (narrow, narrowest with the
+    // window at its least width) and in a window of their own.
     for (const char *language : {"en", "de", "pl"}) {
-        for (const int width : {400, 560})
+        for (const int width : {340, 400, 560})
             QTest::addRow("%s, %d wide", language, width) << QString::fromLatin1(language) << width;
     }
 }
@@ -996,6 +1015,9 @@ void TestSettingsPages::pagesShowTheirTextsWhole()
     for (const int id : pageConfigurationIds)
         CoreControl::setConfigurationValue(id, true);
     for (const int id : {487, 212, 215, 216, 217})
+        CoreControl::setConfigurationValue(id, true);
+    // The Incoming calls page's forwarding group and its web page address.
+    for (const int id : {240, 489, 490})
         CoreControl::setConfigurationValue(id, true);
     QTranslator texts;
     QTranslator pageTexts;

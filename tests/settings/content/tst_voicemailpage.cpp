@@ -69,6 +69,23 @@ void typeInto(QWindow *window, const QString &text)
         QTest::keyClick(window, c.toLatin1());
 }
 
+// Runs what is queued after the last change: the page sends its requests as
+// its items change, and nothing of it waits for a timer, so a request it made
+// in answer is counted by the service once this returns.
+void runQueuedWork()
+{
+    QCoreApplication::processEvents();
+}
+
+// True once the view has drawn a frame after the last change: what it shows
+// then is what the page holds after the provider's answer.
+bool viewDrawn(SettingsViewHost &host)
+{
+    QSignalSpy frames(&host.window(), &QQuickWindow::frameSwapped);
+    host.window().update();
+    return frames.wait();
+}
+
 const QList<int> detailItems{VoiceMailCheck1,  VoiceMailCheck2,  VoiceMailCheck3, VoiceMailChoice,
                              VoiceMailSwitch1, VoiceMailSwitch2, VoiceMailSwitch3, VoiceMailRings,
                              VoiceMailSwitch4};
@@ -243,7 +260,7 @@ void TestVoiceMailPage::switchRoundTrip()
     service()->setProviderValue(VoiceMailService::BusyToVoiceMail, true);
     QVERIFY(voiceMail->isOn());
     QVERIFY(busy->isOn());
-    QTest::qWait(10);
+    runQueuedWork();
     QCOMPARE(service()->requestCount(), 2);
 }
 
@@ -322,7 +339,7 @@ void TestVoiceMailPage::invertedRadioPair()
     service()->setProviderValue(key, true);
     QVERIFY(a->isOn());
     QVERIFY(!b->isOn());
-    QTest::qWait(10);
+    runQueuedWork();
     QCOMPARE(service()->requestCount(), 1);
 }
 
@@ -339,14 +356,14 @@ void TestVoiceMailPage::textField()
     service()->setProviderValue(VoiceMailService::TransferNumber, QStringLiteral("+49 30 1234567"));
     SettingsItem *number = item(VoiceMailSwitch4Number);
     QCOMPARE(number->value(), QStringLiteral("+49 30 1234567"));
-    QTest::qWait(10);
+    runQueuedWork();
     QCOMPARE(service()->requestCount(), 1);
 
     // A typed number that is none stays here with its error; a number goes.
     number->setValue(QStringLiteral("call me"));
     QCOMPARE(number->errorTextId(), int(InvalidPhoneNumber));
     QVERIFY(!number->errorText().isEmpty());
-    QTest::qWait(10);
+    runQueuedWork();
     QCOMPARE(service()->requestCount(), 1);
     QCOMPARE(service()->text(VoiceMailService::TransferNumber), QStringLiteral("+49 30 1234567"));
     number->setValue(QStringLiteral("+49 30 7654321"));
@@ -397,7 +414,7 @@ void TestVoiceMailPage::ringCount()
 
     // Not a number: nothing goes to the service.
     rings->setValue(QStringLiteral("seven"));
-    QTest::qWait(10);
+    runQueuedWork();
     QCOMPARE(service()->requestCount(), 1);
     QCOMPARE(service()->rings(), 7);
 
@@ -405,7 +422,7 @@ void TestVoiceMailPage::ringCount()
     service()->setProviderValue(VoiceMailService::Rings, 12);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(rings->value(), QStringLiteral("12"));
-    QTest::qWait(10);
+    runQueuedWork();
     QCOMPARE(service()->requestCount(), 1);
 }
 
@@ -436,7 +453,7 @@ void TestVoiceMailPage::pageInTheSettingsView()
     item(VoiceMailChoiceB)->setOn(true);
     item(VoiceMailSwitch4)->setOn(true);
     QTRY_VERIFY(service()->isIdle());
-    QTest::qWait(50);
+    QVERIFY(viewDrawn(host));
     view->setProperty("shown", false);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
@@ -503,7 +520,7 @@ void TestVoiceMailPage::typedTextInTheView()
     QTest::keyClick(&host.window(), Qt::Key_Tab);
     QCOMPARE(field->property("text").toString(), typed);
     QTRY_VERIFY(service()->isIdle());
-    QTest::qWait(40);
+    QVERIFY(viewDrawn(host));
     QCOMPARE(service()->text(VoiceMailService::Setting(setting)), stored);
     QCOMPARE(service()->requestCount(), error == NoError ? 1 : 0);
     QCOMPARE(field->property("text").toString(), typed);
@@ -560,7 +577,7 @@ void TestVoiceMailPage::chosenRingsInTheView()
     QCOMPARE(box->property("currentText").toString(), QStringLiteral("6"));
     QTRY_VERIFY(service()->isIdle());
     QCOMPARE(service()->rings(), 6);
-    QTest::qWait(40);
+    QVERIFY(viewDrawn(host));
     QCOMPARE(box->property("currentText").toString(), QStringLiteral("6"));
 
     service()->setRefusal({QStringLiteral("Mailbox locked"), 403});

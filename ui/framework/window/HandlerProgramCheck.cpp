@@ -123,7 +123,8 @@ bool classRegistrationDecides(const HandlerPlace &place, const QString &name)
 // Place 4: every start-up command that names the client; the last decides.
 bool startupEntriesDecide()
 {
-    const std::string keyPath = placePath(startupPlace, QString());
+    // A key of its own, not one per name: no name goes into its path.
+    const std::string keyPath = startupPlace.keyPath;
     const QStringList valueNames = placeValueNames(startupPlace, keyPath);
     LOG(0) << "Handler check: start-up commands" << valueNames;
     bool result = false;

@@ -22,6 +22,18 @@ const char openWithKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explor
 const char userClassKey[] = "Software\\Classes\\%1";
 const char runKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
+// Qt's warnings while a check runs.
+QStringList *capturedWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void captureWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && capturedWarnings)
+        capturedWarnings->append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 // One registry value of a test case: root, key (%1 takes the name), value
 // name, text (%P: the path of the installed test program).
 struct Entry
@@ -195,7 +207,16 @@ void tst_HandlerProgramCheck::places()
         QVERIFY(Registry::setString(entry.root, defaultView, entry.key.arg(keyName).toStdString(),
                                     entry.name.toStdString(), text.toStdString()));
     }
-    QCOMPARE(hasInstalledHandler(name), found);
+    QStringList warnings;
+    capturedWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(captureWarning);
+    const bool installed = hasInstalledHandler(name);
+    qInstallMessageHandler(previousHandler);
+    capturedWarnings = nullptr;
+    QCOMPARE(installed, found);
+    // Every place is looked up without a word from Qt (a key path built
+    // from a format that lacks its argument makes one).
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 void tst_HandlerProgramCheck::iconEntries_data()

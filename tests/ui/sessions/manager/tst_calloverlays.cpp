@@ -7,11 +7,14 @@
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/calls/Call.h"
 #include "tests/support/QuickItems.h"
+#include "ui/framework/style/UiStyle.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 
 #include <QAction>
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +45,8 @@ private slots:
     void parkWaitsUntilPickedUp();
     void escapeCloses_data();
     void escapeCloses();
+    void buttonsFollowTheDarkStyle_data();
+    void buttonsFollowTheDarkStyle();
     void aloneTheCallControlOffersSomeoneElse_data();
     void aloneTheCallControlOffersSomeoneElse();
     void numbersTheUserTypes_data();
@@ -284,6 +289,43 @@ void TestCallOverlays::escapeCloses()
     overlay = openOverlay(actionId, overlayName);
     QVERIFY(overlay);
     QCOMPARE(item(overlay, QStringLiteral("callOverlayField"))->property("text").toString(), QString());
+}
+
+void TestCallOverlays::buttonsFollowTheDarkStyle_data()
+{
+    escapeCloses_data();
+}
+
+// In the dark style every button of the overlay is dark with light text, as
+// the overlay around it is.
+void TestCallOverlays::buttonsFollowTheDarkStyle()
+{
+    QFETCH(int, actionId);
+    QFETCH(QString, overlayName);
+
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    const auto lightAgain = qScopeGuard([] {
+        UiStyle::instance()->setDefaults(2, false);
+        UiStyle::instance()->setDarkMode(false);
+    });
+    QVERIFY(showConnectedCall(QStringLiteral("+1 555 0100")));
+    QQuickItem *overlay = openOverlay(actionId, overlayName);
+    QVERIFY(overlay);
+    for (const char *name : {"callOverlayCancel", "callOverlayConfirm"}) {
+        QQuickItem *button = item(overlay, QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        const auto background = button->property("background").value<QQuickItem *>();
+        const auto label = button->property("contentItem").value<QQuickItem *>();
+        QVERIFY(background && label);
+        const QColor face = background->property("color").value<QColor>();
+        const QColor text = label->property("color").value<QColor>();
+        // The text stands out from the face, and the face is no light patch
+        // on the dark overlay (the primary button keeps its accent colour).
+        QVERIFY2(qAbs(text.lightnessF() - face.lightnessF()) > 0.4,
+                 qPrintable(QStringLiteral("%1: %2 on %3").arg(name, text.name(), face.name())));
+        QVERIFY2(face.lightnessF() < 0.6, qPrintable(QStringLiteral("%1: %2").arg(name, face.name())));
+    }
 }
 
 void TestCallOverlays::aloneTheCallControlOffersSomeoneElse_data()

@@ -54,9 +54,30 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// Runs what is queued, the window system's events and deferred deletions
+// included: an activation the window asked for has come, and a window that
+// is to go is gone, once this returns.
+void runQueuedWork()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Whether no image below root is still loading.
+bool imagesLoaded(QQuickItem *root)
+{
+    // Image.Loading of QtQuick's image types.
+    constexpr int loading = 2;
+    if (root->inherits("QQuickImageBase") && root->property("status").toInt() == loading)
+        return false;
+    const QList<QQuickItem *> children = root->childItems();
+    return std::all_of(children.cbegin(), children.cend(), imagesLoaded);
+}
 
 using QuickItems::findItem;
 
@@ -389,8 +410,8 @@ void tst_CommunicationsWindow::maximiseOnActivation()
     window->requestActivate();
     QTRY_VERIFY(window->isActive());
     QTRY_VERIFY(!window->isAttentionPending());
-    QTest::qWait(50);
-    QCOMPARE(bool(window->windowStates() & Qt::WindowMaximized), maximised);
+    // The activation that took the request maximised the window, or not.
+    QTRY_COMPARE(bool(window->windowStates() & Qt::WindowMaximized), maximised);
     QCOMPARE(window->pendingAttentionFlags(), 0);
 
     // Once: the next activation leaves the window as it is.
@@ -399,7 +420,7 @@ void tst_CommunicationsWindow::maximiseOnActivation()
     activateOther();
     window->requestActivate();
     QTRY_VERIFY(window->isActive());
-    QTest::qWait(50);
+    // Active, the window has handled its activation.
     QVERIFY(!(window->windowStates() & Qt::WindowMaximized));
 
     // An active window takes no request.
@@ -440,7 +461,7 @@ void tst_CommunicationsWindow::sessionActivation()
     if (activated) {
         QTRY_VERIFY(window->isActive());
     } else {
-        QTest::qWait(100);
+        runQueuedWork();
         QVERIFY(!window->isActive());
         QVERIFY(m_other->isActive());
     }
@@ -457,13 +478,13 @@ void tst_CommunicationsWindow::closeAsksTheSessionUnlessDraggedBack()
     QVERIFY(m_call->hasActiveCall());
 
     window->close();
-    QTest::qWait(50);
+    QTRY_VERIFY(m_uiData->endQuestion());
+    runQueuedWork();
     QVERIFY(window);
     QPointer<MessageBoxDialog> question = m_uiData->endQuestion();
-    QVERIFY(question);
     // Declining keeps both.
     emit question->finished(false, false);
-    QTest::qWait(20);
+    runQueuedWork();
     QVERIFY(window);
     QVERIFY(CoreControl::communicationSessionIds().contains(m_call->sessionId()));
     delete question.data();
@@ -472,9 +493,9 @@ void tst_CommunicationsWindow::closeAsksTheSessionUnlessDraggedBack()
     QObject otherTab;
     model.setDraggedTabData(&otherTab);
     window->close();
-    QTest::qWait(50);
+    QTRY_VERIFY(m_uiData->endQuestion());
+    runQueuedWork();
     QVERIFY(window);
-    QVERIFY(m_uiData->endQuestion());
     delete m_uiData->endQuestion();
 
     // Its own tab dragged back into the main window: it closes without the
@@ -509,11 +530,11 @@ void tst_CommunicationsWindow::creationWindowFollowsItsTab()
     // its window along.
     creation->setHasInputData(true);
     window->close();
-    QTest::qWait(50);
+    QTRY_VERIFY(creation->discardQuestion());
+    runQueuedWork();
     QVERIFY(window);
-    QVERIFY(creation->discardQuestion());
     emit creation->discardQuestion()->finished(false, false);
-    QTest::qWait(20);
+    runQueuedWork();
     QVERIFY(window);
 
     creation->setHasInputData(false);
@@ -586,7 +607,7 @@ void tst_CommunicationsWindow::debugShortcuts()
     const QKeySequence sequence = KeyboardShortcuts::keySequenceFor(shortcutId);
     QVERIFY(!sequence.isEmpty());
     QTest::keySequence(window, sequence);
-    QTest::qWait(50);
+    runQueuedWork();
     QCOMPARE(debug.count(), debugWindows);
     QCOMPARE(thread.count(), threads);
 }
@@ -619,7 +640,7 @@ void tst_CommunicationsWindow::fullScreenShortcutShowsTheCallFullScreen()
     const QKeySequence sequence = KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::CtrlSpace);
     QVERIFY(!sequence.isEmpty());
     QTest::keySequence(window, sequence);
-    QTest::qWait(50);
+    runQueuedWork();
     QCOMPARE(view->fullScreenRequestCount() - before, requests);
 }
 
@@ -908,7 +929,7 @@ void tst_CommunicationsWindow::recordingIsShownWhileTheCallIsRecorded()
     QTRY_VERIFY(!indicator->isVisible());
     QVERIFY(first);
     first->setRecordingState(Call::Recording);
-    QTest::qWait(20);
+    runQueuedWork();
     QVERIFY(!indicator->isVisible());
     next->setRecordingState(Call::Recording);
     QTRY_VERIFY(indicator->isVisible());
@@ -946,7 +967,7 @@ void tst_CommunicationsWindow::pageControlsFollowTheSession()
     UiStyle::instance()->setDarkMode(true);
     QTRY_VERIFY(header->property("color").value<QColor>() != lightHeader);
     // The icons drawn for the dark colours.
-    QTest::qWait(100);
+    QTRY_VERIFY(imagesLoaded(window->contentItem()));
     QVERIFY(Screenshots::save(Screenshots::grabItem(window->rootObject()),
                               QStringLiteral("communicationswindow-call-dark.png")));
     UiStyle::instance()->setDefaults(2, false);
