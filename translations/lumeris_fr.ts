@@ -24,12 +24,12 @@
     <message>
         <location filename="../ui/framework/dialogs/AccountErrorDialog.cpp" line="+21" />
         <source>Enter a name for this account:</source>
-        <translation>Saisissez un nom pour ce compte :</translation>
+        <translation>Saisissez un nom pour ce compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Enter a new name for this account:</source>
-        <translation>Saisissez un nouveau nom pour ce compte :</translation>
+        <translation>Saisissez un nouveau nom pour ce compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+123" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+128" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>À propos de %1</translation>
@@ -443,7 +443,7 @@
         <translation>Les fichiers de diagnostic ont été enregistrés. Vous les trouverez dans le dossier de diagnostic.</translation>
     </message>
     <message>
-        <location filename="../app/actions/ApplicationActions.cpp" line="+207" />
+        <location filename="../app/actions/ApplicationActions.cpp" line="+210" />
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -556,7 +556,7 @@
 <context>
     <name>BlfWindow</name>
     <message>
-        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+157" />
+        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+158" />
         <source>Busy Lamp Field</source>
         <translation>Tableau de supervision des lignes</translation>
     </message>
@@ -602,16 +602,17 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+484" />
         <source>You declined the file from %1</source>
         <translation>Vous avez refusé le fichier de %1</translation>
     </message>
     <message>
-        <location filename="../models/chat/ChatMessageModel.cpp" line="+54" />
+        <location line="-429" />
         <source>Me</source>
         <translation>Moi</translation>
     </message>
     <message>
-        <location line="+382" />
+        <location line="+384" />
         <source>%1 is typing…</source>
         <translation>%1 est en train d’écrire…</translation>
     </message>
@@ -621,7 +622,7 @@
         <translation>%1 sont en train d’écrire…</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+47" />
         <source>%1 declined the file</source>
         <translation>%1 a refusé le fichier</translation>
     </message>
@@ -656,7 +657,7 @@
         <translation>Votre interlocuteur risque de ne pas voir les messages de chat pendant cette session.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+128" />
         <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
         <translation>%1 est un programme ou un script : il n'est pas ouvert. Affichez-le dans son dossier pour le consulter.</translation>
     </message>
@@ -728,7 +729,7 @@
         <location line="+3" />
         <location line="+60" />
         <source>Access code: %1</source>
-        <translation>Code d'accès : %1</translation>
+        <translation>Code d'accès&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-53" />
@@ -886,7 +887,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+207" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+212" />
         <source>Contact Selection</source>
         <translation>Sélection de contacts</translation>
     </message>
@@ -948,7 +949,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+23" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -978,10 +979,12 @@
         <translation>Refuser</translation>
     </message>
     <message>
+        <location line="-226" />
         <source>Members</source>
         <translation>Membres</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>The members of this space:
 %1</source>
         <translation>Les membres de cet espace :
@@ -991,12 +994,12 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+543" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+555" />
         <source>Incoming request</source>
         <translation>Demande entrante</translation>
     </message>
     <message>
-        <location line="+112" />
+        <location line="+131" />
         <source>Service maintenance</source>
         <translation>Maintenance du service</translation>
     </message>
@@ -1026,7 +1029,8 @@
         <translation>Une session n'a pas pu être rétablie après la réinitialisation de la connexion.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="-114" />
+        <location line="+120" />
         <source>Someone</source>
         <translation>Quelqu'un</translation>
     </message>
@@ -1102,10 +1106,12 @@
         <translation>Appelant inconnu</translation>
     </message>
     <message>
+        <location line="-318" />
         <source>%1 is calling. Do you want to answer? Your current call will be put on hold.</source>
         <translation>%1 vous appelle. Voulez-vous répondre ? Votre appel en cours sera mis en attente.</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>%1 is waiting for you. Do you want to take this session up now?</source>
         <translation>%1 vous attend. Voulez-vous prendre cette session maintenant ?</translation>
     </message>
@@ -1113,7 +1119,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+406" />
         <source>The other party is busy</source>
         <translation>Votre correspondant est occupé</translation>
     </message>
@@ -1128,32 +1134,37 @@
         <translation>Votre correspondant n’a pas répondu</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
+        <location line="+2" />
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
     <message>
+        <location line="-190" />
         <source>Join with this computer's audio</source>
         <translation>Rejoindre avec l'audio de cet ordinateur</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Have the meeting call you</source>
         <translation>Être appelé par la réunion</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Dial in by phone</source>
         <translation>Appeler par téléphone</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Join without audio</source>
         <translation>Rejoindre sans audio</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Join from a room system</source>
         <translation>Rejoindre depuis un système de salle</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+189" />
         <source>Incoming video call</source>
         <translation>Appel vidéo entrant</translation>
     </message>
@@ -1193,7 +1204,7 @@
         <translation>Cette communication est terminée</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+210" />
         <source>End call</source>
         <translation>Terminer l’appel</translation>
     </message>
@@ -1208,12 +1219,12 @@
         <translation>Mettre fin à l’appel et fermer cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+202" />
         <source>New contact</source>
         <translation>Nouveau contact</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+238" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+282" />
         <source>File too large</source>
         <translation>Fichier trop volumineux</translation>
     </message>
@@ -1248,7 +1259,7 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+75" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+83" />
         <source>Ringing</source>
         <comment>call state</comment>
         <translation>Sonnerie</translation>
@@ -1278,24 +1289,25 @@
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+63" />
         <source>, </source>
         <comment>between the names of a session's participants</comment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+8" />
         <source>%1 and %2 more</source>
         <comment>three participants' names and how many others</comment>
         <translation>%1 et %2 autres</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+193" />
+        <location line="+20" />
         <source>Group conversation</source>
         <translation>Conversation de groupe</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="-119" />
         <source>%1: %2</source>
         <comment>a label and a session's title</comment>
         <translation>%1 : %2</translation>
@@ -1306,60 +1318,71 @@
         <translation>Non transférable</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+10" />
+        <location line="+67" />
         <source>Conversation</source>
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+111" />
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
     </message>
     <message>
+        <location line="-183" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Appel</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Voice Mail</source>
         <comment>the account's voice mail as a session's title</comment>
         <translation>Messagerie vocale</translation>
     </message>
     <message>
+        <location line="+33" />
         <source>%1 (for %2)</source>
         <comment>a call's title and the executive the user takes it for</comment>
         <translation>%1 (pour %2)</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1%2 (executive: %3)</source>
         <comment>a call's title, the party's address (may be empty) and the executive the call is for</comment>
         <translation>%1%2 (cadre : %3)</translation>
     </message>
     <message>
+        <location line="+11" />
         <source>%1 (meeting)</source>
         <comment>a meeting's name or host</comment>
         <translation>%1 (réunion)</translation>
     </message>
     <message>
+        <location line="+3" />
         <source>My meeting</source>
         <translation>Ma réunion</translation>
     </message>
     <message>
+        <location line="+17" />
         <source>Chat with %1</source>
         <comment>a group chat named after its people</comment>
         <translation>Discussion avec %1</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Group chat</source>
         <translation>Discussion de groupe</translation>
     </message>
     <message>
+        <location line="+15" />
         <source>Group: %1</source>
         <comment>a group's people</comment>
         <translation>Groupe : %1</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>(locked)</source>
         <comment>a group chat nobody may join</comment>
         <translation>(verrouillée)</translation>
@@ -1368,7 +1391,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+410" />
         <source>Meeting</source>
         <translation>Réunion</translation>
     </message>
@@ -1426,7 +1449,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+461" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+460" />
         <source>Leave Meeting</source>
         <translation>Quitter la réunion</translation>
     </message>
@@ -1561,12 +1584,12 @@
         <translation>Informations sur l'appelant</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+169" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+170" />
         <source>Group Conversation</source>
         <translation>Conversation de groupe</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5" />
         <source>Communication %1</source>
         <translation>Communication %1</translation>
     </message>
@@ -1577,6 +1600,107 @@
         <location filename="../app/login/ConferaAuthDialog.cpp" line="+39" />
         <source>Sign in to the meeting service</source>
         <translation>Se connecter au service de réunion</translation>
+    </message>
+</context>
+<context>
+    <name>ContactCardData</name>
+    <message>
+        <location filename="../ui/sessions/uidata/ContactCardData.cpp" line="+480" />
+        <source>Not in the directory</source>
+        <translation>Absent de l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The directory has no entry for this contact.</source>
+        <translation>L'annuaire ne contient aucune entrée pour ce contact.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Add from directory</source>
+        <extracomment>Title of the question before a new contact is filled from the directory</extracomment>
+        <translation>Ajouter depuis l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details, chat address included?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>L'annuaire connaît %1 %2. Remplir le nouveau contact avec les informations de l'annuaire, adresse de chat comprise ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details?</source>
+        <translation>L'annuaire connaît %1 %2. Remplir le nouveau contact avec les informations de l'annuaire ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import from directory</source>
+        <extracomment>Title of the question before a contact is filled from the directory</extracomment>
+        <translation>Importer depuis l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The directory has details of %1 %2. Replace the contact's details with them?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>L'annuaire contient des informations sur %1 %2. Remplacer par elles celles du contact ?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import</source>
+        <extracomment>Button of the question before a contact is filled from the directory</extracomment>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Already in your contacts</source>
+        <extracomment>Title of the notice that a new contact's address belongs to a stored contact</extracomment>
+        <translation>Déjà dans vos contacts</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This address belongs to %1, who is in your contacts already.</source>
+        <extracomment>%1 is the name of the contact that has the address already</extracomment>
+        <translation>Cette adresse appartient à %1, qui figure déjà dans vos contacts.</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <extracomment>Shown under a contact card's number field that holds no phone number</extracomment>
+        <translation>Saisissez un numéro de téléphone : des chiffres, avec + * # si nécessaire.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <extracomment>Shown under a contact card's e-mail field that holds no plain address</extracomment>
+        <translation>Saisissez une adresse e-mail comme nom@example.com.</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>…</source>
+        <extracomment>Ends a name cut short in the question before a contact is deleted</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Delete contact</source>
+        <extracomment>Title of the question before a contact is deleted</extracomment>
+        <translation>Supprimer le contact</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>%1 is the contact's name</extracomment>
+        <translation>Voulez-vous supprimer %1 de vos contacts ?</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>This contact was deleted. Your changes were not saved.</source>
+        <extracomment>The contact shown in a card being edited was deleted elsewhere</extracomment>
+        <translation>Ce contact a été supprimé. Vos modifications n'ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact deleted</source>
+        <translation>Contact supprimé</translation>
     </message>
 </context>
 <context>
@@ -1658,7 +1782,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+160" />
+        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+161" />
         <location line="+33" />
         <source>&amp;Add to Group</source>
         <comment>menu title</comment>
@@ -1779,7 +1903,7 @@
         <translation>Actualiser la messagerie vocale</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+83" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Audio</translation>
@@ -1996,7 +2120,7 @@
 <context>
     <name>CoreEventListener</name>
     <message>
-        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+18" />
         <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
         <extracomment>%1 is the folder of the settings files</extracomment>
         <translation>Lumeris ne peut pas enregistrer vos paramètres dans le dossier %1. Les modifications que vous faites maintenant seront perdues à la fermeture de Lumeris. Vérifiez que le disque a de la place et que vous pouvez écrire dans ce dossier.</translation>
@@ -2118,12 +2242,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+429" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+443" />
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+549" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+553" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
@@ -2784,7 +2908,7 @@
     <message>
         <location line="+15" />
         <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
-        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris (« le logiciel »). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
+        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris («&#xa0;le logiciel&#xa0;»). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2854,7 +2978,7 @@
     <message>
         <location line="+1" />
         <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
-        <translation>Le logiciel est fourni « en l’état », sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
+        <translation>Le logiciel est fourni «&#xa0;en l’état&#xa0;», sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2875,7 +2999,7 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116" />
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+117" />
         <source>At the desk</source>
         <translation>Au bureau</translation>
     </message>
@@ -2895,7 +3019,7 @@
         <translation>Ouvre une conversation d’un clic au lieu de deux.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+51" />
         <source>Sign in automatically</source>
         <translation>Se connecter automatiquement</translation>
     </message>
@@ -3048,7 +3172,7 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452" />
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+453" />
         <source>Do not disturb</source>
         <translation>Ne pas déranger</translation>
     </message>
@@ -3134,7 +3258,7 @@
     </message>
     <message>
         <location line="+2" />
-        <location filename="../settings/content/PhoneNumberInput.cpp" line="+26" />
+        <location filename="../settings/content/PhoneNumberInput.cpp" line="+28" />
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Saisissez un numéro de téléphone composé de chiffres et d'espaces, avec + uniquement au début : au moins %1 chiffres, au plus %2 caractères.</translation>
     </message>
@@ -3175,7 +3299,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-225" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-238" />
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
@@ -3204,7 +3328,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+330" />
+        <location filename="../app/login/LoginWindowController.cpp" line="+343" />
         <source>User name and password</source>
         <translation>Nom d'utilisateur et mot de passe</translation>
     </message>
@@ -3252,7 +3376,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+349" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+333" />
         <source>Offline</source>
         <translation>Hors ligne</translation>
     </message>
@@ -3322,22 +3446,22 @@
         <translation>Présence inconnue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+505" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Annuaire</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+175" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+183" />
         <source>Do you want to delete the selected entry?</source>
-        <translation>Voulez-vous supprimer l'entrée sélectionnée ?</translation>
+        <translation>Voulez-vous supprimer l'entrée sélectionnée&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>Do you want to delete the %n selected entries?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n) ?</numerusform>
-            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées ?</numerusform>
+            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n)&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -3351,16 +3475,16 @@
         <translation>Voulez-vous supprimer tous vos messages vocaux ?</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+243" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
-        <translation>Voulez-vous supprimer %1 de vos contacts ?</translation>
+        <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to delete the selected contacts?</source>
         <extracomment>Asks before deleting several selected contacts</extracomment>
-        <translation>Voulez-vous supprimer les contacts sélectionnés ?</translation>
+        <translation>Voulez-vous supprimer les contacts sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3388,17 +3512,17 @@ Title of the box that asks before calling the selected contact</extracomment>
         <extracomment>Asks before calling a number; %1 is the number
 ----------
 Asks before calling a contact; %1 is the name</extracomment>
-        <translation>Voulez-vous appeler %1 ?</translation>
+        <translation>Voulez-vous appeler %1&#xa0;?</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerRoom.cpp" line="+123" />
         <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room's lobby, can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3425,7 +3549,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>…</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+1" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+266" />
         <source>Profile Shown: %1</source>
         <extracomment>%1 is the shared word for a choice that is on.</extracomment>
         <translation>Profil visible : %1</translation>
@@ -3434,7 +3558,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+445" />
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+437" />
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -3479,7 +3603,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Réunion</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+2" />
         <source>Contact &amp;Card</source>
         <comment>menu title</comment>
         <translation>&amp;Fiche du contact</translation>
@@ -3951,7 +4075,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Terminer la réunion</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Arrêter la &amp;fonction d’appel</translation>
     </message>
@@ -4057,7 +4181,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NativeMenuBuilder</name>
     <message>
-        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237" />
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+238" />
         <source>number</source>
         <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
         <translation>numéro</translation>
@@ -4110,7 +4234,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation> : </translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+125" />
         <source>Copy to %1</source>
         <comment>contact group</comment>
         <translation>Copier dans %1</translation>
@@ -4158,13 +4282,16 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Placer le groupe en dernier</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+63" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+16" />
         <source>Send Message</source>
         <translation>Envoyer un message</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+13" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+2" />
+        <location line="+3" />
         <source>Show Call</source>
         <translation>Afficher l'appel</translation>
     </message>
@@ -4175,21 +4302,25 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-2" />
         <source>Call from This Computer</source>
         <translation>Appeler depuis cet ordinateur</translation>
     </message>
     <message>
         <location line="+3" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+6" />
         <source>Show Desk Phone Call</source>
         <translation>Afficher l'appel du téléphone de bureau</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+3" />
         <source>Call from Desk Phone</source>
         <translation>Appeler depuis le téléphone de bureau</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-1" />
         <source>Add Desk Phone Call</source>
         <translation>Ajouter un appel du téléphone de bureau</translation>
     </message>
@@ -4200,6 +4331,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-5" />
         <source>Video Call</source>
         <translation>Appel vidéo</translation>
     </message>
@@ -4215,6 +4347,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+3" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+9" />
         <source>Presence Shown: %1</source>
         <extracomment>%1 is the shared "Yes".</extracomment>
         <translation>Présence visible : %1</translation>
@@ -4248,7 +4381,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305" />
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+309" />
         <source>Stop using it for calls</source>
         <translation>Ne plus l'utiliser pour les appels</translation>
     </message>
@@ -4326,7 +4459,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OwnPictureChanger</name>
     <message>
-        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+67" />
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
         <source>Change Picture</source>
         <translation>Modifier l'image</translation>
     </message>
@@ -4336,7 +4469,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+22" />
         <location line="+60" />
         <source>The picture file cannot be found.</source>
         <translation>Le fichier image est introuvable.</translation>
@@ -4836,7 +4969,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/start/ProcessEntry.cpp" line="+112" />
+        <location filename="../app/start/ProcessEntry.cpp" line="+113" />
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Les paramètres du fournisseur ne peuvent pas être utilisés ; le client ne peut donc pas démarrer.
@@ -4897,7 +5030,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+100" />
+        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+101" />
         <source>Calling service</source>
         <translation>Service d'appel</translation>
     </message>
@@ -4948,7 +5081,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
         <source>Work</source>
         <translation>Professionnel</translation>
     </message>
@@ -5029,7 +5162,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Participants</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+81" />
         <location line="+3" />
         <source>Unknown</source>
         <translation>Inconnu</translation>
@@ -5301,7 +5434,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SearchGroupItemsModel</name>
     <message>
-        <location filename="../models/search/SearchGroupWatcher.cpp" line="+78" />
+        <location filename="../models/search/SearchGroupWatcher.cpp" line="+87" />
         <source>, </source>
         <extracomment>Joins the names of a conversation's participants, as in "Ann, Bob".</extracomment>
         <translation>, </translation>
@@ -5380,7 +5513,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Recherches récentes</translation>
     </message>
     <message>
-        <location line="+166" />
+        <location line="+173" />
         <source>Calls</source>
         <extracomment>The header of the calls found in the history</extracomment>
         <translation>Appels</translation>
@@ -5617,7 +5750,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+193" />
+        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+194" />
         <source>Choose an alert tone</source>
         <translation>Choisir une tonalité d'alerte</translation>
     </message>
@@ -5638,7 +5771,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsItemGallery</name>
     <message>
-        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198" />
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+199" />
         <source>Choose a ring tone</source>
         <translation>Choisir une sonnerie</translation>
     </message>
@@ -5741,7 +5874,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+368" />
+        <location filename="../settings/model/SettingsPage.cpp" line="+299" />
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -5779,7 +5912,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsSection</name>
     <message>
-        <location filename="../settings/model/SettingsSection.cpp" line="+53" />
+        <location filename="../settings/model/SettingsSection.cpp" line="+58" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -6076,12 +6209,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SmallListDialog</name>
     <message>
-        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+90" />
+        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+91" />
+        <location line="+2" />
         <source>Choose</source>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-1" />
         <source>Show this list again</source>
         <translation>Afficher à nouveau cette liste</translation>
     </message>
@@ -6094,7 +6228,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/start/StandardApplication.cpp" line="+172" />
+        <location filename="../app/start/StandardApplication.cpp" line="+171" />
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -6104,7 +6238,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>La fenêtre de connexion n'a pas pu s'ouvrir. Redémarrez le client ; si le problème persiste, réinstallez-le.</translation>
     </message>
     <message>
-        <location line="+439" />
+        <location line="+441" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Un appel est toujours en cours. Quitter y mettra fin. Voulez-vous quitter ?</translation>
     </message>
@@ -6211,7 +6345,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ToneList</name>
     <message>
-        <location filename="../settings/content/ToneList.cpp" line="+75" />
+        <location filename="../settings/content/ToneList.cpp" line="+76" />
         <source>Choose a file…</source>
         <translation>Choisir un fichier…</translation>
     </message>
@@ -6273,7 +6407,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>le programme par défaut pour les appels provenant d'autres programmes</translation>
     </message>
     <message>
-        <location line="+195" />
+        <location line="+205" />
         <source>The session was moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>La session a été déplacée vers cet appareil.</translation>
@@ -6306,7 +6440,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+104" />
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account's name</extracomment>
-        <translation>Voulez-vous continuer avec %1 ?</translation>
+        <translation>Voulez-vous continuer avec %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+8" />
@@ -6324,7 +6458,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+24" />
         <source>Do you want %1 to become %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>Voulez-vous que %1 devienne %2 ?</translation>
+        <translation>Voulez-vous que %1 devienne %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -6336,7 +6470,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+33" />
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>%1 doit-il être %2 ?</translation>
+        <translation>%1 doit-il être %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -6348,7 +6482,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+208" />
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact's name</extracomment>
-        <translation>Voulez-vous supprimer %1 ?</translation>
+        <translation>Voulez-vous supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+27" />
@@ -6360,7 +6494,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2" />
         <source>Do you want to do this for all selected entries?</source>
         <extracomment>Asks before an action on several selected entries</extracomment>
-        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées ?</translation>
+        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <location line="+15" />
@@ -6377,25 +6511,25 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+4" />
         <source>This conversation has a call in progress. Do you want to go on?</source>
         <extracomment>Asks before a call action while this session's call runs</extracomment>
-        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer ?</translation>
+        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>This conversation has a call. Do you want to go on?</source>
         <extracomment>Asks before a call action on a session with a call</extracomment>
-        <translation>Cette conversation comporte un appel. Voulez-vous continuer ?</translation>
+        <translation>Cette conversation comporte un appel. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
         <extracomment>Asks before a call action while another call runs</extracomment>
-        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer ?</translation>
+        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to start the call?</source>
         <extracomment>Asks before a call action</extracomment>
-        <translation>Voulez-vous démarrer l'appel ?</translation>
+        <translation>Voulez-vous démarrer l'appel&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -6560,7 +6694,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>VoiceMailSettingsContent</name>
     <message>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+269" />
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+285" />
         <source>Voice mail</source>
         <translation>Messagerie vocale</translation>
     </message>
@@ -6655,6 +6789,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Le fournisseur a refusé la modification (erreur %1).</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Enter an e-mail address such as name@example.com.</source>
         <translation>Saisissez une adresse e-mail comme nom@example.com.</translation>
     </message>

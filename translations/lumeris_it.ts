@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+123" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+128" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>Informazioni su %1</translation>
@@ -443,7 +443,7 @@
         <translation>I file di diagnostica sono stati scritti e si trovano nella cartella di diagnostica.</translation>
     </message>
     <message>
-        <location filename="../app/actions/ApplicationActions.cpp" line="+207" />
+        <location filename="../app/actions/ApplicationActions.cpp" line="+210" />
         <source>Help</source>
         <translation>Guida</translation>
     </message>
@@ -556,7 +556,7 @@
 <context>
     <name>BlfWindow</name>
     <message>
-        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+157" />
+        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+158" />
         <source>Busy Lamp Field</source>
         <translation>Pannello di monitoraggio linee</translation>
     </message>
@@ -602,16 +602,17 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+484" />
         <source>You declined the file from %1</source>
         <translation>Hai rifiutato il file di %1</translation>
     </message>
     <message>
-        <location filename="../models/chat/ChatMessageModel.cpp" line="+54" />
+        <location line="-429" />
         <source>Me</source>
         <translation>Io</translation>
     </message>
     <message>
-        <location line="+382" />
+        <location line="+384" />
         <source>%1 is typing…</source>
         <translation>%1 sta scrivendo…</translation>
     </message>
@@ -621,7 +622,7 @@
         <translation>%1 stanno scrivendo…</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+47" />
         <source>%1 declined the file</source>
         <translation>%1 ha rifiutato il file</translation>
     </message>
@@ -656,7 +657,7 @@
         <translation>L’altra parte potrebbe non vedere i messaggi di chat durante questa sessione.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+128" />
         <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
         <translation>%1 è un programma o uno script: non viene aperto. Mostralo nella sua cartella per esaminarlo.</translation>
     </message>
@@ -886,7 +887,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+207" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+212" />
         <source>Contact Selection</source>
         <translation>Selezione contatti</translation>
     </message>
@@ -948,7 +949,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+23" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -978,10 +979,12 @@
         <translation>Rifiuta</translation>
     </message>
     <message>
+        <location line="-226" />
         <source>Members</source>
         <translation>Membri</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>The members of this space:
 %1</source>
         <translation>I membri di questo spazio:
@@ -991,12 +994,12 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+543" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+555" />
         <source>Incoming request</source>
         <translation>Richiesta in arrivo</translation>
     </message>
     <message>
-        <location line="+112" />
+        <location line="+131" />
         <source>Service maintenance</source>
         <translation>Manutenzione del servizio</translation>
     </message>
@@ -1026,7 +1029,8 @@
         <translation>Non è stato possibile ripristinare una sessione dopo il ripristino della connessione.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="-114" />
+        <location line="+120" />
         <source>Someone</source>
         <translation>Qualcuno</translation>
     </message>
@@ -1102,10 +1106,12 @@
         <translation>Chiamante sconosciuto</translation>
     </message>
     <message>
+        <location line="-318" />
         <source>%1 is calling. Do you want to answer? Your current call will be put on hold.</source>
         <translation>%1 sta chiamando. Vuoi rispondere? La chiamata in corso verrà messa in attesa.</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>%1 is waiting for you. Do you want to take this session up now?</source>
         <translation>%1 ti sta aspettando. Vuoi accettare questa sessione ora?</translation>
     </message>
@@ -1113,7 +1119,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+406" />
         <source>The other party is busy</source>
         <translation>L’altra parte è occupata</translation>
     </message>
@@ -1128,32 +1134,37 @@
         <translation>L’altra parte non ha risposto</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
+        <location line="+2" />
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
     <message>
+        <location line="-190" />
         <source>Join with this computer's audio</source>
         <translation>Partecipa con l'audio di questo computer</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Have the meeting call you</source>
         <translation>Ricevi una chiamata dalla riunione</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Dial in by phone</source>
         <translation>Chiama dal telefono</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Join without audio</source>
         <translation>Partecipa senza audio</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Join from a room system</source>
         <translation>Partecipa da un sistema per sale</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+189" />
         <source>Incoming video call</source>
         <translation>Videochiamata in arrivo</translation>
     </message>
@@ -1193,7 +1204,7 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+210" />
         <source>End call</source>
         <translation>Termina chiamata</translation>
     </message>
@@ -1208,12 +1219,12 @@
         <translation>Terminare la chiamata e chiudere questa finestra?</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+202" />
         <source>New contact</source>
         <translation>Nuovo contatto</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+238" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+282" />
         <source>File too large</source>
         <translation>File troppo grande</translation>
     </message>
@@ -1248,7 +1259,7 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+75" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+83" />
         <source>Ringing</source>
         <comment>call state</comment>
         <translation>Squilla</translation>
@@ -1278,24 +1289,25 @@
         <translation>Non connessa</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+63" />
         <source>, </source>
         <comment>between the names of a session's participants</comment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+8" />
         <source>%1 and %2 more</source>
         <comment>three participants' names and how many others</comment>
         <translation>%1 e altri %2</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+193" />
+        <location line="+20" />
         <source>Group conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="-119" />
         <source>%1: %2</source>
         <comment>a label and a session's title</comment>
         <translation>%1: %2</translation>
@@ -1306,60 +1318,71 @@
         <translation>Non trasferibile</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+10" />
+        <location line="+67" />
         <source>Conversation</source>
         <translation>Conversazione</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+111" />
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
     </message>
     <message>
+        <location line="-183" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Chiamata</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Voice Mail</source>
         <comment>the account's voice mail as a session's title</comment>
         <translation>Segreteria telefonica</translation>
     </message>
     <message>
+        <location line="+33" />
         <source>%1 (for %2)</source>
         <comment>a call's title and the executive the user takes it for</comment>
         <translation>%1 (per %2)</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1%2 (executive: %3)</source>
         <comment>a call's title, the party's address (may be empty) and the executive the call is for</comment>
         <translation>%1%2 (dirigente: %3)</translation>
     </message>
     <message>
+        <location line="+11" />
         <source>%1 (meeting)</source>
         <comment>a meeting's name or host</comment>
         <translation>%1 (riunione)</translation>
     </message>
     <message>
+        <location line="+3" />
         <source>My meeting</source>
         <translation>La mia riunione</translation>
     </message>
     <message>
+        <location line="+17" />
         <source>Chat with %1</source>
         <comment>a group chat named after its people</comment>
         <translation>Chat con %1</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Group chat</source>
         <translation>Chat di gruppo</translation>
     </message>
     <message>
+        <location line="+15" />
         <source>Group: %1</source>
         <comment>a group's people</comment>
         <translation>Gruppo: %1</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>(locked)</source>
         <comment>a group chat nobody may join</comment>
         <translation>(bloccata)</translation>
@@ -1368,7 +1391,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+410" />
         <source>Meeting</source>
         <translation>Riunione</translation>
     </message>
@@ -1426,7 +1449,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+461" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+460" />
         <source>Leave Meeting</source>
         <translation>Abbandona la riunione</translation>
     </message>
@@ -1561,12 +1584,12 @@
         <translation>Informazioni sul chiamante</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+169" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+170" />
         <source>Group Conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5" />
         <source>Communication %1</source>
         <translation>Comunicazione %1</translation>
     </message>
@@ -1577,6 +1600,107 @@
         <location filename="../app/login/ConferaAuthDialog.cpp" line="+39" />
         <source>Sign in to the meeting service</source>
         <translation>Accedi al servizio riunioni</translation>
+    </message>
+</context>
+<context>
+    <name>ContactCardData</name>
+    <message>
+        <location filename="../ui/sessions/uidata/ContactCardData.cpp" line="+480" />
+        <source>Not in the directory</source>
+        <translation>Non presente nella rubrica aziendale</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The directory has no entry for this contact.</source>
+        <translation>La rubrica aziendale non ha voci per questo contatto.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Add from directory</source>
+        <extracomment>Title of the question before a new contact is filled from the directory</extracomment>
+        <translation>Aggiungi dalla rubrica aziendale</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details, chat address included?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>La rubrica aziendale conosce %1 %2. Compilare il nuovo contatto con i dati della rubrica, indirizzo chat compreso?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details?</source>
+        <translation>La rubrica aziendale conosce %1 %2. Compilare il nuovo contatto con i dati della rubrica?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import from directory</source>
+        <extracomment>Title of the question before a contact is filled from the directory</extracomment>
+        <translation>Importa dalla rubrica aziendale</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The directory has details of %1 %2. Replace the contact's details with them?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>La rubrica aziendale ha i dati di %1 %2. Sostituire con essi i dati del contatto?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import</source>
+        <extracomment>Button of the question before a contact is filled from the directory</extracomment>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Already in your contacts</source>
+        <extracomment>Title of the notice that a new contact's address belongs to a stored contact</extracomment>
+        <translation>Già tra i tuoi contatti</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This address belongs to %1, who is in your contacts already.</source>
+        <extracomment>%1 is the name of the contact that has the address already</extracomment>
+        <translation>Questo indirizzo appartiene a %1, già presente tra i tuoi contatti.</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <extracomment>Shown under a contact card's number field that holds no phone number</extracomment>
+        <translation>Inserisci un numero di telefono: cifre, con + * # se necessario.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <extracomment>Shown under a contact card's e-mail field that holds no plain address</extracomment>
+        <translation>Inserisci un indirizzo e-mail come nome@example.com.</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>…</source>
+        <extracomment>Ends a name cut short in the question before a contact is deleted</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Delete contact</source>
+        <extracomment>Title of the question before a contact is deleted</extracomment>
+        <translation>Elimina contatto</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>%1 is the contact's name</extracomment>
+        <translation>Vuoi eliminare %1 dai tuoi contatti?</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>This contact was deleted. Your changes were not saved.</source>
+        <extracomment>The contact shown in a card being edited was deleted elsewhere</extracomment>
+        <translation>Questo contatto è stato eliminato. Le modifiche non sono state salvate.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact deleted</source>
+        <translation>Contatto eliminato</translation>
     </message>
 </context>
 <context>
@@ -1658,7 +1782,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+160" />
+        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+161" />
         <location line="+33" />
         <source>&amp;Add to Group</source>
         <comment>menu title</comment>
@@ -1779,7 +1903,7 @@
         <translation>Aggiorna segreteria</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+83" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Audio</translation>
@@ -1996,7 +2120,7 @@
 <context>
     <name>CoreEventListener</name>
     <message>
-        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+18" />
         <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
         <extracomment>%1 is the folder of the settings files</extracomment>
         <translation>Lumeris non può salvare le impostazioni nella cartella %1. Le modifiche apportate ora andranno perse alla chiusura di Lumeris. Verificare che il disco abbia spazio e di poter scrivere in questa cartella.</translation>
@@ -2118,12 +2242,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+429" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+443" />
         <source>Sign in before you change your password.</source>
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+549" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+553" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>
@@ -2875,7 +2999,7 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116" />
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+117" />
         <source>At the desk</source>
         <translation>Alla scrivania</translation>
     </message>
@@ -2895,7 +3019,7 @@
         <translation>Apre una conversazione con un clic invece di due.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+51" />
         <source>Sign in automatically</source>
         <translation>Accedi automaticamente</translation>
     </message>
@@ -3048,7 +3172,7 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452" />
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+453" />
         <source>Do not disturb</source>
         <translation>Non disturbare</translation>
     </message>
@@ -3134,7 +3258,7 @@
     </message>
     <message>
         <location line="+2" />
-        <location filename="../settings/content/PhoneNumberInput.cpp" line="+26" />
+        <location filename="../settings/content/PhoneNumberInput.cpp" line="+28" />
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Inserisci un numero di telefono composto da cifre e spazi, con + solo all'inizio: almeno %1 cifre, al massimo %2 caratteri.</translation>
     </message>
@@ -3175,7 +3299,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-225" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-238" />
         <source>Another account is still signed in.</source>
         <translation>Un altro account ha ancora l'accesso attivo.</translation>
     </message>
@@ -3204,7 +3328,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+330" />
+        <location filename="../app/login/LoginWindowController.cpp" line="+343" />
         <source>User name and password</source>
         <translation>Nome utente e password</translation>
     </message>
@@ -3252,7 +3376,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+349" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+333" />
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -3322,13 +3446,13 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+505" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Rubrica</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+175" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+183" />
         <source>Do you want to delete the selected entry?</source>
         <translation>Eliminare la voce selezionata?</translation>
     </message>
@@ -3351,7 +3475,7 @@
         <translation>Eliminare tutti i messaggi della segreteria?</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+243" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Eliminare %1 dai contatti?</translation>
@@ -3425,7 +3549,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>…</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+1" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+266" />
         <source>Profile Shown: %1</source>
         <extracomment>%1 is the shared word for a choice that is on.</extracomment>
         <translation>Profilo visibile: %1</translation>
@@ -3434,7 +3558,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+445" />
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+437" />
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -3479,7 +3603,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Riunione</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+2" />
         <source>Contact &amp;Card</source>
         <comment>menu title</comment>
         <translation>&amp;Scheda contatto</translation>
@@ -3951,7 +4075,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Termina riunione</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Interrompi &amp;funzione di chiamata</translation>
     </message>
@@ -4057,7 +4181,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NativeMenuBuilder</name>
     <message>
-        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237" />
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+238" />
         <source>number</source>
         <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
         <translation>numero</translation>
@@ -4110,7 +4234,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>: </translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+125" />
         <source>Copy to %1</source>
         <comment>contact group</comment>
         <translation>Copia in %1</translation>
@@ -4158,13 +4282,16 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Sposta il gruppo in fondo</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+63" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+16" />
         <source>Send Message</source>
         <translation>Invia messaggio</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+13" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+2" />
+        <location line="+3" />
         <source>Show Call</source>
         <translation>Mostra chiamata</translation>
     </message>
@@ -4175,21 +4302,25 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-2" />
         <source>Call from This Computer</source>
         <translation>Chiama da questo computer</translation>
     </message>
     <message>
         <location line="+3" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+6" />
         <source>Show Desk Phone Call</source>
         <translation>Mostra chiamata del telefono fisso</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+3" />
         <source>Call from Desk Phone</source>
         <translation>Chiama dal telefono fisso</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-1" />
         <source>Add Desk Phone Call</source>
         <translation>Aggiungi chiamata dal telefono fisso</translation>
     </message>
@@ -4200,6 +4331,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-5" />
         <source>Video Call</source>
         <translation>Videochiamata</translation>
     </message>
@@ -4215,6 +4347,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+3" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+9" />
         <source>Presence Shown: %1</source>
         <extracomment>%1 is the shared "Yes".</extracomment>
         <translation>Presenza visibile: %1</translation>
@@ -4248,7 +4381,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305" />
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+309" />
         <source>Stop using it for calls</source>
         <translation>Non usarla più per le chiamate</translation>
     </message>
@@ -4326,7 +4459,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OwnPictureChanger</name>
     <message>
-        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+67" />
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
         <source>Change Picture</source>
         <translation>Cambia immagine</translation>
     </message>
@@ -4336,7 +4469,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+22" />
         <location line="+60" />
         <source>The picture file cannot be found.</source>
         <translation>Impossibile trovare il file dell'immagine.</translation>
@@ -4836,7 +4969,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/start/ProcessEntry.cpp" line="+112" />
+        <location filename="../app/start/ProcessEntry.cpp" line="+113" />
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Impossibile utilizzare le impostazioni del fornitore, pertanto non è possibile avviare il client.
@@ -4897,7 +5030,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+100" />
+        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+101" />
         <source>Calling service</source>
         <translation>Servizio di chiamata</translation>
     </message>
@@ -4948,7 +5081,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
         <source>Work</source>
         <translation>Lavoro</translation>
     </message>
@@ -5029,7 +5162,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Partecipanti</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+81" />
         <location line="+3" />
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
@@ -5301,7 +5434,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SearchGroupItemsModel</name>
     <message>
-        <location filename="../models/search/SearchGroupWatcher.cpp" line="+78" />
+        <location filename="../models/search/SearchGroupWatcher.cpp" line="+87" />
         <source>, </source>
         <extracomment>Joins the names of a conversation's participants, as in "Ann, Bob".</extracomment>
         <translation>, </translation>
@@ -5380,7 +5513,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ricerche recenti</translation>
     </message>
     <message>
-        <location line="+166" />
+        <location line="+173" />
         <source>Calls</source>
         <extracomment>The header of the calls found in the history</extracomment>
         <translation>Chiamate</translation>
@@ -5617,7 +5750,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+193" />
+        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+194" />
         <source>Choose an alert tone</source>
         <translation>Scegli un tono di avviso</translation>
     </message>
@@ -5638,7 +5771,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsItemGallery</name>
     <message>
-        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198" />
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+199" />
         <source>Choose a ring tone</source>
         <translation>Scegli una suoneria</translation>
     </message>
@@ -5741,7 +5874,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+368" />
+        <location filename="../settings/model/SettingsPage.cpp" line="+299" />
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -5779,7 +5912,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsSection</name>
     <message>
-        <location filename="../settings/model/SettingsSection.cpp" line="+53" />
+        <location filename="../settings/model/SettingsSection.cpp" line="+58" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -6076,12 +6209,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SmallListDialog</name>
     <message>
-        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+90" />
+        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+91" />
+        <location line="+2" />
         <source>Choose</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-1" />
         <source>Show this list again</source>
         <translation>Mostra di nuovo questo elenco</translation>
     </message>
@@ -6094,7 +6228,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/start/StandardApplication.cpp" line="+172" />
+        <location filename="../app/start/StandardApplication.cpp" line="+171" />
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -6104,7 +6238,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Impossibile aprire la finestra di accesso. Riavviare il client; se il problema si ripresenta, reinstallarlo.</translation>
     </message>
     <message>
-        <location line="+439" />
+        <location line="+441" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>È ancora in corso una chiamata. Uscendo, la chiamata verrà terminata. Uscire?</translation>
     </message>
@@ -6211,7 +6345,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ToneList</name>
     <message>
-        <location filename="../settings/content/ToneList.cpp" line="+75" />
+        <location filename="../settings/content/ToneList.cpp" line="+76" />
         <source>Choose a file…</source>
         <translation>Scegli un file…</translation>
     </message>
@@ -6273,7 +6407,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>il programma predefinito per le chiamate da altri programmi</translation>
     </message>
     <message>
-        <location line="+195" />
+        <location line="+205" />
         <source>The session was moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>La sessione è stata spostata su questo dispositivo.</translation>
@@ -6560,7 +6694,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>VoiceMailSettingsContent</name>
     <message>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+269" />
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+285" />
         <source>Voice mail</source>
         <translation>Segreteria</translation>
     </message>
@@ -6655,6 +6789,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Il fornitore ha rifiutato la modifica (errore %1).</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Enter an e-mail address such as name@example.com.</source>
         <translation>Inserisci un indirizzo e-mail come nome@example.com.</translation>
     </message>

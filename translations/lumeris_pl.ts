@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+123" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+128" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>O programie %1</translation>
@@ -443,7 +443,7 @@
         <translation>Pliki diagnostyczne zostały zapisane. Znajdziesz je w folderze diagnostyki.</translation>
     </message>
     <message>
-        <location filename="../app/actions/ApplicationActions.cpp" line="+207" />
+        <location filename="../app/actions/ApplicationActions.cpp" line="+210" />
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
@@ -556,7 +556,7 @@
 <context>
     <name>BlfWindow</name>
     <message>
-        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+157" />
+        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+158" />
         <source>Busy Lamp Field</source>
         <translation>Panel zajętości linii</translation>
     </message>
@@ -602,16 +602,17 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+484" />
         <source>You declined the file from %1</source>
         <translation>Odrzucono plik od %1</translation>
     </message>
     <message>
-        <location filename="../models/chat/ChatMessageModel.cpp" line="+54" />
+        <location line="-429" />
         <source>Me</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+382" />
+        <location line="+384" />
         <source>%1 is typing…</source>
         <translation>%1 pisze…</translation>
     </message>
@@ -621,7 +622,7 @@
         <translation>%1 piszą…</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+47" />
         <source>%1 declined the file</source>
         <translation>%1 odrzucił plik</translation>
     </message>
@@ -656,7 +657,7 @@
         <translation>Druga strona może nie widzieć wiadomości czatu podczas tej sesji.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+128" />
         <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
         <translation>%1 to program lub skrypt: nie zostanie otwarty. Pokaż go w folderze, aby go obejrzeć.</translation>
     </message>
@@ -886,7 +887,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+207" />
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+212" />
         <source>Contact Selection</source>
         <translation>Wybór kontaktu</translation>
     </message>
@@ -948,7 +949,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+23" />
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
@@ -978,10 +979,12 @@
         <translation>Odrzuć</translation>
     </message>
     <message>
+        <location line="-226" />
         <source>Members</source>
         <translation>Członkowie</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>The members of this space:
 %1</source>
         <translation>Członkowie tego obszaru:
@@ -991,12 +994,12 @@
 <context>
     <name>CommsSessionController</name>
     <message>
-        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+543" />
+        <location filename="../ui/sessions/manager/CommsSessionController.cpp" line="+555" />
         <source>Incoming request</source>
         <translation>Przychodzące żądanie</translation>
     </message>
     <message>
-        <location line="+112" />
+        <location line="+131" />
         <source>Service maintenance</source>
         <translation>Konserwacja usługi</translation>
     </message>
@@ -1026,7 +1029,8 @@
         <translation>Nie udało się przywrócić sesji po zresetowaniu połączenia.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="-114" />
+        <location line="+120" />
         <source>Someone</source>
         <translation>Ktoś</translation>
     </message>
@@ -1102,10 +1106,12 @@
         <translation>Nieznany rozmówca</translation>
     </message>
     <message>
+        <location line="-318" />
         <source>%1 is calling. Do you want to answer? Your current call will be put on hold.</source>
         <translation>%1 dzwoni. Czy chcesz odebrać? Bieżące połączenie zostanie zawieszone.</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>%1 is waiting for you. Do you want to take this session up now?</source>
         <translation>%1 czeka na Ciebie. Czy chcesz teraz przyjąć tę sesję?</translation>
     </message>
@@ -1113,7 +1119,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+276" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+406" />
         <source>The other party is busy</source>
         <translation>Rozmówca jest zajęty</translation>
     </message>
@@ -1128,32 +1134,37 @@
         <translation>Rozmówca nie odebrał</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+272" />
+        <location line="+2" />
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
     <message>
+        <location line="-190" />
         <source>Join with this computer's audio</source>
         <translation>Dołącz z dźwiękiem tego komputera</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Have the meeting call you</source>
         <translation>Odbierz połączenie od spotkania</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Dial in by phone</source>
         <translation>Dołącz przez telefon</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Join without audio</source>
         <translation>Dołącz bez dźwięku</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Join from a room system</source>
         <translation>Dołącz z systemu konferencyjnego sali</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+189" />
         <source>Incoming video call</source>
         <translation>Przychodzące połączenie wideo</translation>
     </message>
@@ -1193,7 +1204,7 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+210" />
         <source>End call</source>
         <translation>Zakończ połączenie</translation>
     </message>
@@ -1208,12 +1219,12 @@
         <translation>Zakończyć połączenie i zamknąć to okno?</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+202" />
         <source>New contact</source>
         <translation>Nowy kontakt</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+238" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+282" />
         <source>File too large</source>
         <translation>Plik jest za duży</translation>
     </message>
@@ -1248,7 +1259,7 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+75" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+83" />
         <source>Ringing</source>
         <comment>call state</comment>
         <translation>Dzwoni</translation>
@@ -1278,24 +1289,25 @@
         <translation>Brak połączenia</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+63" />
         <source>, </source>
         <comment>between the names of a session's participants</comment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+8" />
         <source>%1 and %2 more</source>
         <comment>three participants' names and how many others</comment>
         <translation>%1 i %2 innych</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+193" />
+        <location line="+20" />
         <source>Group conversation</source>
         <translation>Konwersacja grupowa</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="-119" />
         <source>%1: %2</source>
         <comment>a label and a session's title</comment>
         <translation>%1: %2</translation>
@@ -1306,60 +1318,71 @@
         <translation>Bez możliwości przekazania</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+10" />
+        <location line="+67" />
         <source>Conversation</source>
         <translation>Konwersacja</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+111" />
         <source>%1, %2 (%3)</source>
         <comment>the first words of two sessions' titles and how many more sessions there are</comment>
         <translation>%1, %2 (%3)</translation>
     </message>
     <message>
+        <location line="-183" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Połączenie</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>Voice Mail</source>
         <comment>the account's voice mail as a session's title</comment>
         <translation>Poczta głosowa</translation>
     </message>
     <message>
+        <location line="+33" />
         <source>%1 (for %2)</source>
         <comment>a call's title and the executive the user takes it for</comment>
         <translation>%1 (dla: %2)</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1%2 (executive: %3)</source>
         <comment>a call's title, the party's address (may be empty) and the executive the call is for</comment>
         <translation>%1%2 (kierownik: %3)</translation>
     </message>
     <message>
+        <location line="+11" />
         <source>%1 (meeting)</source>
         <comment>a meeting's name or host</comment>
         <translation>%1 (spotkanie)</translation>
     </message>
     <message>
+        <location line="+3" />
         <source>My meeting</source>
         <translation>Moje spotkanie</translation>
     </message>
     <message>
+        <location line="+17" />
         <source>Chat with %1</source>
         <comment>a group chat named after its people</comment>
         <translation>Czat z: %1</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Group chat</source>
         <translation>Czat grupowy</translation>
     </message>
     <message>
+        <location line="+15" />
         <source>Group: %1</source>
         <comment>a group's people</comment>
         <translation>Grupa: %1</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>(locked)</source>
         <comment>a group chat nobody may join</comment>
         <translation>(zablokowany)</translation>
@@ -1368,7 +1391,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+410" />
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -1426,7 +1449,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+461" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+460" />
         <source>Leave Meeting</source>
         <translation>Opuść spotkanie</translation>
     </message>
@@ -1561,12 +1584,12 @@
         <translation>Informacje o dzwoniącym</translation>
     </message>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+169" />
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActionsSubMenus.cpp" line="+170" />
         <source>Group Conversation</source>
         <translation>Rozmowa grupowa</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5" />
         <source>Communication %1</source>
         <translation>Komunikacja %1</translation>
     </message>
@@ -1577,6 +1600,107 @@
         <location filename="../app/login/ConferaAuthDialog.cpp" line="+39" />
         <source>Sign in to the meeting service</source>
         <translation>Zaloguj się do usługi spotkań</translation>
+    </message>
+</context>
+<context>
+    <name>ContactCardData</name>
+    <message>
+        <location filename="../ui/sessions/uidata/ContactCardData.cpp" line="+480" />
+        <source>Not in the directory</source>
+        <translation>Brak w katalogu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The directory has no entry for this contact.</source>
+        <translation>Katalog nie zawiera wpisu dla tego kontaktu.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Add from directory</source>
+        <extracomment>Title of the question before a new contact is filled from the directory</extracomment>
+        <translation>Dodaj z katalogu</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details, chat address included?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>Katalog zna osobę %1 %2. Wypełnić nowy kontakt danymi z katalogu, łącznie z adresem czatu?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details?</source>
+        <translation>Katalog zna osobę %1 %2. Wypełnić nowy kontakt danymi z katalogu?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import from directory</source>
+        <extracomment>Title of the question before a contact is filled from the directory</extracomment>
+        <translation>Importuj z katalogu</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The directory has details of %1 %2. Replace the contact's details with them?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>Katalog zawiera dane osoby %1 %2. Zastąpić nimi dane kontaktu?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import</source>
+        <extracomment>Button of the question before a contact is filled from the directory</extracomment>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Already in your contacts</source>
+        <extracomment>Title of the notice that a new contact's address belongs to a stored contact</extracomment>
+        <translation>Już w Twoich kontaktach</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This address belongs to %1, who is in your contacts already.</source>
+        <extracomment>%1 is the name of the contact that has the address already</extracomment>
+        <translation>Ten adres należy do: %1 – ta osoba jest już w Twoich kontaktach.</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <extracomment>Shown under a contact card's number field that holds no phone number</extracomment>
+        <translation>Wpisz numer telefonu: cyfry, w razie potrzeby z + * #.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <extracomment>Shown under a contact card's e-mail field that holds no plain address</extracomment>
+        <translation>Wpisz adres e-mail, np. nazwa@example.com.</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>…</source>
+        <extracomment>Ends a name cut short in the question before a contact is deleted</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Delete contact</source>
+        <extracomment>Title of the question before a contact is deleted</extracomment>
+        <translation>Usuń kontakt</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>%1 is the contact's name</extracomment>
+        <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>This contact was deleted. Your changes were not saved.</source>
+        <extracomment>The contact shown in a card being edited was deleted elsewhere</extracomment>
+        <translation>Ten kontakt został usunięty. Twoje zmiany nie zostały zapisane.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact deleted</source>
+        <translation>Kontakt usunięty</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1783,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+160" />
+        <location filename="../menus/context/ContextMenuHandlerSelection.cpp" line="+161" />
         <location line="+33" />
         <source>&amp;Add to Group</source>
         <comment>menu title</comment>
@@ -1780,7 +1904,7 @@
         <translation>Odśwież pocztę głosową</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+83" />
         <source>Audio</source>
         <comment>active communications menu</comment>
         <translation>Dźwięk</translation>
@@ -1997,7 +2121,7 @@
 <context>
     <name>CoreEventListener</name>
     <message>
-        <location filename="../app/wiring/CoreEventListener.cpp" line="+20" />
+        <location filename="../app/wiring/CoreEventListener.cpp" line="+18" />
         <source>Lumeris cannot save your settings in the folder %1. Changes you make now are lost when Lumeris ends. Check that the disk has room and that you may write to this folder.</source>
         <extracomment>%1 is the folder of the settings files</extracomment>
         <translation>Lumeris nie może zapisać ustawień w folderze %1. Zmiany wprowadzone teraz zostaną utracone po zamknięciu Lumeris. Sprawdź, czy na dysku jest miejsce i czy możesz zapisywać w tym folderze.</translation>
@@ -2119,12 +2243,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+429" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+443" />
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+549" />
+        <location filename="../commscore/account/CoreAccount.cpp" line="+553" />
         <location filename="../commscore/session/CoreSession.cpp" line="+3" />
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>
@@ -2876,7 +3000,7 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116" />
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+117" />
         <source>At the desk</source>
         <translation>Przy biurku</translation>
     </message>
@@ -2896,7 +3020,7 @@
         <translation>Otwiera rozmowę jednym kliknięciem zamiast dwóch.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+51" />
         <source>Sign in automatically</source>
         <translation>Loguj automatycznie</translation>
     </message>
@@ -3049,7 +3173,7 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452" />
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+453" />
         <source>Do not disturb</source>
         <translation>Nie przeszkadzać</translation>
     </message>
@@ -3135,7 +3259,7 @@
     </message>
     <message>
         <location line="+2" />
-        <location filename="../settings/content/PhoneNumberInput.cpp" line="+26" />
+        <location filename="../settings/content/PhoneNumberInput.cpp" line="+28" />
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Wpisz numer telefonu złożony z cyfr i spacji, z + tylko na początku: co najmniej %1 cyfry, najwyżej %2 znaki.</translation>
     </message>
@@ -3176,7 +3300,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-225" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-238" />
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -3205,7 +3329,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+330" />
+        <location filename="../app/login/LoginWindowController.cpp" line="+343" />
         <source>User name and password</source>
         <translation>Nazwa użytkownika i hasło</translation>
     </message>
@@ -3253,7 +3377,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+349" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+333" />
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -3323,13 +3447,13 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+472" />
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+505" />
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211" />
         <source>Directory</source>
         <translation>Katalog</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+175" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+183" />
         <source>Do you want to delete the selected entry?</source>
         <translation>Czy chcesz usunąć zaznaczony wpis?</translation>
     </message>
@@ -3353,7 +3477,7 @@
         <translation>Czy chcesz usunąć wszystkie wiadomości głosowe?</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+239" />
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+243" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
@@ -3427,7 +3551,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>…</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+1" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+266" />
         <source>Profile Shown: %1</source>
         <extracomment>%1 is the shared word for a choice that is on.</extracomment>
         <translation>Profil widoczny: %1</translation>
@@ -3436,7 +3560,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+445" />
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+437" />
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -3481,7 +3605,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Spotkanie</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+2" />
         <source>Contact &amp;Card</source>
         <comment>menu title</comment>
         <translation>&amp;Karta kontaktu</translation>
@@ -3953,7 +4077,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Zakończ spotkanie</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+177" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>
@@ -4059,7 +4183,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NativeMenuBuilder</name>
     <message>
-        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+237" />
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+238" />
         <source>number</source>
         <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
         <translation>numer</translation>
@@ -4112,7 +4236,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>: </translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+125" />
         <source>Copy to %1</source>
         <comment>contact group</comment>
         <translation>Kopiuj do %1</translation>
@@ -4160,13 +4284,16 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Przenieś grupę na dół</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+63" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+16" />
         <source>Send Message</source>
         <translation>Wyślij wiadomość</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+13" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+2" />
+        <location line="+3" />
         <source>Show Call</source>
         <translation>Pokaż połączenie</translation>
     </message>
@@ -4177,21 +4304,25 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-2" />
         <source>Call from This Computer</source>
         <translation>Dzwoń z tego komputera</translation>
     </message>
     <message>
         <location line="+3" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+6" />
         <source>Show Desk Phone Call</source>
         <translation>Pokaż połączenie z telefonu biurkowego</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+3" />
         <source>Call from Desk Phone</source>
         <translation>Dzwoń z telefonu biurkowego</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-1" />
         <source>Add Desk Phone Call</source>
         <translation>Dodaj połączenie z telefonu biurkowego</translation>
     </message>
@@ -4202,6 +4333,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="-5" />
         <source>Video Call</source>
         <translation>Połączenie wideo</translation>
     </message>
@@ -4217,6 +4349,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+3" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+9" />
         <source>Presence Shown: %1</source>
         <extracomment>%1 is the shared "Yes".</extracomment>
         <translation>Obecność widoczna: %1</translation>
@@ -4250,7 +4383,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305" />
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+309" />
         <source>Stop using it for calls</source>
         <translation>Przestań używać do połączeń</translation>
     </message>
@@ -4328,7 +4461,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OwnPictureChanger</name>
     <message>
-        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+67" />
+        <location filename="../ui/mainwindow/presence/OwnPictureChanger.cpp" line="+66" />
         <source>Change Picture</source>
         <translation>Zmień zdjęcie</translation>
     </message>
@@ -4338,7 +4471,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+22" />
         <location line="+60" />
         <source>The picture file cannot be found.</source>
         <translation>Nie można znaleźć pliku obrazu.</translation>
@@ -4840,7 +4973,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/start/ProcessEntry.cpp" line="+112" />
+        <location filename="../app/start/ProcessEntry.cpp" line="+113" />
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Nie można użyć ustawień dostawcy, dlatego nie można uruchomić klienta.
@@ -4901,7 +5034,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+100" />
+        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+101" />
         <source>Calling service</source>
         <translation>Usługa połączeń</translation>
     </message>
@@ -4952,7 +5085,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/window/QmlHelper.cpp" line="+101" />
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100" />
         <source>Work</source>
         <translation>Służbowy</translation>
     </message>
@@ -5033,7 +5166,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Uczestnicy</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+81" />
         <location line="+3" />
         <source>Unknown</source>
         <translation>Nieznany</translation>
@@ -5305,7 +5438,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SearchGroupItemsModel</name>
     <message>
-        <location filename="../models/search/SearchGroupWatcher.cpp" line="+78" />
+        <location filename="../models/search/SearchGroupWatcher.cpp" line="+87" />
         <source>, </source>
         <extracomment>Joins the names of a conversation's participants, as in "Ann, Bob".</extracomment>
         <translation>, </translation>
@@ -5384,7 +5517,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ostatnie wyszukiwania</translation>
     </message>
     <message>
-        <location line="+166" />
+        <location line="+173" />
         <source>Calls</source>
         <extracomment>The header of the calls found in the history</extracomment>
         <translation>Połączenia</translation>
@@ -5621,7 +5754,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+193" />
+        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+194" />
         <source>Choose an alert tone</source>
         <translation>Wybierz dźwięk alertu</translation>
     </message>
@@ -5642,7 +5775,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsItemGallery</name>
     <message>
-        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198" />
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+199" />
         <source>Choose a ring tone</source>
         <translation>Wybierz dzwonek</translation>
     </message>
@@ -5745,7 +5878,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+368" />
+        <location filename="../settings/model/SettingsPage.cpp" line="+299" />
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -5783,7 +5916,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsSection</name>
     <message>
-        <location filename="../settings/model/SettingsSection.cpp" line="+53" />
+        <location filename="../settings/model/SettingsSection.cpp" line="+58" />
         <source>Language</source>
         <translation>Język</translation>
     </message>
@@ -6082,12 +6215,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SmallListDialog</name>
     <message>
-        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+90" />
+        <location filename="../ui/framework/dialogs/SmallListDialog.cpp" line="+91" />
+        <location line="+2" />
         <source>Choose</source>
         <translation>Wybierz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-1" />
         <source>Show this list again</source>
         <translation>Pokaż tę listę ponownie</translation>
     </message>
@@ -6100,7 +6234,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/start/StandardApplication.cpp" line="+172" />
+        <location filename="../app/start/StandardApplication.cpp" line="+171" />
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
@@ -6110,7 +6244,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Nie można otworzyć okna logowania. Uruchom klienta ponownie; jeśli problem się powtórzy, zainstaluj go ponownie.</translation>
     </message>
     <message>
-        <location line="+439" />
+        <location line="+441" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Trwa połączenie. Zamknięcie programu je zakończy. Czy chcesz zakończyć pracę programu?</translation>
     </message>
@@ -6217,7 +6351,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ToneList</name>
     <message>
-        <location filename="../settings/content/ToneList.cpp" line="+75" />
+        <location filename="../settings/content/ToneList.cpp" line="+76" />
         <source>Choose a file…</source>
         <translation>Wybierz plik…</translation>
     </message>
@@ -6279,7 +6413,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>domyślnym programem do połączeń z innych programów</translation>
     </message>
     <message>
-        <location line="+195" />
+        <location line="+205" />
         <source>The session was moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>Sesja została przeniesiona na to urządzenie.</translation>
@@ -6568,7 +6702,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>VoiceMailSettingsContent</name>
     <message>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+269" />
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+285" />
         <source>Voice mail</source>
         <translation>Poczta głosowa</translation>
     </message>
@@ -6663,6 +6797,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Dostawca odrzucił zmianę (błąd %1).</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Enter an e-mail address such as name@example.com.</source>
         <translation>Wpisz adres e-mail, np. nazwa@example.com.</translation>
     </message>

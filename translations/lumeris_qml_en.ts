@@ -302,7 +302,7 @@
         <translation>Mute</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
@@ -564,7 +564,7 @@
 <context>
     <name>CallDialpad</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+93" />
+        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+95" />
         <source>Dial pad</source>
         <translation>Dial pad</translation>
     </message>
@@ -744,47 +744,57 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+115" />
         <source>Received as %1</source>
         <translation>Received as %1</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Not received: the sender broke off the transfer</source>
         <translation>Not received: the sender broke off the transfer</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the disk is full</source>
         <translation>Not saved: the disk is full</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the file could not be written</source>
         <translation>Not saved: the file could not be written</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the folder cannot be written to</source>
         <translation>Not saved: the folder cannot be written to</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>Save As</source>
         <translation>Save As</translation>
     </message>
     <message>
+        <location line="+248" />
         <source>Show more</source>
         <translation>Show more</translation>
     </message>
     <message>
+        <location line="+178" />
         <source>Accept</source>
         <translation>Accept</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Save As…</source>
         <translation>Save As…</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Decline</source>
         <translation>Decline</translation>
     </message>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
+        <location line="-473" />
         <source>Waiting to be accepted</source>
         <translation>Waiting to be accepted</translation>
     </message>
@@ -799,23 +809,23 @@
         <translation>Declined</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+9" />
+        <location line="+3" />
+        <location line="+49" />
         <source>Sent</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-47" />
         <source>Received</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+7" />
         <source>Failed</source>
         <translation>Failed</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+39" />
         <source>Sending…</source>
         <translation>Sending…</translation>
     </message>
@@ -830,27 +840,27 @@
         <translation>Read</translation>
     </message>
     <message>
-        <location line="+103" />
+        <location line="+108" />
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="-102" />
+        <location line="-107" />
         <source>Not sent</source>
         <translation>Not sent</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+284" />
         <source>New messages</source>
         <translation>New messages</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+57" />
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+38" />
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -934,6 +944,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>The contact could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>This number or address is not in your contacts.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>This contact cannot be changed.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Add to contacts</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Import from directory</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -956,7 +1030,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+219" />
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+213" />
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
         <translation>%1 (archived)</translation>
@@ -1014,7 +1088,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+194" />
         <source>Agreement text</source>
         <translation>Agreement text</translation>
     </message>
@@ -1034,7 +1108,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>I Agree</source>
         <translation>I Agree</translation>
     </message>
@@ -1220,19 +1294,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+111" />
         <source>Voicemail, %1</source>
         <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
         <location line="+0" />
-        <location line="+392" />
+        <location line="+395" />
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-390" />
+        <location line="-393" />
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -1263,7 +1337,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-41" />
         <source>Call in progress</source>
         <translation>Call in progress</translation>
     </message>
@@ -1283,7 +1357,7 @@
         <translation>On hold</translation>
     </message>
     <message>
-        <location line="+304" />
+        <location line="+310" />
         <source>Communications under way</source>
         <translation>Communications under way</translation>
     </message>
@@ -1344,7 +1418,7 @@
     </message>
     <message>
         <location line="+52" />
-        <location line="+44" />
+        <location line="+49" />
         <source>Search results</source>
         <translation>Search results</translation>
     </message>
@@ -1526,7 +1600,7 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+31" />
         <location line="+27" />
         <source>Meeting has not yet started.</source>
         <translation>Meeting has not yet started.</translation>
@@ -1610,7 +1684,7 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+75" />
         <source>Back to sign-in</source>
         <translation>Back to sign-in</translation>
     </message>
@@ -1640,7 +1714,7 @@
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+97" />
         <source>No settings are available yet.</source>
         <translation>No settings are available yet.</translation>
     </message>
@@ -1648,7 +1722,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+68" />
         <source>Starting…</source>
         <translation>Starting…</translation>
     </message>
@@ -1683,7 +1757,7 @@
         <translation>Please wait…</translation>
     </message>
     <message>
-        <location line="+183" />
+        <location line="+187" />
         <location line="+75" />
         <source>%1 logo</source>
         <translation>%1 logo</translation>
@@ -1699,7 +1773,7 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+176" />
+        <location line="+179" />
         <source>User name</source>
         <translation>User name</translation>
     </message>
@@ -1749,7 +1823,7 @@
         <translation>Forgot your password?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+37" />
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1862,7 +1936,7 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+31" />
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1907,28 +1981,28 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+78" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+91" />
         <source>Recent searches</source>
         <translation>Recent searches</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>Clear recent searches</source>
         <translation>Clear recent searches</translation>
     </message>
     <message>
-        <location line="+84" />
-        <location line="+63" />
+        <location line="+94" />
+        <location line="+89" />
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-88" />
         <source>Search contacts and history</source>
         <translation>Search contacts and history</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+105" />
         <source>Clear search</source>
         <translation>Clear search</translation>
     </message>
@@ -2005,7 +2079,7 @@
 <context>
     <name>SessionHeader</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+198" />
         <source>Hide information</source>
         <translation>Hide information</translation>
     </message>
@@ -2025,10 +2099,12 @@
         <translation>Show chat</translation>
     </message>
     <message>
+        <location line="-24" />
         <source>Recording</source>
         <translation>Recording</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>Recording paused</source>
         <translation>Recording paused</translation>
     </message>
@@ -2036,7 +2112,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+111" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -2044,12 +2120,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+121" />
         <source>Check again</source>
         <translation>Check again</translation>
     </message>
     <message>
-        <location line="+359" />
+        <location line="+373" />
         <source>Browse…</source>
         <translation>Browse…</translation>
     </message>
@@ -2059,7 +2135,7 @@
         <translation>Choose a file for %1</translation>
     </message>
     <message>
-        <location line="+266" />
+        <location line="+286" />
         <source>On</source>
         <translation>On</translation>
     </message>
@@ -2199,13 +2275,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Caller information</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -2220,12 +2296,12 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>Files</translation>
     </message>

@@ -302,7 +302,7 @@
         <translation>Couper le micro</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
@@ -564,7 +564,7 @@
 <context>
     <name>CallDialpad</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+93" />
+        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+95" />
         <source>Dial pad</source>
         <translation>Clavier de numérotation</translation>
     </message>
@@ -744,47 +744,57 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+115" />
         <source>Received as %1</source>
         <translation>Reçu sous le nom %1</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Not received: the sender broke off the transfer</source>
         <translation>Non reçu : l’expéditeur a interrompu le transfert</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the disk is full</source>
         <translation>Non enregistré : le disque est plein</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the file could not be written</source>
         <translation>Non enregistré : le fichier n’a pas pu être écrit</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the folder cannot be written to</source>
         <translation>Non enregistré : impossible d’écrire dans le dossier</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
+        <location line="+248" />
         <source>Show more</source>
         <translation>Afficher plus</translation>
     </message>
     <message>
+        <location line="+178" />
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Save As…</source>
         <translation>Enregistrer sous…</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Decline</source>
         <translation>Refuser</translation>
     </message>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
+        <location line="-473" />
         <source>Waiting to be accepted</source>
         <translation>En attente d'acceptation</translation>
     </message>
@@ -799,23 +809,23 @@
         <translation>Refusé</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+9" />
+        <location line="+3" />
+        <location line="+49" />
         <source>Sent</source>
         <translation>Envoyé</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-47" />
         <source>Received</source>
         <translation>Reçu</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+7" />
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+39" />
         <source>Sending…</source>
         <translation>Envoi…</translation>
     </message>
@@ -830,27 +840,27 @@
         <translation>Lu</translation>
     </message>
     <message>
-        <location line="+103" />
+        <location line="+108" />
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="-102" />
+        <location line="-107" />
         <source>Not sent</source>
         <translation>Non envoyé</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+284" />
         <source>New messages</source>
         <translation>Nouveaux messages</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+57" />
         <source>%1 KB</source>
         <translation>%1 Ko</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+38" />
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -934,6 +944,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>Le contact n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>Ce numéro ou cette adresse ne figure pas dans vos contacts.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>Ce contact ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Appel vidéo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Ajouter aux contacts</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Importer depuis l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -956,7 +1030,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+219" />
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+213" />
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
         <translation>%1 (archivé)</translation>
@@ -1014,7 +1088,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+194" />
         <source>Agreement text</source>
         <translation>Texte du contrat</translation>
     </message>
@@ -1034,7 +1108,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>I Agree</source>
         <translation>J'accepte</translation>
     </message>
@@ -1131,7 +1205,7 @@
     <message>
         <location line="+18" />
         <source>Clicks: %1, drags started: %2</source>
-        <translation>Clics : %1, glissements commencés : %2</translation>
+        <translation>Clics&#xa0;: %1, glissements commencés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1171,7 +1245,7 @@
     <message>
         <location line="+3" />
         <source>Tells the core which contacts a list shows; it draws nothing</source>
-        <translation>Indique au noyau les contacts affichés par une liste ; ne dessine rien</translation>
+        <translation>Indique au noyau les contacts affichés par une liste&#xa0;; ne dessine rien</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1220,19 +1294,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+111" />
         <source>Voicemail, %1</source>
         <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
         <translation>Message vocal, %1</translation>
     </message>
     <message>
         <location line="+0" />
-        <location line="+392" />
+        <location line="+395" />
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-390" />
+        <location line="-393" />
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -1263,7 +1337,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-41" />
         <source>Call in progress</source>
         <translation>Appel en cours</translation>
     </message>
@@ -1283,7 +1357,7 @@
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+304" />
+        <location line="+310" />
         <source>Communications under way</source>
         <translation>Communications en cours</translation>
     </message>
@@ -1344,7 +1418,7 @@
     </message>
     <message>
         <location line="+52" />
-        <location line="+44" />
+        <location line="+49" />
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
     </message>
@@ -1526,7 +1600,7 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+31" />
         <location line="+27" />
         <source>Meeting has not yet started.</source>
         <translation>La réunion n'a pas encore commencé.</translation>
@@ -1610,7 +1684,7 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+75" />
         <source>Back to sign-in</source>
         <translation>Retour à la connexion</translation>
     </message>
@@ -1640,7 +1714,7 @@
         <translation>Pages de paramètres</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+97" />
         <source>No settings are available yet.</source>
         <translation>Aucun paramètre n'est encore disponible.</translation>
     </message>
@@ -1648,7 +1722,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+68" />
         <source>Starting…</source>
         <translation>Démarrage…</translation>
     </message>
@@ -1683,7 +1757,7 @@
         <translation>Veuillez patienter…</translation>
     </message>
     <message>
-        <location line="+183" />
+        <location line="+187" />
         <location line="+75" />
         <source>%1 logo</source>
         <translation>Logo %1</translation>
@@ -1699,7 +1773,7 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+176" />
+        <location line="+179" />
         <source>User name</source>
         <translation>Nom d'utilisateur</translation>
     </message>
@@ -1749,7 +1823,7 @@
         <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+37" />
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1862,7 +1936,7 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+31" />
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1907,28 +1981,28 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+78" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+91" />
         <source>Recent searches</source>
         <translation>Recherches récentes</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>Clear recent searches</source>
         <translation>Effacer les recherches récentes</translation>
     </message>
     <message>
-        <location line="+84" />
-        <location line="+63" />
+        <location line="+94" />
+        <location line="+89" />
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-88" />
         <source>Search contacts and history</source>
         <translation>Rechercher dans les contacts et l'historique</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+105" />
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
     </message>
@@ -2005,7 +2079,7 @@
 <context>
     <name>SessionHeader</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+198" />
         <source>Hide information</source>
         <translation>Masquer les informations</translation>
     </message>
@@ -2025,10 +2099,12 @@
         <translation>Afficher le chat</translation>
     </message>
     <message>
+        <location line="-24" />
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>Recording paused</source>
         <translation>Enregistrement en pause</translation>
     </message>
@@ -2036,7 +2112,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+111" />
         <source>Chat</source>
         <translation>Discussion</translation>
     </message>
@@ -2044,12 +2120,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+121" />
         <source>Check again</source>
         <translation>Vérifier à nouveau</translation>
     </message>
     <message>
-        <location line="+359" />
+        <location line="+373" />
         <source>Browse…</source>
         <translation>Parcourir…</translation>
     </message>
@@ -2059,7 +2135,7 @@
         <translation>Choisir un fichier pour %1</translation>
     </message>
     <message>
-        <location line="+266" />
+        <location line="+286" />
         <source>On</source>
         <translation>Activé</translation>
     </message>
@@ -2199,13 +2275,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Informations sur l'appelant</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Discussion</translation>
     </message>
@@ -2220,12 +2296,12 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>

@@ -304,7 +304,7 @@
         <translation>Wycisz</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>Resume</source>
         <translation>Wznów</translation>
     </message>
@@ -566,7 +566,7 @@
 <context>
     <name>CallDialpad</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+93" />
+        <location filename="../qml/windows/CommunicationsWindow/CallDialpad.qml" line="+95" />
         <source>Dial pad</source>
         <translation>Klawiatura numeryczna</translation>
     </message>
@@ -746,47 +746,57 @@
 <context>
     <name>ChatMessageList</name>
     <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+115" />
         <source>Received as %1</source>
         <translation>Odebrano jako %1</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Not received: the sender broke off the transfer</source>
         <translation>Nie odebrano: nadawca przerwał przesyłanie</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the disk is full</source>
         <translation>Nie zapisano: dysk jest pełny</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the file could not be written</source>
         <translation>Nie zapisano: nie udało się zapisać pliku</translation>
     </message>
     <message>
+        <location line="+1" />
         <source>Not saved: the folder cannot be written to</source>
         <translation>Nie zapisano: nie można zapisywać w folderze</translation>
     </message>
     <message>
+        <location line="+22" />
         <source>Save As</source>
         <translation>Zapisz jako</translation>
     </message>
     <message>
+        <location line="+248" />
         <source>Show more</source>
         <translation>Pokaż więcej</translation>
     </message>
     <message>
+        <location line="+178" />
         <source>Accept</source>
         <translation>Akceptuj</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Save As…</source>
         <translation>Zapisz jako…</translation>
     </message>
     <message>
+        <location line="+6" />
         <source>Decline</source>
         <translation>Odrzuć</translation>
     </message>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+67" />
+        <location line="-473" />
         <source>Waiting to be accepted</source>
         <translation>Oczekuje na przyjęcie</translation>
     </message>
@@ -801,23 +811,23 @@
         <translation>Odrzucono</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+9" />
+        <location line="+3" />
+        <location line="+49" />
         <source>Sent</source>
         <translation>Wysłano</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-47" />
         <source>Received</source>
         <translation>Odebrano</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+7" />
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+39" />
         <source>Sending…</source>
         <translation>Wysyłanie…</translation>
     </message>
@@ -832,27 +842,27 @@
         <translation>Przeczytano</translation>
     </message>
     <message>
-        <location line="+103" />
+        <location line="+108" />
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
     <message>
-        <location line="-102" />
+        <location line="-107" />
         <source>Not sent</source>
         <translation>Nie wysłano</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+284" />
         <source>New messages</source>
         <translation>Nowe wiadomości</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+57" />
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+38" />
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
@@ -936,6 +946,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>Nie udało się zapisać kontaktu.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>Tego numeru lub adresu nie ma w Twoich kontaktach.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>Tego kontaktu nie można zmienić.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Zadzwoń</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Połączenie wideo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Dodaj do kontaktów</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Importuj z katalogu</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -958,7 +1032,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+219" />
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+213" />
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation's message, as in "10:42 (archived)".</extracomment>
         <translation>%1 (w archiwum)</translation>
@@ -1016,7 +1090,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+194" />
         <source>Agreement text</source>
         <translation>Treść umowy</translation>
     </message>
@@ -1036,7 +1110,7 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+12" />
         <source>I Agree</source>
         <translation>Akceptuję</translation>
     </message>
@@ -1223,19 +1297,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+108" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+111" />
         <source>Voicemail, %1</source>
         <extracomment>A voice mail's length, as in "Voicemail, 0:38".</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0" />
-        <location line="+392" />
+        <location line="+395" />
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-390" />
+        <location line="-393" />
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -1266,7 +1340,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-41" />
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -1286,7 +1360,7 @@
         <translation>Wstrzymane</translation>
     </message>
     <message>
-        <location line="+304" />
+        <location line="+310" />
         <source>Communications under way</source>
         <translation>Trwające komunikacje</translation>
     </message>
@@ -1347,7 +1421,7 @@
     </message>
     <message>
         <location line="+52" />
-        <location line="+44" />
+        <location line="+49" />
         <source>Search results</source>
         <translation>Wyniki wyszukiwania</translation>
     </message>
@@ -1529,7 +1603,7 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+31" />
         <location line="+27" />
         <source>Meeting has not yet started.</source>
         <translation>Spotkanie jeszcze się nie rozpoczęło.</translation>
@@ -1613,7 +1687,7 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+75" />
         <source>Back to sign-in</source>
         <translation>Powrót do logowania</translation>
     </message>
@@ -1643,7 +1717,7 @@
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+97" />
         <source>No settings are available yet.</source>
         <translation>Nie ma jeszcze dostępnych ustawień.</translation>
     </message>
@@ -1651,7 +1725,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+68" />
         <source>Starting…</source>
         <translation>Uruchamianie…</translation>
     </message>
@@ -1686,7 +1760,7 @@
         <translation>Proszę czekać…</translation>
     </message>
     <message>
-        <location line="+183" />
+        <location line="+187" />
         <location line="+75" />
         <source>%1 logo</source>
         <translation>Logo %1</translation>
@@ -1702,7 +1776,7 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+176" />
+        <location line="+179" />
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1752,7 +1826,7 @@
         <translation>Nie pamiętasz hasła?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+37" />
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -1867,7 +1941,7 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+31" />
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1912,28 +1986,28 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+78" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+91" />
         <source>Recent searches</source>
         <translation>Ostatnie wyszukiwania</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>Clear recent searches</source>
         <translation>Wyczyść ostatnie wyszukiwania</translation>
     </message>
     <message>
-        <location line="+84" />
-        <location line="+63" />
+        <location line="+94" />
+        <location line="+89" />
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="-62" />
+        <location line="-88" />
         <source>Search contacts and history</source>
         <translation>Szukaj w kontaktach i historii</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+105" />
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
     </message>
@@ -2010,7 +2084,7 @@
 <context>
     <name>SessionHeader</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+198" />
         <source>Hide information</source>
         <translation>Ukryj informacje</translation>
     </message>
@@ -2030,10 +2104,12 @@
         <translation>Pokaż czat</translation>
     </message>
     <message>
+        <location line="-24" />
         <source>Recording</source>
         <translation>Nagrywanie</translation>
     </message>
     <message>
+        <location line="+0" />
         <source>Recording paused</source>
         <translation>Nagrywanie wstrzymane</translation>
     </message>
@@ -2041,7 +2117,7 @@
 <context>
     <name>SessionPage</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+122" />
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+111" />
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
@@ -2049,12 +2125,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+117" />
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+121" />
         <source>Check again</source>
         <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <location line="+359" />
+        <location line="+373" />
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
@@ -2064,7 +2140,7 @@
         <translation>Wybierz plik dla: %1</translation>
     </message>
     <message>
-        <location line="+266" />
+        <location line="+286" />
         <source>On</source>
         <translation>Włączone</translation>
     </message>
@@ -2204,13 +2280,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Informacje o dzwoniącym</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
@@ -2225,12 +2301,12 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Kontakt</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>Pliki</translation>
     </message>

@@ -22,6 +22,11 @@ Rectangle {
     readonly property bool chatOpen: uiData !== null && uiData.rightPaneChatVisible
     readonly property bool webOpen: uiData !== null && uiData.hubVisible
     readonly property QtObject webLoader: uiData !== null ? uiData.hubUrlLoader : null
+    // The contact card of the session's party (its ContactCardData); shown
+    // in the information pane of a session with one party.
+    readonly property QtObject cardData: uiData !== null ? uiData.contactCardData : null
+    readonly property bool cardShown: infoOpen && cardData !== null && cardData.contact !== null
+                                      && uiData.contactCardName !== ""
 
     visible: infoOpen || chatOpen || webOpen
     implicitWidth: uiData !== null ? uiData.rightPaneWidth : 248
@@ -71,6 +76,8 @@ Rectangle {
                         pane.uiData.hubVisible = false
                     else if (pane.chatOpen)
                         pane.uiData.rightPaneChatVisible = false
+                    else if (pane.uiData.infoPaneView === 1 && pane.cardData !== null)
+                        pane.cardData.close()
                     else
                         pane.uiData.infoPaneView = 0
                 }
@@ -119,6 +126,37 @@ Rectangle {
                 font.pixelSize: Metrics.fontPixelSize
                 color: pane.frame.styleColor("SecondaryText")
                 elide: Text.ElideRight
+            }
+
+            ScrollView {
+                id: cardScroll
+
+                objectName: "contactCardScroll"
+                visible: pane.cardShown
+                Layout.fillWidth: true
+                Layout.topMargin: Metrics.spacingMedium
+                Layout.preferredHeight: Math.min(contactCard.implicitHeight, Math.max(120, pane.frame.height * 0.5))
+                clip: true
+                contentWidth: availableWidth
+
+                ContactCard {
+                    id: contactCard
+
+                    objectName: "contactCard"
+                    width: cardScroll.availableWidth
+                    frame: pane.frame
+                    cardData: pane.cardData
+                }
+            }
+
+            // A card opened without a mode shows its contact, or offers to
+            // add one that is not stored yet.
+            Connections {
+                target: pane
+                function onCardShownChanged() {
+                    if (pane.cardShown && pane.cardData.mode === 0)
+                        pane.cardData.mode = pane.cardData.newContact ? 2 : 1
+                }
             }
 
             Rectangle {
