@@ -197,7 +197,13 @@ ColumnLayout {
                     changed[fieldType] = text
                     card.edits = changed
                 }
-                onEditingFinished: if (card.mode === 2 && card.cardData !== null) card.cardData.trySyncing(fieldType)
+                // A value the card takes is looked up in the directory; a
+                // refused one is not.
+                onEditingFinished: {
+                    if (card.mode === 2 && card.cardData !== null && text.length > 0
+                            && card.cardData.fieldError(fieldType, text).length === 0)
+                        card.cardData.trySyncing(fieldType)
+                }
 
                 background: Rectangle {
                     implicitHeight: 32

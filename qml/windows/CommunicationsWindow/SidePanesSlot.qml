@@ -90,11 +90,15 @@ Rectangle {
             objectName: "infoPane"
             visible: pane.infoOpen
             Layout.fillWidth: true
+            // A contact card takes the room the pane has.
+            Layout.fillHeight: pane.cardShown
             Layout.leftMargin: Metrics.spacingLarge
             Layout.rightMargin: Metrics.spacingLarge
             spacing: Metrics.spacingMedium
 
+            // A contact card heads itself with the name.
             Text {
+                visible: !pane.cardShown
                 textFormat: Text.PlainText
                 text: qsTr("Contact") + pane.frame.lc
                 font.family: pane.frame.fontFamily
@@ -105,6 +109,7 @@ Rectangle {
 
             Text {
                 objectName: "infoPaneName"
+                visible: !pane.cardShown
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 // The contact card names whom it shows (the party, or a
@@ -135,7 +140,9 @@ Rectangle {
                 visible: pane.cardShown
                 Layout.fillWidth: true
                 Layout.topMargin: Metrics.spacingMedium
-                Layout.preferredHeight: Math.min(contactCard.implicitHeight, Math.max(120, pane.frame.height * 0.5))
+                Layout.fillHeight: true
+                Layout.preferredHeight: contactCard.implicitHeight
+                Layout.minimumHeight: Math.min(contactCard.implicitHeight, 160)
                 clip: true
                 contentWidth: availableWidth
 
@@ -189,7 +196,7 @@ Rectangle {
         }
 
         Item {
-            visible: pane.infoOpen
+            visible: pane.infoOpen && !pane.cardShown
             Layout.fillHeight: true
         }
 

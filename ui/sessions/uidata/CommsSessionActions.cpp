@@ -86,7 +86,7 @@ void CommsSessionUiData::createSessionActionsProvider()
         static bool logged = false;
         if (!logged) {
             logged = true;
-            LOG(4) << "Sessions without a participant source: their actions have no participant filter";
+            LOG(2) << "Sessions without a participant source: their actions have no participant filter";
         }
     }
     m_actionsProvider->setActionKinds(sessionActionKinds(), 0);

@@ -628,6 +628,9 @@ void ContactCardData::commit()
         m_conversationContact = stored;
     setContact(stored);
     service->release(old);
+    // Stored, the contact is shown, no longer added.
+    if (m_mode == ContactCardModes::AddMode)
+        setMode(ContactCardModes::ViewMode);
 }
 
 // --- editing and deleting --------------------------------------------------------

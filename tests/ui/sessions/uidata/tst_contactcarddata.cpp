@@ -374,6 +374,8 @@ void TestContactCardData::add()
     QCOMPARE(closed.count(), 1);
     Contact *stored = card->contact();
     QVERIFY(contacts()->isStored(stored));
+    QVERIFY(!card->property("newContact").toBool());
+    QCOMPARE(card->mode(), int(ContactCardModes::ViewMode));
     QCOMPARE(stored->displayName(), storedName);
     QCOMPARE(stored->value(ContactProperties::WorkPhone).toString(), unknownNumber);
     QCOMPARE(m_core.account()->contextHandle()->findContactByField(ContactProperties::WorkPhone, unknownNumber), stored);
