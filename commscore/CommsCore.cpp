@@ -144,6 +144,18 @@ bool isGlobalMode()
     return state()->globalMode;
 }
 
+const char nameOrderKey[] = "ContactNameOrder";
+
+bool familyNameFirst(const QString &key)
+{
+    return key == QLatin1String(nameOrderKey) && state()->familyNameFirst;
+}
+
+void setFamilyNameFirst(bool on)
+{
+    state()->familyNameFirst = on;
+}
+
 bool hasGlobalFeature()
 {
     return state()->globalFeature;

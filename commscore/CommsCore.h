@@ -77,6 +77,12 @@ bool isGlobalMode();
 // them on.
 bool hasGlobalFeature();
 bool hasSecondFeature();
+// The name-order test: whether names of the setting named by key (the
+// contact card asks with nameOrderKey) put the family name first; false
+// unless setFamilyNameFirst turned it on (control API).
+extern const char nameOrderKey[];
+bool familyNameFirst(const QString &key);
+void setFamilyNameFirst(bool on);
 // Whether the queries of search groups follow changes of the account's
 // contacts (the people found show their presence as it changes); on unless
 // CoreControl::setSearchFollowsContacts turned it off.

@@ -83,6 +83,8 @@ public:
     bool flyEnabled = false;
     bool primaryInstance = false;
     bool globalMode = false;
+    // The name order of the user's locale: family name first.
+    bool familyNameFirst = false;
     bool globalFeature = false;
     bool secondFeature = false;
     // The queries of search groups follow the account's contact changes.

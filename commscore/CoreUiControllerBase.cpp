@@ -6,6 +6,7 @@
 #include "commscore/actions/CoreCompanion.h"
 #include "commscore/CoreHandlerState.h"
 #include "commscore/media/CoreDeviceWatcher.h"
+#include "commscore/services/CoreService.h"
 
 CoreUiControllerBase::CoreUiControllerBase(CoreAccount *coreContext, QObject *parent)
     : QObject(parent)
@@ -34,6 +35,18 @@ CoreActionsProvider *CoreUiControllerBase::createActionsProvider(QObject *owner,
                                                                  const QVariant &actionIds)
 {
     return new CoreActionsProvider(owner, callMenu, actionIds);
+}
+
+CoreActionsProvider *CoreUiControllerBase::createActionsProviderOfKind(QObject *owner, int kind, int sourceId)
+{
+    CoreActionsProvider *provider = createActionsProvider(owner, kind == 1, QVariant());
+    if (!provider)
+        return nullptr;
+    provider->setSourceId(sourceId);
+    CoreAccount *account = coreContext();
+    if (CoreService *service = account ? account->coreService() : nullptr)
+        provider->setContactService(service->contacts());
+    return provider;
 }
 
 CoreCommandBinding *CoreUiControllerBase::createCommandBinding(QObject *owner, int mode, int flags)

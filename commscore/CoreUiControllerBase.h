@@ -39,6 +39,13 @@ public:
     // A new provider owned by `owner` (the caller deletes it otherwise).
     virtual CoreActionsProvider *createActionsProvider(QObject *owner, bool callMenu,
                                                        const QVariant &actionIds);
+    // The factory by kind: a provider owned by `owner` of kind 0 (a card's
+    // or a session's actions) or 1 (a call menu's), with the source id
+    // (a participant session's, else 0), offering every action until its
+    // kinds are set (CoreActionsProvider::setActionKinds); made through
+    // createActionsProvider, so the client's connections apply. Its
+    // add-contact action stores through the account's contact service.
+    CoreActionsProvider *createActionsProviderOfKind(QObject *owner, int kind, int sourceId);
     // A new command binding owned by `owner`, acting on commandTarget.
     virtual CoreCommandBinding *createCommandBinding(QObject *owner, int mode, int flags);
     // What command bindings act on: the account (null without one).

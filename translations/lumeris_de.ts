@@ -1603,6 +1603,107 @@
     </message>
 </context>
 <context>
+    <name>ContactCardData</name>
+    <message>
+        <location filename="../ui/sessions/uidata/ContactCardData.cpp" line="+480" />
+        <source>Not in the directory</source>
+        <translation>Nicht im Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The directory has no entry for this contact.</source>
+        <translation>Das Verzeichnis hat keinen Eintrag für diesen Kontakt.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Add from directory</source>
+        <extracomment>Title of the question before a new contact is filled from the directory</extracomment>
+        <translation>Aus dem Verzeichnis hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details, chat address included?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>Das Verzeichnis kennt %1 %2. Den neuen Kontakt mit den Angaben aus dem Verzeichnis füllen, einschließlich der Chat-Adresse?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details?</source>
+        <translation>Das Verzeichnis kennt %1 %2. Den neuen Kontakt mit den Angaben aus dem Verzeichnis füllen?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import from directory</source>
+        <extracomment>Title of the question before a contact is filled from the directory</extracomment>
+        <translation>Aus dem Verzeichnis übernehmen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The directory has details of %1 %2. Replace the contact's details with them?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>Das Verzeichnis hat Angaben zu %1 %2. Die Angaben des Kontakts durch sie ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import</source>
+        <extracomment>Button of the question before a contact is filled from the directory</extracomment>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Already in your contacts</source>
+        <extracomment>Title of the notice that a new contact's address belongs to a stored contact</extracomment>
+        <translation>Bereits in Ihren Kontakten</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This address belongs to %1, who is in your contacts already.</source>
+        <extracomment>%1 is the name of the contact that has the address already</extracomment>
+        <translation>Diese Adresse gehört zu %1, der bzw. die bereits in Ihren Kontakten ist.</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <extracomment>Shown under a contact card's number field that holds no phone number</extracomment>
+        <translation>Geben Sie eine Telefonnummer ein: Ziffern, bei Bedarf mit + * #.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <extracomment>Shown under a contact card's e-mail field that holds no plain address</extracomment>
+        <translation>Geben Sie eine E-Mail-Adresse wie name@example.com ein.</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>…</source>
+        <extracomment>Ends a name cut short in the question before a contact is deleted</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Delete contact</source>
+        <extracomment>Title of the question before a contact is deleted</extracomment>
+        <translation>Kontakt löschen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>%1 is the contact's name</extracomment>
+        <translation>Möchten Sie %1 aus Ihren Kontakten löschen?</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>This contact was deleted. Your changes were not saved.</source>
+        <extracomment>The contact shown in a card being edited was deleted elsewhere</extracomment>
+        <translation>Dieser Kontakt wurde gelöscht. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact deleted</source>
+        <translation>Kontakt gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>ContactPickDialog</name>
     <message>
         <location filename="../ui/framework/dialogs/ContactPickDialog.cpp" line="+136" />

@@ -1603,6 +1603,107 @@
     </message>
 </context>
 <context>
+    <name>ContactCardData</name>
+    <message>
+        <location filename="../ui/sessions/uidata/ContactCardData.cpp" line="+480" />
+        <source>Not in the directory</source>
+        <translation>No está en el directorio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The directory has no entry for this contact.</source>
+        <translation>El directorio no tiene ninguna entrada para este contacto.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Add from directory</source>
+        <extracomment>Title of the question before a new contact is filled from the directory</extracomment>
+        <translation>Añadir desde el directorio</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details, chat address included?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>El directorio conoce a %1 %2. ¿Rellenar el nuevo contacto con los datos del directorio, incluida la dirección de chat?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details?</source>
+        <translation>El directorio conoce a %1 %2. ¿Rellenar el nuevo contacto con los datos del directorio?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import from directory</source>
+        <extracomment>Title of the question before a contact is filled from the directory</extracomment>
+        <translation>Importar del directorio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The directory has details of %1 %2. Replace the contact's details with them?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>El directorio tiene datos de %1 %2. ¿Sustituir con ellos los datos del contacto?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import</source>
+        <extracomment>Button of the question before a contact is filled from the directory</extracomment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Already in your contacts</source>
+        <extracomment>Title of the notice that a new contact's address belongs to a stored contact</extracomment>
+        <translation>Ya está en sus contactos</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This address belongs to %1, who is in your contacts already.</source>
+        <extracomment>%1 is the name of the contact that has the address already</extracomment>
+        <translation>Esta dirección pertenece a %1, que ya está en sus contactos.</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <extracomment>Shown under a contact card's number field that holds no phone number</extracomment>
+        <translation>Introduzca un número de teléfono: dígitos, con + * # si hace falta.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <extracomment>Shown under a contact card's e-mail field that holds no plain address</extracomment>
+        <translation>Introduzca una dirección de correo como nombre@example.com.</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>…</source>
+        <extracomment>Ends a name cut short in the question before a contact is deleted</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Delete contact</source>
+        <extracomment>Title of the question before a contact is deleted</extracomment>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>%1 is the contact's name</extracomment>
+        <translation>¿Desea eliminar a %1 de sus contactos?</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>This contact was deleted. Your changes were not saved.</source>
+        <extracomment>The contact shown in a card being edited was deleted elsewhere</extracomment>
+        <translation>Este contacto se ha eliminado. Sus cambios no se han guardado.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact deleted</source>
+        <translation>Contacto eliminado</translation>
+    </message>
+</context>
+<context>
     <name>ContactPickDialog</name>
     <message>
         <location filename="../ui/framework/dialogs/ContactPickDialog.cpp" line="+136" />

@@ -24,12 +24,12 @@
     <message>
         <location filename="../ui/framework/dialogs/AccountErrorDialog.cpp" line="+21" />
         <source>Enter a name for this account:</source>
-        <translation>Saisissez un nom pour ce compte :</translation>
+        <translation>Saisissez un nom pour ce compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Enter a new name for this account:</source>
-        <translation>Saisissez un nouveau nom pour ce compte :</translation>
+        <translation>Saisissez un nouveau nom pour ce compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -729,7 +729,7 @@
         <location line="+3" />
         <location line="+60" />
         <source>Access code: %1</source>
-        <translation>Code d'accès : %1</translation>
+        <translation>Code d'accès&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-53" />
@@ -1600,6 +1600,107 @@
         <location filename="../app/login/ConferaAuthDialog.cpp" line="+39" />
         <source>Sign in to the meeting service</source>
         <translation>Se connecter au service de réunion</translation>
+    </message>
+</context>
+<context>
+    <name>ContactCardData</name>
+    <message>
+        <location filename="../ui/sessions/uidata/ContactCardData.cpp" line="+480" />
+        <source>Not in the directory</source>
+        <translation>Absent de l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The directory has no entry for this contact.</source>
+        <translation>L'annuaire ne contient aucune entrée pour ce contact.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Add from directory</source>
+        <extracomment>Title of the question before a new contact is filled from the directory</extracomment>
+        <translation>Ajouter depuis l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details, chat address included?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>L'annuaire connaît %1 %2. Remplir le nouveau contact avec les informations de l'annuaire, adresse de chat comprise ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The directory knows %1 %2. Fill the new contact with the directory's details?</source>
+        <translation>L'annuaire connaît %1 %2. Remplir le nouveau contact avec les informations de l'annuaire ?</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Import from directory</source>
+        <extracomment>Title of the question before a contact is filled from the directory</extracomment>
+        <translation>Importer depuis l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The directory has details of %1 %2. Replace the contact's details with them?</source>
+        <extracomment>%1 given name, %2 family name of the directory's entry</extracomment>
+        <translation>L'annuaire contient des informations sur %1 %2. Remplacer par elles celles du contact ?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import</source>
+        <extracomment>Button of the question before a contact is filled from the directory</extracomment>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Already in your contacts</source>
+        <extracomment>Title of the notice that a new contact's address belongs to a stored contact</extracomment>
+        <translation>Déjà dans vos contacts</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This address belongs to %1, who is in your contacts already.</source>
+        <extracomment>%1 is the name of the contact that has the address already</extracomment>
+        <translation>Cette adresse appartient à %1, qui figure déjà dans vos contacts.</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>Enter a phone number: digits, with + * # where needed.</source>
+        <extracomment>Shown under a contact card's number field that holds no phone number</extracomment>
+        <translation>Saisissez un numéro de téléphone : des chiffres, avec + * # si nécessaire.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Enter an e-mail address such as name@example.com.</source>
+        <extracomment>Shown under a contact card's e-mail field that holds no plain address</extracomment>
+        <translation>Saisissez une adresse e-mail comme nom@example.com.</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>…</source>
+        <extracomment>Ends a name cut short in the question before a contact is deleted</extracomment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Delete contact</source>
+        <extracomment>Title of the question before a contact is deleted</extracomment>
+        <translation>Supprimer le contact</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>%1 is the contact's name</extracomment>
+        <translation>Voulez-vous supprimer %1 de vos contacts ?</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>This contact was deleted. Your changes were not saved.</source>
+        <extracomment>The contact shown in a card being edited was deleted elsewhere</extracomment>
+        <translation>Ce contact a été supprimé. Vos modifications n'ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Contact deleted</source>
+        <translation>Contact supprimé</translation>
     </message>
 </context>
 <context>
@@ -2807,7 +2908,7 @@
     <message>
         <location line="+15" />
         <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
-        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris (« le logiciel »). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
+        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris («&#xa0;le logiciel&#xa0;»). En choisissant &lt;b&gt;J'accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2877,7 +2978,7 @@
     <message>
         <location line="+1" />
         <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
-        <translation>Le logiciel est fourni « en l’état », sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
+        <translation>Le logiciel est fourni «&#xa0;en l’état&#xa0;», sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3410,14 +3511,14 @@
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+183" />
         <source>Do you want to delete the selected entry?</source>
-        <translation>Voulez-vous supprimer l'entrée sélectionnée ?</translation>
+        <translation>Voulez-vous supprimer l'entrée sélectionnée&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>Do you want to delete the %n selected entries?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n) ?</numerusform>
-            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées ?</numerusform>
+            <numerusform>Voulez-vous supprimer l'entrée sélectionnée (%n)&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer les %n entrées sélectionnées&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -3434,13 +3535,13 @@
         <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+243" />
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
-        <translation>Voulez-vous supprimer %1 de vos contacts ?</translation>
+        <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to delete the selected contacts?</source>
         <extracomment>Asks before deleting several selected contacts</extracomment>
-        <translation>Voulez-vous supprimer les contacts sélectionnés ?</translation>
+        <translation>Voulez-vous supprimer les contacts sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3468,17 +3569,17 @@ Title of the box that asks before calling the selected contact</extracomment>
         <extracomment>Asks before calling a number; %1 is the number
 ----------
 Asks before calling a contact; %1 is the name</extracomment>
-        <translation>Voulez-vous appeler %1 ?</translation>
+        <translation>Voulez-vous appeler %1&#xa0;?</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/controller/MainWindowControllerRoom.cpp" line="+123" />
         <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room's lobby, can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien, y compris ceux qui patientent dans le hall d'attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
-        <translation>Un nouveau lien invité remplace le lien actuel : les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l'ancien lien ne peuvent plus rejoindre la réunion.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -6479,7 +6580,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+104" />
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account's name</extracomment>
-        <translation>Voulez-vous continuer avec %1 ?</translation>
+        <translation>Voulez-vous continuer avec %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+8" />
@@ -6497,7 +6598,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+24" />
         <source>Do you want %1 to become %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>Voulez-vous que %1 devienne %2 ?</translation>
+        <translation>Voulez-vous que %1 devienne %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -6509,7 +6610,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+33" />
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
-        <translation>%1 doit-il être %2 ?</translation>
+        <translation>%1 doit-il être %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -6521,7 +6622,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+208" />
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact's name</extracomment>
-        <translation>Voulez-vous supprimer %1 ?</translation>
+        <translation>Voulez-vous supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+27" />
@@ -6533,7 +6634,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2" />
         <source>Do you want to do this for all selected entries?</source>
         <extracomment>Asks before an action on several selected entries</extracomment>
-        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées ?</translation>
+        <translation>Voulez-vous effectuer cette action pour toutes les entrées sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <location line="+15" />
@@ -6550,25 +6651,25 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+4" />
         <source>This conversation has a call in progress. Do you want to go on?</source>
         <extracomment>Asks before a call action while this session's call runs</extracomment>
-        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer ?</translation>
+        <translation>Un appel est en cours dans cette conversation. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>This conversation has a call. Do you want to go on?</source>
         <extracomment>Asks before a call action on a session with a call</extracomment>
-        <translation>Cette conversation comporte un appel. Voulez-vous continuer ?</translation>
+        <translation>Cette conversation comporte un appel. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
         <extracomment>Asks before a call action while another call runs</extracomment>
-        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer ?</translation>
+        <translation>Un autre appel est en cours et sera mis en attente. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you want to start the call?</source>
         <extracomment>Asks before a call action</extracomment>
-        <translation>Voulez-vous démarrer l'appel ?</translation>
+        <translation>Voulez-vous démarrer l'appel&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>Der Kontakt konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>Diese Nummer oder Adresse ist nicht in Ihren Kontakten.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>Dieser Kontakt kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Videoanruf</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Zu Kontakten hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Aus dem Verzeichnis übernehmen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -2270,13 +2334,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Anruferinformationen</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -2291,12 +2355,12 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Kontakt</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>Dateien</translation>
     </message>

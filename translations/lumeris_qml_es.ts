@@ -1003,6 +1003,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>No se ha podido guardar el contacto.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>Este número o dirección no está en sus contactos.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>Este contacto no se puede modificar.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Añadir a contactos</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Importar del directorio</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -2270,13 +2334,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Información del llamante</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -2291,12 +2355,12 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Contacto</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>Archivos</translation>
     </message>

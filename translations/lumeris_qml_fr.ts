@@ -1003,6 +1003,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>Le contact n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>Ce numéro ou cette adresse ne figure pas dans vos contacts.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>Ce contact ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Appel vidéo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Ajouter aux contacts</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Importer depuis l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -1200,7 +1264,7 @@
     <message>
         <location line="+18" />
         <source>Clicks: %1, drags started: %2</source>
-        <translation>Clics : %1, glissements commencés : %2</translation>
+        <translation>Clics&#xa0;: %1, glissements commencés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1240,7 +1304,7 @@
     <message>
         <location line="+3" />
         <source>Tells the core which contacts a list shows; it draws nothing</source>
-        <translation>Indique au noyau les contacts affichés par une liste ; ne dessine rien</translation>
+        <translation>Indique au noyau les contacts affichés par une liste&#xa0;; ne dessine rien</translation>
     </message>
     <message>
         <location line="+8" />
@@ -2270,13 +2334,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Informations sur l'appelant</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Discussion</translation>
     </message>
@@ -2291,12 +2355,12 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>

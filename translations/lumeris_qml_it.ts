@@ -1003,6 +1003,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>Impossibile salvare il contatto.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>Questo numero o indirizzo non è tra i tuoi contatti.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>Questo contatto non può essere modificato.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Chiama</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Videochiamata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Aggiungi ai contatti</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Importa dalla rubrica aziendale</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -2270,13 +2334,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Informazioni sul chiamante</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -2291,12 +2355,12 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Contatto</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>File</translation>
     </message>

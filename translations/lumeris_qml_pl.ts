@@ -1005,6 +1005,70 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ContactCard.qml" line="+61" />
+        <source>The contact could not be saved.</source>
+        <translation>Nie udało się zapisać kontaktu.</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>This number or address is not in your contacts.</source>
+        <translation>Tego numeru lub adresu nie ma w Twoich kontaktach.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This contact cannot be changed.</source>
+        <translation>Tego kontaktu nie można zmienić.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Call</source>
+        <translation>Zadzwoń</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Video call</source>
+        <translation>Połączenie wideo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+9" />
+        <source>Add to contacts</source>
+        <translation>Dodaj do kontaktów</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Import from directory</source>
+        <translation>Importuj z katalogu</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>ContactGroupsPane</name>
     <message>
         <location filename="../qml/windows/MainWindow/ContactGroupsPane.qml" line="+70" />
@@ -2275,13 +2339,13 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+53" />
-        <location line="+164" />
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+58" />
+        <location line="+197" />
         <source>Caller information</source>
         <translation>Informacje o dzwoniącym</translation>
     </message>
     <message>
-        <location line="-163" />
+        <location line="-196" />
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
@@ -2296,12 +2360,12 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+26" />
         <source>Contact</source>
         <translation>Kontakt</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+73" />
         <source>Files</source>
         <translation>Pliki</translation>
     </message>

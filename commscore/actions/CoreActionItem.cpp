@@ -23,5 +23,5 @@ void CoreActionItem::trigger()
         LOG_CAT(2, "core") << "Action" << m_actionId << "cannot run now: not triggered";
         return;
     }
-    m_provider->triggerAction(m_actionId);
+    m_provider->triggerActionWith(m_actionId, m_argument);
 }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
 class CoreActionsProvider;
 
@@ -17,6 +18,7 @@ class CoreActionItem : public QObject
     Q_OBJECT
     Q_PROPERTY(int kind READ kind CONSTANT)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY changed)
+    Q_PROPERTY(QVariant argument READ argument WRITE setArgument)
 
 public:
     CoreActionItem(int actionId, CoreActionsProvider *provider);
@@ -28,6 +30,9 @@ public:
     // Carries the action out on the provider's current target; nothing
     // while the item is not enabled.
     Q_INVOKABLE void trigger();
+    // The argument the next trigger carries (invalid: none).
+    QVariant argument() const { return m_argument; }
+    void setArgument(const QVariant &argument) { m_argument = argument; }
 
 signals:
     void changed();
@@ -35,4 +40,5 @@ signals:
 private:
     const int m_actionId;
     QPointer<CoreActionsProvider> m_provider;
+    QVariant m_argument;
 };

@@ -1,4 +1,5 @@
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/contacts/CoreContactService.h"
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
@@ -332,7 +333,7 @@ void CoreActionsProvider::perform(QObject *target, const CoreActionValue &action
             control->startCall(contact, number, false, id == CoreAction::VideoCall);
         else
             startCallFor(target, id == CoreAction::VideoCall);
-    } else if (id == CoreAction::Chat) {
+    } else if (id == CoreAction::Chat || id == CoreAction::ChatXmpp) {
         startChatFor(target);
     } else if (id == CoreAction::CopyAddress) {
         copyAddressOf(target);
@@ -395,12 +396,55 @@ void CoreActionsProvider::bindItem(QObject *item)
 
 void CoreActionsProvider::triggerAction(int actionId)
 {
+    triggerActionWith(actionId, QVariant());
+}
+
+void CoreActionsProvider::triggerActionWith(int actionId, const QVariant &argument)
+{
     if (!isActionEnabled(actionId)) {
         LOG_CAT(2, "core") << "Action" << actionId << "is not offered or may not run now";
         return;
     }
-    perform(currentTarget(), CoreActionValue(actionId, 0, QVariant()));
+    QObject *target = currentTarget();
+    perform(target, CoreActionValue(actionId, 0, argument));
+    if (actionId == CoreAction::AddContact && m_contacts) {
+        auto *contact = qobject_cast<Contact *>(target);
+        if (contact && m_contacts->isTemporary(contact))
+            m_contacts->addContact(contact);
+    }
     emit actionRun(QString::number(actionId));
+    emit triggered(actionId, argument);
+}
+
+void CoreActionsProvider::setActionKinds(const QList<int> &kinds, int flag)
+{
+    beginResetModel();
+    m_kindsFlag = flag;
+    QVariantList ids;
+    m_offered.clear();
+    for (int id : kinds) {
+        if (!m_offered.contains(id)) {
+            m_offered.append(id);
+            ids.append(id);
+        }
+    }
+    m_actionIds = ids;
+    qDeleteAll(m_rowActions);
+    m_rowActions.clear();
+    for (int id : qAsConst(m_offered))
+        m_rowActions.append(new CoreAction(id, this));
+    endResetModel();
+    announceChange();
+}
+
+void CoreActionsProvider::setContactService(CoreContactService *contacts)
+{
+    m_contacts = contacts;
+}
+
+QObject *CoreActionsProvider::getActionById(int actionId)
+{
+    return hasAction(actionId) ? actionItem(actionId) : nullptr;
 }
 
 void CoreActionsProvider::setActionEnabled(int actionId, bool enabled)

@@ -29,6 +29,7 @@
 
 class CoreAction;
 class CoreActionItem;
+class CoreContactService;
 class CoreSelection;
 
 class CoreActionsProvider : public QAbstractListModel
@@ -84,6 +85,32 @@ public:
     // The item the provider's own actions work on while no tracker is set
     // (not owned).
     void bindItem(QObject *item);
+    // --- Providers made by kind (CoreUiControllerBase::createActionsProviderOfKind)
+    // The kind the provider was made as (0 a card's or a session's, 1 a
+    // call menu's) and the source id it was given (a participant
+    // session's, else 0).
+    int kind() const { return m_callMenu ? 1 : 0; }
+    int sourceId() const { return m_sourceId; }
+    void setSourceId(int id) { m_sourceId = id; }
+    // Offers exactly these action kinds, in this order (duplicates once);
+    // flag is kept for the core's menus (1: the call menu's list).
+    void setActionKinds(const QList<int> &kinds, int flag);
+    int actionKindsFlag() const { return m_kindsFlag; }
+    // What the actions act on while no tracker is set (bindItem).
+    void setSubject(QObject *subject) { bindItem(subject); }
+    QObject *subject() const { return m_boundItem; }
+    // The offered action of a kind as an item (QML:
+    // actionsProvider.getActionById(Action.VideoCall)), or null.
+    Q_INVOKABLE QObject *getActionById(int actionId);
+    // The contact side of the core service that carries out the add-contact
+    // action (20) on a contact subject: a temporary contact is stored.
+    void setContactService(CoreContactService *contacts);
+    // The participants the provider's actions may also act on (a
+    // CoreParticipantRoleFilter; not owned), or null.
+    void setRoleFilter(QAbstractItemModel *filter) { m_roleFilter = filter; }
+    QAbstractItemModel *roleFilter() const { return m_roleFilter.data(); }
+    // Carries out an offered action with an argument (see triggerAction).
+    void triggerActionWith(int actionId, const QVariant &argument);
     QObject *boundItem() const { return m_boundItem; }
     // Whether the provider offers the action, and whether it may run now.
     bool hasAction(int actionId) const;
@@ -129,6 +156,8 @@ signals:
     void modeChanged();
     // An action of the provider ran (its id in decimal).
     void actionRun(const QString &action);
+    // An action of the provider ran on its target, with its argument.
+    void triggered(int actionId, const QVariant &argument);
     // The target, the availability of an action or the default changed.
     void targetChanged();
 
@@ -139,6 +168,10 @@ private:
     int defaultActionId() const;
 
     bool m_callMenu;
+    int m_sourceId = 0;
+    int m_kindsFlag = 0;
+    QPointer<CoreContactService> m_contacts;
+    QPointer<QAbstractItemModel> m_roleFilter;
     QVariant m_actionIds;
     QPointer<QObject> m_boundItem;
     QList<int> m_disabledActions;

@@ -297,3 +297,12 @@ void ChatConversation::clearHistory()
     m_chatModel->clear();
     m_transfers->clear();
 }
+
+bool ChatConversation::addParticipant(const QString &target, const QString &second)
+{
+    if (target.trimmed().isEmpty())
+        return false;
+    m_addedParticipants.append(qMakePair(target, second));
+    addMember(target);
+    return true;
+}

@@ -9,6 +9,7 @@
 #include "commscore/chat/CoreChatMessage.h"
 
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 
 class CoreChatMessageModel;
@@ -41,6 +42,12 @@ public:
     QStringList members() const { return m_members; }
     // Adds a member (no effect for one already there); memberAdded follows.
     void addMember(const QString &participantId);
+    // The user adds a participant: target names it (a participant id or an
+    // address), second is the core's optional text for it. The target
+    // becomes a member; every request is kept (addedParticipants). False,
+    // with nothing changed, for an empty target.
+    bool addParticipant(const QString &target, const QString &second);
+    QList<QPair<QString, QString>> addedParticipants() const { return m_addedParticipants; }
     // Someone adds members (those already there are skipped): memberAddedByOther
     // follows for one, membersAdded for several.
     void addMembers(const QStringList &participantIds);
@@ -163,6 +170,7 @@ private:
     QString m_id;
     Kind m_kind;
     QStringList m_members;
+    QList<QPair<QString, QString>> m_addedParticipants;
     CoreChatMessageModel *m_chatModel;
     CoreFileTransferList *m_transfers;
     QStringList m_typing;

@@ -56,7 +56,11 @@ public:
     enum RequestAnswer { RequestPending = 0, RequestAccepted, RequestDeclined, RequestSetAside };
     Q_ENUM(RequestAnswer)
     // Options of setOption.
-    enum Option { SetAsideOption = 2 };
+    // CardOption: the core keeps the contact for a card or an action
+    // (the contact's flag; setCardFlag).
+    enum Option { SetAsideOption = 2, CardOption = 3 };
+    void setCardFlag(bool on) { setOption(CardOption, on); }
+    bool cardFlag() const { return m_rare && m_rare->options.value(CardOption).toBool(); }
 
     explicit Contact(QObject *parent = nullptr);
     // A contact of a directory with its identifier, address and display

@@ -10,6 +10,11 @@
 #include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreContactService.h"
+#include "commscore/directory/CoreContactDirectoryLookup.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreErrorControl.h"
 #include "commscore/control/CoreMediaControl.h"
@@ -130,6 +135,11 @@ const QVector<Entry> &table()
         {"presence", {{"contact", Kind::Contact}, {"state", Kind::Presence}}, "a contact's presence changes"},
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"join-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact joins one of your contact groups"},
+        {"remove-contact", {{"contact", Kind::Contact}}, "the provider removes one of your contacts"},
+        {"contacts-editable", {{"state", Kind::OnOff}},
+         "the provider lets you change your contact list (on) or makes it read-only (off)"},
+        {"directory-person", {{"name", Kind::Name}, {"number", Kind::Number}},
+         "the directory gets a person with a name (given, then family name) and a work number"},
         {"leave-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact leaves one of your contact groups"},
         {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
         {"prompt", {}, "the core asks the user to look at a notice"},
@@ -704,6 +714,28 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = contact != nullptr;
         if (contact)
             contact->setValue(ContactProperties::DisplayName, OutsideText::name(second));
+    } else if (name == QLatin1String("remove-contact")) {
+        Contact *contact = account->contextHandle()->findContact(first);
+        CoreContactService *contacts = account->coreService()->contacts();
+        done = contact && contacts && contacts->isStored(contact);
+        if (done)
+            contacts->removeContact(contact);
+    } else if (name == QLatin1String("contacts-editable")) {
+        CoreContactService *contacts = account->coreService()->contacts();
+        done = contacts != nullptr;
+        if (contacts)
+            contacts->setListEditable(first == QLatin1String("on"));
+    } else if (name == QLatin1String("directory-person")) {
+        const QString full = OutsideText::name(first);
+        const int blank = full.lastIndexOf(QLatin1Char(' '));
+        QVariantMap person{{QString::number(CoreContactDirectoryLookup::FullName), full},
+                           {QString::number(ContactProperties::WorkPhone), second}};
+        person.insert(QString::number(CoreContactDirectoryLookup::GivenName), blank > 0 ? full.left(blank) : full);
+        if (blank > 0)
+            person.insert(QString::number(CoreContactDirectoryLookup::FamilyName), full.mid(blank + 1));
+        CoreContactDirectoryLookup::addPerson(person);
+        account->searchSource()->setDirectoryAvailable(true);
+        done = true;
     } else if (name == QLatin1String("join-group") || name == QLatin1String("leave-group")) {
         Contact *contact = account->contextHandle()->findContact(first);
         done = contact != nullptr;

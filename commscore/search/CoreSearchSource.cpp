@@ -1,4 +1,5 @@
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/directory/CoreContactDirectoryLookup.h"
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/ChatConversation.h"
@@ -358,4 +359,12 @@ void CoreSearchSource::subscribeToPresence(const QStringList &identifiers)
     LOG(2) << "Following the presence of" << identifiers.size() << "search results";
     m_presenceSubscriptions = identifiers;
     ++m_presenceSubscriptionCount;
+}
+
+CoreContactDirectoryLookup *CoreSearchSource::lookUpContact(Contact *contact, const QList<int> &attributes,
+                                                           QObject *parent) const
+{
+    if (!m_directoryAvailable || !contact)
+        return nullptr;
+    return new CoreContactDirectoryLookup(contact, attributes, parent);
 }

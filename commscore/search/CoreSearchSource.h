@@ -30,6 +30,8 @@ class CoreAccount;
 class CoreSearchOperation;
 class CoreSearchQuery;
 
+class Contact;
+class CoreContactDirectoryLookup;
 class CoreSearchSource : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,10 @@ public:
     CoreSearchQuery *createQuery(int kind, QObject *parent);
 
     bool directoryAvailable() const { return m_directoryAvailable; }
+    // A directory look-up for one contact (owned by the caller), or null
+    // while the directory cannot be searched. attributes: the attribute ids
+    // asked for, none for all.
+    CoreContactDirectoryLookup *lookUpContact(Contact *contact, const QList<int> &attributes, QObject *parent) const;
     // How many searches ran on the source's queries.
     int runCount() const { return m_runCount; }
 

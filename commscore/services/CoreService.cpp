@@ -1,4 +1,5 @@
 #include "commscore/services/CoreService.h"
+#include "commscore/contacts/CoreContactService.h"
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
@@ -334,6 +335,18 @@ QAbstractItemModel *CoreService::eventSourceModel(int kind)
 CoreDialData *CoreService::createDialData(int kind) const
 {
     return new CoreDialData(kind);
+}
+
+CoreContactService *CoreService::contacts() const
+{
+    if (!m_contacts) {
+        auto *account = qobject_cast<CoreAccount *>(parent());
+        if (!account || !account->contextHandle())
+            return nullptr;
+        m_contacts = new CoreContactService(account->contextHandle(), const_cast<CoreService *>(this),
+                                           const_cast<CoreService *>(this));
+    }
+    return m_contacts;
 }
 
 void CoreService::deleteContact(const CoreHandle &contact)

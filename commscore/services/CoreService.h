@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QVector>
 
+class CoreContactService;
 class CoreContactsModel;
 class CoreDialData;
 class CorePresenceSource;
@@ -84,6 +85,10 @@ public:
     // list and goes away on a later event-loop turn, and the account's
     // contacts change source tells. An empty reference does nothing.
     void deleteContact(const CoreHandle &contact);
+    // The contact side of the service (owned, made on first use): stored
+    // and temporary contacts, their editability and the duplicate test.
+    // Null while the service belongs to no account.
+    CoreContactService *contacts() const;
     // Control API: how many contacts were deleted.
     int deletedContactCount() const { return m_deletedContactCount; }
 
@@ -169,4 +174,5 @@ private:
     QList<int> m_itemOperations;
     QList<int> m_accountOperations;
     int m_deletedContactCount = 0;
+    mutable CoreContactService *m_contacts = nullptr;
 };

@@ -648,3 +648,10 @@ void CommunicationSession::transferToAssistant(const QString &address)
     const bool done = control->transferToNumber(m_sessionId, address);
     LOG_CAT(2, "core") << "Executive transfer of session" << m_sessionId << (done ? "done" : "refused");
 }
+
+void CommunicationSession::setParticipantSource(QAbstractItemModel *source, int id)
+{
+    m_participantSource = source;
+    m_participantSourceId = id;
+    emit participantSourceChanged();
+}

@@ -10,6 +10,7 @@
 #include "commscore/selection/CoreTrackable.h"
 
 #include <QDateTime>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -109,6 +110,12 @@ public:
     bool isChatActive() const { return m_chatActive; }
     // The core's record of the session's life in the client, or null.
     CoreSessionRecord *record() const;
+    // The session's participant source (a list of its participants with
+    // their roles, CoreParticipantRoleFilter::RoleRole) and its id; null and
+    // 0 while the session has none. Control API: the setter (not owned).
+    QAbstractItemModel *participantSource() const { return m_participantSource.data(); }
+    int participantSourceId() const { return m_participantSource ? m_participantSourceId : 0; }
+    void setParticipantSource(QAbstractItemModel *source, int id);
     // Control API: the session owns the record it is given.
     void setRecord(CoreSessionRecord *record);
     // The client opens the session's chat: the record notes it.
@@ -426,6 +433,7 @@ signals:
     void closeRequested();
     void shareChanged();
     void contentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert, bool passive);
+    void participantSourceChanged();
     void contactChanged();
     void callChanged();
     void callStateChanged();
@@ -485,6 +493,8 @@ private:
     bool m_group = false;
     bool m_chatActive = false;
     QPointer<CoreSessionRecord> m_record;
+    QPointer<QAbstractItemModel> m_participantSource;
+    int m_participantSourceId = 0;
     int m_chatBegun = 0;
     bool m_acceptsGuests = false;
     bool m_guestLink = false;

@@ -142,6 +142,13 @@ void MenuBarHandler::initialise()
     emit menuModelChanged();
 }
 
+void MenuBarHandler::initialiseUnder(QObject *parentItem)
+{
+    if (parentItem)
+        LOG(3) << "Menu bar for window type" << m_windowType << "is built under its own root, not another tree's";
+    initialise();
+}
+
 MenuShortcutDispatcher *MenuBarHandler::shortcutDispatcher() const
 {
     return m_shortcutDispatcher.data();

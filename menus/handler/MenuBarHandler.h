@@ -113,6 +113,10 @@ public:
     // Builds the item tree from the definitions; called once right after
     // construction (a second call is logged and ignored).
     void initialise();
+    // As initialise, under an item of another menu tree; a null parent
+    // builds the handler's own root, as initialise does (a session window
+    // outside the global mode). Only the null parent is in use.
+    void initialiseUnder(QObject *parentItem);
 
     // The root model of the menu bar; null until the tree is built.
     MenuModel *menuModel() const { return m_rootModel; }

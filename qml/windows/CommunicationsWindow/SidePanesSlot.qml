@@ -22,6 +22,11 @@ Rectangle {
     readonly property bool chatOpen: uiData !== null && uiData.rightPaneChatVisible
     readonly property bool webOpen: uiData !== null && uiData.hubVisible
     readonly property QtObject webLoader: uiData !== null ? uiData.hubUrlLoader : null
+    // The contact card of the session's party (its ContactCardData); shown
+    // in the information pane of a session with one party.
+    readonly property QtObject cardData: uiData !== null ? uiData.contactCardData : null
+    readonly property bool cardShown: infoOpen && cardData !== null && cardData.contact !== null
+                                      && uiData.contactCardName !== ""
 
     visible: infoOpen || chatOpen || webOpen
     implicitWidth: uiData !== null ? uiData.rightPaneWidth : 248
@@ -71,6 +76,8 @@ Rectangle {
                         pane.uiData.hubVisible = false
                     else if (pane.chatOpen)
                         pane.uiData.rightPaneChatVisible = false
+                    else if (pane.uiData.infoPaneView === 1 && pane.cardData !== null)
+                        pane.cardData.close()
                     else
                         pane.uiData.infoPaneView = 0
                 }
@@ -83,11 +90,15 @@ Rectangle {
             objectName: "infoPane"
             visible: pane.infoOpen
             Layout.fillWidth: true
+            // A contact card takes the room the pane has.
+            Layout.fillHeight: pane.cardShown
             Layout.leftMargin: Metrics.spacingLarge
             Layout.rightMargin: Metrics.spacingLarge
             spacing: Metrics.spacingMedium
 
+            // A contact card heads itself with the name.
             Text {
+                visible: !pane.cardShown
                 textFormat: Text.PlainText
                 text: qsTr("Contact") + pane.frame.lc
                 font.family: pane.frame.fontFamily
@@ -98,6 +109,7 @@ Rectangle {
 
             Text {
                 objectName: "infoPaneName"
+                visible: !pane.cardShown
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 // The contact card names whom it shows (the party, or a
@@ -119,6 +131,39 @@ Rectangle {
                 font.pixelSize: Metrics.fontPixelSize
                 color: pane.frame.styleColor("SecondaryText")
                 elide: Text.ElideRight
+            }
+
+            ScrollView {
+                id: cardScroll
+
+                objectName: "contactCardScroll"
+                visible: pane.cardShown
+                Layout.fillWidth: true
+                Layout.topMargin: Metrics.spacingMedium
+                Layout.fillHeight: true
+                Layout.preferredHeight: contactCard.implicitHeight
+                Layout.minimumHeight: Math.min(contactCard.implicitHeight, 160)
+                clip: true
+                contentWidth: availableWidth
+
+                ContactCard {
+                    id: contactCard
+
+                    objectName: "contactCard"
+                    width: cardScroll.availableWidth
+                    frame: pane.frame
+                    cardData: pane.cardData
+                }
+            }
+
+            // A card opened without a mode shows its contact, or offers to
+            // add one that is not stored yet.
+            Connections {
+                target: pane
+                function onCardShownChanged() {
+                    if (pane.cardShown && pane.cardData.mode === 0)
+                        pane.cardData.mode = pane.cardData.newContact ? 2 : 1
+                }
             }
 
             Rectangle {
@@ -151,7 +196,7 @@ Rectangle {
         }
 
         Item {
-            visible: pane.infoOpen
+            visible: pane.infoOpen && !pane.cardShown
             Layout.fillHeight: true
         }
 

@@ -4,6 +4,10 @@
 // and scripted events run after sign-in, skip what is wrong, stop with the
 // account and can be turned off.
 
+#include "commscore/contacts/CoreContactService.h"
+#include "commscore/directory/CoreContactDirectoryLookup.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreModeService.h"
@@ -108,6 +112,7 @@ private slots:
     void sessionEventCommandsReachTheAccount();
     void chatCommandsNeedAChat_data();
     void chatCommandsNeedAChat();
+    void contactCommandsReachTheAccount();
     void scriptedEvents();
     void scriptsStopWithTheAccount();
     void scriptsCanBeTurnedOff();
@@ -207,6 +212,14 @@ void TestProviderCommands::check_data()
     QTest::newRow("banner maybe") << "banner" << QStringList{"forwarding", "maybe"} << "neither";
     QTest::newRow("rename") << "rename-contact" << QStringList{"c-1", "Sam O. Okafor"} << "";
     QTest::newRow("rename to nothing") << "rename-contact" << QStringList{"c-1", "  "} << "the name is empty";
+    QTest::newRow("remove a contact") << "remove-contact" << QStringList{"c-1"} << "";
+    QTest::newRow("contacts read-only") << "contacts-editable" << QStringList{"off"} << "";
+    QTest::newRow("contacts editable maybe") << "contacts-editable" << QStringList{"maybe"} << "neither";
+    QTest::newRow("directory person") << "directory-person" << QStringList{"Ines Varga", "+1 555 0199"} << "";
+    QTest::newRow("directory person without a number") << "directory-person" << QStringList{"Ines Varga", "call me"}
+                                                       << "no phone number";
+    QTest::newRow("directory person without a name") << "directory-person" << QStringList{" ", "+1 555 0199"}
+                                                     << "the name is empty";
     QTest::newRow("join a group by name") << "join-group" << QStringList{"c-1", "Family"}
                                           << "the group is not a number from 0 to 999999";
     QTest::newRow("ring a number") << "ring-add" << QStringList{"+1 555 0124"} << "";
@@ -350,6 +363,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("request from nobody") << "session-request" << QStringList{"nobody"};
     QTest::newRow("executive call from nobody") << "executive-call" << QStringList{"nobody"};
     QTest::newRow("unknown contact leaves") << "left" << QStringList{"c-9"};
+    QTest::newRow("remove an unknown contact") << "remove-contact" << QStringList{"c-9"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -967,6 +981,42 @@ void TestProviderCommands::requestsReachTheUserRequests()
     QCOMPARE(ProviderCommands::run("registry-list", {"Weekly call; ;Review"}), QString());
     QCOMPARE(lists.count(), 1);
     QCOMPARE(lists.at(0).at(0).toStringList(), (QStringList{"Weekly call", "Review"}));
+}
+
+void TestProviderCommands::contactCommandsReachTheAccount()
+{
+    QVERIFY(signIn("[]"));
+    CoreContactService *contacts = account()->coreService()->contacts();
+    QVERIFY(contacts);
+
+    // The contact list is taken out of the user's hands and given back.
+    QCOMPARE(ProviderCommands::run("contacts-editable", {"off"}), QString());
+    QVERIFY(!contacts->isListEditable());
+    QCOMPARE(ProviderCommands::run("contacts-editable", {"on"}), QString());
+    QVERIFY(contacts->isListEditable());
+
+    // A contact is removed: the removal is announced while it still lives.
+    QPointer<Contact> ben = account()->contextHandle()->findContact(QStringLiteral("c-2"));
+    QVERIFY(ben);
+    QSignalSpy removed(contacts, &CoreContactService::contactRemoved);
+    QCOMPARE(ProviderCommands::run("remove-contact", {"c-2"}), QString());
+    QCOMPARE(removed.count(), 1);
+    QTRY_VERIFY(!ben);
+
+    // A directory person whose number is no contact: a look-up for that
+    // number finds the name.
+    CoreContactDirectoryLookup::clearPeople();
+    QCOMPARE(ProviderCommands::run("directory-person", {"Ines van Varga", "+1 555 0199"}), QString());
+    QVERIFY(account()->searchSource()->directoryAvailable());
+    Contact party(QString(), QStringLiteral("+1 555 0199"), QString(), nullptr);
+    party.setValue(ContactProperties::WorkPhone, QStringLiteral("+1 555 0199"));
+    CoreContactDirectoryLookup lookup(&party, {});
+    QSignalSpy finished(&lookup, &CoreContactDirectoryLookup::finished);
+    QVERIFY(finished.wait());
+    QCOMPARE(lookup.resultFields().value("5").toString(), QStringLiteral("Ines van"));
+    QCOMPARE(lookup.resultFields().value("7").toString(), QStringLiteral("Varga"));
+    QCOMPARE(lookup.resultFields().value("1").toString(), QStringLiteral("Ines van Varga"));
+    CoreContactDirectoryLookup::clearPeople();
 }
 
 void TestProviderCommands::scriptedEvents()

@@ -40,40 +40,10 @@ namespace {
 constexpr int hubFollowsRoomConfiguration = 499;
 // The own room's state in which the hub can be used.
 constexpr int roomStateUsable = 1;
-// Client configuration: the call-settings menu is offered.
-constexpr int callSettingsMenuConfiguration = 426;
 
 } // namespace
 
 // --- construction steps --------------------------------------------------------
-
-void CommsSessionUiData::createContactCardAndMenus()
-{
-    CoreAccount *account = m_coreContext.data();
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    m_contactCardData = new ContactCardData(configuration, this);
-    CHECKED_CONNECT(m_contactCardData, &ContactCardData::contactChanged, this,
-                    &CommsSessionUiData::contactCardNameChanged);
-
-    // The window that shows the session publishes this menu bar; a running
-    // share changes which share commands it offers.
-    const int windowType = CommsCore::isGlobalMode() ? MenuBarWindowType::EGlobalCommunicationsWindow
-                                                     : MenuBarWindowType::ECommunicationsWindow;
-    MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
-    const CommunicationSession *session = m_session.data();
-    const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
-    MenuDefinitionFilter(configuration, &definitions, sharing).filterAll();
-    // A meeting window chooses its audio device in its own menu; a call
-    // window shares the main window's.
-    if (CommsCore::isGlobalMode() && configuration && configuration->boolValue(callSettingsMenuConfiguration))
-        m_menuNodeController = MenuNodeController::MenuNodeControllerForSession(mediaAudioHelperObject(), this);
-    m_menuBarHandler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, WindowServices::actionRegistry(),
-                                                                m_textFieldActions, this);
-    m_menuBarHandler->initialise();
-    // The menu's Close closes the session's UI as the window's close button
-    // does (queued: the menu that asks may go with it).
-    CHECKED_CONNECT(this, &TabData::closeTab, this, [this] { closeUi(); }, Qt::QueuedConnection);
-}
 
 void CommsSessionUiData::bindSessionRequests()
 {
@@ -197,13 +167,13 @@ QString CommsSessionUiData::contactCardName() const
 
 int CommsSessionUiData::contactCardUiState() const
 {
-    return m_contactCardData ? m_contactCardData->uiState() : 0;
+    return m_contactCardData ? m_contactCardData->mode() : 0;
 }
 
 void CommsSessionUiData::setContactCardUiState(int state)
 {
     if (m_contactCardData)
-        m_contactCardData->setUiState(state);
+        m_contactCardData->setMode(state);
 }
 
 void CommsSessionUiData::setContactCardMode(int mode)
@@ -212,9 +182,12 @@ void CommsSessionUiData::setContactCardMode(int mode)
         LOG(4) << "No contact card for mode" << mode;
         return;
     }
-    m_contactCardData->setUiState(mode);
     CommunicationSession *session = m_session.data();
     const bool group = session && session->isGroup();
+    // A party that is no contact yet is shown to be added.
+    if (mode == ContactCardModes::ViewMode && !group && m_contactCardData->isNewContact())
+        mode = ContactCardModes::AddMode;
+    m_contactCardData->setMode(mode);
     if (mode != ContactCardModes::None && !group) {
         if (session && session->contentFlags() != 0)
             setInfoPaneView(CommsUIDefs::VCard, true);
@@ -238,7 +211,10 @@ void CommsSessionUiData::attachContactCard(QObject *contact, bool open)
         LOG(4) << "No contact card to show a contact in";
         return;
     }
-    m_contactCardData->attach(contact, open);
+    int mode = m_contactCardData->mode();
+    if (open && mode == ContactCardModes::None)
+        mode = ContactCardModes::ViewMode;
+    m_contactCardData->attach(contact, mode);
     const CommunicationSession *session = m_session.data();
     if (open && session && session->contentFlags() != 0) {
         setInfoPaneView(CommsUIDefs::VCard, true);

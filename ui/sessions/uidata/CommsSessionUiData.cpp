@@ -7,6 +7,8 @@
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreContactService.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreDeviceWatcher.h"
@@ -88,16 +90,14 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     m_textSelectionHelper = new TextSelectionHelper(this);
     m_textFieldActions = new TextFieldActionsHandler(this);
     m_spellCheckerHighlighter = new SpellCheckHighlighter(coreContext, this);
-    // The core's actions on the session that the call menu offers.
-    if (session) {
-        m_actionsProvider =
-            new CoreActionsProvider(this, true, QVariantList{int(CoreAction::CallPark), int(CoreAction::WebPop)});
-        m_actionsProvider->bindItem(session);
-    }
-    // The session's call-menu actions, then the bindings to the session.
-    m_menuActions = new CommunicationsWindowMenuActions(this);
-    m_menuActions->bindOwner(this);
-    createContactCardAndMenus();
+    // The core's actions on the session, on its call menu and on an
+    // attended-transfer target.
+    createSessionActionsProvider();
+    createCallMenuActionsProvider();
+    createAttendedCallActions();
+    createContactCardData();
+    // The session's call-menu actions and its window's menus.
+    createMenus();
     // The session's share may come and go while the session lives.
     if (session) {
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
@@ -156,6 +156,16 @@ CommsSessionUiData::~CommsSessionUiData()
     // ask about.
     if (m_clearHistoryBox)
         m_clearHistoryBox->deleteLater();
+    // A notice box that was never shown has nobody to tell.
+    if (m_noticeBox && !m_noticeBox->isVisible())
+        m_noticeBox->deleteLater();
+    // The attended-transfer target was made for this session alone.
+    delete m_attendedCallActionsProvider;
+    m_attendedCallActionsProvider = nullptr;
+    if (CoreService *service = m_coreContext ? m_coreContext->coreService() : nullptr) {
+        if (CoreContactService *contacts = service->contacts())
+            contacts->release(m_attendedCallContact.data());
+    }
     // The windows have no parent: they go with the session's UI at the latest.
     if (m_shareControlPanel)
         disconnect(m_shareControlPanel, &QObject::destroyed, this, nullptr);

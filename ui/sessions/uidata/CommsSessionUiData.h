@@ -9,6 +9,8 @@
 #include <QVariant>
 
 class CommsSessionUiHelper;
+class Contact;
+class QAbstractItemModel;
 class ContactCardData;
 class CoreAttentionState;
 class MenuBarHandler;
@@ -83,6 +85,11 @@ class CommsSessionUiData : public TabData
     // The contact card of the session's party (owned) and the name of the
     // contact it shows.
     Q_PROPERTY(QObject *contactCardData READ contactCardDataObject CONSTANT)
+    // The core's actions on the session (owned): the page's start buttons
+    // (actionsProvider.getActionById(Action.VideoCall)); the attended
+    // transfer target's (setAttendedCallNumber names the target).
+    Q_PROPERTY(QObject *actionsProvider READ actionsProviderObject CONSTANT)
+    Q_PROPERTY(QObject *attendedCallActionsProvider READ attendedCallActionsProviderObject CONSTANT)
     Q_PROPERTY(QString contactCardName READ contactCardName NOTIFY contactCardNameChanged)
     // Whether the user's own room lets the hub be used (always, unless the
     // provider ties the hub to the room's state).
@@ -247,12 +254,60 @@ public:
     Q_INVOKABLE bool sendDialpadTone(const QString &key);
     // --- end of the call overlays ----------------------------------------
 
+    // --- Actions providers, contact card and menus ------------------------
+    // (CommsSessionActions.cpp) The action kinds of the session's provider
+    // and of the call menu's (in order), and the participant roles the
+    // session's provider acts on.
+    static QList<int> sessionActionKinds();
+    static QList<int> callMenuActionKinds();
+    static QList<int> participantRoles();
+    CoreActionsProvider *callMenuActionsProvider() const { return m_callMenuActionsProvider; }
+    CoreActionsProvider *attendedCallActionsProvider() const { return m_attendedCallActionsProvider; }
+    Contact *attendedCallContact() const;
+    // The session's participants of the roles above (null while the
+    // session has no participant source).
+    QAbstractItemModel *participantRoleFilter() const;
+    // The number of the attended-transfer target: the target's actions act
+    // on it.
+    Q_INVOKABLE void setAttendedCallNumber(const QString &number);
+    // --- end of actions providers, contact card and menus -----------------
+
+    // --- Chat, participant and notice commands ----------------------------
+    // (CommsSessionCommands.cpp) The target (a participant id or address)
+    // joins the session's chat, with the core's optional second text.
+    Q_INVOKABLE void addParticipant(const QString &target, const QString &second = QString());
+    // A new contact holding the service e-mail address joins the session.
+    Q_INVOKABLE void addParticipantByConferaEmail(const QString &address);
+    // Opens the preview of a file transfer (a FileTransfer) of the session.
+    Q_INVOKABLE void showAttachmentPreviewClicked(QObject *transfer);
+    // The user's answer to a room's approval request (roomApprovalRequested
+    // carries it to the session record with the current show mode).
+    Q_INVOKABLE void handleChangeRoomApprovalState(bool approved);
+    // Contacts were dropped on a group's page: the hub's data follow.
+    Q_INVOKABLE void dropped();
+    // The folders of received and sent files (native paths), and the
+    // client's own data folder as a URL, for the page's file dialogs.
+    Q_INVOKABLE QString getAttachmentDownloadFolder() const;
+    Q_INVOKABLE QString getAttachmentSentFolder() const;
+    Q_INVOKABLE QUrl localFolderUrl() const;
+    // A notice of the session in a box of its own (one at a time): true
+    // when a new box was made. runNoticeBox leaves the session and ends its
+    // call, then shows the box, for the notice kinds that have a text
+    // (noticeKindHasText); other kinds are logged and ignored.
+    bool showNoticeBox(const QString &title, const QString &text);
+    void runNoticeBox(int kind);
+    static bool noticeKindHasText(int kind);
+    MessageBoxDialog *noticeBox() const;
+    // The number of dropped() runs that refreshed the hub (tests).
+    int droppedRefreshCount() const { return m_droppedRefreshes; }
+    // --- end of chat, participant and notice commands ---------------------
+
     // --- Clearing the chat history ---------------------------------------
     // (CommsSessionUiDataHistory.cpp) The call menu's Clear Chat History:
     // asks first (Yes/No with "don't ask again") while stored account
     // setting 37 says so, else clears at once. Only Yes clears: the core's
     // store of the chat, then the page's messages; a ticked box switches the
-    // question off either way. The answer may come after the session went:
+    // question off only together with Yes. The answer may come after the session went:
     // what still exists is cleared.
     Q_INVOKABLE void clearChatHistory();
     Q_INVOKABLE void onClearChatHistoryAnswer(bool clear, bool dontAskAgain);
@@ -514,7 +569,13 @@ private:
     // The steps of making the object that bind it to its neighbours: the
     // contact card and the menu bar, the session's requests to its page,
     // the account's services, the own contact and the language.
-    void createContactCardAndMenus();
+    void createSessionActionsProvider();
+    void createCallMenuActionsProvider();
+    void createAttendedCallActions();
+    void createContactCardData();
+    void createMenus();
+    QObject *actionsProviderObject() const;
+    QObject *attendedCallActionsProviderObject() const;
     void bindSessionRequests();
     void bindAccount();
     // A new share of the session: its panel, and the user's attention when
@@ -557,6 +618,12 @@ private:
     QVariant m_meetingMethodChoice;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     CoreActionsProvider *m_actionsProvider = nullptr;
+    CoreActionsProvider *m_callMenuActionsProvider = nullptr;
+    CoreActionsProvider *m_attendedCallActionsProvider = nullptr;
+    QPointer<Contact> m_attendedCallContact;
+    QPointer<QAbstractItemModel> m_participantRoleFilter;
+    QPointer<MessageBoxDialog> m_noticeBox;
+    int m_droppedRefreshes = 0;
     TextSelectionHelper *m_textSelectionHelper = nullptr;
     SpellCheckHighlighter *m_spellCheckerHighlighter = nullptr;
     QString m_ussErrorText;
@@ -629,6 +696,10 @@ public:
     MessageBoxDialog *endQuestion() const;
 
 public slots:
+    // The contact card was closed: a group's card goes back to no mode,
+    // another session's information pane closes; a session with no content
+    // left (a plain one-to-one session) then closes.
+    void onContactCardClosed();
     // Rebuilds the title from the title source; without a session or a
     // source the title stays.
     void updateTitle();

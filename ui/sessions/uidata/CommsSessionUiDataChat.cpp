@@ -9,6 +9,7 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreFilePolicy.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/model/CoreListRoles.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreNavigation.h"
@@ -85,12 +86,18 @@ bool CommsSessionUiData::canCreateSpaceFromGroupChat() const
     const ChatConversation *chat = session->chat();
     if (chat && chat->isSpace())
         return false;
-    if (!session->record())
+    const QAbstractItemModel *participants = session->participantSource();
+    if (!session->record() || !participants)
         return false;
-    // Every participant must have a service address; the participants come
-    // from the session's participant source, which is not offered yet.
-    LOG(1) << "No space is made of the group chat: it waits for the session's participant list";
-    return false;
+    // Every participant must have a service address.
+    const int count = participants->rowCount();
+    for (int row = 0; row < count; ++row) {
+        const auto *contact = qobject_cast<const Contact *>(
+            participants->index(row, 0).data(CoreListRoles::ContactRole).value<QObject *>());
+        if (!contact || contact->value(ContactProperties::UserId).toString().isEmpty())
+            return false;
+    }
+    return count > 0;
 }
 
 void CommsSessionUiData::tearDownChat()

@@ -65,7 +65,9 @@ void CommsSessionUiData::onClearChatHistoryAnswer(bool clear, bool dontAskAgain)
             store->clearAndRelease();
         LOG(2) << "Chat history cleared" << (chat ? "in the core and" : "") << (m_chatStore ? "on the page" : "");
     }
-    if (dontAskAgain) {
+    // "Don't ask again" is kept only together with Yes: a ticked No would
+    // otherwise turn the question into clearing without asking.
+    if (clear && dontAskAgain) {
         CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, userSettings());
         if (!scope.write(scope.makeKey(askBeforeClearingHistorySetting), !dontAskAgain))
             LOG(4) << "The choice not to be asked before clearing the chat history could not be kept";

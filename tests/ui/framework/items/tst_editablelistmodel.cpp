@@ -9,10 +9,13 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "ui/framework/items/EditableListItem.h"
 #include "ui/framework/items/EditableListModel.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/services/CoreServiceRef.h"
 #include "ui/sessions/uidata/ContactCardData.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTranslator>
 
@@ -223,14 +226,22 @@ void TestEditableListModel::roleValues()
 void TestEditableListModel::contactCardDataOwnsTheModel()
 {
     CoreConfiguration configuration(configurationWith({39}));
-    auto data = std::make_unique<ContactCardData>(&configuration);
-    QPointer<EditableListModel> model = data->fieldsModel();
+    Contact party;
+    auto data = std::make_unique<ContactCardData>(nullptr, CoreServiceRef(), &party, &configuration, nullptr, nullptr);
+    // The card shows the rows through its order; both are its own.
+    QPointer<QAbstractItemModel> proxy = data->fieldsModel();
+    QVERIFY(proxy);
+    auto *sorted = qobject_cast<QSortFilterProxyModel *>(proxy.data());
+    QVERIFY(sorted);
+    QPointer<EditableListModel> model = qobject_cast<EditableListModel *>(sorted->sourceModel());
     QVERIFY(model);
     QCOMPARE(model->parent(), data.get());
-    QCOMPARE(data->property("fieldsModel").value<QObject *>(), model.data());
-    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(proxy->parent(), data.get());
+    QCOMPARE(data->property("fieldsModel").value<QObject *>(), proxy.data());
+    QCOMPARE(proxy->rowCount(), 1);
     data.reset();
     QVERIFY(!model);
+    QVERIFY(!proxy);
 }
 
 QTEST_MAIN(TestEditableListModel)

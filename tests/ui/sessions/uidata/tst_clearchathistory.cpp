@@ -162,8 +162,9 @@ void TestClearChatHistory::clearFromTheCallMenu_data()
     QTest::newRow("yes") << unset << Yes << false << true << unset;
     QTest::newRow("yes, don't ask again") << QVariant(true) << Yes << true << true << QVariant(false);
     QTest::newRow("no") << QVariant(true) << No << false << false << QVariant(true);
-    // Declining still switches the question off when the box is ticked.
-    QTest::newRow("no, don't ask again") << unset << No << true << false << QVariant(false);
+    // A ticked No keeps asking: kept, it would clear without a question.
+    QTest::newRow("no, don't ask again") << unset << No << true << false << unset;
+    QTest::newRow("no, don't ask again, asked before") << QVariant(true) << No << true << false << QVariant(true);
 }
 
 void TestClearChatHistory::clearFromTheCallMenu()

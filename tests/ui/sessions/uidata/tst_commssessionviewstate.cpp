@@ -905,7 +905,7 @@ void TestCommsSessionViewState::contactCard()
 
     m_session->requestContactCard(mode);
     QCOMPARE(uiData->contactCardUiState(), mode);
-    QCOMPARE(uiData->contactCardData()->uiState(), mode);
+    QCOMPARE(uiData->contactCardData()->mode(), mode);
     QCOMPARE(uiData->infoPaneView(), pane);
     QCOMPARE(forwarded.count(), forward);
     QCOMPARE(uiData->title(), title);

@@ -28,6 +28,10 @@
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
+#include "commscore/contacts/CoreContactService.h"
+#include "commscore/services/CoreService.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -52,6 +56,8 @@ private slots:
     void cleanupTestCase();
     void togglesOpenOnePane();
     void contactCardFromTheProvider();
+    void contactCardEditsAndAdds_data();
+    void contactCardEditsAndAdds();
     void callerInformationShowsTheWebPopPage();
     void nextCallBringsTheChatBack_data();
     void nextCallBringsTheChatBack();
@@ -289,6 +295,68 @@ void TestSessionPanes::contactCardFromTheProvider()
     QVERIFY(pane->isVisible());
     QCOMPARE(item(QStringLiteral("infoPaneName"))->property("text"), item(QStringLiteral("sessionTitle"))->property("text"));
     endSession();
+}
+
+void TestSessionPanes::contactCardEditsAndAdds_data()
+{
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("a contact, edited") << "ada@lumeris.test" << true;
+    QTest::newRow("a number, added") << "+1 555 0199" << false;
+}
+
+void TestSessionPanes::contactCardEditsAndAdds()
+{
+    QFETCH(QString, party);
+    QFETCH(bool, stored);
+
+    // The provider shows and lets the user edit the name and work phone.
+    const QList<int> fields{35, 36, 39, 64, 65, 68};
+    for (int id : fields)
+        CoreControl::setConfigurationValue(id, true);
+    const auto restore = qScopeGuard([fields] {
+        for (int id : fields)
+            CoreControl::setConfigurationValue(id, QVariant());
+    });
+    QVERIFY(showSession(party));
+    click(QStringLiteral("infoPaneToggle"));
+    QQuickItem *card = item(QStringLiteral("contactCard"));
+    QVERIFY(card);
+    QTRY_VERIFY(card->isVisible());
+    auto *cardData = qobject_cast<ContactCardData *>(m_uiData->contactCardData());
+    QCOMPARE(cardData->mode(), int(stored ? ContactCardModes::ViewMode : ContactCardModes::AddMode));
+    if (stored) {
+        QTRY_VERIFY(item(QStringLiteral("contactCardEdit"))->isVisible());
+        QVERIFY(item(QStringLiteral("contactCardDelete"))->isVisible());
+        click(QStringLiteral("contactCardEdit"));
+        QCOMPARE(cardData->mode(), int(ContactCardModes::EditMode));
+    }
+    // A number typed into the work phone, then saved.
+    QQuickItem *row = item(QStringLiteral("contactCardField3"));
+    QVERIFY(row);
+    QQuickItem *editor = QuickItems::findItem(row, QStringLiteral("contactCardEditor"));
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    editor->setProperty("text", QStringLiteral("+1 555 0123"));
+    QVERIFY(QMetaObject::invokeMethod(editor, "textEdited"));
+    click(QStringLiteral("contactCardSave"));
+    AccountContext *directory = m_core.account()->contextHandle();
+    Contact *saved = directory->findContactByField(ContactProperties::WorkPhone, QStringLiteral("+1 555 0123"));
+    QVERIFY(saved);
+    QCOMPARE(saved == directory->findContact(QStringLiteral("c-ada")), stored);
+    if (stored) {
+        QCOMPARE(cardData->mode(), int(ContactCardModes::ViewMode));
+        QTRY_COMPARE(QuickItems::findItem(row, QStringLiteral("contactCardValue"))->property("text").toString(),
+                     QStringLiteral("+1 555 0123"));
+        saved->setValue(ContactProperties::WorkPhone, QVariant());
+    } else {
+        // Added, the card closes with the pane; the call goes on.
+        QCOMPARE(m_uiData->infoPaneView(), 0);
+        QVERIFY(m_call);
+        QCOMPARE(cardData->contact(), saved);
+        m_core.account()->coreService()->contacts()->removeContact(saved);
+    }
 }
 
 void TestSessionPanes::callerInformationShowsTheWebPopPage()

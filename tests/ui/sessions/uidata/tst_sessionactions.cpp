@@ -1,0 +1,475 @@
+// What a session's UI data builds for its actions and menus (the three
+// actions providers, the contact card and what closing it does), and its
+// commands on the chat, participants, attachments, room approvals and the
+// notice box, over the stand-in core.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreAttachmentService.h"
+#include "commscore/chat/CoreChats.h"
+#include "commscore/chat/CoreFilePolicy.h"
+#include "commscore/chat/FileTransfer.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/model/CoreListRoles.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantRoleFilter.h"
+#include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/calls/Call.h"
+#include "tests/support/SignedInCore.h"
+#include "tests/support/TestProvider.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString samId = QStringLiteral("c-sam");
+
+enum SessionKind { CallSession, PlainSession, GroupSession, ChatSession };
+
+} // namespace
+
+Q_DECLARE_METATYPE(SessionKind)
+
+class TestSessionActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void providers_data();
+    void providers();
+    void attendedCallNumber();
+    void participantRoleFilter();
+    void contactCardClosed_data();
+    void contactCardClosed();
+    void addParticipantToTheChat_data();
+    void addParticipantToTheChat();
+    void addParticipantByEmail();
+    void attachmentPreview();
+    void roomApproval_data();
+    void roomApproval();
+    void folders();
+    void canCreateSpace_data();
+    void canCreateSpace();
+    void dropped_data();
+    void dropped();
+    void noticeBox_data();
+    void noticeBox();
+
+private:
+    CommunicationSession *startSession(SessionKind kind);
+    CommsSessionUiData *makeUiData(CommunicationSession *session);
+
+    SignedInCore m_core{QStringLiteral("actions@lumeris.test"), QStringLiteral("Pia Sander")};
+    std::unique_ptr<UiController> m_uiController;
+    QPointer<CommsSessionUiData> m_uiData;
+};
+
+void TestSessionActions::initTestCase()
+{
+    const QJsonArray people{QJsonObject{{"id", samId},
+                                        {"address", "sam.okafor@lumeris.test"},
+                                        {"displayName", "Sam Okafor"},
+                                        {"workPhone", "+1 555 0101"}}};
+    QVERIFY(m_core.start([this, people](QObject *) { return m_core.provider()->changeAccount({{"contacts", people}}); }));
+    CoreAccount *account = m_core.account();
+    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+}
+
+void TestSessionActions::cleanup()
+{
+    delete m_uiData.data();
+    const QList<int> ids = CoreControl::communicationSessionIds();
+    for (int id : ids)
+        CoreControl::endCall(id);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    CoreNavigation::setServiceHomeAvailable(false);
+}
+
+void TestSessionActions::cleanupTestCase()
+{
+    m_uiController.reset();
+}
+
+CommunicationSession *TestSessionActions::startSession(SessionKind kind)
+{
+    CoreAccount *account = m_core.account();
+    switch (kind) {
+    case CallSession:
+        return m_core.startCall(QStringLiteral("+49 30 5550147"), true);
+    case PlainSession:
+        return m_core.startChat();
+    case GroupSession: {
+        CommunicationSession *session = m_core.startCall(QStringLiteral("+49 30 5550148"), true);
+        if (session)
+            session->setGroup(true);
+        return session;
+    }
+    case ChatSession: {
+        Contact *sam = account->contextHandle()->findContact(samId);
+        return m_core.session(account->sessionControl()->startChat(sam));
+    }
+    }
+    return nullptr;
+}
+
+CommsSessionUiData *TestSessionActions::makeUiData(CommunicationSession *session)
+{
+    m_uiData = new CommsSessionUiData(session, m_uiController.get(), m_core.account(), nullptr);
+    return m_uiData;
+}
+
+void TestSessionActions::providers_data()
+{
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("session") << "session" << 0 << CommsSessionUiData::sessionActionKinds() << 0 << "session";
+    QTest::newRow("call menu") << "callMenu" << 1 << QList<int>{8, 9, 10, 18, 19, 20, 3, 4} << 1 << "none";
+    // Every action kind while the target's actions are not narrowed.
+    QList<int> every;
+    for (int id = CoreAction::BlfPickup; id <= CoreAction::WebPop; ++id)
+        every.append(id);
+    QTest::newRow("attended transfer") << "attended" << 0 << every << 0 << "attended contact";
+}
+
+void TestSessionActions::providers()
+{
+    QFETCH(QString, provider);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, kinds);
+    QFETCH(int, flag);
+    QFETCH(QString, subject);
+
+    CommunicationSession *session = startSession(CallSession);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    CoreActionsProvider *made = provider == "session" ? uiData->actionsProvider()
+        : provider == "callMenu"                      ? uiData->callMenuActionsProvider()
+                                                      : uiData->attendedCallActionsProvider();
+    QVERIFY(made);
+    QCOMPARE(made->parent(), uiData);
+    QCOMPARE(made->kind(), kind);
+    QCOMPARE(made->offeredActionIds(), kinds);
+    QCOMPARE(made->actionKindsFlag(), flag);
+    QObject *expected = subject == "session" ? static_cast<QObject *>(session)
+        : subject == "attended contact"        ? uiData->attendedCallContact()
+                                               : nullptr;
+    QCOMPARE(made->subject(), expected);
+    if (provider == "session") {
+        QCOMPARE(kinds.size(), 12);
+        // The page asks it for its start buttons.
+        QVERIFY(qobject_cast<QObject *>(made->getActionById(CoreAction::VideoCall)));
+        QCOMPARE(uiData->property("actionsProvider").value<QObject *>(), made);
+    }
+    if (provider == "attended") {
+        QVERIFY(uiData->attendedCallContact());
+        QVERIFY(uiData->attendedCallContact()->cardFlag());
+    }
+}
+
+void TestSessionActions::attendedCallNumber()
+{
+    CommsSessionUiData *uiData = makeUiData(startSession(CallSession));
+    QPointer<Contact> target = uiData->attendedCallContact();
+    QVERIFY(target);
+    QMetaObject::invokeMethod(uiData, "setAttendedCallNumber", Q_ARG(QString, QStringLiteral("+1 555 0142")));
+    QCOMPARE(target->callAddress(), QStringLiteral("+1 555 0142"));
+    // The target is the session's own: it goes with it, and no stored
+    // contact took the number.
+    QVERIFY(!m_core.account()->contextHandle()->findContactByField(ContactProperties::WorkPhone,
+                                                                   QStringLiteral("+1 555 0142")));
+    delete m_uiData.data();
+    QTRY_VERIFY(!target);
+}
+
+void TestSessionActions::participantRoleFilter()
+{
+    CommunicationSession *session = startSession(CallSession);
+    QVERIFY(!makeUiData(session)->participantRoleFilter());
+    QVERIFY(!m_uiData->actionsProvider()->roleFilter());
+    delete m_uiData.data();
+
+    QStandardItemModel participants;
+    for (int role : {3, 4, 5, 6, 4}) {
+        auto *item = new QStandardItem;
+        item->setData(role, CoreParticipantRoleFilter::RoleRole);
+        participants.appendRow(item);
+    }
+    session->setParticipantSource(&participants, 71);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QAbstractItemModel *filter = uiData->participantRoleFilter();
+    QVERIFY(filter);
+    QCOMPARE(uiData->actionsProvider()->roleFilter(), filter);
+    QCOMPARE(uiData->actionsProvider()->sourceId(), 71);
+    QCOMPARE(filter->rowCount(), 3);
+    // A changed role is applied on the session's change report.
+    participants.item(0)->setData(5, CoreParticipantRoleFilter::RoleRole);
+    session->setParticipantSource(&participants, 71);
+    QCOMPARE(filter->rowCount(), 4);
+    delete m_uiData.data();
+    session->setParticipantSource(nullptr, 0);
+}
+
+void TestSessionActions::contactCardClosed_data()
+{
+    QTest::addColumn<SessionKind>("kind");
+    QTest::addColumn<int>("paneAfter");
+    QTest::addColumn<int>("cardModeAfter");
+    QTest::addColumn<bool>("ends");
+
+    const int vcard = CommsUIDefs::VCard;
+    const int view = ContactCardModes::ViewMode;
+    QTest::newRow("a call") << CallSession << int(CommsUIDefs::None) << view << false;
+    QTest::newRow("a plain session") << PlainSession << int(CommsUIDefs::None) << view << true;
+    // A group keeps its pane; only the card goes.
+    QTest::newRow("a group") << GroupSession << vcard << int(ContactCardModes::None) << false;
+}
+
+void TestSessionActions::contactCardClosed()
+{
+    QFETCH(SessionKind, kind);
+    QFETCH(int, paneAfter);
+    QFETCH(int, cardModeAfter);
+    QFETCH(bool, ends);
+
+    CommunicationSession *session = startSession(kind);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    uiData->setInfoPaneView(CommsUIDefs::VCard, false);
+    uiData->contactCardData()->setMode(ContactCardModes::ViewMode);
+    QSignalSpy closing(session, &CommunicationSession::closeRequested);
+    const int id = session->sessionId();
+    emit uiData->contactCardData()->close();
+    QCOMPARE(uiData->infoPaneView(), paneAfter);
+    QCOMPARE(uiData->contactCardData()->mode(), cardModeAfter);
+    if (ends) {
+        QTRY_COMPARE(closing.count(), 1);
+        QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(id));
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(closing.count(), 0);
+    }
+}
+
+void TestSessionActions::addParticipantToTheChat_data()
+{
+    QTest::addColumn<SessionKind>("kind");
+    QTest::addColumn<bool>("added");
+
+    QTest::newRow("a chat") << ChatSession << true;
+    QTest::newRow("no chat") << CallSession << false;
+}
+
+void TestSessionActions::addParticipantToTheChat()
+{
+    QFETCH(SessionKind, kind);
+    QFETCH(bool, added);
+
+    CommunicationSession *session = startSession(kind);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    ChatConversation *chat = session->chat();
+    QVERIFY(QMetaObject::invokeMethod(uiData, "addParticipant", Q_ARG(QString, QStringLiteral("p-ines")),
+                                      Q_ARG(QString, QStringLiteral("second"))));
+    if (!added) {
+        QVERIFY(!chat);
+        return;
+    }
+    QVERIFY(chat);
+    QCOMPARE(chat->addedParticipants().size(), 1);
+    QCOMPARE(chat->addedParticipants().first(), qMakePair(QStringLiteral("p-ines"), QStringLiteral("second")));
+    QVERIFY(chat->members().contains(QStringLiteral("p-ines")));
+    // The one-argument form from the page passes an empty second text.
+    QVERIFY(QMetaObject::invokeMethod(uiData, "addParticipant", Q_ARG(QString, QStringLiteral("p-ola"))));
+    QCOMPARE(chat->addedParticipants().last(), qMakePair(QStringLiteral("p-ola"), QString()));
+}
+
+void TestSessionActions::addParticipantByEmail()
+{
+    CommunicationSession *session = startSession(CallSession);
+    CommsSessionUiData *uiData = makeUiData(session);
+    const int stored = m_core.account()->contextHandle()->contacts().size();
+    uiData->addParticipantByConferaEmail(QStringLiteral("ines@example.test"));
+    QCOMPARE(session->addedParticipants().size(), 1);
+    // A new contact carries the address: none of the user's is made or
+    // changed.
+    QCOMPARE(m_core.account()->contextHandle()->contacts().size(), stored);
+}
+
+void TestSessionActions::attachmentPreview()
+{
+    CommunicationSession *session = startSession(ChatSession);
+    CommsSessionUiData *uiData = makeUiData(session);
+    CoreAttachmentService *attachments = CoreAttachmentService::of(m_core.account());
+    QSignalSpy opened(attachments, &CoreAttachmentService::previewOpened);
+    FileTransfer transfer(QStringLiteral("t-1"), samId, QStringLiteral("plan.pdf"), 10, FileTransfer::Incoming,
+                          QDateTime::currentDateTime());
+    uiData->showAttachmentPreviewClicked(&transfer);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(attachments->previews().size(), 1);
+    QCOMPARE(attachments->previews().first().data(), &transfer);
+    QCOMPARE(opened.at(0).at(1).value<QObject *>(), session);
+    // Anything but a transfer is refused.
+    uiData->showAttachmentPreviewClicked(session);
+    uiData->showAttachmentPreviewClicked(nullptr);
+    QCOMPARE(opened.count(), 1);
+}
+
+void TestSessionActions::roomApproval_data()
+{
+    QTest::addColumn<bool>("approved");
+    QTest::newRow("approved") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestSessionActions::roomApproval()
+{
+    QFETCH(bool, approved);
+
+    CommsSessionUiData *uiData = makeUiData(startSession(CallSession));
+    QSignalSpy answered(uiData, &CommsSessionUiData::roomApprovalRequested);
+    uiData->handleChangeRoomApprovalState(approved);
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.at(0).at(0).toInt(), uiData->uiShowMode());
+    QCOMPARE(answered.at(0).at(1).toBool(), approved);
+}
+
+void TestSessionActions::folders()
+{
+    CommsSessionUiData *uiData = makeUiData(startSession(CallSession));
+    QCOMPARE(uiData->getAttachmentDownloadFolder(), QDir::fromNativeSeparators(CoreFilePolicy::downloadFolder()));
+    const QString sent = uiData->getAttachmentSentFolder();
+    QVERIFY(!sent.isEmpty());
+    QVERIFY(QDir(sent).exists());
+    QVERIFY(uiData->localFolderUrl().isLocalFile());
+}
+
+void TestSessionActions::canCreateSpace_data()
+{
+    QTest::addColumn<bool>("serviceHome");
+    QTest::addColumn<QStringList>("userIds");
+    QTest::addColumn<bool>("can");
+
+    QTest::newRow("everyone has a service address") << true << QStringList{"u-1", "u-2"} << true;
+    QTest::newRow("one lacks it") << true << QStringList{"u-1", ""} << false;
+    QTest::newRow("nobody") << true << QStringList() << false;
+    QTest::newRow("no service home") << false << QStringList{"u-1"} << false;
+}
+
+void TestSessionActions::canCreateSpace()
+{
+    QFETCH(bool, serviceHome);
+    QFETCH(QStringList, userIds);
+    QFETCH(bool, can);
+
+    CoreNavigation::setServiceHomeAvailable(serviceHome);
+    CommunicationSession *session = startSession(GroupSession);
+    QVERIFY(session);
+    // The core's record of the session (the session's child).
+    session->setRecord(new CoreSessionRecord(session));
+    QStandardItemModel participants;
+    std::vector<std::unique_ptr<Contact>> people;
+    for (const QString &id : qAsConst(userIds)) {
+        people.push_back(std::make_unique<Contact>());
+        if (!id.isEmpty())
+            people.back()->setValue(ContactProperties::UserId, id);
+        auto *item = new QStandardItem;
+        item->setData(QVariant::fromValue<QObject *>(people.back().get()), CoreListRoles::ContactRole);
+        participants.appendRow(item);
+    }
+    session->setParticipantSource(&participants, 3);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QCOMPARE(uiData->property("canCreateSpaceFromGroupChat").toBool(), can);
+    delete m_uiData.data();
+    session->setParticipantSource(nullptr, 0);
+}
+
+void TestSessionActions::dropped_data()
+{
+    QTest::addColumn<SessionKind>("kind");
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("a group") << GroupSession << 1;
+    QTest::newRow("a call") << CallSession << 0;
+}
+
+void TestSessionActions::dropped()
+{
+    QFETCH(SessionKind, kind);
+    QFETCH(int, refreshes);
+
+    CommsSessionUiData *uiData = makeUiData(startSession(kind));
+    uiData->dropped();
+    QCOMPARE(uiData->droppedRefreshCount(), refreshes);
+}
+
+void TestSessionActions::noticeBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("runs");
+
+    QTest::newRow("kind 1") << 1 << true;
+    QTest::newRow("kind 4") << 4 << true;
+    QTest::newRow("kind 15") << 15 << true;
+    // Kinds without a text leave the call alone.
+    QTest::newRow("kind 2") << 2 << false;
+    QTest::newRow("kind 0") << 0 << false;
+}
+
+void TestSessionActions::noticeBox()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, runs);
+
+    CommunicationSession *session = startSession(CallSession);
+    QVERIFY(session && session->call());
+    QPointer<Call> call = session->call();
+    CommsSessionUiData *uiData = makeUiData(session);
+    QVERIFY(uiData->showNoticeBox(QStringLiteral("Notice"), QStringLiteral("The call ends.")));
+    // One box at a time.
+    QVERIFY(!uiData->showNoticeBox(QStringLiteral("Notice"), QStringLiteral("Again")));
+    QPointer<MessageBoxDialog> box = uiData->noticeBox();
+    QVERIFY(box);
+    QCOMPARE(box->buttonBox()->standardButtons(), QDialogButtonBox::Ok);
+    QSignalSpy hungUp(call.data(), &Call::hangUpRequested);
+    uiData->runNoticeBox(kind);
+    if (runs) {
+        QCOMPARE(hungUp.count(), 1);
+        QTRY_VERIFY(box && box->isVisible());
+    } else {
+        QCOMPARE(hungUp.count(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!box->isVisible());
+    }
+    delete box.data();
+}
+
+QTEST_MAIN(TestSessionActions)
+#include "tst_sessionactions.moc"
