@@ -3080,8 +3080,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before closing a conversation</source>
-        <translation>Vor dem Schließen einer Unterhaltung fragen</translation>
+        <source>Ask before clearing a chat history</source>
+        <translation>Vor dem Löschen des Chatverlaufs fragen</translation>
     </message>
     <message>
         <location line="+2" />

@@ -3080,8 +3080,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before closing a conversation</source>
-        <translation>Ask before closing a conversation</translation>
+        <source>Ask before clearing a chat history</source>
+        <translation>Ask before clearing a chat history</translation>
     </message>
     <message>
         <location line="+2" />

@@ -3080,8 +3080,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before closing a conversation</source>
-        <translation>Preguntar antes de cerrar una conversación</translation>
+        <source>Ask before clearing a chat history</source>
+        <translation>Preguntar antes de borrar el historial de chat</translation>
     </message>
     <message>
         <location line="+2" />

@@ -3080,8 +3080,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before closing a conversation</source>
-        <translation>Demander avant de fermer une conversation</translation>
+        <source>Ask before clearing a chat history</source>
+        <translation>Demander avant d'effacer l'historique de discussion</translation>
     </message>
     <message>
         <location line="+2" />

@@ -3080,8 +3080,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before closing a conversation</source>
-        <translation>Chiedi prima di chiudere una conversazione</translation>
+        <source>Ask before clearing a chat history</source>
+        <translation>Chiedi prima di cancellare la cronologia della chat</translation>
     </message>
     <message>
         <location line="+2" />

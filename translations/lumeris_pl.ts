@@ -3081,8 +3081,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>Ask before closing a conversation</source>
-        <translation>Pytaj przed zamknięciem rozmowy</translation>
+        <source>Ask before clearing a chat history</source>
+        <translation>Pytaj przed wyczyszczeniem historii czatu</translation>
     </message>
     <message>
         <location line="+2" />

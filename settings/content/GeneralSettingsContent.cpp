@@ -811,7 +811,7 @@ QString GeneralSettingsContent::description(SettingsItem *item, bool retranslate
     case AccountSetting35:
         return tr("Ask before deleting a contact");
     case AccountSetting37:
-        return tr("Ask before closing a conversation");
+        return tr("Ask before clearing a chat history");
     case AccountSetting8Off:
         return tr("Ask for a note when I change my presence");
     case AccountSetting38:

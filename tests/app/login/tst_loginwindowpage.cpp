@@ -17,7 +17,6 @@
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "platform/MemoryLogAppender.h"
-#include "settings/content/PendingSettingsContent.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
@@ -605,7 +604,7 @@ void TestLoginWindowPage::settingsViewReplacesTheForm()
     settingsPage->parentItem()->parentItem()->setProperty(
         "shownPage", QVariant::fromValue<QObject *>(model->activePage()));
     QTRY_VERIFY(settingsPage->isVisible());
-    QTRY_VERIFY(visibleTexts(page).contains(PendingSettingsContent::notice()));
+    QTRY_VERIFY(visibleTexts(page).contains(QStringLiteral("Detailed logging")));
     saveScreenshot(QStringLiteral("login-window-settings.png"));
     settingsPage->parentItem()->parentItem()->setProperty("shownPage", QVariant::fromValue<QObject *>(nullptr));
 

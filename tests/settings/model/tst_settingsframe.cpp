@@ -495,7 +495,7 @@ void TestSettingsFrame::sectionsBuiltByConfiguration_data()
     QTest::newRow("proxy, local") << 24 << "local" << none << false << false << true;
     QTest::newRow("default call application, local") << 13 << "local" << none << false << false << false;
     QTest::newRow("default call application, account") << 13 << "account" << none << false << false << true;
-    QTest::newRow("diagnostics, not in this build") << 23 << "account" << none << true << true << false;
+    QTest::newRow("diagnostics, in every build") << 23 << "account" << none << true << true << true;
     QTest::newRow("no kind") << 27 << "account" << none << true << true << false;
 }
 
@@ -547,9 +547,9 @@ void TestSettingsFrame::pageSectionKinds_data()
     QTest::newRow("extensions, local") << int(Extensions) << "local" << none << false << QList<int>{21, 22};
     QTest::newRow("extensions, account") << int(Extensions) << "account" << none << false
                                          << QList<int>{20, 21, 22};
-    QTest::newRow("advanced, local") << int(Advanced) << "local" << none << false << QList<int>{24};
-    QTest::newRow("advanced, local, feature") << int(Advanced) << "local" << none << true << QList<int>{24, 25};
-    QTest::newRow("advanced, account") << int(Advanced) << "account" << none << false << QList<int>{24, 25, 26};
+    QTest::newRow("advanced, local") << int(Advanced) << "local" << none << false << QList<int>{23, 24};
+    QTest::newRow("advanced, local, feature") << int(Advanced) << "local" << none << true << QList<int>{23, 24, 25};
+    QTest::newRow("advanced, account") << int(Advanced) << "account" << none << false << QList<int>{23, 24, 25, 26};
     QTest::newRow("no page") << 8 << "account" << none << true << none;
 }
 
