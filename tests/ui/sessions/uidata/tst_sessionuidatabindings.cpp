@@ -13,6 +13,7 @@
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/ShareBase.h"
@@ -69,6 +70,8 @@ private slots:
     void helpersForThePages();
     void meetingMethod_data();
     void meetingMethod();
+    void meetingMethodComesFromTheParticipants_data();
+    void meetingMethodComesFromTheParticipants();
     void searchOnlyWhereTheCoreOffersIt_data();
     void searchOnlyWhereTheCoreOffersIt();
     void firstInfoPane_data();
@@ -227,6 +230,61 @@ void TestSessionUiDataBindings::meetingMethod()
     }
     uiData->setMeetingMethodChoice(QVariant());
     QVERIFY(uiData->myroomMeetingMethod().isEmpty());
+}
+
+void TestSessionUiDataBindings::meetingMethodComesFromTheParticipants_data()
+{
+    QTest::addColumn<bool>("controls");
+    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<bool>("ownerControls"); // client configuration 95
+    QTest::addColumn<bool>("follows");
+
+    QTest::newRow("the user controls the participants") << true << false << false << false << true;
+    QTest::newRow("controls, but restricted") << true << true << false << false << false;
+    QTest::newRow("owner where owners control") << false << false << true << true << true;
+    QTest::newRow("restricted owner where owners control") << true << true << true << true << true;
+    QTest::newRow("owner where owners do not control") << false << false << true << false << false;
+    QTest::newRow("neither") << false << false << false << true << false;
+}
+
+// How the user takes part in a meeting is the choice of the session's
+// participants source, heard only in a session whose participants the user
+// runs; a source that replaces the first is followed instead.
+void TestSessionUiDataBindings::meetingMethodComesFromTheParticipants()
+{
+    QFETCH(bool, controls);
+    QFETCH(bool, restricted);
+    QFETCH(bool, owner);
+    QFETCH(bool, ownerControls);
+    QFETCH(bool, follows);
+
+    CoreControl::setConfigurationValue(95, ownerControls);
+    const auto resetConfiguration = qScopeGuard([] { CoreControl::setConfigurationValue(95, QVariant()); });
+    m_session->setControlsParticipants(controls);
+    m_session->setRestricted(restricted);
+    m_session->setOwner(owner);
+    auto *first = new CoreParticipantsSource;
+    m_session->setParticipantsSource(first);
+    auto uiData = makeUiData();
+    QSignalSpy changed(uiData.get(), &CommsSessionUiData::myroomMeetingMethodChanged);
+    first->makeChoice(CommsSessionUiData::MeetingDialIn);
+    QCOMPARE(changed.count(), follows ? 1 : 0);
+    QCOMPARE(uiData->myroomMeetingMethod().isEmpty(), !follows);
+
+    // The source that replaces it speaks instead; the first no longer does.
+    auto *second = new CoreParticipantsSource;
+    const QPointer<CoreParticipantsSource> gone = first;
+    m_session->setParticipantsSource(second);
+    QTRY_VERIFY(gone.isNull());
+    second->makeChoice(CommsSessionUiData::MeetingCallMe);
+    QCOMPARE(changed.count(), follows ? 2 : 0);
+    if (follows) {
+        const QString callMe = uiData->myroomMeetingMethod();
+        m_session->setParticipantsSource(new CoreParticipantsSource);
+        second->makeChoice(CommsSessionUiData::MeetingWithoutAudio);
+        QCOMPARE(uiData->myroomMeetingMethod(), callMe);
+    }
 }
 
 void TestSessionUiDataBindings::searchOnlyWhereTheCoreOffersIt_data()
