@@ -779,16 +779,21 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (second == QLatin1String("on")) {
             if (session->state() != CommunicationSession::Connected)
                 return QStringLiteral("the session is not connected");
-            // The user's own share is the session's share while it runs.
-            if (!share) {
-                share = new ShareBase;
-                session->setShare(share);
-            }
+            // The user's own share is the session's share while it runs;
+            // one share at a time.
+            if (share && share->state() == ShareBase::OwnShareRunningState)
+                return QStringLiteral("you present in the session already");
+            if (share)
+                return QStringLiteral("someone else shares in the session");
+            share = new ShareBase;
+            session->setShare(share);
             share->setState(ShareBase::OwnShareRunningState);
         } else {
             if (!share || share->state() != ShareBase::OwnShareRunningState)
                 return QStringLiteral("you present nothing in the session");
+            // The share ends, then goes.
             share->setState(ShareBase::IdleState);
+            session->setShare(nullptr);
         }
         done = true;
     } else if (name == QLatin1String("own-video")) {

@@ -516,11 +516,17 @@ void TestProviderCommands::sessionPartsReachTheSession()
     ShareBase *share = session->share();
     QVERIFY(share);
     QCOMPARE(share->state(), int(ShareBase::OwnShareRunningState));
+    QCOMPARE(ProviderCommands::run("presenting", {id, "on"}), QStringLiteral("you present in the session already"));
     QSignalSpy ended(share, &ShareBase::presentingEnded);
     QCOMPARE(ProviderCommands::run("presenting", {id, "off"}), QString());
     QCOMPARE(ended.count(), 1);
     QCOMPARE(share->state(), int(ShareBase::IdleState));
-    // Its errors, by their kind.
+    QVERIFY(!session->share());
+    // Another's share is no share of the user's; its errors, by their kind.
+    QCOMPARE(ProviderCommands::run("share-start", {id}), QString());
+    share = session->share();
+    QCOMPARE(ProviderCommands::run("presenting", {id, "on"}), QStringLiteral("someone else shares in the session"));
+    QCOMPARE(ProviderCommands::run("presenting", {id, "off"}), QStringLiteral("you present nothing in the session"));
     QSignalSpy errors(share, &ShareBase::errorReported);
     QCOMPARE(ProviderCommands::run("share-error", {id, "participants", "12"}), QString());
     QCOMPARE(errors.at(0), (QVariantList{12, 2}));

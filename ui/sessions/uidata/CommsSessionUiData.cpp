@@ -766,6 +766,13 @@ void CommsSessionUiData::showShareControlPanel()
     CHECKED_CONNECT(panel, &ShareControlPanelWindow::showShareSelector, this,
                     &CommsSessionUiData::openShareTargetSelector, Qt::QueuedConnection);
     CHECKED_CONNECT(panel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
+    // The panel goes with the user's share when it ends elsewhere; closed
+    // this way it stops nothing.
+    if (ShareBase *share = sessionShare()) {
+        // Once, for the panel of a share that presents again.
+        disconnect(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closeShareControlPanel);
+        CHECKED_CONNECT(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closeShareControlPanel);
+    }
     panel->show();
     QWindow *host = hostWindow();
     QScreen *screen = host ? host->screen() : QGuiApplication::primaryScreen();

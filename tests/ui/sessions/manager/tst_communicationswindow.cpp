@@ -7,6 +7,7 @@
 // warnings). With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the
 // light and the dark style.
 
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
@@ -121,6 +122,7 @@ private slots:
     void shareRaisesItsWindow();
     void presentingEndedTakesTheWindowOffTheTop();
     void warningAreaShowsErrorsAndTheMeetingMethod();
+    void stageLeavesTheOwnShareToItsPanel();
     void stateText_data();
     void stateText();
     void stateTextFollowsTheSession();
@@ -168,6 +170,8 @@ void tst_CommunicationsWindow::initTestCase()
     QVERIFY(m_core.start());
     m_session = m_core.session();
     QVERIFY(setUpPageEngine(m_core.owner()));
+    // The share area of the stage names the client's own item types.
+    registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     CoreAccount *account = m_session->account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
@@ -710,6 +714,25 @@ void tst_CommunicationsWindow::warningAreaShowsErrorsAndTheMeetingMethod()
     // A choice outside the methods takes the line away.
     m_uiData->setTextChoice(7);
     QTRY_VERIFY(!area->isVisible());
+}
+
+// The stage shows what others share; the user's own running share shows in
+// its panel only.
+void tst_CommunicationsWindow::stageLeavesTheOwnShareToItsPanel()
+{
+    CommunicationsWindow *window = showIncomingCall();
+    QVERIFY(window);
+    QVERIFY(window->answerCall());
+    QTRY_COMPARE(m_call->call()->state(), Call::Active);
+    auto *share = new ShareBase;
+    m_call->setShare(share);
+    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
+    share->setState(ShareBase::OwnShareRunningState);
+    QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
+    share->setState(ShareBase::IdleState);
+    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
+    m_uiData->closeShareControlPanel();
+    m_call->setShare(nullptr);
 }
 
 void tst_CommunicationsWindow::stateText_data()

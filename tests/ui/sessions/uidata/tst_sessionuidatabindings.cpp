@@ -32,6 +32,7 @@
 #include "ui/framework/window/WindowServices.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 
@@ -83,6 +84,7 @@ private slots:
     void shareErrors_data();
     void shareErrors();
     void presentingEndedDropsKeepOnTop();
+    void presentingEndedClosesThePanel();
     void ownVideoFollowsTheCall_data();
     void ownVideoFollowsTheCall();
     void recordDecidesTheShowMode_data();
@@ -563,6 +565,33 @@ void TestSessionUiDataBindings::presentingEndedDropsKeepOnTop()
     QCOMPARE(keepOnTop.count(), 1);
     QCOMPARE(keepOnTop.first().first().toBool(), false);
     uiData->closeShareControlPanel();
+}
+
+// The share panel goes when the user's own share ends elsewhere, without
+// stopping anything, and a share that presents again has a panel again;
+// closed by the user, the panel stops the share.
+void TestSessionUiDataBindings::presentingEndedClosesThePanel()
+{
+    auto *share = new ShareBase;
+    m_session->setShare(share);
+    auto uiData = makeUiData();
+    MemoryLogAppender log;
+    QSignalSpy states(share, &ShareBase::stateChanged);
+    for (int round = 0; round < 2; ++round) {
+        share->setState(ShareBase::OwnShareRunningState);
+        const QPointer<ShareControlPanelWindow> panel = uiData->shareControlPanel();
+        QVERIFY(panel);
+        share->setState(ShareBase::IdleState);
+        QVERIFY(panel.isNull());
+        QVERIFY(!uiData->shareControlPanel());
+    }
+    // Only the two rounds' states: closing the panel set none.
+    QCOMPARE(states.count(), 4);
+    QVERIFY(log.entriesContaining(QStringLiteral("Connection refused")).isEmpty());
+
+    share->setState(ShareBase::OwnShareRunningState);
+    delete uiData->shareControlPanel();
+    QCOMPARE(share->state(), int(ShareBase::IdleState));
 }
 
 void TestSessionUiDataBindings::ownVideoFollowsTheCall_data()
