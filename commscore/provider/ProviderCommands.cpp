@@ -26,6 +26,7 @@
 #include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/callservices/PresenceRuleStore.h"
 #include "commscore/services/callservices/VoiceMailService.h"
+#include "commscore/services/CoreNavigation.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
@@ -153,7 +154,10 @@ const QVector<Entry> &table()
         {"presenting", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "your own share in a connected session runs (on) or the provider ends it (off)"},
         {"own-video", {{"session", Kind::Session}, {"state", Kind::OnOff}},
-         "the core sends your own video in a call again (on) or stops it (off)"},
+         "the core sends your own video in a call again (on) or stops it (off); a call shows it while the provider "
+         "offers its service home"},
+        {"service-home", {{"state", Kind::OnOff}},
+         "the provider offers its service home (on) or not (off), to the sessions that start afterwards"},
         {"meeting", {{"role", Kind::MeetingRole}},
          "a meeting you take part in starts, with you as its owner or a guest; it goes on without you once you "
          "leave it"},
@@ -801,6 +805,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!call)
             return QStringLiteral("the session has no call");
         call->setOwnVideoStopped(second == QLatin1String("off"));
+        done = true;
+    } else if (name == QLatin1String("service-home")) {
+        CoreNavigation::setServiceHomeAvailable(first == QLatin1String("on"));
         done = true;
     } else if (name == QLatin1String("meeting")) {
         // What takes part in the meeting is known before anyone hears of it.

@@ -34,6 +34,7 @@
 #include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/callservices/PresenceRuleStore.h"
 #include "commscore/services/callservices/VoiceMailService.h"
+#include "commscore/services/CoreNavigation.h"
 #include "commscore/services/web/CoreWebPopSource.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
@@ -531,6 +532,10 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QCOMPARE(ProviderCommands::run("share-error", {id, "participants", "12"}), QString());
     QCOMPARE(errors.at(0), (QVariantList{12, 2}));
 
+    QCOMPARE(ProviderCommands::run("service-home", {"on"}), QString());
+    QVERIFY(CoreNavigation::serviceHomeAvailable());
+    QCOMPARE(ProviderCommands::run("service-home", {"off"}), QString());
+    QVERIFY(!CoreNavigation::serviceHomeAvailable());
     QSignalSpy video(session->call(), &Call::ownVideoStoppedChanged);
     QCOMPARE(ProviderCommands::run("own-video", {id, "off"}), QString());
     QVERIFY(session->call()->isOwnVideoStopped());
@@ -558,7 +563,10 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QCOMPARE(ProviderCommands::run("presentations", {"on"}), QString());
     QVERIFY(tracker->isActive() && tracker->client());
     QCOMPARE(ProviderCommands::run("record-show", {id, "tab"}), QStringLiteral("the session has no record"));
+    QSignalSpy windowRequests(control, &CoreSessionControl::sessionWindowRequested);
     QCOMPARE(ProviderCommands::run("held-call", {"c-2"}, &outcome), QString());
+    // The core asks for no window: the record shows the call.
+    QCOMPARE(windowRequests.count(), 0);
     CoreSessionRecord *record = control->session(outcome.mid(8).toInt())->record();
     QVERIFY(record && record->holdsUi() && !record->presents());
     QSignalSpy modes(record, &CoreSessionRecord::showModeChanged);
