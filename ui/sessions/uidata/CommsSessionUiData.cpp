@@ -770,8 +770,8 @@ void CommsSessionUiData::showShareControlPanel()
     // this way it stops nothing.
     if (ShareBase *share = sessionShare()) {
         // Once, for the panel of a share that presents again.
-        disconnect(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closeShareControlPanel);
-        CHECKED_CONNECT(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closeShareControlPanel);
+        disconnect(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closePanelOfEndedShare);
+        CHECKED_CONNECT(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closePanelOfEndedShare);
     }
     panel->show();
     QWindow *host = hostWindow();
@@ -786,6 +786,13 @@ void CommsSessionUiData::closeShareControlPanel()
         return;
     disconnect(m_shareControlPanel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
     delete m_shareControlPanel.data();
+}
+
+void CommsSessionUiData::closePanelOfEndedShare()
+{
+    // A share paused on the far side keeps its panel.
+    if (!isShareLive())
+        closeShareControlPanel();
 }
 
 void CommsSessionUiData::onShareControlPanelGone()

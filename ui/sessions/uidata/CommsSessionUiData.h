@@ -487,6 +487,9 @@ public slots:
 private slots:
     // The user closed the panel: a running own share stops.
     void onShareControlPanelGone();
+    // The user's own share stopped presenting: its panel goes once the
+    // share has ended, not while it is paused.
+    void closePanelOfEndedShare();
     void bindShareSignals();
     // A session whose participants the user controls names how the user
     // takes part: its participants source's choice sets the meeting method.

@@ -587,6 +587,16 @@ void TestSessionUiDataBindings::presentingEndedClosesThePanel()
     }
     // Only the two rounds' states: closing the panel set none.
     QCOMPARE(states.count(), 4);
+    // Paused on the far side, the share keeps its panel; ended there, not.
+    share->setState(ShareBase::OwnShareRunningState);
+    const QPointer<ShareControlPanelWindow> paused = uiData->shareControlPanel();
+    share->setState(ShareBase::StoppedState);
+    QCOMPARE(uiData->shareControlPanel(), paused.data());
+    share->setState(ShareBase::OwnShareRunningState);
+    share->setStopped(true);
+    share->setState(ShareBase::StoppedState);
+    QVERIFY(paused.isNull());
+    share->setStopped(false);
     QVERIFY(log.entriesContaining(QStringLiteral("Connection refused")).isEmpty());
 
     share->setState(ShareBase::OwnShareRunningState);
