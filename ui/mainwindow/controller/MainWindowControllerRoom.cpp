@@ -155,6 +155,12 @@ void MainWindowController::openConferaChat(const QString &conversationId, const 
     bridge->openConversation(conversationId, messageId, 0);
 }
 
+QString MainWindowController::serviceHomeHubAddress() const
+{
+    CoreServiceBridge *bridge = m_coreContext ? m_coreContext->serviceBridge() : nullptr;
+    return bridge ? bridge->homeHubAddress() : QString();
+}
+
 void MainWindowController::openConferaItem(const QString &first, const QString &second)
 {
     CoreServiceBridge *bridge = m_coreContext ? m_coreContext->serviceBridge() : nullptr;
