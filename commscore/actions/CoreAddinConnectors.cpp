@@ -89,6 +89,15 @@ bool CoreAddinConnectors::remove(const QString &name)
     return true;
 }
 
+void CoreAddinConnectors::clear()
+{
+    if (m_connectors.isEmpty())
+        return;
+    beginResetModel();
+    m_connectors.clear();
+    endResetModel();
+}
+
 bool CoreAddinConnectors::isEnabled(const QString &name) const
 {
     const int row = rowOf(name);

@@ -33,6 +33,8 @@ public:
     bool report(const QString &name, const QString &description);
     // Control API: the add-in of that name is gone; false when none has it.
     bool remove(const QString &name);
+    // Control API: every add-in goes.
+    void clear();
     bool isEnabled(const QString &name) const;
 
 private:

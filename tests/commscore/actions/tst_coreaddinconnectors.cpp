@@ -41,6 +41,9 @@ void TestCoreAddinConnectors::reportsListEachAddinOnce()
     QVERIFY(connectors.remove(QStringLiteral("Calendar")));
     QVERIFY(!connectors.remove(QStringLiteral("Calendar")));
     QCOMPARE(connectors.rowCount(), 1);
+    connectors.clear();
+    QCOMPARE(connectors.rowCount(), 0);
+    QVERIFY(!connectors.isEnabled(QStringLiteral("Mail")));
     QCOMPARE(connectors.roleNames().value(CoreAddinConnectors::EnabledRole), QByteArray("enabled"));
 }
 
