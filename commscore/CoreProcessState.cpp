@@ -3,6 +3,7 @@
 #include "commscore/CoreListener.h"
 #include "commscore/CoreNetwork.h"
 #include "commscore/CoreNotices.h"
+#include "commscore/actions/CoreAddinConnectors.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
@@ -136,6 +137,13 @@ CoreNotices *CoreProcessState::notices()
     if (!m_notices)
         m_notices.reset(new CoreNotices);
     return m_notices.get();
+}
+
+CoreAddinConnectors *CoreProcessState::addinConnectors()
+{
+    if (!m_addinConnectors)
+        m_addinConnectors.reset(new CoreAddinConnectors);
+    return m_addinConnectors.get();
 }
 
 CoreNetwork *CoreProcessState::network()

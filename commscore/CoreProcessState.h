@@ -25,6 +25,7 @@
 #include <optional>
 
 class Contact;
+class CoreAddinConnectors;
 class CoreConfiguration;
 class CoreListener;
 class CoreNetwork;
@@ -64,6 +65,8 @@ public:
 
     CoreServices *services();
     CoreNotices *notices();
+    // The add-ins that reported themselves on this computer, made on first use.
+    CoreAddinConnectors *addinConnectors();
     // The network object (CommsCore::network), made on first use.
     CoreNetwork *network();
 
@@ -198,6 +201,7 @@ private:
     ProviderDirectory m_provider;
     std::unique_ptr<CoreServices> m_services;
     std::unique_ptr<CoreNotices> m_notices;
+    std::unique_ptr<CoreAddinConnectors> m_addinConnectors;
     std::unique_ptr<CoreNetwork> m_network;
     QHash<QString, CoreSettingsFile> m_settingsFiles;
 };

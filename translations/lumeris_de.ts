@@ -3596,6 +3596,10 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Change Picture</source>
         <translation>Bild ändern</translation>
     </message>
+    <message>
+        <source>This conversation is no longer available.</source>
+        <translation>Diese Unterhaltung ist nicht mehr verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>MediaSettingsContent</name>

@@ -3596,6 +3596,10 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Change Picture</source>
         <translation>Modifier l'image</translation>
     </message>
+    <message>
+        <source>This conversation is no longer available.</source>
+        <translation>Cette conversation n’est plus disponible.</translation>
+    </message>
 </context>
 <context>
     <name>MediaSettingsContent</name>

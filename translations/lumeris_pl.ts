@@ -3598,6 +3598,10 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Change Picture</source>
         <translation>Zmień zdjęcie</translation>
     </message>
+    <message>
+        <source>This conversation is no longer available.</source>
+        <translation>Ta rozmowa nie jest już dostępna.</translation>
+    </message>
 </context>
 <context>
     <name>MediaSettingsContent</name>

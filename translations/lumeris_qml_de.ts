@@ -1498,9 +1498,12 @@
         <translation>Der Hub ist ausgeschaltet.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>The hub is not available yet.</source>
-        <translation>Der Hub ist noch nicht verfügbar.</translation>
+        <source>Service home</source>
+        <translation>Startseite des Dienstes</translation>
+    </message>
+    <message>
+        <source>Your provider offers no service home page.</source>
+        <translation>Ihr Anbieter bietet keine Startseite des Dienstes an.</translation>
     </message>
 </context>
 <context>

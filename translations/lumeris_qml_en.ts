@@ -1498,9 +1498,12 @@
         <translation>The hub is switched off.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>The hub is not available yet.</source>
-        <translation>The hub is not available yet.</translation>
+        <source>Service home</source>
+        <translation>Service home</translation>
+    </message>
+    <message>
+        <source>Your provider offers no service home page.</source>
+        <translation>Your provider offers no service home page.</translation>
     </message>
 </context>
 <context>

@@ -1498,9 +1498,12 @@
         <translation>El hub está desactivado.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>The hub is not available yet.</source>
-        <translation>El hub aún no está disponible.</translation>
+        <source>Service home</source>
+        <translation>Inicio del servicio</translation>
+    </message>
+    <message>
+        <source>Your provider offers no service home page.</source>
+        <translation>Su proveedor no ofrece ninguna página de inicio del servicio.</translation>
     </message>
 </context>
 <context>

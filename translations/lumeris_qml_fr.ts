@@ -1498,9 +1498,12 @@
         <translation>Le hub est désactivé.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>The hub is not available yet.</source>
-        <translation>Le hub n'est pas encore disponible.</translation>
+        <source>Service home</source>
+        <translation>Accueil du service</translation>
+    </message>
+    <message>
+        <source>Your provider offers no service home page.</source>
+        <translation>Votre fournisseur ne propose aucune page d’accueil du service.</translation>
     </message>
 </context>
 <context>

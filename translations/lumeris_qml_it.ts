@@ -1498,9 +1498,12 @@
         <translation>L'hub è disattivato.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>The hub is not available yet.</source>
-        <translation>L'hub non è ancora disponibile.</translation>
+        <source>Service home</source>
+        <translation>Home del servizio</translation>
+    </message>
+    <message>
+        <source>Your provider offers no service home page.</source>
+        <translation>Il provider non offre alcuna pagina iniziale del servizio.</translation>
     </message>
 </context>
 <context>

@@ -1501,9 +1501,12 @@
         <translation>Hub jest wyłączony.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>The hub is not available yet.</source>
-        <translation>Hub nie jest jeszcze dostępny.</translation>
+        <source>Service home</source>
+        <translation>Strona główna usługi</translation>
+    </message>
+    <message>
+        <source>Your provider offers no service home page.</source>
+        <translation>Twój dostawca nie udostępnia strony głównej usługi.</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@ AddinHost::~AddinHost() = default;
 
 QObject *AddinHost::addinModel(bool notificationKind) const
 {
-    Q_UNUSED(notificationKind)
-    return nullptr;
+    // Only the add-ins that report themselves with a notice have a model.
+    return notificationKind ? connectorModel() : nullptr;
 }
 
 void AddinHost::detachAccount()

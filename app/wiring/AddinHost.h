@@ -21,8 +21,9 @@ public:
     explicit AddinHost(QObject *parent = nullptr);
     ~AddinHost() override;
 
-    // The model of the add-ins of a kind whose notices the client shows. The
-    // core's add-in side loads no add-ins, so there is none: null.
+    // The model of the add-ins whose notices the client shows (the core's
+    // connectors, notificationKind true); null for the other kind, of which
+    // the core has none.
     QObject *addinModel(bool notificationKind) const;
 
     // The signed-in account is gone: the add-ins let go of it.

@@ -23,6 +23,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreActivationPart.h"
 #include "commscore/account/CoreFolderConsumer.h"
+#include "commscore/actions/CoreContentControl.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactExtension.h"
 #include "commscore/control/CoreCallControl.h"
@@ -340,11 +341,20 @@ void Application::connectAddinHost(CoreAccount *account)
                         &Application::onSessionActivationRequested);
         CHECKED_CONNECT(m_addinHost, &AddinHost::addinRequestB, sessionControl,
                         &CoreSessionControl::addinRequestB);
-        // The account offers no content control for the add-ins' content requests.
+        if (CoreContentControl *content = account->contentControl())
+            CHECKED_CONNECT(m_addinHost, &AddinHost::contentSignal1, content, &CoreContentControl::contentSlot1);
         if (m_primaryCoreObject)
             CHECKED_CONNECT(m_addinHost, &AddinHost::accountSignal, account,
                             &CoreAccount::onAddinSignal);
-        // The main window has no selection view to refresh for the add-ins yet.
+        if (CoreContentControl *content = account->contentControl()) {
+            CHECKED_CONNECT(m_addinHost, &AddinHost::contentSignal2, content, &CoreContentControl::contentSlot2);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::contentSignal3, content, &CoreContentControl::contentSlot3);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::contentSignal4, content, &CoreContentControl::contentSlot4);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::contentSignal5, content, &CoreContentControl::contentSlot5);
+        }
+        if (MainWindowController *mainWindow = mainWindowController())
+            CHECKED_CONNECT(m_addinHost, &AddinHost::selectionRefreshRequested, mainWindow,
+                            &MainWindowController::refreshSelectionView);
         CHECKED_CONNECT(account, &CoreAccount::addinValueChanged, m_addinHost,
                         &AddinHost::onAccountValue);
     }

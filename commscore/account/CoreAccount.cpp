@@ -48,6 +48,7 @@
 #include "commscore/services/CoreDialService.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceBridge.h"
+#include "commscore/actions/CoreContentControl.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/services/CoreUpdateService.h"
 #include "commscore/contacts/CoreOwnPicture.h"
@@ -156,6 +157,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_filePolicy = new CoreFilePolicy(m_configuration, this);
     m_conversationOpener = new CoreConversationOpener(this);
     m_serviceBridge = new CoreServiceBridge(this);
+    m_contentControl = new CoreContentControl(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);
     m_callLogService = new CoreCallLogService(this);

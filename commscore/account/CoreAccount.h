@@ -39,6 +39,7 @@ class CorePropertySource;
 class CoreRoom;
 class CoreRoomDataFetcher;
 class CoreServiceBridge;
+class CoreContentControl;
 class CoreTimestampSource;
 class CoreConfiguration;
 class CoreNotifier;
@@ -215,6 +216,8 @@ public:
     // The link to the messaging service's own client, the core's clock and
     // the view of the current call; owned by the account, never null.
     CoreServiceBridge *serviceBridge() const { return m_serviceBridge; }
+    // Takes the add-ins' content requests.
+    CoreContentControl *contentControl() const { return m_contentControl; }
     CoreTimestampSource *timestampSource() const { return m_timestampSource; }
     CoreCallView *callView() const { return m_callView; }
     // The call-log service; owned by the account, never null.
@@ -562,6 +565,7 @@ private:
     CoreConversationOpener *m_conversationOpener = nullptr;
     QList<CoreRoom *> m_rooms;
     CoreServiceBridge *m_serviceBridge = nullptr;
+    CoreContentControl *m_contentControl = nullptr;
     CoreTimestampSource *m_timestampSource = nullptr;
     CoreCallView *m_callView = nullptr;
     CoreCallLogService *m_callLogService = nullptr;

@@ -1,6 +1,7 @@
 #include "commscore/actions/CoreAddinHostBase.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAddinConnectors.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
@@ -18,6 +19,35 @@ void CoreAddinHostBase::startAddinHost()
         return;
     m_started = true;
     LOG_CAT(2, "core") << "Add-in host started";
+}
+
+QAbstractItemModel *CoreAddinHostBase::connectorModel() const
+{
+    return CoreProcessState::instance()->addinConnectors();
+}
+
+void CoreAddinHostBase::requestContent(int kind, bool flag)
+{
+    switch (kind) {
+    case 1:
+        emit contentSignal1();
+        break;
+    case 2:
+        emit contentSignal2();
+        break;
+    case 3:
+        emit contentSignal3();
+        break;
+    case 4:
+        emit contentSignal4();
+        break;
+    case 5:
+        emit contentSignal5(flag);
+        break;
+    default:
+        LOG_CAT(3, "core") << "No add-in content request of kind" << kind;
+        break;
+    }
 }
 
 void CoreAddinHostBase::onPageRequested(QObject *page)

@@ -9,6 +9,7 @@
 #include "commscore/CoreHandle.h"
 #include "commscore/settings/CoreSettingsReport.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 
@@ -40,6 +41,10 @@ public:
     CoreAccount *attachedAccount() const;
     int attachCount() const { return m_attachCount; }
 
+    // The add-ins that reported themselves on this computer, as a list model
+    // (CoreAddinConnectors); there from the start, before any sign-in.
+    QAbstractItemModel *connectorModel() const;
+
     // The add-in object the user works with now; the simulated provider runs
     // no add-ins, so there is none.
     QObject *currentAddinObject() const { return nullptr; }
@@ -57,6 +62,9 @@ public:
     // withdraws it.
     void sendContactText(const QString &text) { emit contactSignalA(text); }
     void withdrawContactText() { emit contactSignalB(); }
+    // Control API: an add-in asks for content of a kind (1 to 5; the fifth
+    // carries the flag); other kinds are ignored.
+    void requestContent(int kind, bool flag = false);
 
 signals:
     void linkRequested(const QString &link);
@@ -64,6 +72,13 @@ signals:
     // the client links them to the own contact's extension.
     void contactSignalA(const QString &text);
     void contactSignalB();
+    // The add-ins' content requests; the client links them to the
+    // account's content control.
+    void contentSignal1();
+    void contentSignal2();
+    void contentSignal3();
+    void contentSignal4();
+    void contentSignal5(bool flag);
 
 public slots:
     virtual void onPageRequested(QObject *page);

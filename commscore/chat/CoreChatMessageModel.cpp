@@ -234,6 +234,14 @@ void CoreChatMessageModel::setMessageIdToShow(const QString &id)
         return;
     m_messageIdToShow = id;
     emit messageIdToShowChanged();
+    // A message of the history not loaded yet: the pages down to it load.
+    if (!id.isEmpty() && m_olderIds.contains(id)) {
+        int place = m_older.size() - 1;
+        while (place >= 0 && m_older.at(place).id != id)
+            --place;
+        const int needed = m_older.size() - place;
+        requestHistory(QString(), (needed + PageSize - 1) / PageSize);
+    }
 }
 
 void CoreChatMessageModel::clear()

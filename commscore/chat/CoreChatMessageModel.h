@@ -84,6 +84,8 @@ public:
     int unreadCount() const { return m_unreadCount; }
     void markAllRead();
     QString messageIdToShow() const { return m_messageIdToShow; }
+    // The message the chat is to show (a search found it); a message of the
+    // history not loaded yet has the pages down to it load.
     void setMessageIdToShow(const QString &id);
     void clear();
     // Control API: the core tells the chat that its messages are kept by the

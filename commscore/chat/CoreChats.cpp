@@ -60,6 +60,19 @@ void CoreChats::load(const QVector<ProviderChatThreads::Thread> &threads)
     LOG_CAT(2, "core") << "Chats loaded:" << m_conversations.size();
 }
 
+bool CoreChats::remove(const QString &contactId)
+{
+    ChatConversation *chat = m_byContact.take(contactId);
+    if (!chat)
+        return false;
+    m_conversations.removeOne(chat);
+    // Whoever holds the chat (a session, the client's message models)
+    // holds it guarded and hears of its end.
+    chat->deleteLater();
+    LOG_CAT(2, "core") << "A chat was deleted; chats left:" << m_conversations.size();
+    return true;
+}
+
 bool CoreChats::receive(const QString &contactId, const QString &text)
 {
     return !contactId.isEmpty() && ensureConversation(contactId)->receiveMessage(contactId, text);

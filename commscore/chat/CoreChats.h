@@ -39,6 +39,9 @@ public:
     bool withdrawLast(const QString &contactId);
     // The contact leaves its chat; false when it is no member of it.
     bool leave(const QString &contactId);
+    // The provider deletes the chat with the contact, its messages and files
+    // with it; a session that shows it keeps no chat. False when there is none.
+    bool remove(const QString &contactId);
 
 signals:
     void conversationAdded(ChatConversation *conversation);

@@ -14,6 +14,7 @@
 #include "commscore/account/sources/CoreErrorStatus.h"
 #include "commscore/account/sources/CoreRefreshSuspendSource.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreAddinConnectors.h"
 #include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/chat/ParticipantKeySource.h"
 #include "commscore/contacts/Contact.h"
@@ -214,6 +215,8 @@ void CoreControl::reset()
     s->meetingKeepsClientOpen = false;
     s->meetingAsksGuestName = true;
     s->addinAttachRefused = false;
+    // The add-ins that reported themselves go; windows keep the model.
+    s->addinConnectors()->clear();
     s->leaveDetailedLoggingRefused = false;
     s->signInDetailsManaged = false;
     s->deviceProblem = false;

@@ -17,6 +17,8 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <QUrl>
+
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -62,6 +64,20 @@ bool readProviderFile(const QString &path, std::string *content, QString *error)
 QByteArray viewOf(const std::string &text)
 {
     return QByteArray::fromRawData(text.data(), int(text.size()));
+}
+
+// A web address of the file: only http and https ones are kept.
+QString webAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (text.isEmpty() || !url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        if (!text.isEmpty())
+            LOG_CAT(3, "core") << "A provider web address that is no http or https address is left out";
+        return QString();
+    }
+    return url.toString();
 }
 
 } // namespace
@@ -245,6 +261,7 @@ bool ProviderDirectory::readAccount(const QJsonObject &entry, int index, std::sh
     account->context = readValues(entry.value(QStringLiteral("context")).toObject(), MaximumContextKey,
                                   QStringLiteral("context"));
     account->pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
+    account->serviceHomeHub = webAddress(entry.value(QStringLiteral("serviceHomeHub")).toString().trimmed());
     account->rooms = readRooms(entry.value(QStringLiteral("rooms")));
     account->events = readEvents(entry.value(QStringLiteral("events")));
     account->callServices = ProviderCallServices::read(entry.value(QStringLiteral("callServices")));
@@ -500,6 +517,12 @@ QString ProviderDirectory::pickupText(const QString &userName) const
 {
     const Account *account = findAccount(userName);
     return account ? account->pickupText : QString();
+}
+
+QString ProviderDirectory::serviceHomeHub(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->serviceHomeHub : QString();
 }
 
 QStringList ProviderDirectory::assistants(const QString &userName) const

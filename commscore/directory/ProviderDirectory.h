@@ -164,6 +164,9 @@ public:
     QString displayName(const QString &userName) const;
     // The text a busy-lamp-field pickup starts with; empty when none.
     QString pickupText(const QString &userName) const;
+    // The address of the messaging service's home hub page of the account;
+    // empty when the provider offers none (or no http or https one).
+    QString serviceHomeHub(const QString &userName) const;
     // The ids of the account's contacts that assist the executive whose
     // calls the user takes, in the file's order; an id that names no
     // contact of the account, or repeats, is left out.
@@ -214,6 +217,7 @@ private:
         QHash<int, QVariant> configuration;
         QHash<int, QVariant> context;
         QString pickupText;
+        QString serviceHomeHub;
         QVector<Room> rooms;
         QVector<ScriptedEvent> events;
         ProviderCallServices callServices;

@@ -4,11 +4,13 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreRoomInformation.h"
 #include "commscore/account/CoreStatePart.h"
+#include "commscore/actions/CoreAddinConnectors.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreContactService.h"
@@ -40,6 +42,7 @@
 #include "commscore/services/CoreTextServices.h"
 #include "commscore/services/callservices/VoiceMailService.h"
 #include "commscore/services/CoreNavigation.h"
+#include "commscore/services/CoreServiceBridge.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
@@ -128,6 +131,8 @@ const QVector<Entry> &table()
         {"chat", {{"contact", Kind::Contact}, {"text", Kind::Text}}, "a contact sends a chat message"},
         {"chat-withdraw", {{"contact", Kind::Contact}}, "a contact takes back its newest message in its chat"},
         {"chat-leave", {{"contact", Kind::Contact}}, "a contact leaves its chat"},
+        {"chat-delete", {{"contact", Kind::Contact}},
+         "the provider deletes the chat with a contact, its messages and files with it"},
         {"file", {{"contact", Kind::Contact}, {"name", Kind::Text}, {"size", Kind::Code}},
          "a contact offers a file in its chat (its name, and its size in bytes)"},
         {"file-fail", {{"contact", Kind::Contact}},
@@ -189,6 +194,11 @@ const QVector<Entry> &table()
          "a call from a contact or a number starts whose core record holds its window back"},
         {"record-show", {{"session", Kind::Session}, {"mode", Kind::ShowMode}},
          "the core record of a held call shows it as a tab, in a window of its own, or closes it"},
+        {"connector", {{"name", Kind::Name}, {"text", Kind::Text}},
+         "an add-in on this computer reports itself with a description (also before sign-in)"},
+        {"connector-gone", {{"name", Kind::Name}}, "an add-in on this computer goes away (also before sign-in)"},
+        {"home-hub", {{"address", Kind::Text}},
+         "the provider sets the http or https address of the service's home hub page, or none (off)"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
         {"room-invite", {{"contact", Kind::Contact}}, "a contact invites you to their room"},
@@ -681,6 +691,19 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     const QString problem = check(name, arguments);
     if (!problem.isEmpty())
         return problem;
+    // The add-ins live on the computer, not with an account.
+    if (name == QLatin1String("connector")) {
+        LOG_CAT(2, "core") << "Provider command" << name;
+        return CoreProcessState::instance()->addinConnectors()->report(arguments.at(0), arguments.at(1))
+            ? QString()
+            : QStringLiteral("an add-in needs a name");
+    }
+    if (name == QLatin1String("connector-gone")) {
+        LOG_CAT(2, "core") << "Provider command" << name;
+        return CoreProcessState::instance()->addinConnectors()->remove(arguments.at(0))
+            ? QString()
+            : QStringLiteral("no add-in has that name");
+    }
     CoreAccount *account = signedInAccount();
     if (!account)
         return QStringLiteral("nobody is signed in");
@@ -741,6 +764,10 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name == QLatin1String("chat-leave")) {
         if (!account->chats()->leave(first))
             return QStringLiteral("the contact is no member of its chat");
+        done = true;
+    } else if (name == QLatin1String("chat-delete")) {
+        if (!account->chats()->remove(first))
+            return QStringLiteral("the contact has no chat");
         done = true;
     } else if (name == QLatin1String("file")) {
         ChatConversation *chat = account->chats()->ensureConversation(first);
@@ -961,6 +988,13 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = true;
     } else if (name == QLatin1String("home-view")) {
         CoreSessionControl::signedIn()->requestNotification(CoreSessionControl::HomeViewNotification);
+        done = true;
+    } else if (name == QLatin1String("home-hub")) {
+        const QString address = first == QLatin1String("off") ? QString() : first;
+        CoreServiceBridge *bridge = account->serviceBridge();
+        bridge->setHomeHubAddress(address);
+        if (bridge->homeHubAddress().isEmpty() != address.isEmpty())
+            return QStringLiteral("the address is no http or https address");
         done = true;
     } else if (name == QLatin1String("guest")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());

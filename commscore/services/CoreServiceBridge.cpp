@@ -3,6 +3,7 @@
 #include "commscore/CoreItem.h"
 #include "platform/Log.h"
 
+#include <QUrl>
 #include <QWindow>
 
 CoreServiceBridge::CoreServiceBridge(QObject *parent)
@@ -11,6 +12,21 @@ CoreServiceBridge::CoreServiceBridge(QObject *parent)
 }
 
 CoreServiceBridge::~CoreServiceBridge() = default;
+
+void CoreServiceBridge::setHomeHubAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool web = url.isValid() && !url.host().isEmpty()
+                     && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    if (!web && !address.isEmpty())
+        LOG_CAT(3, "core") << "A home hub address that is no http or https address counts as none";
+    const QString kept = web ? url.toString() : QString();
+    if (kept == m_homeHubAddress)
+        return;
+    m_homeHubAddress = kept;
+    emit homeHubAddressChanged();
+}
 
 void CoreServiceBridge::openConversation(const QString &conversationId, const QString &messageId, int flags)
 {

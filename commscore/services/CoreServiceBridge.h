@@ -24,6 +24,12 @@ public:
 
     // Empty until the control API sets one.
     QString lastDialedNumber() const { return m_lastDialedNumber; }
+    // The address of the service's home hub page (an http or https address
+    // from the provider); empty when the provider offers none.
+    QString homeHubAddress() const { return m_homeHubAddress; }
+    // The provider sets the address at sign-in, or changes it (control API);
+    // anything but an http or https address counts as none.
+    void setHomeHubAddress(const QString &address);
 
     void openConversation(const QString &conversationId, const QString &messageId, int flags);
     void openItem(const QString &first, const QString &second);
@@ -44,11 +50,13 @@ public:
 
 signals:
     void requested(const QString &kind);
+    void homeHubAddressChanged();
 
 private:
     void record(const QString &kind, const QStringList &arguments);
 
     QString m_lastDialedNumber;
+    QString m_homeHubAddress;
     QStringList m_requests;
     QStringList m_lastArguments;
 };

@@ -26,6 +26,7 @@
 #include "commscore/provider/ProviderScript.h"
 #include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/services/CoreServiceBridge.h"
 #include "commscore/session/meetings/LiveMeeting.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsBatch.h"
@@ -275,6 +276,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     m_account->contextHandle()->releaseAnnouncements();
     if (CoreBusyLampSource *lines = m_account->busyLampSource())
         lines->setPickupText(provider.pickupText(userName));
+    m_account->serviceBridge()->setHomeHubAddress(provider.serviceHomeHub(userName));
     publishAssistants(m_account, provider.assistants(userName));
     for (const ProviderDirectory::Person &entry : provider.directoryEntries(userName))
         CoreDirectoryLookup::addEntry(entry.id, entry.address, entry.displayName);

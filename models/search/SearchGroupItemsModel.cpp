@@ -30,6 +30,8 @@ SearchGroupItemsModel::SearchGroupItemsModel(const CoreHandle &resolver, CoreCon
                     &CoreConversationOpener::openWithParticipants);
     CHECKED_CONNECT(this, &SearchGroupItemsModel::openByReferenceRequested, receiver,
                     &CoreConversationOpener::openByReference);
+    CHECKED_CONNECT(this, &SearchGroupItemsModel::messageToShowRequested, receiver,
+                    &CoreConversationOpener::setMessageToShow);
 }
 
 SearchGroupItemsModel::~SearchGroupItemsModel() = default;
@@ -123,6 +125,8 @@ void SearchGroupItemsModel::onOpenConversation()
         return;
     }
     const QString conversationId = message->conversationId();
+    // The conversation opens at the message that was found.
+    emit messageToShowRequested(result);
     switch (message->type()) {
     case 1:
     case 2:

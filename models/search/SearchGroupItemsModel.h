@@ -48,6 +48,9 @@ signals:
                                        bool detached = false);
     void openByReferenceRequested(const CoreSearchResultRef &result, const QString &conversationId,
                                   bool detached = false);
+    // Comes right before the open request of a row: its message is the one
+    // the conversation shows.
+    void messageToShowRequested(const CoreSearchResultRef &result);
 
 public slots:
     void onOpenConversation();

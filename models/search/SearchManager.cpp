@@ -395,6 +395,16 @@ void SearchManager::setActive(bool active)
     // text once that is searched.
     if (m_searchMode == FullSearchMode && !active)
         setShowingResults(false);
+    if (!active)
+        setNotice(QString());
+}
+
+void SearchManager::setNotice(const QString &text)
+{
+    if (text == m_notice)
+        return;
+    m_notice = text;
+    emit noticeChanged();
 }
 
 void SearchManager::setPageIndex(int index)
@@ -446,6 +456,7 @@ void SearchManager::setSearchText(const QString &text)
     m_typingTimer.start();
     m_searchText = text;
     emit searchTextChanged(text);
+    setNotice(QString());
     if (isSearching() != wasSearching)
         emit searchingChanged();
 }

@@ -63,6 +63,10 @@ class SearchManager : public QObject
     // The last searches of the main window's search, newest first; null in
     // an embedded search or without an account.
     Q_PROPERTY(QObject *recentSearches READ recentSearchesObject CONSTANT)
+    // A sentence the search shows above its results about what became of
+    // the last result opened (say, its conversation is gone); empty when
+    // there is none. Another text or a closed search clears it.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     // The main window's search with several pages and recent searches.
@@ -130,6 +134,8 @@ public:
     void setPageIndex(int index);
     int shownPageKind() const;
     QString searchText() const { return m_searchText; }
+    QString notice() const { return m_notice; }
+    void setNotice(const QString &text);
     // Keeps the text and runs the search once it has rested TypingDelayMs.
     void setSearchText(const QString &text);
     QObject *pagesModel() const;
@@ -202,6 +208,7 @@ signals:
     void resultsChanged();
     // Empties the recent searches (the "Clear recent searches" link).
     void clearRecentSearches();
+    void noticeChanged();
 
 private:
     void buildPages(CoreAccount *context, CoreSearchSource *searchSource, QAbstractItemModel *extraSource,
@@ -225,6 +232,7 @@ private:
     // Not a child: it runs only while the manager lives.
     QTimer m_typingTimer;
     QString m_searchText;
+    QString m_notice;
     SearchGroup *m_defaultGroup = nullptr;
     int m_pageIndex = 0;
     // Owned by the manager for its whole life.

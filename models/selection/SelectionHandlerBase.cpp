@@ -214,7 +214,7 @@ void SelectionHandlerBase::setCurrentIndex(int row)
     m_selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
-void SelectionHandlerBase::selectFirstSelectableRow()
+void SelectionHandlerBase::selectFirstAccepted()
 {
     if (!m_model)
         return;

@@ -5,7 +5,7 @@
 // the objects behind the selected rows. The creator owns the list model and
 // a selection model over it and hands both in; the handler owns neither.
 // Concrete handlers say which role yields a row's object, which rows
-// selectFirstSelectableRow may stop at, and how a selection reads as text.
+// selectFirstAccepted may stop at, and how a selection reads as text.
 
 #include "commscore/model/CoreListRoles.h"
 
@@ -53,7 +53,7 @@ public:
     // outside the list or one that cannot be selected.
     void setCurrentIndex(int row);
 
-    void selectFirstSelectableRow();
+    void selectFirstAccepted();
     void selectIndex(const QModelIndex &index, bool toggle);
 
     Q_INVOKABLE void selectByModelItem(const QVariant &item);

@@ -64,6 +64,8 @@ private slots:
     void stepDelayComesFromTheProviderFile();
     void roomsComeFromTheProviderFile_data();
     void roomsComeFromTheProviderFile();
+    void serviceHomeHubComesFromTheProviderFile_data();
+    void serviceHomeHubComesFromTheProviderFile();
 };
 
 void TestCoreProcess::guardDropsTheProcessState()
@@ -337,6 +339,36 @@ void TestCoreProcess::roomsComeFromTheProviderFile()
         read << QStringList{room.name, room.address, room.dialInNumber, room.accessCode}.join('|');
     QCOMPARE(read, expected);
     QVERIFY(!log.contains(QStringLiteral("918273")));
+}
+
+void TestCoreProcess::serviceHomeHubComesFromTheProviderFile_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QString() << QString();
+    QTest::newRow("https") << R"("serviceHomeHub": " https://home.test/hub ",)" << "https://home.test/hub";
+    QTest::newRow("http") << R"("serviceHomeHub": "http://home.test/",)" << "http://home.test/";
+    QTest::newRow("file refused") << R"("serviceHomeHub": "file:///etc/passwd",)" << QString();
+    QTest::newRow("script refused") << R"x("serviceHomeHub": "javascript:alert(1)",)x" << QString();
+    QTest::newRow("no host refused") << R"("serviceHomeHub": "https://",)" << QString();
+}
+
+// The service's home hub page is an http or https address of the account's
+// entry, or none.
+void TestCoreProcess::serviceHomeHubComesFromTheProviderFile()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = writeProviderFile(
+        folder, QStringLiteral(R"({"accounts": [{"userName": "a@lumeris.test", "password": "pw", %1 "contacts": []}]})")
+                    .arg(entry));
+    QVERIFY(!path.isEmpty());
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY2(provider.load(path, &error), qPrintable(error));
+    QCOMPARE(provider.serviceHomeHub(QStringLiteral("a@lumeris.test")), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCoreProcess)

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 
 AddinNotificationWindow::AddinNotificationWindow(QAbstractItemModel *model, QWindow *parent)
     : QmlWindow(true, false, true, parent)
@@ -37,6 +38,13 @@ QString AddinNotificationWindow::pageUrl()
 QObject *AddinNotificationWindow::addinsModel() const
 {
     return m_addinsModel.data();
+}
+
+bool AddinNotificationWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTitle(tr("Connectors"));
+    return QmlWindow::event(event);
 }
 
 QSize AddinNotificationWindow::minimumSize() const

@@ -30,6 +30,10 @@ public:
     QSize minimumSize() const override;
     QSize maximumSize() const override;
 
+    // Made at start, the window outlives a change of the language: its
+    // title follows it.
+    bool event(QEvent *event) override;
+
 public slots:
     // Visible (shown and activated) while the model has rows, hidden otherwise.
     void updateVisibility();

@@ -4,8 +4,9 @@
 // client: its state, whether the own microphone is muted and whether the
 // call is being recorded. Pages read it through the session object.
 //
-// The stand-in core starts no calls yet; a call object always reports the
-// initial values below until the core drives it.
+// The session control makes a call with its session (CoreSessionControl::
+// startCall) and drives its state as the provider answers, holds or ends it;
+// until then a call reports the initial values below.
 
 #include "commscore/RefCounter.h"
 

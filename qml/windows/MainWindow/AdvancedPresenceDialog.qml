@@ -69,7 +69,7 @@ Popup {
     onAboutToShow: {
         numbers = rootWindow.recentNumbersModel
         duration = 0
-        numberRow = numbers ? Math.max(0, numbers.getIndexOfNumber(presenceHelper ? presenceHelper.currentTransferNumber() : "")) : 0
+        numberRow = numbers ? Math.max(0, numbers.getIndexOfNumber(presenceHelper ? presenceHelper.currentNumber() : "")) : 0
         newNumber.text = ""
         ringReminder.checked = false
         alertFirst.checked = false

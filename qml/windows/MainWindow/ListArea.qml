@@ -598,6 +598,24 @@ ColumnLayout {
                 onClicked: rootWindow.chatWithAddress(address)
             }
 
+            // What became of the result opened last, when it could not
+            // open (its conversation is gone).
+            Text {
+                objectName: "searchNotice"
+                Layout.fillWidth: true
+                Layout.leftMargin: Metrics.spacingLarge
+                Layout.rightMargin: Metrics.spacingLarge
+                Layout.bottomMargin: Metrics.spacingSmall
+                visible: text !== ""
+                text: mainWindowSearchManager !== null ? mainWindowSearchManager.notice : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Metrics.fontPixelSize
+                color: area.frame.styleColor("SecondaryText")
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+
             MainList {
                 id: searchList
 
@@ -703,13 +721,26 @@ ColumnLayout {
             onPageLoaded: if (rootWindow.hubUrlLoader) rootWindow.hubUrlLoader.onPageLoaded()
         }
 
+        // The messaging service's home hub page, where the provider offers one.
+        WebView {
+            objectName: "serviceHomeHubView"
+            anchors.fill: parent
+            shown: visible
+            visible: area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub && !area.searchShown
+                     && rootWindow.serviceHomeHubAddress !== ""
+            frame: area.frame
+            title: qsTr("Service home") + area.frame.lc
+            address: rootWindow.serviceHomeHubAddress
+        }
+
         EmptyState {
-            objectName: "viewPlaceholder"
+            objectName: "serviceHomeHubNone"
             anchors.fill: parent
             visible: area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub && !area.searchShown
+                     && rootWindow.serviceHomeHubAddress === ""
             frame: area.frame
             icon: "hub"
-            text: qsTr("The hub is not available yet.") + area.frame.lc
+            text: qsTr("Your provider offers no service home page.") + area.frame.lc
         }
 
         SettingsViewSlot {

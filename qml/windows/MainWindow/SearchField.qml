@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import Quorvane 2.0 as Lumeris
 import Quorvane.Styles 2.0
 import Quorvane.Utils 2.0
 
@@ -206,6 +207,8 @@ FocusScope {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: qsTr("Search") + field.frame.lc
                 Accessible.description: qsTr("Search contacts and history") + field.frame.lc
+                // A pasted tab becomes a blank, as a search word knows none.
+                validator: Lumeris.TabRemoverRegExpValidator {}
 
                 onTextEdited: {
                     if (!field.searchManager)

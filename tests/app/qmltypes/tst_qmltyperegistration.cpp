@@ -427,13 +427,25 @@ void TestQmlTypeRegistration::validatorsCleanTheirInput_data()
     QTest::addColumn<QByteArray>("validator");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("state");
 
-    QTest::newRow("spaces removed")
-        << QByteArray("SpaceRemoverRegExpValidator { regExp: /[0-9]*/ }")
-        << QStringLiteral("12 34 5") << QStringLiteral("12345");
-    QTest::newRow("tabs become blanks")
-        << QByteArray("TabRemoverRegExpValidator { }") << QStringLiteral("a\tb\t")
-        << QStringLiteral("a b ");
+    const QByteArray digits("SpaceRemoverRegExpValidator { regExp: /[0-9]*/ }");
+    const QByteArray tabs("TabRemoverRegExpValidator { }");
+    QTest::newRow("spaces removed") << digits << QStringLiteral("12 34 5") << QStringLiteral("12345")
+                                    << int(QValidator::Acceptable);
+    QTest::newRow("spaces only: the empty text")
+        << digits << QStringLiteral("   ") << QString() << int(QValidator::Acceptable);
+    // The pattern judges what is left, without the spaces.
+    QTest::newRow("pattern judges the rest") << digits << QStringLiteral("12 a") << QStringLiteral("12a")
+                                             << int(QValidator::Invalid);
+    QTest::newRow("a tab stays with the space remover")
+        << digits << QStringLiteral("1\t2") << QStringLiteral("1\t2") << int(QValidator::Invalid);
+    QTest::newRow("tabs become blanks") << tabs << QStringLiteral("a\tb\t") << QStringLiteral("a b ")
+                                        << int(QValidator::Acceptable);
+    QTest::newRow("a space stays with the tab remover")
+        << tabs << QStringLiteral("a b") << QStringLiteral("a b") << int(QValidator::Acceptable);
+    QTest::newRow("other white space stays")
+        << tabs << QStringLiteral("a\nb\u00a0c") << QStringLiteral("a\nb\u00a0c") << int(QValidator::Acceptable);
 }
 
 void TestQmlTypeRegistration::validatorsCleanTheirInput()
@@ -441,6 +453,7 @@ void TestQmlTypeRegistration::validatorsCleanTheirInput()
     QFETCH(QByteArray, validator);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(int, state);
 
     auto object = create("QtObject { property var validator: " + validator + " }");
     QVERIFY(object);
@@ -448,8 +461,12 @@ void TestQmlTypeRegistration::validatorsCleanTheirInput()
     QVERIFY(check);
     QString input = typed;
     int position = input.size();
-    QCOMPARE(check->validate(input, position), QValidator::Acceptable);
+    QCOMPARE(int(check->validate(input, position)), state);
     QCOMPARE(input, shown);
+    // The position is not moved for what was removed (a refusing pattern
+    // moves it itself).
+    if (state != QValidator::Invalid)
+        QCOMPARE(position, typed.size());
 }
 
 void TestQmlTypeRegistration::registeredModelsAreSound_data()

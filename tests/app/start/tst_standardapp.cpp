@@ -17,6 +17,7 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/LoginControl.h"
+#include "commscore/provider/ProviderCommands.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/model/ActionRegistry.h"
@@ -29,6 +30,7 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
+#include "ui/windows/AddinNotificationWindow.h"
 #include "ui/windows/EulaWindow.h"
 
 #include <QAction>
@@ -97,6 +99,7 @@ private slots:
     void cleanup();
     void startShowsTheAgreementBeforeTheLoginWindow();
     void acceptingTheAgreementOpensTheLoginWindow();
+    void addinNoticesShowFromTheStart();
     void refusedSignInShowsTheReasonAndSignsNothingIn();
     void signInReplacesTheLoginWindowByTheMainWindow();
     void signOutBringsTheLoginWindowBackToItsPlace();
@@ -196,6 +199,29 @@ void tst_StandardApplication::acceptingTheAgreementOpensTheLoginWindow()
     QCOMPARE(EulaWindow::existingInstance(), nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(loginWindow));
     saveScreenshot(loginWindow, QStringLiteral("app-2-login.png"));
+}
+
+// The window of the add-ins' notices is made at start and waits hidden; an
+// add-in that reports itself before anyone signs in brings it up.
+void tst_StandardApplication::addinNoticesShowFromTheStart()
+{
+    QVERIFY(!m_client.application()->primaryCoreObject());
+    QPointer<AddinNotificationWindow> notices = m_client.application()->addinNotificationWindow();
+    QVERIFY(notices);
+    QVERIFY(!notices->isVisible());
+    QCOMPARE(ProviderCommands::run(QStringLiteral("connector"),
+                                   {QStringLiteral("Calendar connector"), QStringLiteral("Meetings from your calendar")}),
+             QString());
+    QTRY_VERIFY(notices->isVisible());
+    auto *connectors = qobject_cast<QAbstractItemModel *>(notices->addinsModel());
+    QVERIFY(connectors);
+    QCOMPARE(connectors->rowCount(), 1);
+    QCOMPARE(connectors->index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("Calendar connector"));
+    QCOMPARE(ProviderCommands::run(QStringLiteral("connector-gone"), {QStringLiteral("Calendar connector")}),
+             QString());
+    QTRY_VERIFY(!notices->isVisible());
+    // The same window serves the signed-in account.
+    QCOMPARE(m_client.application()->addinNotificationWindow(), notices.data());
 }
 
 void tst_StandardApplication::refusedSignInShowsTheReasonAndSignsNothingIn()

@@ -20,6 +20,7 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreCommandBinding.h"
+#include "commscore/actions/CoreContentControl.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactExtension.h"
 #include "commscore/contacts/OwnContactValues.h"
@@ -27,16 +28,20 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreHandlerState.h"
+#include "commscore/model/CoreListRoles.h"
+#include "commscore/model/CoreWrapperModel.h"
 #include "commscore/CoreNotices.h"
 #include "commscore/media/CoreAppearance.h"
 #include "commscore/presence/CoreLocationPublisher.h"
 #include "commscore/presence/CoreOwnPresence.h"
+#include "commscore/selection/CoreSelectionTracker.h"
 #include "commscore/services/callservices/CoreServiceSettings.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/CallModeMenu.h"
 #include "menus/model/ActionRegistry.h"
+#include "models/selection/ContactSelectionHandler.h"
 #include "platform/MemoryLogAppender.h"
 #include "settings/model/SettingsModel.h"
 #include "tests/support/MessageBoxProbe.h"
@@ -274,6 +279,38 @@ void tst_CentralWiring::wiredLinksCarryTheirSignals()
         &QAction::triggered);
     emit host->showMainWindowRequested(true);
     QCOMPARE(shown.count(), 1);
+    // The add-ins' content requests reach the account's content control,
+    // each kind once.
+    CoreContentControl *content = account->contentControl();
+    QVERIFY(content);
+    for (int kind = 1; kind <= 5; ++kind)
+        host->requestContent(kind, true);
+    for (int kind = 1; kind <= 5; ++kind)
+        QCOMPARE(content->requestCount(kind), 1);
+    QVERIFY(content->lastFlag());
+    // A refresh of the selection reaches the main window: the core's
+    // tracker takes the selected contact again after it lost it.
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
+    QVERIFY(mainWindow);
+    QAbstractItemModel *list = mainWindow->mainWindowBaseModel();
+    mainWindow->showContactsView();
+    account->contextHandle()->addContact(QStringLiteral("cw-1"), QStringLiteral("sip:cw1@lumeris.test"),
+                                         QStringLiteral("Wren Talbot"));
+    QTRY_VERIFY(list->rowCount() > 0);
+    int contactRow = 0;
+    while (contactRow < list->rowCount()
+           && !list->index(contactRow, 0).data(CoreListRoles::ContactRole).value<QObject *>())
+        ++contactRow;
+    QVERIFY(contactRow < list->rowCount());
+    mainWindow->contactSelectionHandler()->select(contactRow, Qt::NoModifier);
+    QObject *selected = mainWindow->secondSelectionTracker()->first();
+    QVERIFY(selected);
+    mainWindow->secondSelectionTracker()->removeRows(
+        mainWindow->contactSelectionHandler()->selectionModel()->selection(), CoreListRoles::ContactRole);
+    QVERIFY(!mainWindow->secondSelectionTracker()->contains(selected));
+    emit host->selectionRefreshRequested();
+    QCOMPARE(mainWindow->secondSelectionTracker()->objects(), QList<QObject *>{selected});
+    QCOMPARE(receiverCount(host, SIGNAL(selectionRefreshRequested())), 1);
 
     // The call-mode menu reaches the add-ins and the account's call control
     // follows it when the provider says so (configuration 8 is off here).

@@ -13,6 +13,8 @@
 #include "app/start/StandardApplication.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactReference.h"
 #include "commscore/control/CoreControl.h"
@@ -57,6 +59,7 @@
 #include <QSet>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QFile>
@@ -498,7 +501,7 @@ void tst_MainWindowPage::leftPaneFollowsTheButtonsModel()
     QQuickItem *settingsPages = visibleItem(page(), QStringLiteral("settingsPages"));
     QVERIFY(settingsPages);
     QTRY_VERIFY(settingsPages->property("count").toInt() >= 2);
-    QVERIFY(!visibleItem(page(), QStringLiteral("viewPlaceholder")));
+    QVERIFY(!visibleItem(page(), QStringLiteral("serviceHomeHubNone")));
 }
 
 void tst_MainWindowPage::contactsShowTheirPresence()
@@ -685,6 +688,13 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     window()->clearSearchField();
     QCOMPARE(search->searchText(), QString());
     QCOMPARE(dialpadText.count(), 1);
+
+    // A pasted tab becomes a blank in the search text.
+    QQuickItem *input = visibleItem(page(), QStringLiteral("searchInput"));
+    QVERIFY(input);
+    QVERIFY(QMetaObject::invokeMethod(input, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("le\tna"))));
+    QCOMPARE(input->property("text").toString(), QStringLiteral("le na"));
+    window()->clearSearchField();
 }
 
 void tst_MainWindowPage::searchShowsMessagesBesideContacts()
@@ -736,6 +746,21 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(sessions->session(chatId) && sessions->session(chatId)->contact());
     QCOMPARE(sessions->session(chatId)->contact()->displayName(), QStringLiteral("Sam Okafor"));
     QVERIFY(sessions->session(chatId)->chat());
+    // Its chat page, in a tab or a window of its own, shows the message
+    // found, marked; the chat forgets it once shown.
+    const auto chatList = [] {
+        for (QWindow *shown : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(shown);
+            if (QQuickItem *list = quick && quick->isVisible()
+                    ? visibleItem(quick->contentItem(), QStringLiteral("chatMessageList")) : nullptr)
+                return list;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QTRY_VERIFY(chatList());
+    QTRY_COMPARE(chatList()->property("foundMessageId").toString(), QStringLiteral("s-9"));
+    QTRY_COMPARE(visibleItems(chatList(), QStringLiteral("foundMark")).size(), 1);
+    QCOMPARE(sessions->session(chatId)->chat()->chatModel()->messageIdToShow(), QString());
     CoreControl::endCall(chatId);
     QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
     // The chat may have had a window of its own: the main window takes the
@@ -784,6 +809,18 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
                                            "Lena Fischer", "Messages", "searchMessageRow"}));
     QTRY_COMPARE(firstText(), QStringLiteral("Great, please forward it to <b>Lena</b> as well."));
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
+
+    // The provider deletes the chat of the message found: opening it opens
+    // no empty chat, and the search says that the conversation is gone.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("chat-delete"), {QStringLiteral("c-1001")}), QString());
+    QVERIFY(!visibleItem(page(), QStringLiteral("searchNotice")));
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier,
+                       centreOf(visibleItems(results, QStringLiteral("searchMessageRow")).constFirst()));
+    QQuickItem *notice = nullptr;
+    QTRY_VERIFY((notice = visibleItem(page(), QStringLiteral("searchNotice"))));
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("This conversation is no longer available."));
+    QVERIFY(CoreControl::communicationSessionIds().isEmpty());
+    QCOMPARE(search->searchText(), QStringLiteral("lena"));
 
     // A text that nothing holds: no group shows its header, and the list
     // says that nothing was found for it.

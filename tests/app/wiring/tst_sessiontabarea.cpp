@@ -896,8 +896,28 @@ void tst_SessionTabArea::homeViewRequestShowsTheServiceHomeHub()
     // The core's session manager asks for it.
     QCOMPARE(ProviderCommands::run(QStringLiteral("home-view"), {}), QString());
     QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 2);
+    // The provider offers no page for it: the view says so.
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("serviceHomeHubNone")).size(), 1);
+    QCOMPARE(visibleItems(page(), QStringLiteral("serviceHomeHubNone")).first()->property("text").toString(),
+             QStringLiteral("Your provider offers no service home page."));
+    QVERIFY(visibleItems(page(), QStringLiteral("serviceHomeHubView")).isEmpty());
     m_mainWindow->showContactsView();
     QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 1);
+
+    // The provider names a page (off screen here: no web engine in tests);
+    // only an http or https one counts.
+    auto *hubView = page()->findChild<QQuickItem *>(QStringLiteral("serviceHomeHubView"));
+    QVERIFY(hubView);
+    QSignalSpy changed(m_mainWindow, &MainWindowController::serviceHomeHubAddressChanged);
+    QCOMPARE(ProviderCommands::run(QStringLiteral("home-hub"), {QStringLiteral("file:///etc/passwd")}),
+             QStringLiteral("the address is no http or https address"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(ProviderCommands::run(QStringLiteral("home-hub"), {QStringLiteral("https://home.lumeris.test/hub")}),
+             QString());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(hubView->property("address").toString(), QStringLiteral("https://home.lumeris.test/hub"));
+    QCOMPARE(ProviderCommands::run(QStringLiteral("home-hub"), {QStringLiteral("off")}), QString());
+    QCOMPARE(hubView->property("address").toString(), QString());
 }
 
 void tst_SessionTabArea::activationOpensTheDialpadWhereTheCallShows_data()

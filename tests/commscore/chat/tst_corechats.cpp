@@ -42,6 +42,8 @@ class TestCoreChats : public QObject
 
 private slots:
     void historyPagesInAtTheTop();
+    void messageToShowLoadsTheHistoryDownToIt_data();
+    void messageToShowLoadsTheHistoryDownToIt();
     void sentMessagesAreDeliveredAndAnswered();
     void newMessagesNeverTakeTheIdOfOlderHistory();
     void unsendableTextsFail_data();
@@ -131,6 +133,38 @@ void TestCoreChats::historyPagesInAtTheTop()
     // Ids of history stay taken while it waits and after it came.
     CoreChatMessage again = numberedThread(1).constFirst();
     QVERIFY(!model.appendMessage(again));
+}
+
+void TestCoreChats::messageToShowLoadsTheHistoryDownToIt_data()
+{
+    // Thread m0 to m44: m25 to m44 load at first, m5 to m24 are the next page.
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("loaded already") << "m30" << CoreChatMessageModel::PageSize;
+    QTest::newRow("newest of the next page") << "m24" << 2 * CoreChatMessageModel::PageSize;
+    QTest::newRow("oldest of the next page") << "m5" << 2 * CoreChatMessageModel::PageSize;
+    QTest::newRow("in the page after it") << "m4" << 2 * CoreChatMessageModel::PageSize + 5;
+    QTest::newRow("unknown") << "x1" << CoreChatMessageModel::PageSize;
+}
+
+// A message to show that waits in the history has the pages down to it
+// load, and no more.
+void TestCoreChats::messageToShowLoadsTheHistoryDownToIt()
+{
+    QFETCH(QString, id);
+    QFETCH(int, rows);
+
+    CoreChatMessageModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setThread(numberedThread(2 * CoreChatMessageModel::PageSize + 5));
+    QSignalSpy loading(&model, &CoreChatMessageModel::loadingHistoryChanged);
+    model.setMessageIdToShow(id);
+    QCOMPARE(model.messageIdToShow(), id);
+    if (rows > CoreChatMessageModel::PageSize)
+        QTRY_COMPARE(loading.count(), 2);
+    QCOMPARE(model.rowCount(), rows);
+    QCOMPARE(model.rowOf(id) >= 0, id != QLatin1String("x1"));
 }
 
 void TestCoreChats::sentMessagesAreDeliveredAndAnswered()

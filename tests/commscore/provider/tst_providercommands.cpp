@@ -366,6 +366,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("unknown contact joins a group") << "join-group" << QStringList{"c-9", "1"};
     QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
+    QTest::newRow("delete no chat") << "chat-delete" << QStringList{"c-2"};
     QTest::newRow("file of an unknown contact") << "file" << QStringList{"c-9", "plan.pdf", "10"};
     QTest::newRow("no file to break off") << "file-fail" << QStringList{"c-2"};
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
@@ -719,6 +720,12 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toInt(), int(ChatConversation::LeftOnTheirOwn));
     QCOMPARE(ProviderCommands::run("chat-leave", {"c-2"}), QStringLiteral("the contact is no member of its chat"));
+    // The provider deletes the chat: it goes, once.
+    QPointer<ChatConversation> deleted(const_cast<ChatConversation *>(conversation));
+    QCOMPARE(ProviderCommands::run("chat-delete", {"c-2"}), QString());
+    QVERIFY(!account()->chats()->conversation("c-2"));
+    QTRY_VERIFY(!deleted);
+    QCOMPARE(ProviderCommands::run("chat-delete", {"c-2"}), QStringLiteral("the contact has no chat"));
 
     QCOMPARE(ProviderCommands::run("presence", {"c-1", "busy"}), QString());
     QCOMPARE(account()->contextHandle()->findContact("c-1")->presenceState(), int(PresenceState::Busy));

@@ -84,7 +84,7 @@ void TestContactHandlers::selectableRows()
     }
     QItemSelectionModel selection(&model);
     ContactSelectionHandler handler(&model, &selection, CoreServiceRef());
-    handler.selectFirstSelectableRow();
+    handler.selectFirstAccepted();
     QCOMPARE(handler.currentIndex(), selectable ? 0 : 1);
 }
 

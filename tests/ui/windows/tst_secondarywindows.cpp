@@ -22,6 +22,7 @@
 #include "ui/windows/SessionDebugWindow.h"
 
 #include <QAbstractItemModelTester>
+#include <QTranslator>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardItemModel>
@@ -31,6 +32,22 @@
 #include <memory>
 
 namespace {
+
+// Answers the add-in window's title only.
+class ConnectorsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "AddinNotificationWindow") == 0 && qstrcmp(sourceText, "Connectors") == 0)
+            return QStringLiteral("Konnektoren");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 using QuickItems::findItem;
 
@@ -299,6 +316,14 @@ void tst_SecondaryWindows::addinWindowFollowsTheRowCount()
 
     model.removeRow(0);
     QVERIFY(!window->isVisible());
+
+    // Made at start, the window follows a later change of the language.
+    QCOMPARE(window->title(), QStringLiteral("Connectors"));
+    ConnectorsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTRY_COMPARE(window->title(), QStringLiteral("Konnektoren"));
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QTRY_COMPARE(window->title(), QStringLiteral("Connectors"));
 
     // A model that already has rows shows the window when it is made.
     QStandardItemModel filled;

@@ -180,6 +180,22 @@ QColor UiStyle::getColor(const QString &name) const
     return it == m_palette.cend() ? QColor() : it->color;
 }
 
+bool UiStyle::hasColor(const QString &name) const
+{
+    const auto it = m_palette.constFind(name);
+    return it != m_palette.cend() && it->color.isValid();
+}
+
+QString UiStyle::colorString(const QString &name) const
+{
+    if (!hasColor(name)) {
+        LOG(3) << "No colour named" << name << "to give as text";
+        return QString();
+    }
+    const QColor color = m_palette.value(name).color;
+    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+}
+
 QStringList UiStyle::colorNames(int level) const
 {
     QStringList names;

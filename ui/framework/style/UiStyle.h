@@ -97,6 +97,11 @@ public:
     Q_INVOKABLE void importCsv(const QUrl &url, int level);
     Q_INVOKABLE void exportCsv(const QUrl &url, bool withFont, int level);
     Q_INVOKABLE QColor getColor(const QString &name) const;
+    // Whether the style has a colour of that name.
+    bool hasColor(const QString &name) const;
+    // The colour of that name as text ("#rrggbb", or "#aarrggbb" when not
+    // opaque); empty, with a log record, for an unknown name.
+    QString colorString(const QString &name) const;
     Q_INVOKABLE QStringList colorNames(int level) const;
 
 signals:

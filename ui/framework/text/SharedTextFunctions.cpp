@@ -106,7 +106,7 @@ QString trCountText2(int n)
     return QCoreApplication::translate("SharedTexts", "%1 waiting", "Session information").arg(n);
 }
 
-QString formatFileSize(qint64 size)
+QString formatByteCount(qint64 size)
 {
     if (size < 1024) {
         // The plural form follows the amount; a negative size (a count that

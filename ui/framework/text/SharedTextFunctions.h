@@ -26,7 +26,7 @@ QString trCountText(int n);
 QString trErrorCodeText(int code);
 QString trCountText2(int n);
 // Bytes below 1 KB, then KB, MB and GB with one decimal.
-QString formatFileSize(qint64 size);
+QString formatByteCount(qint64 size);
 // The time in the system's short time format without its seconds.
 QString formatTimeWithoutSeconds(const QTime &time);
 // The pattern formatTimeWithoutSeconds uses for a given short time pattern.

@@ -394,7 +394,7 @@ QString QmlHelper::formatMessageTime(const QDateTime &dateTime) const
 
 QString QmlHelper::formatSize(qint64 bytes) const
 {
-    return formatFileSize(bytes);
+    return formatByteCount(bytes);
 }
 
 QString QmlHelper::formatTimeDuration(const QTime &time, bool padded) const

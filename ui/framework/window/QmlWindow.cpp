@@ -958,8 +958,10 @@ void QmlWindow::exposeEvent(QExposeEvent *event)
 void QmlWindow::focusOutEvent(QFocusEvent *event)
 {
     QuickWindowBase::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (event->reason() != Qt::PopupFocusReason) {
         emit menuBarFocusOut(Qt::OtherFocusReason);
+        emit focusLost();
+    }
 }
 
 void QmlWindow::mousePressEvent(QMouseEvent *event)

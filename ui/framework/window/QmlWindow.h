@@ -156,6 +156,9 @@ signals:
     // The window lost the focus (not to a popup), or the mouse was pressed
     // in it: the page's menu bar leaves its keyboard mode.
     void menuBarFocusOut(Qt::FocusReason reason = Qt::OtherFocusReason);
+    // The window lost the focus, not to a popup of its own: pages close
+    // their popups.
+    void focusLost();
     void altPressedChanged();
     void ncAreaClicked();
     void styleChanged();

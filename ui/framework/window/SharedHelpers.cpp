@@ -138,7 +138,7 @@ QString translatedFixedText()
     return QObject::tr("This message was removed.");
 }
 
-void readStoredSetting(const CoreSettingsScope &scope, QVariant &value, int keyId,
+void readStoredSettingInto(const CoreSettingsScope &scope, QVariant &value, int keyId,
                        const QVariant &defaultValue)
 {
     value = scope.read(accountSettingKey(keyId), defaultValue);

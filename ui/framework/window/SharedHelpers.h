@@ -52,7 +52,7 @@ QString translatedFixedText();
 
 // Account setting keyId (the account key family, ids 0 to 85) read through an
 // open scope into value, or defaultValue when the scope does not hold it.
-void readStoredSetting(const CoreSettingsScope &scope, QVariant &value, int keyId,
+void readStoredSettingInto(const CoreSettingsScope &scope, QVariant &value, int keyId,
                        const QVariant &defaultValue);
 // Whether the scope holds account setting keyId.
 bool storedSettingExists(const CoreSettingsScope &scope, int keyId);

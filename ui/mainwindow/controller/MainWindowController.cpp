@@ -478,6 +478,8 @@ void MainWindowController::createSearch()
                         &CoreAccount::onSearchRun);
         CHECKED_CONNECT(m_coreContext->conversationOpener(), &CoreConversationOpener::conversationRequested, this,
                         &MainWindowController::onSearchConversationRequested);
+        CHECKED_CONNECT(m_coreContext->conversationOpener(), &CoreConversationOpener::conversationGone, this,
+                        &MainWindowController::onSearchConversationGone);
     } else
         LOG(4) << "No account: searches are not reported to it";
 

@@ -135,6 +135,9 @@ class MainWindowController : public QmlWindow
     Q_PROPERTY(QObject *settingsModel READ settingsModelObject CONSTANT)
     Q_PROPERTY(QObject *hubUrlLoader READ hubUrlLoader CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
+    // The address of the messaging service's home hub page (view 2); empty
+    // when the provider offers none.
+    Q_PROPERTY(QString serviceHomeHubAddress READ serviceHomeHubAddress NOTIFY serviceHomeHubAddressChanged)
     Q_PROPERTY(bool singleClickMode READ singleClickMode NOTIFY singleClickModeChanged)
     Q_PROPERTY(bool showFavoriteConversationsOnTop READ showFavoriteConversationsOnTop
                    NOTIFY showFavoriteConversationsOnTopChanged)
@@ -239,6 +242,7 @@ public:
     SettingsModel *settingsModel() const;
     QObject *hubUrlLoader() const;
     bool hubEnabled() const { return m_hubEnabled; }
+    QString serviceHomeHubAddress() const;
     bool singleClickMode() const;
     bool showFavoriteConversationsOnTop() const;
     bool isDarkModeEnabled() const;
@@ -365,6 +369,7 @@ signals:
     void communicationAreaWidthChanged(int width);
     void tabAreaShownChanged(bool shown);
     void hubEnabledChanged();
+    void serviceHomeHubAddressChanged();
     void mainWindowFocusedChanged(bool focused);
     void singleClickModeChanged(bool singleClickMode);
     void showFavoriteConversationsOnTopChanged();
@@ -436,6 +441,10 @@ public slots:
     void confirmAndCallNumber(const QString &number, bool *accepted = nullptr, bool ask = false);
     void dialNumber(const QString &number);
     void refreshFilterModels();
+    // An add-in changed what the selected rows stand for: the core's
+    // selection trackers read the rows selected now again (a typed number
+    // stays with them).
+    void refreshSelectionView();
     void loadUrlInRootView(const QString &url);
     // Sets a property the page's root item declares; the core sets no
     // property the page does not have (logged, level 3).
@@ -465,6 +474,7 @@ public slots:
     void onContactCurrentIndexChanged();
     // A search result asks for its conversation.
     void onSearchConversationRequested(const QString &conversationId, const QList<Contact *> &contacts);
+    void onSearchConversationGone(const QString &conversationId);
     void onActiveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void onTimelineSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void onConversationSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);

@@ -9,6 +9,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/sources/CoreTimestampSource.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/services/CoreServiceBridge.h"
 #include "commscore/session/calls/CoreCallView.h"
 #include "menus/model/MenuModel.h"
 #include "models/search/SearchManager.h"
@@ -253,6 +254,10 @@ void MainWindowController::createMenuBar()
 
 void MainWindowController::createHubLoader()
 {
+    // The service's home hub page follows the address the provider gives.
+    if (CoreServiceBridge *bridge = m_coreContext ? m_coreContext->serviceBridge() : nullptr)
+        CHECKED_CONNECT(bridge, &CoreServiceBridge::homeHubAddressChanged, this,
+                        &MainWindowController::serviceHomeHubAddressChanged);
     if (!configurationFlag(hubConfiguration))
         return;
     const QString address = configuration()->value(hubAddressConfiguration).toString();

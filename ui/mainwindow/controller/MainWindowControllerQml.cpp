@@ -127,7 +127,7 @@ bool MainWindowController::publishContextProperties()
         m_badgeProviderAdded = true;
     }
     if (presence) {
-        presence->addExtraItem();
+        presence->addSettingsEntry();
         CHECKED_CONNECT(presence, &PresenceHelper::presenceSettingsRequested, this,
                         &MainWindowController::openPresenceSettings, Qt::UniqueConnection);
     }

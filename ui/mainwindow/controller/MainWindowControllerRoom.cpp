@@ -155,6 +155,12 @@ void MainWindowController::openConferaChat(const QString &conversationId, const 
     bridge->openConversation(conversationId, messageId, 0);
 }
 
+QString MainWindowController::serviceHomeHubAddress() const
+{
+    CoreServiceBridge *bridge = m_coreContext ? m_coreContext->serviceBridge() : nullptr;
+    return bridge ? bridge->homeHubAddress() : QString();
+}
+
 void MainWindowController::openConferaItem(const QString &first, const QString &second)
 {
     CoreServiceBridge *bridge = m_coreContext ? m_coreContext->serviceBridge() : nullptr;
@@ -289,9 +295,9 @@ void MainWindowController::openAdvancedPresence()
             m_coreContext, nullptr, m_coreContext ? m_coreContext->coreServiceRef() : CoreServiceRef(), nullptr,
             nullptr, this);
         if (PresenceHelper *helper = m_uiController ? m_uiController->presenceHelper() : nullptr) {
-            m_recentNumbersModel->addTransferNumber(helper->currentTransferNumber());
+            m_recentNumbersModel->ensureNumber(helper->currentNumber());
             CHECKED_CONNECT(helper, &PresenceHelper::corePresenceChanged, m_recentNumbersModel,
-                            &CoreObjectListModel::addTransferNumber);
+                            &CoreObjectListModel::ensureNumber);
         }
     }
     setShowNordicPresenceDialog(true);
@@ -303,7 +309,7 @@ void MainWindowController::attachPresenceSettingsEntry()
     PresenceHelper *helper = m_uiController ? m_uiController->presenceHelper() : nullptr;
     if (!helper)
         return;
-    helper->addExtraItem();
+    helper->addSettingsEntry();
     // The messaging service offers the entry again after every reconnection:
     // one connection, so that one choice opens the settings once.
     QObject::connect(helper, &PresenceHelper::presenceSettingsRequested, this,

@@ -26,6 +26,7 @@
 #include "commscore/selection/CoreTrackable.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/calls/CoreDialData.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "models/search/SearchGroup.h"
@@ -38,6 +39,7 @@
 #include "ui/mainwindow/blf/BlfWindow.h"
 #include "ui/mainwindow/controller/MainWindowSettingIds.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/selection/SelectionHandler.h"
 
@@ -140,22 +142,35 @@ void MainWindowController::onSearchSelectionChanged(const QItemSelection &select
 void MainWindowController::onSearchConversationRequested(const QString &conversationId,
                                                          const QList<Contact *> &contacts)
 {
-    // The conversation of a search result opens in its chat session, which
-    // the communications windows show (the running one comes forward).
+    // The conversation of a search result opens in its chat session, at
+    // the message found (the core's chat shows it), and the window manager
+    // brings that session forward, as a chat opened from the lists comes.
     Contact *contact = contacts.isEmpty() ? nullptr : contacts.first();
     if (!contact && m_coreContext && m_coreContext->contextHandle())
         contact = m_coreContext->contextHandle()->findContact(conversationId);
     if (!contact) {
-        LOG(3) << "The conversation of a search result names no known contact";
+        onSearchConversationGone(conversationId);
         return;
     }
     CoreSessionControl *control = m_coreContext ? m_coreContext->sessionControl() : nullptr;
-    if (!control || !control->startChat(contact)) {
+    const int sessionId = control ? control->startChat(contact) : 0;
+    if (!sessionId) {
         LOG(4) << "The conversation of a search result could not be opened";
         return;
     }
+    if (CommunicationsWindowManager *manager = m_communicationsWindowManager)
+        manager->activateSession(control->session(sessionId), CommunicationsWindowManager::ShowChat);
     LOG(2) << "The conversation of a search result is open";
     clearSearchField();
+}
+
+void MainWindowController::onSearchConversationGone(const QString &conversationId)
+{
+    Q_UNUSED(conversationId)
+    // No empty chat: the search says what became of the conversation.
+    LOG(2) << "The conversation of a search result is gone";
+    if (m_mainWindowSearchManager)
+        m_mainWindowSearchManager->setNotice(tr("This conversation is no longer available."));
 }
 
 void MainWindowController::onTimelineSelectionChanged(const QItemSelection &selected,
@@ -331,6 +346,22 @@ void MainWindowController::refreshFilterModels()
             proxy->refresh();
     }
     refreshEventSourceModel();
+}
+
+void MainWindowController::refreshSelectionView()
+{
+    const auto reread = [](CoreSelectionTrackerBase *tracker, SelectionHandlerBase *handler, int role) {
+        if (!handler || !handler->hasSelection())
+            return;
+        const QItemSelection rows = handler->selectionModel()->selection();
+        tracker->removeRows(rows, role);
+        tracker->addRows(rows, role);
+    };
+    reread(m_selectionTracker, m_activeSelectionHandler, sessionObjectRole);
+    reread(m_secondSelectionTracker, m_contactSelectionHandler, contactObjectRole);
+    reread(m_secondSelectionTracker, m_conversationSelectionHandler, entryObjectRole);
+    reread(m_secondSelectionTracker, m_timelineSelectionHandler, entryObjectRole);
+    LOG(1) << "The selection was read again for the add-ins";
 }
 
 void MainWindowController::refreshEventSourceModel()

@@ -70,7 +70,7 @@ void MainWindowController::createTimelineFilterModel(int filter)
 void MainWindowController::setFilterForTimelineTab(int index)
 {
     if (m_timelinetabsModel)
-        setTimelineFilter(m_timelinetabsModel->filterTypeAt(index));
+        setTimelineFilter(m_timelinetabsModel->filterAt(index));
 }
 
 void MainWindowController::applyDefaultTimelineFilter()

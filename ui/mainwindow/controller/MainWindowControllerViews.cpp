@@ -304,7 +304,7 @@ void MainWindowController::selectFirst()
     SelectionHandlerBase *handler =
         m_mainWindowSearchManager ? m_mainWindowSearchManager->selectionHandler() : nullptr;
     if (handler)
-        handler->selectFirstSelectableRow();
+        handler->selectFirstAccepted();
 }
 
 void MainWindowController::onActionTriggered(const QString &action)

@@ -194,7 +194,7 @@ QString CoreObjectListModel::getNumberFromIndex(int row) const
     return row > 0 && row < m_entries.size() + 1 ? m_entries.at(row - 1).number : QString();
 }
 
-void CoreObjectListModel::addTransferNumber(const QString &number)
+void CoreObjectListModel::ensureNumber(const QString &number)
 {
     if (number.isEmpty() || getIndexOfNumber(number) > 0)
         return;

@@ -54,7 +54,7 @@ signals:
     void rowCountChanged();
 
 public slots:
-    void addTransferNumber(const QString &number);
+    void ensureNumber(const QString &number);
     void onContactDetailsReceived();
     void onContactDetailsFailed();
 

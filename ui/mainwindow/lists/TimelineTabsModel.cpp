@@ -91,7 +91,7 @@ QHash<int, QByteArray> TimelineTabsModel::roleNames() const
 
 QString TimelineTabsModel::getToolTip(int index) const
 {
-    switch (filterTypeAt(index)) {
+    switch (filterAt(index)) {
     case TimelineEntry::Call:
         return tr("Recent calls");
     case TimelineEntry::VoiceMail:
@@ -101,7 +101,7 @@ QString TimelineTabsModel::getToolTip(int index) const
     }
 }
 
-int TimelineTabsModel::filterTypeAt(int index) const
+int TimelineTabsModel::filterAt(int index) const
 {
     if (m_tabs.isEmpty())
         return 0;

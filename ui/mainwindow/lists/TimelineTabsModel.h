@@ -4,7 +4,7 @@
 // provider offers visual voice mail, one for voice mails, in the order the
 // provider configures. The page shows them through a proxy sorted by
 // PositionRole; a tab click turns its row into a history filter through
-// filterTypeAt and stores the chosen filter back here.
+// filterAt and stores the chosen filter back here.
 
 #include <QAbstractListModel>
 #include <QVector>
@@ -29,7 +29,7 @@ public:
 
     // The entry kind (TimelineEntry::EntryType) of a row; the first tab's
     // kind for a row outside the list, 0 for an empty list.
-    int filterTypeAt(int index) const;
+    int filterAt(int index) const;
     QString nameOfKind(int kind) const;
     bool containsName(const QString &name) const;
 

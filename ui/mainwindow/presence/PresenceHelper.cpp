@@ -300,7 +300,7 @@ void PresenceHelper::refreshMenuItems()
         emit automaticItemUpdated(m_automaticItem);
 }
 
-void PresenceHelper::addExtraItem()
+void PresenceHelper::addSettingsEntry()
 {
     if (!m_rootItem) {
         LOG(4) << "No presence menu for the settings entry";
@@ -315,7 +315,7 @@ void PresenceHelper::addExtraItem()
     m_voteSource->addTarget(m_extraItem->stateBinder(), true, false);
 }
 
-void PresenceHelper::setMenuEnabled(bool enabled)
+void PresenceHelper::setPresenceMenuVote(bool enabled)
 {
     m_voteSource->setFirstVote(enabled);
 }
@@ -382,7 +382,7 @@ void PresenceHelper::publishState(int state, int durationSeconds)
     m_ownPresence->publish(state, PublishOptions, durationSeconds);
 }
 
-QString PresenceHelper::currentTransferNumber() const
+QString PresenceHelper::currentNumber() const
 {
     return m_ownPresence ? m_ownPresence->currentTransferNumber() : QString();
 }

@@ -113,12 +113,12 @@ public:
     // item to the menu bar.
     Q_INVOKABLE void refreshMenuItems();
     // The main window's settings entry (messaging-service variant only).
-    void addExtraItem();
+    void addSettingsEntry();
     // A further native menu mirroring the presence menu; it goes with the
     // helper. Null without a menu.
     QMenu *createNativeMenu();
     // The transfer number of the user's presence.
-    Q_INVOKABLE QString currentTransferNumber() const;
+    Q_INVOKABLE QString currentNumber() const;
 
 signals:
     void locationPublished();
@@ -146,7 +146,7 @@ public slots:
     void applyLocationChoice(const AdvancedPresenceRecord &record, bool doNotAsk, bool share);
     void publishAdvancedPresence(const QDateTime &until, const QString &transferNumber,
                                  bool ringReminder, bool alertMeFirst, int numberOfRings);
-    void setMenuEnabled(bool enabled);
+    void setPresenceMenuVote(bool enabled);
     void setNoteDialogStaysOnTop(bool onTop);
 
 protected:

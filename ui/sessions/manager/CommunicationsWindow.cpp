@@ -165,7 +165,7 @@ CommunicationsWindow::~CommunicationsWindow()
         LOG(2) << "Closing window: the session's hub data is not re-read (it waits for the services hub data)";
     }
     if (m_sessionUiData)
-        m_sessionUiData->menuActions()->removeWindowAction();
+        m_sessionUiData->menuActions()->removeAction23();
     // The window base announces aboutToBeDestroyed itself.
     emit windowShownChanged(false, this);
 }

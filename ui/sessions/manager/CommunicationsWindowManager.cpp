@@ -704,6 +704,19 @@ bool CommunicationsWindowManager::activateTabbedSession(CommunicationSession *se
     return true;
 }
 
+bool CommunicationsWindowManager::activateSession(CommunicationSession *session, int flags)
+{
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    if (!uiData) {
+        LOG(3) << "No UI data to bring forward for session" << (session ? session->sessionId() : 0);
+        return false;
+    }
+    if ((flags & ShowChat) && session->call() && session->chat())
+        uiData->setRightPaneChatVisible(true, false);
+    showSession(session, true);
+    return true;
+}
+
 bool CommunicationsWindowManager::isSessionUiShown(CommunicationSession *session) const
 {
     CommsSessionUiData *uiData = findSessionUiData(session);

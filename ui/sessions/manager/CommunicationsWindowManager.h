@@ -77,6 +77,12 @@ public:
     // Brings a session that is a tab of the main window forward; false for
     // any other session.
     bool activateTabbedSession(CommunicationSession *session);
+    // Brings a session's UI forward and activates it, wherever it is shown
+    // (its own window, or its tab in the main window). With ShowChat the
+    // chat of a session that also carries a call shows beside the call.
+    // False when the manager has no UI data for the session.
+    enum ActivationFlag { ShowChat = 1 };
+    bool activateSession(CommunicationSession *session, int flags);
 
     bool mainWindowFlag() const { return m_mainWindowFlag; }
     // The session shown full screen now: in its own window that is full

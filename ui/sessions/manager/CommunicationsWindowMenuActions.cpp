@@ -317,7 +317,7 @@ void CommunicationsWindowMenuActions::attachToWindow(QmlWindow *window)
     onTop->setText(textOf(ActionAlwaysOnTop));
 }
 
-void CommunicationsWindowMenuActions::removeWindowAction()
+void CommunicationsWindowMenuActions::removeAction23()
 {
     delete m_actions.take(ActionAlwaysOnTop).data();
 }

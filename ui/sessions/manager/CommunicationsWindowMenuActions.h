@@ -17,7 +17,7 @@
 //
 // A space session (its chat is a space) has no call actions at all, but a
 // Members entry. attachToWindow() adds Always on Top for the window that
-// shows the session, removeWindowAction() takes it away again.
+// shows the session, removeAction23() takes it away again.
 
 #include <QList>
 #include <QMap>
@@ -98,7 +98,7 @@ public:
     // logged; the action is then made unconnected and unchecked.
     void attachToWindow(QmlWindow *window);
     // Removes and deletes the window's action (the window is closing).
-    void removeWindowAction();
+    void removeAction23();
 
     // Makes the six mirrors of the core's actions for the session's contact
     // anew from the provider (bound to the contact), replacing the earlier

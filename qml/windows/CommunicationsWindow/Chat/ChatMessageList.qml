@@ -262,11 +262,55 @@ ListView {
     }
     onMessageModelChanged: {
         followsEnd = true
+        // Another model of the same chat still shows the message found.
+        foundPending = foundMessageId !== ""
         Qt.callLater(list.showEnd)
+        Qt.callLater(list.showMessageToShow)
     }
     onCountChanged: {
         if (followsEnd)
             Qt.callLater(list.showEnd)
+        if (foundPending)
+            Qt.callLater(list.showMessageToShow)
+    }
+
+    // A message found by the search: the chat opens there instead of at its
+    // end, with the message marked, once the message is loaded. The list
+    // takes the message over from the chat model, which then forgets it, so
+    // that the chat opens at its end next time.
+    property string foundMessageId: ""
+    property bool foundPending: false
+    // A list out of sight (a page made ahead, a tab behind) leaves the
+    // message to the one that is shown.
+    onVisibleChanged: {
+        if (visible)
+            Qt.callLater(list.showMessageToShow)
+    }
+    function showMessageToShow() {
+        if (!visible)
+            return
+        var source = messageModel ? messageModel.sourceModel : null
+        var asked = source ? source.messageIdToShow : ""
+        if (asked) {
+            foundMessageId = asked
+            foundPending = true
+            source.messageIdToShow = ""
+        }
+        if (!foundPending || !messageModel)
+            return
+        var row = messageModel.getIndexOfMessage(foundMessageId)
+        if (row < 0)
+            return
+        foundPending = false
+        followsEnd = false
+        forceLayout()
+        positionViewAtIndex(row, ListView.Center)
+    }
+    Connections {
+        target: list.messageModel ? list.messageModel.sourceModel : null
+        function onMessageIdToShowChanged() {
+            Qt.callLater(list.showMessageToShow)
+        }
     }
     // Rows that grow once laid out (a file row's buttons) keep the end in view.
     onContentHeightChanged: {
@@ -368,6 +412,13 @@ ListView {
                                 + (row.model.isLastMessage ? Metrics.spacingSmall : 0)
 
                 Component.onCompleted: list.attachTextActions(messageItem)
+                // The message the search found.
+                Rectangle {
+                    objectName: "foundMark"
+                    anchors.fill: parent
+                    visible: row.model.messageId === list.foundMessageId
+                    color: list.styleColor("ListSelectedBackground")
+                }
 
                 Text {
                     id: sender

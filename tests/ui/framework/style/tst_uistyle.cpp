@@ -165,11 +165,15 @@ void TestUiStyle::getColorRefusesMalformedNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("logLevel");
-    QTest::newRow("empty") << QString() << false << 4;
-    QTest::newRow("blank inside") << QStringLiteral("Primary Text") << false << 4;
-    QTest::newRow("trailing blank") << QStringLiteral("PrimaryText ") << false << 4;
-    QTest::newRow("unknown") << QStringLiteral("NoSuchColour") << false << 3;
-    QTest::newRow("known") << QStringLiteral("PrimaryText") << true << -1;
+    // The length of the colour as text: "#rrggbb", or "#aarrggbb" when
+    // translucent; 0 for none.
+    QTest::addColumn<int>("textLength");
+    QTest::newRow("empty") << QString() << false << 4 << 0;
+    QTest::newRow("blank inside") << QStringLiteral("Primary Text") << false << 4 << 0;
+    QTest::newRow("trailing blank") << QStringLiteral("PrimaryText ") << false << 4 << 0;
+    QTest::newRow("unknown") << QStringLiteral("NoSuchColour") << false << 3 << 0;
+    QTest::newRow("known") << QStringLiteral("PrimaryText") << true << -1 << 7;
+    QTest::newRow("translucent") << QStringLiteral("HoverBackground") << true << -1 << 9;
 }
 
 void TestUiStyle::getColorRefusesMalformedNames()
@@ -177,8 +181,14 @@ void TestUiStyle::getColorRefusesMalformedNames()
     QFETCH(QString, name);
     QFETCH(bool, valid);
     QFETCH(int, logLevel);
+    QFETCH(int, textLength);
     MemoryLogAppender log;
     QCOMPARE(m_style->getColor(name).isValid(), valid);
+    QCOMPARE(m_style->hasColor(name), valid);
+    const QString text = m_style->colorString(name);
+    QCOMPARE(text.size(), textLength);
+    if (valid)
+        QCOMPARE(QColor(text), m_style->getColor(name));
     const QList<LogEntry> entries = log.entries();
     if (logLevel < 0)
         QVERIFY(entries.isEmpty());

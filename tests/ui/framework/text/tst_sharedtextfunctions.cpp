@@ -75,7 +75,7 @@ void tst_SharedTextFunctions::fileSizes()
 {
     QFETCH(qint64, size);
     QFETCH(QString, text);
-    QCOMPARE(formatFileSize(size), text);
+    QCOMPARE(formatByteCount(size), text);
 }
 
 void tst_SharedTextFunctions::signedOffsets_data()
@@ -205,7 +205,7 @@ void tst_SharedTextFunctions::textsAreTranslatedWhenCalled()
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QCOMPARE(trChoice(true), QStringLiteral("<Hub>"));
-    QCOMPARE(formatFileSize(2048), QStringLiteral("<2.0 KB>"));
+    QCOMPARE(formatByteCount(2048), QStringLiteral("<2.0 KB>"));
     QCOMPARE(trErrorMessage(0), QString());
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(trChoice(true), QStringLiteral("Hub"));
@@ -245,7 +245,7 @@ void tst_SharedTextFunctions::countsTakeTheLanguagesPluralForms()
     if (kind == QLatin1String("participants"))
         result = trCountText(count);
     else if (kind == QLatin1String("bytes"))
-        result = formatFileSize(count);
+        result = formatByteCount(count);
     else
         result = QCoreApplication::translate("MainWindowController", "Do you want to delete the %n selected entries?",
                                              nullptr, count);

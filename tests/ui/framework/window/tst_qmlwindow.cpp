@@ -162,6 +162,8 @@ private slots:
     void coreNotifierSignals();
     void sceneGraphContextLossAsksForTheAccount();
     void mousePressLeavesTheMenuBar();
+    void focusLostButNotToAPopup_data();
+    void focusLostButNotToAPopup();
     void pixelRatioAndMetrics();
 
 private:
@@ -1025,6 +1027,28 @@ void TestQmlWindow::mousePressLeavesTheMenuBar()
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QVERIFY(focusOut.count() >= 1);
     QCOMPARE(focusOut.first().at(0).value<Qt::FocusReason>(), Qt::MouseFocusReason);
+}
+
+void TestQmlWindow::focusLostButNotToAPopup_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("to another window") << int(Qt::ActiveWindowFocusReason) << true;
+    QTest::newRow("other") << int(Qt::OtherFocusReason) << true;
+    QTest::newRow("to a popup") << int(Qt::PopupFocusReason) << false;
+}
+
+// Pages close their popups when the window loses the focus, except to a
+// popup of its own.
+void TestQmlWindow::focusLostButNotToAPopup()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, lost);
+    QmlWindow window;
+    QSignalSpy focusLost(&window, &QmlWindow::focusLost);
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+    QCoreApplication::sendEvent(&window, &out);
+    QCOMPARE(focusLost.count(), lost ? 1 : 0);
 }
 
 void TestQmlWindow::pixelRatioAndMetrics()

@@ -167,20 +167,20 @@ void tst_SharedHelpers::accountSettingReads()
     QVERIFY(account.write(account.makeKey(43), true));
 
     QVariant value;
-    readStoredSetting(account, value, 43, false);
+    readStoredSettingInto(account, value, 43, false);
     QCOMPARE(value, QVariant(true));
     QVERIFY(storedSettingExists(account, 43));
-    readStoredSetting(account, value, 44, QStringLiteral("none"));
+    readStoredSettingInto(account, value, 44, QStringLiteral("none"));
     QCOMPARE(value, QVariant(QStringLiteral("none")));
     QVERIFY(!storedSettingExists(account, 44));
     // Outside the account family: nothing is there.
-    readStoredSetting(account, value, 86, 7);
+    readStoredSettingInto(account, value, 86, 7);
     QCOMPARE(value, QVariant(7));
 
     // The ids name account settings: a global scope does not hold them.
     CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     QVERIFY(global.write(global.makeKey(43), 123));
-    readStoredSetting(global, value, 43, -1);
+    readStoredSettingInto(global, value, 43, -1);
     QCOMPARE(value, QVariant(-1));
     QVERIFY(!storedSettingExists(global, 43));
 }

@@ -5,6 +5,9 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreChats.h"
 #include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/contacts/Contact.h"
@@ -12,6 +15,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/model/CoreWrapperModel.h"
+#include "commscore/search/CoreMessageResult.h"
 #include "commscore/selection/CoreSelectionTracker.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/calls/CoreDialData.h"
@@ -20,6 +24,7 @@
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
+#include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "tests/support/PageEngine.h"
@@ -92,6 +97,7 @@ private slots:
     void messagingState();
     void searchResultOpensItsConversation_data();
     void searchResultOpensItsConversation();
+    void messageToShowGoesWithItsConversation();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -384,43 +390,97 @@ void TestMainWindowSelection::messagingState()
 
 void TestMainWindowSelection::searchResultOpensItsConversation_data()
 {
-    QTest::addColumn<int>("how");  // 0 by its participants, 1 by its id, 2 by an unknown id
+    // 0 by its participants, 1 by its id, 2 by an unknown id, 3 a deleted
+    // conversation, 4 a conversation whose one contact is gone
+    QTest::addColumn<int>("how");
     QTest::addColumn<bool>("opens");
 
     QTest::newRow("by its participants") << 0 << true;
     QTest::newRow("by its id") << 1 << true;
     QTest::newRow("by an id that names nobody") << 2 << false;
+    QTest::newRow("deleted conversation") << 3 << false;
+    QTest::newRow("conversation of a gone contact") << 4 << false;
 }
 
-// A conversation found by the search opens in its chat session; a second
-// request brings the same session forward rather than another one.
+// A conversation found by the search opens in its chat session, at the
+// message found; a second request brings the same session forward rather
+// than another one. A conversation that is gone opens nothing: the search
+// says so instead.
 void TestMainWindowSelection::searchResultOpensItsConversation()
 {
     QFETCH(int, how);
     QFETCH(bool, opens);
 
     auto controller = makeController();
+    SearchManager *search = controller->mainWindowSearchManager();
+    QVERIFY(search);
+    search->setActive(true);
     CoreAccount *account = m_core.session()->account();
     Contact *contact = addContact(QStringLiteral("Rhea Solberg"));
-    const QString id = how == 2 ? QStringLiteral("nobody@lumeris.test") : contact->address();
+    static int next = 0;
+    // A one-to-one conversation's id is its contact's.
+    const QString id = how == 2 ? QStringLiteral("nobody@lumeris.test")
+        : how == 4 ? QStringLiteral("gone%1@lumeris.test").arg(++next)
+                   : contact->value(Contact::IdentifierValue).toString();
+    if (how != 2)
+        account->chats()->ensureConversation(id);
+    if (how == 3)
+        QVERIFY(account->chats()->remove(id));
     CoreConversationOpener *opener = account->conversationOpener();
-    const auto open = [&] {
+    QSignalSpy gone(opener, &CoreConversationOpener::conversationGone);
+    const auto open = [&](const QString &messageId) {
+        CoreMessageResult::Data found;
+        found.conversationId = id;
+        found.messageId = messageId;
+        opener->setMessageToShow(CoreSearchResultRef(new CoreMessageResult(found)));
         if (how == 0)
             opener->openWithParticipants({contact}, true, id, QString(), QString(), false, false);
         else
             opener->openByReference(CoreSearchResultRef(), id, false);
     };
-    open();
+    open(QStringLiteral("m-1"));
     const QList<int> sessions = CoreControl::communicationSessionIds();
     QCOMPARE(sessions.size(), opens ? 1 : 0);
-    if (!opens)
+    QCOMPARE(gone.count(), opens ? 0 : 1);
+    QCOMPARE(search->notice().isEmpty(), opens);
+    if (!opens) {
+        // Another text takes the sentence away.
+        search->setSearchText(QStringLiteral("contract"));
+        QCOMPARE(search->notice(), QString());
         return;
+    }
     CommunicationSession *session = account->sessionControl()->session(sessions.first());
     QVERIFY(session);
     QCOMPARE(session->contact(), contact);
     QVERIFY(session->chat());
-    open();
+    QCOMPARE(session->chat()->chatModel()->messageIdToShow(), QStringLiteral("m-1"));
+    open(QStringLiteral("m-2"));
     QCOMPARE(CoreControl::communicationSessionIds(), sessions);
+    QCOMPARE(session->chat()->chatModel()->messageIdToShow(), QStringLiteral("m-2"));
+}
+
+// The message to show belongs to the one request that follows it, and only
+// to a request of its own conversation.
+void TestMainWindowSelection::messageToShowGoesWithItsConversation()
+{
+    CoreAccount *account = m_core.session()->account();
+    Contact *first = addContact(QStringLiteral("Ines Varga"));
+    Contact *second = addContact(QStringLiteral("Olek Brandt"));
+    const QString firstId = first->value(Contact::IdentifierValue).toString();
+    const QString secondId = second->value(Contact::IdentifierValue).toString();
+    ChatConversation *firstChat = account->chats()->ensureConversation(firstId);
+    ChatConversation *secondChat = account->chats()->ensureConversation(secondId);
+    CoreConversationOpener *opener = account->conversationOpener();
+    QSignalSpy requested(opener, &CoreConversationOpener::conversationRequested);
+    CoreMessageResult::Data found;
+    found.conversationId = firstId;
+    found.messageId = QStringLiteral("m-7");
+    opener->setMessageToShow(CoreSearchResultRef(new CoreMessageResult(found)));
+    opener->openByReference(CoreSearchResultRef(), secondId, false);
+    QCOMPARE(secondChat->chatModel()->messageIdToShow(), QString());
+    opener->openByReference(CoreSearchResultRef(), firstId, false);
+    QCOMPARE(requested.count(), 2);
+    QCOMPARE(firstChat->chatModel()->messageIdToShow(), QString());
 }
 
 QTEST_MAIN(TestMainWindowSelection)

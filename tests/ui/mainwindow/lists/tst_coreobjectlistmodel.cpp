@@ -266,7 +266,7 @@ void TestCoreObjectListModel::newerStoredVersion()
         CoreObjectListModel model(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
         QCOMPARE(model.rowCount(), 2);
         if (numberArrives)
-            model.addTransferNumber(QStringLiteral("+888"));
+            model.ensureNumber(QStringLiteral("+888"));
         if (userChangesList)
             model.addNumber(QString(), QStringLiteral("+777"), ContactProperties::NoProperty);
     }
@@ -314,7 +314,7 @@ void TestCoreObjectListModel::ownerLookup()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy added(&model, &CoreObjectListModel::numberAdded);
 
-    model.addTransferNumber(QStringLiteral("+4930555"));
+    model.ensureNumber(QStringLiteral("+4930555"));
     QCOMPARE(numbers(model), QStringList{"+4930555"});
     QCOMPARE(added.count(), 1);
     const QString shown = model.index(1, 0).data().toString();
@@ -326,8 +326,8 @@ void TestCoreObjectListModel::ownerLookup()
     }
 
     // A listed number (in any form) is not added again.
-    model.addTransferNumber(QStringLiteral("+49 30 555"));
-    model.addTransferNumber(QString());
+    model.ensureNumber(QStringLiteral("+49 30 555"));
+    model.ensureNumber(QString());
     QCOMPARE(model.rowCount(), 3);
 }
 
@@ -345,7 +345,7 @@ void TestCoreObjectListModel::ownerDetailsRequest()
     f.lookup.addContact(&full);
 
     // Details arrive: the entry is named after the contact they point to.
-    f.model->addTransferNumber(QStringLiteral("+4930777"));
+    f.model->ensureNumber(QStringLiteral("+4930777"));
     CoreContactDetailsRequest *request = f.details.lastRequest();
     QVERIFY(request);
     QVERIFY(request->needsDetails());
@@ -365,7 +365,7 @@ void TestCoreObjectListModel::ownerDetailsRequest()
     other.setValue(ContactProperties::DisplayName, QStringLiteral("Ravi"));
     other.setValue(ContactProperties::Extension, QStringLiteral("4711"));
     f.lookup.addContact(&other);
-    f.model->addTransferNumber(QStringLiteral("4711"));
+    f.model->ensureNumber(QStringLiteral("4711"));
     QVERIFY(f.details.lastRequest() != request);
     f.details.lastRequest()->fail();
     QCOMPARE(f.model->index(1, 0).data().toString(), QStringLiteral("4711"));
@@ -378,7 +378,7 @@ void TestCoreObjectListModel::ownerDetailsRequest()
     third.setValue(ContactProperties::DisplayName, QStringLiteral("Noor"));
     third.setValue(ContactProperties::PersonalPhone, QStringLiteral("+4930888"));
     f.lookup.addContact(&third);
-    f.model->addTransferNumber(QStringLiteral("+4930888"));
+    f.model->ensureNumber(QStringLiteral("+4930888"));
     QVERIFY(f.model->index(1, 0).data().toString().contains(QStringLiteral("Noor")));
 }
 
@@ -390,7 +390,7 @@ void TestCoreObjectListModel::numbersAreNotLogged()
     partial.setNeedsCompletion(true);
     partial.setValue(ContactProperties::Extension, QStringLiteral("8642"));
     f.lookup.addContact(&partial);
-    f.model->addTransferNumber(QStringLiteral("8642"));
+    f.model->ensureNumber(QStringLiteral("8642"));
     f.details.lastRequest()->fail();
     QVERIFY(!log.entries().isEmpty());
     QVERIFY(!log.contains(QStringLiteral("8642")));

@@ -58,7 +58,7 @@ void TestTimelineTabsModel::tabsFollowConfiguration()
         const QModelIndex index = model.index(row, 0);
         QCOMPARE(index.data(TimelineTabsModel::FilterTypeRole).toInt(), kinds.at(row));
         QCOMPARE(index.data(TimelineTabsModel::PositionRole).toInt(), positions.at(row));
-        QCOMPARE(model.filterTypeAt(row), kinds.at(row));
+        QCOMPARE(model.filterAt(row), kinds.at(row));
     }
 }
 
@@ -67,8 +67,8 @@ void TestTimelineTabsModel::withoutConfigurationThereAreNoTabs()
     TimelineTabsModel model(nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
-    QCOMPARE(model.filterTypeAt(0), 0);
-    QCOMPARE(model.filterTypeAt(-1), 0);
+    QCOMPARE(model.filterAt(0), 0);
+    QCOMPARE(model.filterAt(-1), 0);
     QVERIFY(!model.getToolTip(0).isEmpty()); // an empty list answers kind 0, the calls tab
     QVERIFY(model.nameOfKind(TimelineEntry::Call).isEmpty());
     QVERIFY(!model.containsName(QString()));
@@ -80,8 +80,8 @@ void TestTimelineTabsModel::rolesAndLookups()
     TimelineTabsModel model(&configuration);
 
     // Voice mail comes first here; a row outside the list answers like row 0.
-    QCOMPARE(model.filterTypeAt(5), int(TimelineEntry::VoiceMail));
-    QCOMPARE(model.filterTypeAt(-1), int(TimelineEntry::VoiceMail));
+    QCOMPARE(model.filterAt(5), int(TimelineEntry::VoiceMail));
+    QCOMPARE(model.filterAt(-1), int(TimelineEntry::VoiceMail));
     QCOMPARE(model.getToolTip(5), model.getToolTip(0));
     QVERIFY(!model.getToolTip(0).isEmpty());
     QVERIFY(!model.getToolTip(1).isEmpty());

@@ -421,10 +421,10 @@ void TestPresenceHelper::customStateAsksForTheAdvancedPresence()
 void TestPresenceHelper::menuEnabledVote()
 {
     const auto helper = makeHelper({{12, true}, {13, true}});
-    helper->setMenuEnabled(false);
+    helper->setPresenceMenuVote(false);
     for (MenuBarItem *item : helper->menuModel()->itemList())
         QVERIFY(!item->isEnabled());
-    helper->setMenuEnabled(true);
+    helper->setPresenceMenuVote(true);
     for (MenuBarItem *item : helper->menuModel()->itemList())
         QVERIFY(item->isEnabled());
 }
@@ -453,8 +453,8 @@ void TestPresenceHelper::durationMenu()
     // The main window's settings entry comes once, after a divider.
     QSignalSpy updated(helper.get(), &PresenceHelper::menuItemUpdated);
     QSignalSpy settings(helper.get(), &PresenceHelper::presenceSettingsRequested);
-    helper->addExtraItem();
-    helper->addExtraItem();
+    helper->addSettingsEntry();
+    helper->addSettingsEntry();
     QCOMPARE(model->count(), 9);
     QCOMPARE(updated.count(), 1);
     QVERIFY(model->itemAt(7)->isSeparator());
@@ -651,7 +651,7 @@ void TestPresenceHelper::advancedPresenceValuesAndTransferNumber()
     CoreOwnPresence *own = m_account->ownPresence();
     QCOMPARE(own->endTime(), until);
     QCOMPARE(own->currentTransferNumber(), number);
-    QCOMPARE(helper->currentTransferNumber(), number);
+    QCOMPARE(helper->currentNumber(), number);
     QVERIFY(own->ringReminder());
     QVERIFY(!own->alertMeFirst());
     QCOMPARE(own->numberOfRings(), 4);

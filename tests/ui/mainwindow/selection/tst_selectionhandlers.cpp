@@ -84,7 +84,7 @@ private slots:
     void hasSelectionAgreesWithSelection();
     void removingRowsClearsTheSelectionOnly();
     void clearSelectionAnnounces();
-    void selectFirstSelectableRow();
+    void selectFirstAccepted();
     void sessionSelectionAsStringAndContacts();
     void reselectFirstActiveCall();
     void listHandlerFindsMissedEntries();
@@ -262,17 +262,17 @@ void TestSelectionHandlers::clearSelectionAnnounces()
     QVERIFY(deselected.contains(list.model.index(4, 0)));
 }
 
-void TestSelectionHandlers::selectFirstSelectableRow()
+void TestSelectionHandlers::selectFirstAccepted()
 {
     SessionList list;
     for (int row = 0; row < 11; ++row)
         list.model.item(row)->setData(row == 4 ? 2 : 0, ItemType);
-    list.handler.selectFirstSelectableRow();
+    list.handler.selectFirstAccepted();
     QCOMPARE(list.handler.currentIndex(), 4);
 
     list.handler.clearSelection();
     list.model.item(4)->setData(0, ItemType);
-    list.handler.selectFirstSelectableRow();
+    list.handler.selectFirstAccepted();
     QCOMPARE(list.handler.currentIndex(), -1);
     QVERIFY(list.selectedRows().isEmpty());
 
@@ -281,7 +281,7 @@ void TestSelectionHandlers::selectFirstSelectableRow()
     ListSelectionHandler handler(&list.model, &selection);
     list.model.item(7)->setData(6, ItemType);
     list.model.item(3)->setData(2, ItemType);
-    handler.selectFirstSelectableRow();
+    handler.selectFirstAccepted();
     QCOMPARE(handler.currentIndex(), 7);
 }
 
