@@ -29,6 +29,7 @@
 
 // Main window, sessions, conversations and search.
 #include "models/chat/ChatMessageModel.h"
+#include "models/search/SearchHitLines.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPagesModel.h"
 #include "ui/mainwindow/ConfigXML.h"
@@ -260,6 +261,7 @@ void registerSingletons()
     registerSingleton<Logger>("Logger");
     registerSingleton<QmlHelper>("QmlHelper");
     registerSingleton<UxConstants>("UxConstants");
+    registerSingleton<SearchHitLines>("SearchHits");
 }
 
 } // namespace

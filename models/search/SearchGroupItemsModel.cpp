@@ -57,6 +57,18 @@ QVariant SearchGroupItemsModel::data(const QModelIndex &index, int role) const
     }
     case CoreListRoles::ItemTypeRole:
         return int(GroupsModel::Message);
+    case ParticipantsTextRole:
+        return watcher->participantsText();
+    case MessageTimeRole:
+    case HitStartRole:
+    case HitLengthRole: {
+        const auto *message = qobject_cast<const CoreMessageResult *>(watcher->resultObject());
+        if (!message)
+            return QVariant();
+        if (role == MessageTimeRole)
+            return message->time();
+        return role == HitStartRole ? message->hitStart() : message->hitLength();
+    }
     case CoreListRoles::ModelItemRole:
         return QVariant::fromValue(static_cast<QObject *>(const_cast<SearchGroupWatcher *>(watcher)));
     default:
@@ -68,7 +80,11 @@ QHash<int, QByteArray> SearchGroupItemsModel::roleNames() const
 {
     return {{Qt::DisplayRole, "display"},
             {CoreListRoles::ItemTypeRole, "itemType"},
-            {CoreListRoles::ModelItemRole, "modelItem"}};
+            {CoreListRoles::ModelItemRole, "modelItem"},
+            {ParticipantsTextRole, "participantsText"},
+            {MessageTimeRole, "messageTime"},
+            {HitStartRole, "hitStart"},
+            {HitLengthRole, "hitLength"}};
 }
 
 SearchGroupWatcher *SearchGroupItemsModel::watcherAt(int row) const
@@ -97,6 +113,11 @@ void SearchGroupItemsModel::setResults(const CoreSearchResultList &results)
         auto watcher = std::make_shared<SearchGroupWatcher>(result, this);
         CHECKED_CONNECT(watcher.get(), &SearchGroupWatcher::openConversation, this,
                         &SearchGroupItemsModel::onOpenConversation);
+        // Rows never move: the row's place stays what it is now.
+        const int row = m_rows.size();
+        CHECKED_CONNECT(watcher.get(), &SearchGroupWatcher::participantsTextChanged, this, [this, row] {
+            emit dataChanged(index(row), index(row), {ParticipantsTextRole});
+        });
         m_rows.append(std::move(watcher));
     }
     endInsertRows();

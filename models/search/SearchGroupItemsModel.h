@@ -2,7 +2,7 @@
 
 // The rows of a message group of a search: one row per message result, in
 // the answer's order, each represented by a SearchGroupWatcher (what QML
-// reads as modelItem). Opening a row asks the core's conversation opener,
+// reads as modelItem, for opening it) and by plain roles. Opening a row asks the core's conversation opener,
 // in one of three ways chosen by the result's type. Participant ids are
 // resolved through the account's contact resolver. Every setResults
 // replaces all rows; rows never change in place.
@@ -24,6 +24,16 @@ class SearchGroupItemsModel : public QAbstractListModel
     Q_OBJECT
 
 public:
+    // A row's plain values, which its delegate reads instead of the row's
+    // object: who the conversation is with (participantsText), the message
+    // (display), when it was written, and where its first hit lies.
+    enum Role {
+        ParticipantsTextRole = 420,
+        MessageTimeRole,
+        HitStartRole,
+        HitLengthRole
+    };
+
     // resolver: the account's contact resolver; receiver: the conversation
     // opener (null: opening does nothing).
     SearchGroupItemsModel(const CoreHandle &resolver, CoreConversationOpener *receiver, QObject *parent = nullptr);

@@ -29,6 +29,12 @@ ColumnLayout {
     spacing: 0
     visible: model !== null && groupsView.count > 0
 
+    // The group or member contact of a row, asked of the model where the
+    // row is acted on: a row that held its object would keep it, and its
+    // script wrapper, for as long as the object lives.
+    function rowObject(row, role) {
+        return pane.model ? Lumeris.QmlHelper.rowObject(pane.model, row, role) || null : null
+    }
     function selectMember(contact) {
         if (typeof contactSelectionHandler !== "undefined" && contactSelectionHandler)
             contactSelectionHandler.selectByContact(contact)
@@ -40,9 +46,9 @@ ColumnLayout {
             return
         rootWindow.hideContactMouseOver()
         if (item.isGroup) {
-            menuHandler.popupGroupMenu(item.group)
+            menuHandler.popupGroupMenu(pane.rowObject(item.rowIndex, "group"))
         } else {
-            pane.selectMember(item.contact)
+            pane.selectMember(pane.rowObject(item.rowIndex, "contact"))
             menuHandler.showPopupMenu()
         }
     }
@@ -52,7 +58,7 @@ ColumnLayout {
         if (item.isGroup) {
             pane.model.toggleExpanded(item.rowIndex)
         } else {
-            pane.selectMember(item.contact)
+            pane.selectMember(pane.rowObject(item.rowIndex, "contact"))
             pane.openRequested()
         }
     }
@@ -216,12 +222,11 @@ ColumnLayout {
             objectName: isGroup ? "groupRow" : "groupMemberRow"
             // Row kinds: 0 a group, 1 a member of the expanded group above.
             readonly property bool isGroup: model.rowKind === 0
-            readonly property var group: model.group
-            readonly property var contact: model.contact
             readonly property bool expanded: model.expanded
             readonly property int rowIndex: index
-            readonly property string title: isGroup ? Lumeris.QmlHelper.getGroupName(model.group) + pane.frame.lc
-                                                    : (model.displayName || "")
+            readonly property string title: isGroup
+                ? Lumeris.QmlHelper.groupDisplayName(model.groupId, model.displayName || "") + pane.frame.lc
+                : (model.displayName || "")
 
             width: ListView.view ? ListView.view.width : 0
             implicitHeight: isGroup ? 36 : 48
@@ -318,7 +323,7 @@ ColumnLayout {
                     if (row.isGroup)
                         pane.activate(row)
                     else
-                        pane.selectMember(row.contact)
+                        pane.selectMember(pane.rowObject(row.rowIndex, "contact"))
                 }
                 onDoubleClicked: {
                     if (mouse.button === Qt.LeftButton && !row.isGroup)

@@ -305,7 +305,12 @@ ColumnLayout {
             list: searchList
             rowIndex: parent ? parent.rowIndex : -1
             selected: list.isRowSelected(rowIndex)
-            item: parent && parent.rowModel ? parent.rowModel.modelItem || null : null
+            readonly property var rowModel: parent ? parent.rowModel : null
+            participants: rowModel ? rowModel.participantsText || "" : ""
+            messageText: rowModel ? rowModel.display || "" : ""
+            messageTime: rowModel ? rowModel.messageTime : undefined
+            hitStart: rowModel && rowModel.hitStart !== undefined ? rowModel.hitStart : -1
+            hitLength: rowModel && rowModel.hitLength !== undefined ? rowModel.hitLength : 0
         }
     }
 

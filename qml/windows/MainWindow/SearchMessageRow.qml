@@ -2,22 +2,26 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 import Quorvane.Utils 2.0
+import Quorvane 2.0 as Lumeris
 
 // A message found by the search: who the conversation is with, the
 // message's text with the found word marked (rich text the client built
-// from escaped parts only) and when it was written.
+// from escaped parts only) and when it was written. It shows the row's plain
+// values and holds no object of the row: in a long list every visited row's
+// object would keep a script wrapper that each garbage collection marks.
 ListRow {
     id: row
 
-    // The row's SearchGroupWatcher.
-    property QtObject item: null
-    readonly property QtObject result: item ? item.result : null
-
-    readonly property string participants: item ? item.participantsText : ""
-    readonly property string timeText: result && result.time ? Qt.formatDate(result.time, Qt.DefaultLocaleShortDate) : ""
+    property string participants: ""
+    property string messageText: ""
+    property var messageTime: undefined
+    // Where the found word lies in the text (UTF-16 units); -1 for nowhere.
+    property int hitStart: -1
+    property int hitLength: 0
+    readonly property string timeText: messageTime ? Qt.formatDate(messageTime, Qt.DefaultLocaleShortDate) : ""
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: [participants, result ? result.text : "", timeText]
+    Accessible.name: [participants, messageText, timeText]
                      .filter(function(part) { return part.length > 0 }).join(", ")
     Accessible.selected: selected
 
@@ -63,7 +67,9 @@ ListRow {
                 // into the text it lies.
                 textFormat: Text.StyledText
                 Layout.fillWidth: true
-                text: Markup.contained(row.item && width > 0 ? row.item.markedLine(font, width) : "")
+                text: Markup.contained(width > 0 ? Lumeris.SearchHits.markedLine(row.messageText, row.hitStart,
+                                                                                   row.hitLength, font, width)
+                                                 : "")
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: row.frame.fontFamily

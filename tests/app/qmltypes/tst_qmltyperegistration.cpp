@@ -314,6 +314,7 @@ void TestQmlTypeRegistration::singletonsAreOnePerEngine_data()
     QTest::newRow("Logger") << QByteArray("Logger") << QByteArray("Logger");
     QTest::newRow("QmlHelper") << QByteArray("QmlHelper") << QByteArray("QmlHelper");
     QTest::newRow("UxConstants") << QByteArray("UxConstants") << QByteArray("UxConstants");
+    QTest::newRow("SearchHits") << QByteArray("SearchHits") << QByteArray("SearchHitLines");
 }
 
 void TestQmlTypeRegistration::singletonsAreOnePerEngine()

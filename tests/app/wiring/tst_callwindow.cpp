@@ -95,7 +95,8 @@ void tst_CallWindow::callOpensItsWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->title(), QStringLiteral("+49 30 901820"));
     QCOMPARE(window->coreSession()->sessionId(), id);
-    QVERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("mediaArea")));
+    // The page is made between the event loop's turns.
+    QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("mediaArea")));
     QTRY_VERIFY(window->isActive());
     if (!Screenshots::folder().isEmpty()) {
         QTest::qWait(300);
@@ -191,8 +192,8 @@ void tst_CallWindow::videoCallShowsWhoCallsWhileNoPictureFlows()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     // No picture flows while it rings: the card says who calls.
-    QQuickItem *card = QuickItems::findItem(window->contentItem(), QStringLiteral("partyCard"));
-    QVERIFY(card);
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = QuickItems::findItem(window->contentItem(), QStringLiteral("partyCard"))));
     QVERIFY(card->isVisible());
     QVERIFY(!QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
     QVERIFY(!CoreMediaControl::videoRenderer(id, false));

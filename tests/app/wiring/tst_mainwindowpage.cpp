@@ -16,6 +16,8 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/search/CoreMessageResult.h"
 #include "commscore/contacts/ContactReference.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -33,6 +35,7 @@
 #include "commscore/search/CoreSearchConsumer.h"
 #include "models/search/RecentSearchesModel.h"
 #include "models/search/SearchGroup.h"
+#include "models/search/SearchGroupWatcher.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPage.h"
 #include "models/search/SearchPagesModel.h"
@@ -151,6 +154,24 @@ QObject *contactOfRow(QQuickItem *row)
                                             Q_ARG(QVariant, row->property("rowIndex"))))
         return nullptr;
     return contact.value<QObject *>();
+}
+
+// The properties of a list row (beyond an item's own) that hold a contact,
+// a history entry, a contact group or a found message: in a long list every visited row
+// would keep its object, and the object's script wrapper, alive.
+QStringList heldObjects(QQuickItem *row)
+{
+    QStringList held;
+    const QMetaObject *type = row->metaObject();
+    for (int i = QQuickItem::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+        const QVariant value = type->property(i).read(row);
+        auto *object = value.value<QObject *>();
+        if (qobject_cast<Contact *>(object) || qobject_cast<TimelineEntry *>(object)
+            || qobject_cast<CoreGroupEntry *>(object) || qobject_cast<SearchGroupWatcher *>(object)
+            || qobject_cast<CoreMessageResult *>(object))
+            held.append(QString::fromLatin1(type->property(i).name()));
+    }
+    return held;
 }
 
 } // namespace
@@ -726,6 +747,8 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QQuickItem *first = visibleItems(results, QStringLiteral("searchMessageRow")).first();
     QCOMPARE(visibleItem(first, QStringLiteral("messageParticipants"))->property("text").toString(),
              QStringLiteral("Sam Okafor"));
+    for (QQuickItem *row : visibleItems(results, QStringLiteral("searchMessageRow")))
+        QCOMPARE(heldObjects(row), QStringList());
     QTest::qWait(300);
     QCOMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-messages-light.png")));
@@ -1119,17 +1142,6 @@ void tst_MainWindowPage::everySearchGroupReachesTheCore()
 void tst_MainWindowPage::listRowsHoldNoObjects()
 {
     QVERIFY(signIn());
-    const auto heldObjects = [](QQuickItem *row) {
-        QStringList held;
-        const QMetaObject *type = row->metaObject();
-        for (int i = QQuickItem::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
-            const QVariant value = type->property(i).read(row);
-            auto *object = value.value<QObject *>();
-            if (qobject_cast<Contact *>(object) || qobject_cast<TimelineEntry *>(object))
-                held.append(QString::fromLatin1(type->property(i).name()));
-        }
-        return held;
-    };
     QVERIFY(firstContactRow());
     const QList<QQuickItem *> contactRows = visibleItems(page(), QStringLiteral("contactRow"));
     QVERIFY(!contactRows.isEmpty());
@@ -1947,6 +1959,8 @@ void tst_MainWindowPage::contactGroupsOpenTheirMenuAndMembers()
     for (QQuickItem *row : groupRows())
         titles << row->property("title").toString();
     QCOMPARE(titles, (QStringList{"Favourites", "Family", "Suppliers", "Team"}));
+    for (QQuickItem *row : groupRows())
+        QCOMPARE(heldObjects(row), QStringList());
     // Collapsed, with their counts.
     QVERIFY(visibleItems(page(), QStringLiteral("groupMemberRow")).isEmpty());
     QTRY_VERIFY(visibleTexts(groupRows().at(3)).contains(QStringLiteral("2")));
@@ -1975,6 +1989,8 @@ void tst_MainWindowPage::contactGroupsOpenTheirMenuAndMembers()
         return a->property("rowIndex").toInt() < b->property("rowIndex").toInt();
     });
     QCOMPARE(members.at(0)->property("title").toString(), QStringLiteral("Lena Fischer"));
+    for (QQuickItem *row : qAsConst(members))
+        QCOMPARE(heldObjects(row), QStringList());
     // Down to Sam (the rows scroll to show him); his right click selects
     // him and opens the contact menu.
     press(Qt::Key_Down);

@@ -389,8 +389,9 @@ void tst_SessionTabArea::narrowingHandsTheTabsToWindowsOfTheirOwn()
     QCOMPARE(tabs()->count(), 0);
     CommunicationsWindow *window = m_manager->detachedWindows().constLast();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QQuickItem *sessionPage = QuickItems::findItem(window->contentItem(), QStringLiteral("sessionPage"));
-    QVERIFY(sessionPage);
+    // Its page is made between the event loop's turns.
+    QQuickItem *sessionPage = nullptr;
+    QTRY_VERIFY((sessionPage = QuickItems::findItem(window->contentItem(), QStringLiteral("sessionPage"))));
     QCOMPARE(sessionPage->property("uiData").value<QObject *>(), window->sessionUiData());
     QVERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("answerButton")));
     // No tab bar to go back to.

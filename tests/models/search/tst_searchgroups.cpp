@@ -8,6 +8,8 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/GroupsModel.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
@@ -94,6 +96,7 @@ private slots:
     void openingARowAsksTheOpener();
     void participantsText_data();
     void participantsText();
+    void rowsGivePlainValues();
     void groupsListRowsUnderTheirHeaders();
     void emptyGroupsShowNoHeader();
     void headerOffersMoreUntilExpanded();
@@ -306,6 +309,45 @@ void TestSearchGroups::participantsText()
     SearchGroupItemsModel model(CoreHandle(m_account->contextHandle()), nullptr);
     model.setResults({messageResult(CoreMessageResult::GroupMessage, ids)});
     QCOMPARE(model.watcherAt(0)->participantsText(), text);
+    QCOMPARE(model.index(0).data(SearchGroupItemsModel::ParticipantsTextRole).toString(), text);
+}
+
+// What a row's delegate shows, without the row's object; a renamed
+// participant changes the text of that row alone.
+void TestSearchGroups::rowsGivePlainValues()
+{
+    SearchGroupItemsModel model(CoreHandle(m_account->contextHandle()), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    CoreMessageResult::Data data;
+    data.type = CoreMessageResult::GroupMessage;
+    data.text = QStringLiteral("The plan is ready");
+    data.time = QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC);
+    data.hitStart = 4;
+    data.hitLength = 4;
+    data.participantIds = QStringList{QStringLiteral("c-3")};
+    model.setResults({messageResult(CoreMessageResult::GroupMessage, {QStringLiteral("c-2")}),
+                      CoreSearchResultRef(new CoreMessageResult(data))});
+    const QHash<int, QByteArray> names = model.roleNames();
+    QCOMPARE(names.value(SearchGroupItemsModel::ParticipantsTextRole), QByteArray("participantsText"));
+    QCOMPARE(names.value(SearchGroupItemsModel::MessageTimeRole), QByteArray("messageTime"));
+    QCOMPARE(names.value(SearchGroupItemsModel::HitStartRole), QByteArray("hitStart"));
+    QCOMPARE(names.value(SearchGroupItemsModel::HitLengthRole), QByteArray("hitLength"));
+    const QModelIndex second = model.index(1);
+    QCOMPARE(second.data().toString(), QStringLiteral("The plan is ready"));
+    QCOMPARE(second.data(SearchGroupItemsModel::ParticipantsTextRole).toString(), QStringLiteral("Jo Lind"));
+    QCOMPARE(second.data(SearchGroupItemsModel::MessageTimeRole).toDateTime(), data.time);
+    QCOMPARE(second.data(SearchGroupItemsModel::HitStartRole).toInt(), 4);
+    QCOMPARE(second.data(SearchGroupItemsModel::HitLengthRole).toInt(), 4);
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    m_account->contextHandle()->findContact(QStringLiteral("c-3"))->setValue(ContactProperties::DisplayName,
+                                                                            QStringLiteral("Jo Berg"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex(), second);
+    QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{SearchGroupItemsModel::ParticipantsTextRole});
+    QCOMPARE(second.data(SearchGroupItemsModel::ParticipantsTextRole).toString(), QStringLiteral("Jo Berg"));
+    m_account->contextHandle()->findContact(QStringLiteral("c-3"))->setValue(ContactProperties::DisplayName,
+                                                                            QStringLiteral("Jo Lind"));
 }
 
 void TestSearchGroups::groupsListRowsUnderTheirHeaders()

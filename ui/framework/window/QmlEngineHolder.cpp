@@ -3,6 +3,7 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "qml/LumerisResources.h"
+#include "ui/framework/window/PageIncubationController.h"
 #include "ui/framework/window/PageNetworkAccessFactory.h"
 #include "ui/framework/window/PageUrlInterceptor.h"
 #include "ui/framework/window/SharedQmlEngine.h"
@@ -36,6 +37,10 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
     engine->addImportPath(QString::fromLatin1(moduleImportPath));
 
     guardPageEngine(engine);
+
+    // Set before any window exists: a view would otherwise lend the engine
+    // its own controller, which goes with that view.
+    engine->setIncubationController(new PageIncubationController(engine));
 
     // Only forget the engine that is going away: when a second holder has
     // replaced the pointer, the first engine's end must not clear it.

@@ -470,6 +470,11 @@ QString QmlHelper::getGroupName(const QVariant &group) const
     } else {
         return QString();
     }
+    return groupDisplayName(int(id), name);
+}
+
+QString QmlHelper::groupDisplayName(int id, const QString &name) const
+{
     switch (id) {
     case 0xFFFFF3: return tr("Favourites");
     case 0xFFFFF4: return tr("Other contacts");

@@ -83,6 +83,9 @@ public:
     Q_INVOKABLE QString getAvatarPresenceIcon(int state) const;
     Q_INVOKABLE QString getTooltip(int actionId, QObject *actionsProvider) const;
     Q_INVOKABLE QString getGroupName(const QVariant &group) const;
+    // The name a contact group shows under: the client's own for the core's
+    // groups, else `name`; from a row's plain values (its group id and name).
+    Q_INVOKABLE QString groupDisplayName(int id, const QString &name) const;
     Q_INVOKABLE QString getParticipantListHeaderName(const QVariant &group) const;
     // Indented by 4 per level; empty for text that is not XML.
     Q_INVOKABLE QString formatXmlToTree(const QString &xml) const;

@@ -30,6 +30,7 @@
 #include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QScreen>
 
@@ -149,6 +150,8 @@ QmlWindow::QmlWindow(QWindow *parent)
 
 QmlWindow::~QmlWindow()
 {
+    // A page still being made goes before the context it is made in.
+    dropPageIncubation();
     emit aboutToBeDestroyed();
     closeNativePopup();
     if (QQmlEngine *qmlEngine = engine()) {
@@ -228,29 +231,68 @@ QQmlContext *QmlWindow::windowContext() const
     return m_context.data();
 }
 
-bool QmlWindow::loadPage(const QString &url, bool fitToPage)
+// Tells its window when the page it makes is ready or has failed. The
+// window hears of it in a later turn: the incubator must not go while it
+// reports.
+class QmlWindow::PageIncubator : public QQmlIncubator
+{
+public:
+    explicit PageIncubator(QmlWindow *window)
+        : QQmlIncubator(QQmlIncubator::Asynchronous)
+        , m_window(window)
+    {
+    }
+
+    // The page's root object once made, whether or not the page completes.
+    QObject *madeObject() const { return m_made.data(); }
+
+protected:
+    void setInitialState(QObject *object) override { m_made = object; }
+
+    void statusChanged(Status status) override
+    {
+        if (status != Ready && status != Error)
+            return;
+        QmlWindow *window = m_window;
+        if (!QMetaObject::invokeMethod(
+                window, [window] { window->onPageIncubated(); }, Qt::QueuedConnection))
+            LOG(4) << "The window cannot be told that its page was made";
+    }
+
+private:
+    QmlWindow *m_window;
+    QPointer<QObject> m_made;
+};
+
+QmlWindowComponent *QmlWindow::pageComponent(const QString &url)
 {
     QQmlEngine *qmlEngine = engine();
     if (!qmlEngine || !m_context) {
         LOG(4) << "No engine or context to load" << url;
-        return false;
+        return nullptr;
     }
-    const QUrl pageUrl(url);
-    auto *component = new QmlWindowComponent(qmlEngine, pageUrl, this);
+    // A page being made for an earlier load is dropped.
+    dropPageIncubation();
+    if (m_incubatedComponent)
+        delete m_incubatedComponent.data();
+    auto *component = new QmlWindowComponent(qmlEngine, QUrl(url), this);
     if (component->isError()) {
         LOG(4) << "Page" << url << "cannot be loaded:" << component->errorString();
         const QList<QQmlError> errors = component->errors();
         for (const QQmlError &error : errors)
             LOG(4) << error.toString();
         delete component;
-        return false;
+        return nullptr;
     }
+    return component;
+}
 
-    QObject *page = component->create(m_context);
+bool QmlWindow::showPage(const QUrl &url, QmlWindowComponent *component, QObject *page)
+{
     if (!page) {
         // Errors while the page is made (a failing binding of a required
         // object, a missing type in a sub-component) end the load as well.
-        LOG(4) << "Page" << url << "cannot be created:" << component->errorString();
+        LOG(4) << "Page" << url.toString() << "cannot be created:" << component->errorString();
         const QList<QQmlError> errors = component->errors();
         for (const QQmlError &error : errors)
             LOG(4) << error.toString();
@@ -258,8 +300,18 @@ bool QmlWindow::loadPage(const QString &url, bool fitToPage)
         return false;
     }
     page->setParent(this);
-    setContent(pageUrl, component, page);
+    setContent(url, component, page);
     emit pageItemChanged();
+    return true;
+}
+
+bool QmlWindow::loadPage(const QString &url, bool fitToPage)
+{
+    QmlWindowComponent *component = pageComponent(url);
+    if (!component)
+        return false;
+    if (!showPage(QUrl(url), component, component->create(m_context)))
+        return false;
 
     if (!fitToPage)
         return true;
@@ -282,6 +334,95 @@ bool QmlWindow::loadPage(const QString &url, bool fitToPage)
         resize(size);
     updateWindowMetrics();
     return true;
+}
+
+bool QmlWindow::loadPageAsynchronously(const QString &url)
+{
+    QmlWindowComponent *component = pageComponent(url);
+    if (!component)
+        return false;
+    // The window may be closed before its page is made, and so before it
+    // shows: without a native window close() would not reach it at all.
+    if (!handle())
+        create();
+    m_incubatedComponent = component;
+    m_incubator = std::make_unique<PageIncubator>(this);
+    component->create(*m_incubator, m_context);
+    return true;
+}
+
+void QmlWindow::dropPageIncubation()
+{
+    if (!m_incubator)
+        return;
+    // Cleared first: deleting the incubator alone leaves its partly made
+    // objects behind. Clearing a creation under way still leaves the engine
+    // counting it, which holds back the warnings of failed bindings: a
+    // window that loads asynchronously finishes its page instead, first
+    // thing in its own destructor (abandonPage).
+    m_incubator->clear();
+    m_incubator.reset();
+}
+
+void QmlWindow::abandonPage()
+{
+    if (!m_incubator)
+        return;
+    if (m_incubator->isLoading())
+        m_incubator->forceCompletion();
+    QObject *made = m_incubator->isReady() ? m_incubator->object() : m_incubator->madeObject();
+    m_incubator.reset();
+    delete made;
+    if (m_incubatedComponent)
+        delete m_incubatedComponent.data();
+}
+
+bool QmlWindow::isPageLoading() const
+{
+    return m_incubator != nullptr;
+}
+
+void QmlWindow::whenPageReady(QObject *context, std::function<void()> step)
+{
+    if (!isPageLoading()) {
+        step();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &QmlWindow::pageLoaded, context, [connection, step = std::move(step)] {
+        QObject::disconnect(*connection);
+        step();
+    });
+}
+
+void QmlWindow::onPageIncubated()
+{
+    // A later load may have replaced the page this report was about.
+    if (!m_incubator || m_incubator->isLoading() || m_incubator->isNull())
+        return;
+    const std::unique_ptr<PageIncubator> incubator = std::move(m_incubator);
+    QmlWindowComponent *component = m_incubatedComponent.data();
+    m_incubatedComponent.clear();
+    if (incubator->isError()) {
+        LOG(4) << "Page" << (component ? component->url().toString() : QString()) << "cannot be created";
+        const QList<QQmlError> errors = incubator->errors();
+        for (const QQmlError &error : errors)
+            LOG(4) << error.toString();
+        // A page that failed after its root was made (a required property
+        // left unset) is not the incubator's to delete.
+        delete incubator->madeObject();
+        delete component;
+        emit pageLoaded(false);
+        return;
+    }
+    // Ready: the page is the window's now, not the incubator's.
+    QObject *page = incubator->object();
+    if (!component || !showPage(component->url(), component, page)) {
+        delete page;
+        emit pageLoaded(false);
+        return;
+    }
+    emit pageLoaded(true);
 }
 
 void QmlWindow::setContextProperty(const QString &name, QObject *value)

@@ -12,11 +12,15 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 class QMenu;
 class QQmlContext;
 class QQmlImageProviderBase;
 class QQuickItem;
 class QScreen;
+class QmlWindowComponent;
 class TextFieldActionsHandler;
 
 // The base of every top-level QML window of the client. The window shows one
@@ -68,6 +72,25 @@ public:
     // at least minimumSize()). False, with every error logged, when the page
     // cannot be made; the window then stays empty.
     bool loadPage(const QString &url, bool fitToPage = false);
+    // Starts making the page in slices between the event loop's turns, so
+    // that a window that many events open at once (a call, its notification)
+    // never holds the GUI thread for a whole page. The window stays empty
+    // until pageLoaded(true); pageLoaded(false), with every error logged,
+    // when the page cannot be made. False (and no signal) when the page's
+    // component cannot be had at once. A second load while one runs drops
+    // the first.
+    bool loadPageAsynchronously(const QString &url);
+    // Whether a page is being made asynchronously.
+    bool isPageLoading() const;
+    // Ends a page still being made, for a window about to go: the page is
+    // finished at once and dropped. A window that loads its page
+    // asynchronously calls it first thing in its destructor, while all of
+    // what the page reads still exists (the base destructor can only clear
+    // the creation, which leaves the engine counting it).
+    void abandonPage();
+    // Runs `step` now when no page is being made, else once when it is made
+    // or has failed; never when `context` goes first.
+    void whenPageReady(QObject *context, std::function<void()> step);
     // Publishes an object in the window's context; nothing once it is gone.
     // The window does not own the object.
     void setContextProperty(const QString &name, QObject *value);
@@ -176,6 +199,8 @@ signals:
     void textFieldActionsHandlerChanged();
     void imageProvidersChanged();
     void pageItemChanged();
+    // An asynchronous load ended: the page shows (true) or will not (false).
+    void pageLoaded(bool ok);
 
 public slots:
     // Deletes the source menu of the last QML context menu when it was
@@ -257,7 +282,15 @@ private:
     QPoint takeMenuPosition(const QPoint &pos);
     void showQmlMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
     void showNativeMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
+    class PageIncubator;
+    QmlWindowComponent *pageComponent(const QString &url);
+    bool showPage(const QUrl &url, QmlWindowComponent *component, QObject *page);
+    void onPageIncubated();
+    void dropPageIncubation();
 
+    // The page being made asynchronously and its component.
+    std::unique_ptr<PageIncubator> m_incubator;
+    QPointer<QmlWindowComponent> m_incubatedComponent;
     // A handler that another object owns may go before the window.
     QPointer<TextFieldActionsHandler> m_textFieldActionsHandler;
     QPointer<QQmlContext> m_context;

@@ -148,6 +148,8 @@ void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
 
 CommunicationsWindow::~CommunicationsWindow()
 {
+    // A page still being made is finished while all it reads exists.
+    abandonPage();
     // The normal geometry is what the next window comes back to.
     if (isFullscreen() || isMaximized() || (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         showNormal();
@@ -538,6 +540,23 @@ bool CommunicationsWindow::loadPage()
         return false;
     LOG(2) << "Communications window's page loaded";
     placeWindow();
+    return true;
+}
+
+bool CommunicationsWindow::loadPageAsynchronously()
+{
+    LOG(2) << "Loading the communications window's page between turns";
+    if (!QmlWindow::loadPageAsynchronously(pageUrl()))
+        return false;
+    // Placed as a synchronous load places it: after the page, before
+    // anything else that waits for the page (the window shown beside the
+    // others of its kind).
+    whenPageReady(this, [this] {
+        if (!rootObject())
+            return;
+        LOG(2) << "Communications window's page loaded";
+        placeWindow();
+    });
     return true;
 }
 

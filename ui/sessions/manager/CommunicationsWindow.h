@@ -6,8 +6,8 @@
 // the creation tab (creationUiData, also as tabData), and reads the session's
 // state from the window (coreSession, sessionState, sessionStateText).
 //
-// The creator loads the page once (loadPage) and shows the window
-// (showWindow). The window never owns the session's UI data, the creation
+// The creator loads the page once (loadPage, or loadPageAsynchronously where
+// many windows may open at once) and shows the window (showWindow). The window never owns the session's UI data, the creation
 // tab or the core session: each may go first. A session window then shows
 // the session as over; a creation window closes when its tab goes.
 // Where the window was and how large it is are stored when it goes; they are
@@ -81,6 +81,10 @@ public:
     // Loads the page and places the window; false, with the errors logged,
     // when the page cannot be made (the window then stays unplaced).
     bool loadPage();
+    // Starts making the page between the event loop's turns (pageLoaded
+    // tells when it is made) and places the window once it is; false, with
+    // the errors logged, when it cannot even start.
+    bool loadPageAsynchronously();
 
     // The session's state (a CommunicationSession::State), Ended once the
     // session is gone, and its text as the page shows it.

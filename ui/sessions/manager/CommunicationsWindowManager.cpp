@@ -857,7 +857,9 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
                                           controller ? controller->commsSessionUiHelper() : nullptr, m_tabsModel);
         CHECKED_CONNECT(window, &QObject::destroyed, this, &CommunicationsWindowManager::onDetachedWindowDestroyed);
         m_detachedWindows.append(window);
-        if (!window->loadPage())
+        // Made between turns: many sessions that come at once (calls that
+        // arrive together) never hold the GUI thread for a page each.
+        if (!window->loadPageAsynchronously())
             LOG(4) << "The communications window's page did not load";
         if (uiData) {
             uiData->setType(TabData::OwnWindow);
@@ -866,7 +868,12 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
             CHECKED_CONNECT(uiData, &CommsSessionUiData::showRequested, window, &QmlWindow::showAndActivate);
         }
     }
-    m_windowOperations->showAndActivate(window, activate);
+    // The window shows with its page, placed beside the others that show.
+    const QPointer<CommunicationsWindow> guarded(window);
+    window->whenPageReady(this, [this, guarded, activate] {
+        if (guarded)
+            m_windowOperations->showAndActivate(guarded.data(), activate);
+    });
     CoreNavigation::reportViewInFront(QString::fromLatin1(sessionWindowViewName));
     return window;
 }
@@ -946,17 +953,26 @@ void CommunicationsWindowManager::onTabDetached()
         LOG(4) << "The torn-off tab got no window";
         return;
     }
-    window->moveToPoint(m_windowOperations->cursorPosition());
-    window->resize(width, height);
-    const QRect area = activeScreenGeometry();
-    if (!area.isEmpty() && !area.contains(window->geometry())) {
-        // Shrunk first, so that centring places the whole window; what the
-        // centring still leaves outside (it never takes the very corner) is
-        // brought back inside.
-        fitWindowIntoScreen(window);
-        centerOnMainWindowScreen(window);
-        keepWindowOnScreen(window);
-    }
+    // Where the tab was let go, once the window has placed itself with its
+    // page.
+    const QPoint dropped = m_windowOperations->cursorPosition();
+    const QPointer<CommunicationsWindow> guarded(window);
+    window->whenPageReady(this, [guarded, dropped, width, height] {
+        CommunicationsWindow *torn = guarded.data();
+        if (!torn)
+            return;
+        torn->moveToPoint(dropped);
+        torn->resize(width, height);
+        const QRect area = activeScreenGeometry();
+        if (!area.isEmpty() && !area.contains(torn->geometry())) {
+            // Shrunk first, so that centring places the whole window; what
+            // the centring still leaves outside (it never takes the very
+            // corner) is brought back inside.
+            fitWindowIntoScreen(torn);
+            centerOnMainWindowScreen(torn);
+            keepWindowOnScreen(torn);
+        }
+    });
 }
 
 void CommunicationsWindowManager::onCommsTabAttached(CommsSessionUiData *uiData)

@@ -42,6 +42,7 @@ CommsNotification::CommsNotification(const Setup &setup)
 
 CommsNotification::~CommsNotification()
 {
+    abandonPage();
     LOG(2) << "Notification window of type" << m_type << "goes";
 }
 
@@ -70,7 +71,7 @@ bool CommsNotification::loadPageForType()
         LOG(4) << "No page for notification type" << m_type << "; the window stays empty";
         return false;
     }
-    return loadPage(page);
+    return loadPageAsynchronously(page);
 }
 
 CommunicationSession *CommsNotification::session() const

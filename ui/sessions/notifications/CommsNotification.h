@@ -74,7 +74,8 @@ public:
 
     // The page of a type; empty for a type outside the known ones.
     static QString pageForType(int type);
-    // Loads the page of the window's type; false (logged) when it fails.
+    // Starts making the page of the window's type (pageLoaded tells when it
+    // is made); false (logged) when it cannot even start.
     bool loadPageForType();
 
     int type() const { return m_type; }

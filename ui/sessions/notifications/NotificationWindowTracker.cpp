@@ -39,24 +39,42 @@ NotificationWindowTracker::NotificationWindowTracker(QObject *parent)
             watchScreen(screen);
         CHECKED_CONNECT(application, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
             watchScreen(screen);
-            arrangeWindows();
+            scheduleArrangement();
         });
         CHECKED_CONNECT(application, &QGuiApplication::screenRemoved, this,
-                        &NotificationWindowTracker::arrangeWindows);
+                        &NotificationWindowTracker::scheduleArrangement);
     }
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         m_userFocus = QGuiApplication::focusWindow();
         CHECKED_CONNECT(application, &QGuiApplication::focusWindowChanged, this,
                         &NotificationWindowTracker::onFocusWindowChanged);
     }
+    // Many changes of one turn (ten calls that arrive at once) make one
+    // arrangement, in the next turn.
+    m_arrangement.setSingleShot(true);
+    m_arrangement.setInterval(0);
+    CHECKED_CONNECT(&m_arrangement, &QTimer::timeout, this, &NotificationWindowTracker::arrangeWindows);
     CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::rowsInserted, this,
-                    &NotificationWindowTracker::arrangeWindows);
+                    &NotificationWindowTracker::scheduleArrangement);
     CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::rowsRemoved, this,
-                    &NotificationWindowTracker::arrangeWindows);
-    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::rowsMoved, this, &NotificationWindowTracker::arrangeWindows);
+                    &NotificationWindowTracker::scheduleArrangement);
+    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::rowsMoved, this,
+                    &NotificationWindowTracker::scheduleArrangement);
     CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::layoutChanged, this,
-                    &NotificationWindowTracker::arrangeWindows);
-    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::modelReset, this, &NotificationWindowTracker::arrangeWindows);
+                    &NotificationWindowTracker::scheduleArrangement);
+    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::modelReset, this,
+                    &NotificationWindowTracker::scheduleArrangement);
+}
+
+void NotificationWindowTracker::scheduleArrangement()
+{
+    if (!m_arrangement.isActive())
+        m_arrangement.start();
+}
+
+bool NotificationWindowTracker::isArrangementPending() const
+{
+    return m_arrangement.isActive();
 }
 
 NotificationWindowTracker::~NotificationWindowTracker()
@@ -73,10 +91,10 @@ void NotificationWindowTracker::watchScreen(QScreen *screen)
 {
     if (!screen)
         return;
-    CHECKED_CONNECT(screen, &QScreen::geometryChanged, this, &NotificationWindowTracker::arrangeWindows,
+    CHECKED_CONNECT(screen, &QScreen::geometryChanged, this, &NotificationWindowTracker::scheduleArrangement,
                     Qt::UniqueConnection);
-    CHECKED_CONNECT(screen, &QScreen::availableGeometryChanged, this, &NotificationWindowTracker::arrangeWindows,
-                    Qt::UniqueConnection);
+    CHECKED_CONNECT(screen, &QScreen::availableGeometryChanged, this,
+                    &NotificationWindowTracker::scheduleArrangement, Qt::UniqueConnection);
 }
 
 void NotificationWindowTracker::onFocusWindowChanged(QWindow *window)
@@ -223,14 +241,19 @@ CommsNotification *NotificationWindowTracker::showWindowForKey(const CoreKey &ke
 
 void NotificationWindowTracker::registerWindow(CommsNotification *window)
 {
-    window->loadPageForType();
     CHECKED_CONNECT(window, &QObject::destroyed, this, &NotificationWindowTracker::onWindowDestroyed);
     // A page that grows (or shrinks) moves the windows above it.
-    CHECKED_CONNECT(window, &QWindow::heightChanged, this, &NotificationWindowTracker::arrangeWindows);
-    // A page that widens (its texts in another language) keeps its right
-    // edge where the others have theirs.
-    if (QQuickItem *root = window->rootObject())
-        CHECKED_CONNECT(root, &QQuickItem::widthChanged, this, &NotificationWindowTracker::arrangeWindows);
+    CHECKED_CONNECT(window, &QWindow::heightChanged, this, &NotificationWindowTracker::scheduleArrangement);
+    // The window shows once its page is made (an empty one, when the page
+    // cannot be, as a window that failed to load always did).
+    CHECKED_CONNECT(window, &QmlWindow::pageLoaded, this, [this, window] {
+        // A page that widens (its texts in another language) keeps its
+        // right edge where the others have theirs.
+        if (QQuickItem *root = window->rootObject())
+            CHECKED_CONNECT(root, &QQuickItem::widthChanged, this, &NotificationWindowTracker::scheduleArrangement);
+        scheduleArrangement();
+    });
+    window->loadPageForType();
     // Last: the arrangement that the new row starts shows the window.
     m_windows->append(window);
 }
@@ -328,6 +351,9 @@ void NotificationWindowTracker::arrangeWindows()
             window->hide();
             continue;
         }
+        // Its page is still being made: it takes its place when it is.
+        if (window->isPageLoading())
+            continue;
         if (screen && window->screen() != screen)
             window->setScreen(screen);
         if (const QQuickItem *root = window->rootObject()) {

@@ -7,7 +7,9 @@
 // shows the main window, or in its top-right corner where they would cover
 // a communications window there (whose own controls, Answer and Decline
 // among them, sit at its bottom). At most three show at once; the others
-// wait, hidden, until one of those closes.
+// wait, hidden, until one of those closes. A window shows once its page is
+// made, which happens between the event loop's turns; the windows are
+// arranged once a turn, however many changed in it.
 
 #include "commscore/CoreKey.h"
 
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <functional>
 
@@ -85,6 +88,8 @@ public:
     void closeWindowForKey(CommunicationSession *session, const CoreKey &key);
 
     int windowCount() const;
+    // Whether an arrangement waits for the next turn of the event loop.
+    bool isArrangementPending() const;
     // The windows, lowest on the screen first.
     QList<CommsNotification *> windows() const;
     QAbstractItemModel *sortedWindows() const;
@@ -92,7 +97,10 @@ public:
 public slots:
     // Deletes every tracked window; returns how many there were.
     int closeAllWindows();
+    // Arranges the windows now.
     void arrangeWindows();
+    // Arranges them in the next turn, once for every change until then.
+    void scheduleArrangement();
     void onWindowDestroyed(QObject *window);
 
 signals:
@@ -109,6 +117,7 @@ private:
     NotificationWindowSortProxy *m_sortedView;
     bool m_singleClickMode = false;
     bool m_arranging = false;
+    QTimer m_arrangement;
     // The window the user works in: a notification that shows never keeps
     // the keyboard from it.
     QPointer<QWindow> m_userFocus;

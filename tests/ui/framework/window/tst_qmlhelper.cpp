@@ -383,6 +383,10 @@ void tst_QmlHelper::contactTexts()
     CoreGroup own(7, QStringLiteral("Team"));
     QVERIFY(helper.getGroupName(QVariant::fromValue<QObject *>(&reserved)) != QStringLiteral("raw"));
     QCOMPARE(helper.getGroupName(QVariant::fromValue<QObject *>(&own)), QStringLiteral("Team"));
+    // From a row's plain values, as the groups pane names them.
+    QCOMPARE(helper.groupDisplayName(0xFFFFF3, QStringLiteral("raw")), QStringLiteral("Favourites"));
+    QCOMPARE(helper.groupDisplayName(0xFFFFF4, QStringLiteral("raw")), QStringLiteral("Other contacts"));
+    QCOMPARE(helper.groupDisplayName(7, QStringLiteral("Team")), QStringLiteral("Team"));
     QCOMPARE(helper.getParticipantListHeaderName(QVariant::fromValue<QObject *>(&reserved)), QStringLiteral("raw"));
 
     QVERIFY(helper.isAdhoc(QStringLiteral("a1;")));

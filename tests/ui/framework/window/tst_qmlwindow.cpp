@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -121,6 +122,12 @@ private slots:
     void loadPage();
     void brokenPageIsNotShown_data();
     void brokenPageIsNotShown();
+    void pageIsMadeBetweenTurns();
+    void stepsWaitForThePage();
+    void pageThatCannotBeMadeLater_data();
+    void pageThatCannotBeMadeLater();
+    void windowGoesWhileItsPageIsMade_data();
+    void windowGoesWhileItsPageIsMade();
     void fitToPage_data();
     void fitToPage();
     void languageChangeReevaluatesTexts();
@@ -284,6 +291,142 @@ void TestQmlWindow::brokenPageIsNotShown()
     QVERIFY(!window.rootObject());
     QVERIFY(errorCount(log) >= 2); // the error string, then each error
     QVERIFY(window.findChildren<QQmlComponent *>().isEmpty());
+}
+
+void TestQmlWindow::pageIsMadeBetweenTurns()
+{
+    QmlWarningCollector warnings(sharedQmlEngine());
+    QmlWindow window;
+    QSignalSpy pageItemChanged(&window, &QmlWindow::pageItemChanged);
+    QSignalSpy loaded(&window, &QmlWindow::pageLoaded);
+    QVERIFY(window.loadPageAsynchronously(pages + QStringLiteral("Plain.qml")));
+    // Nothing of the page exists before the event loop turns.
+    QVERIFY(window.isPageLoading());
+    QVERIFY(!window.rootObject());
+    QCOMPARE(loaded.count(), 0);
+
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QVERIFY(!window.isPageLoading());
+    QQuickItem *root = window.rootObject();
+    QVERIFY(root);
+    QCOMPARE(root->window(), &window);
+    QCOMPARE(pageItemChanged.count(), 1);
+    QVERIFY(root->property("seesWindow").toBool());
+    QCOMPARE(QQmlEngine::contextForObject(root)->parentContext(), window.windowContext());
+    QCOMPARE(window.findChildren<QQmlComponent *>().size(), 1);
+
+    // A synchronous load replaces it as before.
+    QVERIFY(window.loadPage(pages + QStringLiteral("ZeroSize.qml")));
+    QVERIFY(window.rootObject() && window.rootObject() != root);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
+}
+
+void TestQmlWindow::stepsWaitForThePage()
+{
+    QmlWindow window;
+    QSignalSpy loaded(&window, &QmlWindow::pageLoaded);
+    int atOnce = 0;
+    window.whenPageReady(&window, [&atOnce] { ++atOnce; });
+    QCOMPARE(atOnce, 1);
+
+    QVERIFY(window.loadPageAsynchronously(pages + QStringLiteral("Plain.qml")));
+    int afterPage = 0;
+    bool hadPage = false;
+    window.whenPageReady(&window, [&] {
+        ++afterPage;
+        hadPage = window.rootObject() != nullptr;
+    });
+    auto context = std::make_unique<QObject>();
+    int ofGoneContext = 0;
+    window.whenPageReady(context.get(), [&ofGoneContext] { ++ofGoneContext; });
+    context.reset();
+    QCOMPARE(afterPage, 0);
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(afterPage, 1);
+    QVERIFY(hadPage);
+    QCOMPARE(ofGoneContext, 0);
+
+    // A step runs once: the next page does not run it again.
+    QVERIFY(window.loadPageAsynchronously(pages + QStringLiteral("ZeroSize.qml")));
+    QTRY_COMPARE(loaded.count(), 2);
+    QCOMPARE(afterPage, 1);
+    QCOMPARE(atOnce, 1);
+}
+
+void TestQmlWindow::pageThatCannotBeMadeLater_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("unknown type: refused at once") << pages + QStringLiteral("Broken.qml") << false;
+    QTest::newRow("missing file: refused at once") << pages + QStringLiteral("Missing.qml") << false;
+    QTest::newRow("required property unset: fails while made") << pages + QStringLiteral("Unfinished.qml")
+                                                                << true;
+}
+
+void TestQmlWindow::pageThatCannotBeMadeLater()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, starts);
+    QmlWindow window;
+    MemoryLogAppender log;
+    QSignalSpy loaded(&window, &QmlWindow::pageLoaded);
+    QCOMPARE(window.loadPageAsynchronously(url), starts);
+    if (starts) {
+        QTRY_COMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().first().toBool(), false);
+    } else {
+        QVERIFY(!window.isPageLoading());
+        // Nothing is reported later either: a zero timer queued now runs
+        // after anything the load could have queued.
+        bool later = false;
+        QTimer::singleShot(0, &window, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QCOMPARE(loaded.count(), 0);
+    }
+    QVERIFY(!window.isPageLoading());
+    QVERIFY(!window.rootObject());
+    QVERIFY(errorCount(log) >= 2);
+    QVERIFY(window.findChildren<QQmlComponent *>().isEmpty());
+}
+
+void TestQmlWindow::windowGoesWhileItsPageIsMade_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("window deleted") << "delete";
+    QTest::newRow("a second load replaces the first, then the window is deleted") << "replace";
+    // Before its page is made the window has never shown.
+    QTest::newRow("window closed") << "close";
+}
+
+void TestQmlWindow::windowGoesWhileItsPageIsMade()
+{
+    // The page's partly made objects go with the window (the sanitizer
+    // build sees any of them used or left behind), and nothing is reported.
+    QFETCH(QString, how);
+    QmlWarningCollector warnings(sharedQmlEngine());
+    auto *window = new QmlWindow;
+    QPointer<QmlWindow> guarded = window;
+    QSignalSpy loaded(window, &QmlWindow::pageLoaded);
+    QVERIFY(window->loadPageAsynchronously(pages + QStringLiteral("Tall.qml")));
+    if (how == QLatin1String("replace")) {
+        QVERIFY(window->loadPageAsynchronously(pages + QStringLiteral("Plain.qml")));
+        QTRY_COMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().first().toBool(), true);
+        // The second page shows; the first was never made whole.
+        QCOMPARE(window->rootObject()->width(), 320.0);
+        QCOMPARE(window->findChildren<QQmlComponent *>().size(), 1);
+        QVERIFY(window->loadPageAsynchronously(pages + QStringLiteral("Tall.qml")));
+    }
+    QPointer<QQmlContext> context = window->windowContext();
+    if (how == QLatin1String("close"))
+        QVERIFY(window->close());
+    else
+        delete window;
+    QTRY_VERIFY(guarded.isNull());
+    QTRY_VERIFY(context.isNull());
+    QCOMPARE(loaded.count(), how == QLatin1String("replace") ? 1 : 0);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
 }
 
 void TestQmlWindow::fitToPage_data()

@@ -236,8 +236,9 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
     QPointer<CommunicationsWindow> window = manager->detachedWindowFor(session);
     QVERIFY(window);
     QCOMPARE(manager->detachedWindows(), QList<CommunicationsWindow *>{window.data()});
+    // Its page is made between the event loop's turns.
+    QTRY_VERIFY(window->rootObject());
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(window->rootObject());
     QCOMPARE(window->title(), QStringLiteral("+49 40 555 0101"));
     QCOMPARE(window->sessionUiData(), manager->findSessionUiData(session));
     QCOMPARE(window->property("tabbedCommunicationsModel").value<QObject *>(),

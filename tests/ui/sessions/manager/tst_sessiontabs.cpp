@@ -368,6 +368,8 @@ void TestSessionTabs::tearOffAndReattach()
     emit uiData->detachTab();
     QPointer<CommunicationsWindow> window = manager()->detachedWindowFor(call);
     QVERIFY(window);
+    // Placed where the tab was let go once its page is made.
+    QTRY_VERIFY(window->rootObject());
     QCOMPARE(uiData->type(), int(TabData::OwnWindow));
     QVERIFY(!uiData->isActiveTab());
     QCOMPARE(tabs->count(), 1);
@@ -704,8 +706,8 @@ void TestSessionTabs::guestRequests()
     manager()->onGuestRequest(session, key, false);
     QCOMPARE(m_tracker->windowCount(), 1);
 
+    QTRY_VERIFY(window->rootObject());
     QQuickItem *page = window->rootObject();
-    QVERIFY(page);
     if (answer == QLatin1String("admit"))
         QMetaObject::invokeMethod(QuickItems::findItem(page, QStringLiteral("admitButton")), "clicked");
     else if (answer == QLatin1String("refuse"))
@@ -824,7 +826,8 @@ void TestSessionTabs::chatRequestShowsTheChatBesideTheCall()
         QVERIFY(m_operations->shown.contains(m_mainWindow.get()));
         QVERIFY(!manager()->detachedWindowFor(call));
     } else {
-        QVERIFY(m_operations->shown.contains(manager()->detachedWindowFor(call)));
+        // The window shows once its page is made.
+        QTRY_VERIFY(m_operations->shown.contains(manager()->detachedWindowFor(call)));
         QCOMPARE(manager()->detachedWindows().size(), 2);
     }
     // A session the manager does not know changes nothing.

@@ -78,6 +78,7 @@ private slots:
     void callNotificationLeavesTheCallWindowsControlsFree();
     void fourthWaitsUntilOneCloses_data();
     void fourthWaitsUntilOneCloses();
+    void callsOfOneTurnShowTogether();
     void oneWindowPerSessionAndType();
     void closesWhenTheSessionEnds_data();
     void closesWhenTheSessionEnds();
@@ -104,6 +105,16 @@ private:
     // An incoming call of a new number; its UI data.
     CommsSessionUiData *incomingCall(int number);
     CommsNotification *callWindow(int number);
+    // Every window's page is made, and the windows were arranged since.
+    bool settled() const
+    {
+        const QList<CommsNotification *> windows = tracker()->windows();
+        for (const CommsNotification *window : windows) {
+            if (window->isPageLoading())
+                return false;
+        }
+        return !tracker()->isArrangementPending();
+    }
     QQuickItem *item(CommsNotification *window, const QString &name) const
     {
         return QuickItems::findItem(window->rootObject(), name);
@@ -210,6 +221,7 @@ void TestNotificationWindows::placement()
     tracker()->setSingleClickMode(singleClick);
     for (int i = 0; i < positions.size(); ++i)
         QVERIFY(callWindow(i));
+    QTRY_VERIFY(settled());
     const QList<CommsNotification *> windows = tracker()->windows();
     QCOMPARE(windows.size(), positions.size());
     for (int i = 0; i < windows.size(); ++i) {
@@ -225,11 +237,13 @@ void TestNotificationWindows::tallerWindowMovesThoseAbove()
     QVERIFY(callWindow(1));
     QVERIFY(callWindow(2));
     QVERIFY(callWindow(3));
+    QTRY_VERIFY(settled());
     const QList<CommsNotification *> windows = tracker()->windows();
     // The lowest window's page grows: each window above sits on the sum of
     // the heights below it.
     windows.at(0)->rootObject()->setHeight(120);
     QTRY_COMPARE(windows.at(0)->height(), 120);
+    QTRY_VERIFY(settled());
     QCOMPARE(windows.at(0)->position(), QPoint(1564, 909));
     QCOMPARE(windows.at(1)->position(), QPoint(1564, 832));
     QCOMPARE(windows.at(2)->position(), QPoint(1564, 755));
@@ -238,6 +252,7 @@ void TestNotificationWindows::tallerWindowMovesThoseAbove()
     const int wider = windows.at(1)->width() + 80;
     windows.at(1)->rootObject()->setWidth(wider);
     QTRY_COMPARE(windows.at(1)->width(), wider);
+    QTRY_VERIFY(settled());
     QCOMPARE(windows.at(1)->geometry().right(), right);
 }
 
@@ -278,6 +293,7 @@ void TestNotificationWindows::callNotificationLeavesTheCallWindowsControlsFree()
     tracker()->setSingleClickMode(true);
     QVERIFY(callWindow(1));
     QVERIFY(callWindow(2));
+    QTRY_VERIFY(settled());
     const QList<CommsNotification *> windows = tracker()->windows();
     QCOMPARE(windows.at(0)->position(), QPoint(444, 5));
     QCOMPARE(windows.at(1)->position(), QPoint(444, 82));
@@ -307,6 +323,7 @@ void TestNotificationWindows::fourthWaitsUntilOneCloses()
     for (int i = 0; i < 4; ++i)
         windows.append(callWindow(10 + i));
     QCOMPARE(tracker()->windowCount(), 4);
+    QTRY_VERIFY(settled());
     // The newest call is the lowest; the oldest waits.
     QList<CommsNotification *> sorted = tracker()->windows();
     QCOMPARE(sorted.size(), 4);
@@ -317,8 +334,33 @@ void TestNotificationWindows::fourthWaitsUntilOneCloses()
 
     sorted.at(1)->close();
     QTRY_COMPARE(tracker()->windowCount(), 3);
+    QTRY_VERIFY(settled());
     QVERIFY(waiting->isVisible());
     QCOMPARE(tracker()->windows().at(2), waiting.data());
+}
+
+// Calls that arrive in one turn of the event loop: their pages are made in
+// the turns after it, and the windows are arranged once, not once a call.
+void TestNotificationWindows::callsOfOneTurnShowTogether()
+{
+    QSignalSpy arranged(tracker(), &NotificationWindowTracker::windowsArranged);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(incomingCall(100 + i));
+    const QList<CommsNotification *> windows = tracker()->windows();
+    QCOMPARE(windows.size(), 3);
+    QCOMPARE(arranged.count(), 0);
+    for (const CommsNotification *window : windows) {
+        QVERIFY(window->isPageLoading());
+        QVERIFY(!window->rootObject());
+        QVERIFY(!window->isVisible());
+    }
+
+    QTRY_VERIFY(settled());
+    const QList<QPoint> cascade{{1564, 957}, {1559, 952}, {1554, 947}};
+    for (int i = 0; i < windows.size(); ++i) {
+        QVERIFY(windows.at(i)->isVisible());
+        QCOMPARE(windows.at(i)->position(), cascade.at(i));
+    }
 }
 
 void TestNotificationWindows::oneWindowPerSessionAndType()
@@ -414,6 +456,7 @@ void TestNotificationWindows::keyboardFocusStaysWhereItWas()
         QVERIFY(account->sessionControl()->receiveChat(account->contextHandle()->findContact(QLatin1String(id)),
                                                        QStringLiteral("Hello")));
     QCOMPARE(tracker()->windowCount(), 2);
+    QTRY_VERIFY(settled());
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
     QTRY_COMPARE(QGuiApplication::focusWindow(), &typing);
     // It stays there.
@@ -429,6 +472,7 @@ void TestNotificationWindows::incomingCallRingsAndAnswers()
     QVERIFY(scope.write(scope.makeKey(70), QStringLiteral(":/commscore/sounds/ring_soft.wav")));
     QPointer<CommsNotification> window = callWindow(60);
     QVERIFY(window);
+    QTRY_VERIFY(settled());
     CoreResourceHandleRingTone *ring = manager()->sessionController()->ringSound();
     QVERIFY(ring && !ring->isInactive());
     QCOMPARE(ring->path(), QStringLiteral(":/commscore/sounds/ring_soft.wav"));
@@ -454,6 +498,7 @@ void TestNotificationWindows::declineStopsTheRing()
 {
     QPointer<CommsNotification> window = callWindow(61);
     QVERIFY(window);
+    QTRY_VERIFY(settled());
     QPointer<CommunicationSession> session = window->session();
     CoreResourceHandleRingTone *ring = manager()->sessionController()->ringSound();
     QVERIFY(!ring->isInactive());
@@ -473,6 +518,7 @@ void TestNotificationWindows::chatShowsItsFirstLine()
     CommunicationSession *session = m_core.session(id);
     QPointer<CommsNotification> window = tracker()->findWindow(session, CommsNotification::ChatNotification);
     QVERIFY(window);
+    QTRY_VERIFY(settled());
     QCOMPARE(item(window, QStringLiteral("notificationTitle"))->property("text").toString(),
              QStringLiteral("Ada Quill"));
     QCOMPARE(item(window, QStringLiteral("notificationSubtitle"))->property("text").toString(),
@@ -514,6 +560,7 @@ void TestNotificationWindows::shareInAChatAnnouncesItself()
     QVERIFY(CoreMediaControl::startShare(id));
     CommsNotification *share = nullptr;
     QTRY_VERIFY((share = tracker()->findWindow(session, CommsNotification::ShareNotification)));
+    QTRY_VERIFY(settled());
     QCOMPARE(item(share, QStringLiteral("notificationTitle"))->property("text").toString(), QStringLiteral("Bo Lind"));
     QCOMPARE(item(share, QStringLiteral("notificationSubtitle"))->property("text").toString(),
              QStringLiteral("Shares a screen with you"));
@@ -561,6 +608,7 @@ void TestNotificationWindows::pagesLoad()
         ? tracker()->findWindow(uiData->session(), type)
         : tracker()->showWindowFor(uiData, type);
     QVERIFY(window);
+    QTRY_VERIFY(settled());
     if (page.isEmpty()) {
         QVERIFY(!window->rootObject());
         window->close();
@@ -610,7 +658,9 @@ void TestNotificationWindows::ownTextsShowWhole()
     QPointer<CommsNotification> window = type == CommsNotification::CallNotification
         ? tracker()->findWindow(uiData->session(), type)
         : tracker()->showWindowFor(uiData, type);
-    QVERIFY(window && window->rootObject());
+    QVERIFY(window);
+    QTRY_VERIFY(settled());
+    QVERIFY(window->rootObject());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QQuickItem *subtitle = item(window, QStringLiteral("notificationSubtitle"));
     QVERIFY(!subtitle->property("text").toString().isEmpty());
@@ -643,6 +693,7 @@ void TestNotificationWindows::guestIsAdmittedFromItsWindow()
     QVERIFY(key.isValid());
     CommsNotificationController *controller = manager()->notificationController();
     controller->showGuestNotification(uiData, nullptr, key, true, false);
+    QTRY_VERIFY(settled());
     CommsNotification *window = tracker()->windows().constLast();
     QCOMPARE(window->type(), int(CommsNotification::GuestNotification));
     QCOMPARE(window->sourceIdentity().number, key.number);
@@ -663,6 +714,7 @@ void TestNotificationWindows::roomInvitationJoins()
     Contact *bo = account->contextHandle()->findContact(QStringLiteral("c-bo"));
     account->userRequests()->inviteToRoom(bo);
     QCOMPARE(tracker()->windowCount(), 1);
+    QTRY_VERIFY(settled());
     QPointer<CommsNotification> window = tracker()->windows().constFirst();
     QCOMPARE(window->type(), int(CommsNotification::MyRoomNotification));
     QCOMPARE(item(window, QStringLiteral("notificationTitle"))->property("text").toString(),
@@ -684,6 +736,7 @@ void TestNotificationWindows::pagesFollowTheStyle()
     CoreAccount *account = m_core.account();
     QVERIFY(account->sessionControl()->receiveChat(account->contextHandle()->findContact(QStringLiteral("c-ada")),
                                                    QStringLiteral("Are you free at 3?")));
+    QTRY_VERIFY(settled());
     const QList<CommsNotification *> windows = tracker()->windows();
     QCOMPARE(windows.size(), 2);
     UiStyle *style = UiStyle::instance();
