@@ -314,6 +314,7 @@ void TestExtensionsPage::integrationToggleErrors()
     QFETCH(int, errorId);
     QFETCH(bool, enabled);
     CoreIntegrationQueries::setHostAvailable(hostAvailable);
+    CoreIntegrationQueries::setPluginRegistered(true);
     CoreMailIntegration *integration = CoreMailIntegration::of(m_core.account());
     integration->setPrepareFails(prepareFails);
     integration->setEnableFails(enableFails);
@@ -327,9 +328,13 @@ void TestExtensionsPage::integrationToggleErrors()
     QCOMPARE(toggle->errorTextId(), errorId);
     QCOMPARE(toggle->errorText().isEmpty(), errorId == NoError);
     QCOMPARE(integration->isEnabled(), enabled);
-    // The switch keeps the user's position whatever the outcome.
+    // The switch keeps the user's position whatever the outcome...
     QVERIFY(toggle->isOn());
     QCOMPARE(storedGlobal(83).toBool(), true);
+    // ... and the next fill shows what the core holds.
+    ExtensionsPage again(m_core.account());
+    QVERIFY(again.item(MailIntegration));
+    QCOMPARE(again.item(MailIntegration)->isOn(), enabled);
 }
 
 void TestExtensionsPage::registrationIsRequestedUntilRegistered()
