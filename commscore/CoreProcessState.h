@@ -121,6 +121,15 @@ public:
         bool diagnosticsServer = true;
         bool diagnosticsUpload = true;
     } advanced;
+    // The mail-client integration's answers: the host is installed, and
+    // whether the updater registered the plug-in and recorded it.
+    struct Integration
+    {
+        bool hostAvailable = true;
+        bool registered = false;
+        bool recorded = false;
+        QStringList queries;
+    } integration;
 
     std::optional<int> applicationModeOverride;
     QHash<int, QVariant> configurationOverrides;

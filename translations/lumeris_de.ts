@@ -7098,4 +7098,77 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Geben Sie einen Port von 0 bis %1 ein.</translation>
     </message>
 </context>
+<context>
+    <name>ExtensionsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ExtensionsSettingsContent.cpp" line="+1" />
+        <source>Let extensions see my presence</source>
+        <translation>Erweiterungen dürfen meine Präsenz sehen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Let extensions start calls</source>
+        <translation>Erweiterungen dürfen Anrufe starten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mail-client integration</source>
+        <translation>Integration in das E-Mail-Programm</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows your contacts' presence in your mail client and lets you call them from there with %1.</source>
+        <translation>Zeigt die Präsenz Ihrer Kontakte in Ihrem E-Mail-Programm und lässt Sie sie von dort mit %1 anrufen.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No extensions are installed.</source>
+        <translation>Es sind keine Erweiterungen installiert.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Starts with the client: %1</source>
+        <translation>Startet mit dem Client: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Publisher: %1</source>
+        <translation>Herausgeber: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client integration could not be switched. Try again later.</source>
+        <translation>Die Integration in das E-Mail-Programm konnte nicht umgeschaltet werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client plug-in could not be checked.</source>
+        <translation>Das Plug-in des E-Mail-Programms konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The integration needs %1, and none was found on this computer.</source>
+        <translation>Die Integration benötigt %1, auf diesem Computer wurde aber keines gefunden.</translation>
+    </message>
+</context>
 </TS>

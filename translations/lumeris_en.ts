@@ -7098,4 +7098,77 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Enter a port from 0 to %1.</translation>
     </message>
 </context>
+<context>
+    <name>ExtensionsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ExtensionsSettingsContent.cpp" line="+1" />
+        <source>Let extensions see my presence</source>
+        <translation>Let extensions see my presence</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Let extensions start calls</source>
+        <translation>Let extensions start calls</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mail-client integration</source>
+        <translation>Mail-client integration</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows your contacts' presence in your mail client and lets you call them from there with %1.</source>
+        <translation>Shows your contacts' presence in your mail client and lets you call them from there with %1.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No extensions are installed.</source>
+        <translation>No extensions are installed.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Starts with the client: %1</source>
+        <translation>Starts with the client: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Publisher: %1</source>
+        <translation>Publisher: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client integration could not be switched. Try again later.</source>
+        <translation>The mail-client integration could not be switched. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client plug-in could not be checked.</source>
+        <translation>The mail-client plug-in could not be checked.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The integration needs %1, and none was found on this computer.</source>
+        <translation>The integration needs %1, and none was found on this computer.</translation>
+    </message>
+</context>
 </TS>

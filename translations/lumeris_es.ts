@@ -7098,4 +7098,77 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Escriba un puerto de 0 a %1.</translation>
     </message>
 </context>
+<context>
+    <name>ExtensionsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ExtensionsSettingsContent.cpp" line="+1" />
+        <source>Let extensions see my presence</source>
+        <translation>Permitir que las extensiones vean mi presencia</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Let extensions start calls</source>
+        <translation>Permitir que las extensiones inicien llamadas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mail-client integration</source>
+        <translation>Integración con el cliente de correo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows your contacts' presence in your mail client and lets you call them from there with %1.</source>
+        <translation>Muestra la presencia de sus contactos en su cliente de correo y le permite llamarlos desde allí con %1.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No extensions are installed.</source>
+        <translation>No hay extensiones instaladas.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Starts with the client: %1</source>
+        <translation>Se inicia con el cliente: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Publisher: %1</source>
+        <translation>Editor: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client integration could not be switched. Try again later.</source>
+        <translation>No se pudo cambiar la integración con el cliente de correo. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client plug-in could not be checked.</source>
+        <translation>No se pudo comprobar el complemento del cliente de correo.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The integration needs %1, and none was found on this computer.</source>
+        <translation>La integración necesita %1 y no se encontró ninguno en este equipo.</translation>
+    </message>
+</context>
 </TS>

@@ -7098,4 +7098,77 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Saisissez un port de 0 à %1.</translation>
     </message>
 </context>
+<context>
+    <name>ExtensionsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ExtensionsSettingsContent.cpp" line="+1" />
+        <source>Let extensions see my presence</source>
+        <translation>Autoriser les extensions à voir ma présence</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Let extensions start calls</source>
+        <translation>Autoriser les extensions à passer des appels</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mail-client integration</source>
+        <translation>Intégration au client de messagerie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows your contacts' presence in your mail client and lets you call them from there with %1.</source>
+        <translation>Affiche la présence de vos contacts dans votre client de messagerie et vous permet de les appeler depuis celui-ci avec %1.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No extensions are installed.</source>
+        <translation>Aucune extension n'est installée.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Starts with the client: %1</source>
+        <translation>Démarre avec le client : %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Publisher: %1</source>
+        <translation>Éditeur : %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client integration could not be switched. Try again later.</source>
+        <translation>L'intégration au client de messagerie n'a pas pu être modifiée. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client plug-in could not be checked.</source>
+        <translation>Le module du client de messagerie n'a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The integration needs %1, and none was found on this computer.</source>
+        <translation>L'intégration a besoin de %1, et aucun n'a été trouvé sur cet ordinateur.</translation>
+    </message>
+</context>
 </TS>

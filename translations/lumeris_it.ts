@@ -7098,4 +7098,77 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Inserisci una porta da 0 a %1.</translation>
     </message>
 </context>
+<context>
+    <name>ExtensionsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ExtensionsSettingsContent.cpp" line="+1" />
+        <source>Let extensions see my presence</source>
+        <translation>Consenti alle estensioni di vedere la mia presenza</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Let extensions start calls</source>
+        <translation>Consenti alle estensioni di avviare chiamate</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mail-client integration</source>
+        <translation>Integrazione con il client di posta</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows your contacts' presence in your mail client and lets you call them from there with %1.</source>
+        <translation>Mostra la presenza dei tuoi contatti nel client di posta e ti permette di chiamarli da lì con %1.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No extensions are installed.</source>
+        <translation>Nessuna estensione installata.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Starts with the client: %1</source>
+        <translation>Si avvia con il client: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Publisher: %1</source>
+        <translation>Editore: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client integration could not be switched. Try again later.</source>
+        <translation>Impossibile cambiare l'integrazione con il client di posta. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The mail-client plug-in could not be checked.</source>
+        <translation>Impossibile verificare il plug-in del client di posta.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The integration needs %1, and none was found on this computer.</source>
+        <translation>L'integrazione richiede %1, ma non ne è stato trovato nessuno su questo computer.</translation>
+    </message>
+</context>
 </TS>

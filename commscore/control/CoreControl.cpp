@@ -1,5 +1,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/settings/CoreAdvancedQueries.h"
+#include "commscore/extensions/CoreExtensionList.h"
+#include "commscore/extensions/CoreIntegrationQueries.h"
 
 #include <QMutexLocker>
 
@@ -238,6 +240,8 @@ void CoreControl::reset()
     s->managedUpdateInstall = false;
     resetStartup();
     CoreAdvancedQueries::reset();
+    CoreIntegrationQueries::reset();
+    CoreExtensionList::instance()->clear();
     s->headlessAccounts = false;
     s->accountsWithoutAudioDevice = false;
     CoreActionsProvider::setChoiceFlag(false);

@@ -3,6 +3,9 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreRoomInformation.h"
+#include "commscore/extensions/CoreExtension.h"
+#include "commscore/extensions/CoreExtensionList.h"
+#include "commscore/extensions/CoreMailIntegration.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/actions/CoreAddinConnectors.h"
 #include "commscore/chat/CoreChatMessageModel.h"
@@ -108,7 +111,8 @@ enum class Kind {
     ShareErrorKind,   // "count", "code" or "participants"
     ShowMode,         // "tab", "window" or "close"
     MeetingRole,      // "owner" or "guest"
-    MeetingMethod     // "computer", "call-me", "dial-in", "no-audio" or "room-system"
+    MeetingMethod,    // "computer", "call-me", "dial-in", "no-audio" or "room-system"
+    IntegrationFault  // "none", "prepare" or "enable": what of the mail integration fails
 };
 
 // The separators of the list arguments.
@@ -245,6 +249,10 @@ const QVector<Entry> &table()
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
         {"room-info", {{"dial-in", Kind::Text}, {"conference", Kind::Text}, {"moderator", Kind::Text}, {"guest", Kind::Text}},
          "the provider sends your room's dial-in number, conference id, moderator PIN and guest PIN"},
+        {"extension", {{"name", Kind::Name}},
+         "the core lists another extension with that name, which Settings ▸ Extensions shows at once"},
+        {"integration-fault", {{"step", Kind::IntegrationFault}},
+         "the mail-client integration fails to prepare (prepare) or to enable (enable), or works again (none)"},
         {"forwarding-rule", {{"presence", Kind::Presence}, {"target", Kind::ForwardingTarget}},
          "the other side sets where calls go while you show a presence state (off, voicemail or a number)"},
         {"forwarding-answers", {{"state", Kind::OnOff}},
@@ -503,6 +511,10 @@ QString checkForm(Kind kind, const QString &value, const char *name)
         if (meetingMethod(value) < 0)
             return QStringLiteral("the %1 is none of computer, call-me, dial-in, no-audio and room-system")
                 .arg(argument);
+        break;
+    case Kind::IntegrationFault:
+        if (value != QLatin1String("none") && value != QLatin1String("prepare") && value != QLatin1String("enable"))
+            return QStringLiteral("the %1 is none of none, prepare and enable").arg(argument);
         break;
     default:
         break;
@@ -1101,6 +1113,18 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
                                                      : CoreErrorControl::setCallForwarding(on) > 0;
     } else if (name == QLatin1String("room-info")) {
         CoreRoomInformation::of(account)->report(first, second, arguments.value(2), arguments.value(3));
+        done = true;
+    } else if (name == QLatin1String("extension")) {
+        auto *extension = new CoreExtension(first);
+        extension->setDetails(false, QStringLiteral("1.0"), QStringLiteral("Simulated provider"),
+                              QStringLiteral("extensions/extension-%1.ext")
+                                  .arg(CoreExtensionList::instance()->rowCount() + 1));
+        CoreExtensionList::instance()->append(extension);
+        done = true;
+    } else if (name == QLatin1String("integration-fault")) {
+        CoreMailIntegration *integration = CoreMailIntegration::of(account);
+        integration->setPrepareFails(first == QLatin1String("prepare"));
+        integration->setEnableFails(first == QLatin1String("enable"));
         done = true;
     } else if (name == QLatin1String("mode-service")) {
         done = CoreControl::setModeAvailable(first == QLatin1String("on")) > 0;

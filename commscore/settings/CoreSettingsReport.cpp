@@ -1,5 +1,7 @@
 #include "commscore/settings/CoreSettingsReport.h"
 
+#include "commscore/extensions/CoreExtensionList.h"
+
 #include "platform/Log.h"
 
 CoreSettingsReport::CoreSettingsReport(QObject *parent)
@@ -22,4 +24,9 @@ void CoreSettingsReport::reportValue(const QString &key, const QString &value)
     m_values.insert(key, value);
     ++m_reportCount;
     LOG(1) << "Settings report: one value of length" << value.size();
+}
+
+QAbstractItemModel *CoreSettingsReport::listModel(int id) const
+{
+    return id == 0 ? CoreExtensionList::instance() : nullptr;
 }

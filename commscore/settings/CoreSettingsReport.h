@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariantMap>
 
+class QAbstractItemModel;
+
 class CoreSettingsReport : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     // The latest value of each reported key.
     QVariantMap reportedValues() const { return m_values; }
     int reportCount() const { return m_reportCount; }
+    // The core's lists: 0 is the extension list (CoreExtensionList); null
+    // for any other id.
+    QAbstractItemModel *listModel(int id) const;
 
 public slots:
     // The whole map of one rebuild; keys it lacks keep their values.

@@ -1,6 +1,7 @@
 #include "settings/content/SettingsContents.h"
 
 #include "settings/content/AdvancedSettingsContent.h"
+#include "settings/content/ExtensionsSettingsContent.h"
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/IncomingCallsSettingsContent.h"
 #include "settings/content/MediaSettingsContent.h"
@@ -16,7 +17,6 @@ namespace {
 
 SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *page)
 {
-    Q_UNUSED(coreObject)
     if (type == SettingsPageType::General)
         return new GeneralSettingsContent(page);
     if (type == SettingsPageType::Media)
@@ -29,6 +29,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
         return new VoiceMailSettingsContent(page);
     if (type == SettingsPageType::Services)
         return new ServicesSettingsContent(page);
+    if (type == SettingsPageType::Extensions)
+        return new ExtensionsSettingsContent(coreObject, page);
     if (type == SettingsPageType::Advanced)
         return new AdvancedSettingsContent(page);
     return new PendingSettingsContent(page);

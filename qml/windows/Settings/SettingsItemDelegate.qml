@@ -26,6 +26,10 @@ ColumnLayout {
     // Names the item whose control has the focus, for the help topic.
     readonly property int settingsTextId: item ? item.textId : -1
     // The tone rows take a file as well as a choice.
+    // An extension's name and detail lines come from outside the client:
+    // any length is cut to two lines.
+    readonly property bool isExtensionRow: settingsTextId >= SettingsItemTextId.ExtensionName
+                                           && settingsTextId <= SettingsItemTextId.ExtensionAttributeThird
     readonly property bool isFileRow: item !== null && itemType === SettingsItemType.DropDown
                                       && (item.textId === SettingsItemTextId.RingTone
                                           || item.textId === SettingsItemTextId.BusyLampFieldTone)
@@ -176,6 +180,8 @@ ColumnLayout {
         Text {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            maximumLineCount: entry.isExtensionRow ? 2 : 2147483647
+            elide: entry.isExtensionRow ? Text.ElideRight : Text.ElideNone
             // The hub's description stands centred above its link.
             horizontalAlignment: entry.settingsTextId === SettingsItemTextId.LinkHubDesc ? Text.AlignHCenter
                                                                                        : Text.AlignLeft
@@ -232,6 +238,8 @@ ColumnLayout {
                 text: toggle.text
                 font: toggle.font
                 wrapMode: Text.Wrap
+                maximumLineCount: entry.isExtensionRow ? 2 : 2147483647
+                elide: entry.isExtensionRow ? Text.ElideRight : Text.ElideNone
                 color: entry.styleColor("PrimaryText")
                 verticalAlignment: Text.AlignVCenter
             }

@@ -476,7 +476,8 @@ void TestLoginWindowController::helpTopicFollowsTheShownSettingsPage()
     QVERIFY(!LoginWindowController::loginHelpTopic().isEmpty());
 
     model->createPage(SettingsContext::forLocal(m_fixture->login()), SettingsPageType::General);
-    model->createPage(SettingsContext::forLocal(m_fixture->login()), SettingsPageType::Extensions);
+    // The Advanced page has settings before sign-in (the proxy).
+    model->createPage(SettingsContext::forLocal(m_fixture->login()), SettingsPageType::Advanced);
     model->activatePage(SettingsPageType::General);
     const QString generalTopic = model->page(SettingsPageType::General)->contextTopic();
     QVERIFY(!generalTopic.isEmpty());
@@ -487,8 +488,8 @@ void TestLoginWindowController::helpTopicFollowsTheShownSettingsPage()
     QCOMPARE(window->helpTopic(), generalTopic);
 
     // Another page gives its own topic.
-    model->activatePage(SettingsPageType::Extensions);
-    QCOMPARE(window->helpTopic(), QStringLiteral("extensions"));
+    model->activatePage(SettingsPageType::Advanced);
+    QCOMPARE(window->helpTopic(), QStringLiteral("advanced"));
     model->activatePage(-1);
     QCOMPARE(window->helpTopic(), LoginWindowController::loginHelpTopic());
 }

@@ -93,6 +93,10 @@
 
 namespace {
 
+// The client configuration that offers the add-in switch.
+constexpr int addinConfiguration = 364;
+
+
 // Every visible item below root (root included) with that object name.
 QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
 {
@@ -344,6 +348,7 @@ void tst_MainWindowPage::cleanupTestCase()
 
 void tst_MainWindowPage::cleanup()
 {
+    CoreControl::setConfigurationValue(addinConfiguration, QVariant());
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
     UiStyle::instance()->setDarkMode(false);
@@ -1502,6 +1507,9 @@ void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
 
 void tst_MainWindowPage::bannerShowsTheAccountsProblems()
 {
+    // The demo offers the add-in switch, whose missing add-in has a banner
+    // line of its own: here only the problems raised below count.
+    CoreControl::setConfigurationValue(addinConfiguration, false);
     QVERIFY(signIn());
     auto *errors = qobject_cast<ErrorInfoModel *>(contextObject("errorInfoModel"));
     QVERIFY(errors);
@@ -1530,6 +1538,7 @@ void tst_MainWindowPage::bannerShowsTheAccountsProblems()
 // included.
 void tst_MainWindowPage::bannerFollowsTheCoreSources()
 {
+    CoreControl::setConfigurationValue(addinConfiguration, false);
     QVERIFY(signIn());
     auto *errors = qobject_cast<ErrorInfoModel *>(contextObject("errorInfoModel"));
     QVERIFY(errors);

@@ -35,6 +35,9 @@
 #include "commscore/media/CoreSourceItem.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/extensions/CoreExtension.h"
+#include "commscore/extensions/CoreExtensionList.h"
+#include "commscore/extensions/CoreMailIntegration.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/services/callservices/AgentStateService.h"
 #include "commscore/services/callservices/CallControlService.h"
@@ -239,6 +242,10 @@ void TestProviderCommands::check_data()
     QTest::newRow("mode service off") << "mode-service" << QStringList{"off"} << "";
     QTest::newRow("room information") << "room-info" << QStringList{"+49 30 1234", "42", "1111", "2222"} << "";
     QTest::newRow("room information short") << "room-info" << QStringList{"+49 30 1234"} << "takes 4 arguments, not 1";
+    QTest::newRow("extension") << "extension" << QStringList{"Team <b>board</b>"} << "";
+    QTest::newRow("extension without a name") << "extension" << QStringList{" "} << "the name is empty";
+    QTest::newRow("integration fails to prepare") << "integration-fault" << QStringList{"prepare"} << "";
+    QTest::newRow("integration fault unknown") << "integration-fault" << QStringList{"later"} << "none of none";
     QTest::newRow("mode service gone") << "mode-service" << QStringList{"gone"} << "neither";
     QTest::newRow("headset off") << "headset" << QStringList{"off"} << "";
     QTest::newRow("headset maybe") << "headset" << QStringList{"maybe"} << "neither";
@@ -734,6 +741,27 @@ void TestProviderCommands::commandsReachTheAccount()
     const int asked = requests->rowCount();
     QCOMPARE(ProviderCommands::run("request", {"Ana Ruiz", "ana@example.org"}), QString());
     QCOMPARE(requests->rowCount(), asked + 1);
+
+    // An extension joins the core's list; the integration fails where told.
+    CoreExtensionList *extensions = CoreExtensionList::instance();
+    const int listed = extensions->rowCount();
+    QCOMPARE(ProviderCommands::run("extension", {"Team board"}), QString());
+    QCOMPARE(extensions->rowCount(), listed + 1);
+    auto *extension = qobject_cast<CoreExtension *>(
+        extensions->data(extensions->index(listed, 0), CoreExtensionList::ExtensionRole).value<QObject *>());
+    QVERIFY(extension);
+    QCOMPARE(extension->name(), QStringLiteral("Team board"));
+    CoreMailIntegration *integration = CoreMailIntegration::of(account());
+    QCOMPARE(ProviderCommands::run("integration-fault", {"prepare"}), QString());
+    integration->prepare();
+    QVERIFY(!integration->isReady());
+    QCOMPARE(ProviderCommands::run("integration-fault", {"enable"}), QString());
+    integration->prepare();
+    QVERIFY(integration->isReady());
+    QVERIFY(!integration->enable(true));
+    QCOMPARE(ProviderCommands::run("integration-fault", {"none"}), QString());
+    integration->prepare();
+    QVERIFY(integration->enable(true));
 
     QSignalSpy errors(core, &CoreSession::errorOccurred);
     QCOMPARE(ProviderCommands::run("error", {"8"}), QString());

@@ -6,6 +6,8 @@
 
 #include "app/language/UiLanguageTable.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
+#include "commscore/extensions/CoreExtension.h"
+#include "commscore/extensions/CoreExtensionList.h"
 #include "commscore/account/CoreModeService.h"
 #include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
@@ -252,8 +254,9 @@ void TestSettingsPages::cleanup()
     for (const int id : pageConfigurationIds)
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setConfigurationValue(155, QVariant());
-    for (const int id : {487, 212, 215, 216, 217, 95, 469, 240, 489, 490})
+    for (const int id : {487, 212, 215, 216, 217, 95, 469, 240, 489, 490, 364, 225, 416, 12})
         CoreControl::setConfigurationValue(id, QVariant());
+    CoreExtensionList::instance()->clear();
     CoreControl::setGlobalFeatures(false, false);
     CoreControl::setPasswordChangesAccepted(false);
     CoreControl::setOfferedModes({0, 1});
@@ -1092,14 +1095,22 @@ void TestSettingsPages::pagesLoadWithoutErrors_data()
     QTest::newRow("outgoing calls") << int(SettingsPageType::OutgoingCalls);
     // The proxy, credentials and room information have controls of their own.
     QTest::newRow("advanced") << int(SettingsPageType::Advanced);
+    // The account's options, the integration and extension rows with
+    // marked-up and very long names.
+    QTest::newRow("extensions") << int(SettingsPageType::Extensions);
 }
 
 void TestSettingsPages::pagesLoadWithoutErrors()
 {
     QFETCH(int, type);
     m_warnings->clear();
-    for (const int id : {212, 215, 236, 124, 95, 469})
+    for (const int id : {212, 215, 236, 124, 95, 469, 364, 225, 416, 12})
         CoreControl::setConfigurationValue(id, true);
+    if (type == SettingsPageType::Extensions) {
+        for (const QString &name : {QStringLiteral("<b>Team</b> <a href=\"http://x.test\">board</a>"),
+                                    QString(10000, QLatin1Char('n'))})
+            CoreExtensionList::instance()->append(new CoreExtension(name));
+    }
     MemoryLogAppender log;
     {
         CoreSettingsReport report;
