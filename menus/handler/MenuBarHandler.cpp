@@ -324,8 +324,8 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 break;
             }
             MenuBarItem *item = createItemForNode(node, model);
+            fillSubmenu(item, node);
             MenuModel *child = item->menuModel();
-            buildNodes(child, node.children);
             model->insertItem(item, -1);
             if (node.children.isEmpty()) {
                 // An empty row with an arrow would look broken: it shows
@@ -375,27 +375,10 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
             break;
         }
         case Kind::DynamicList:
-            if (node.id == DynamicListId::ECallDevicesList) {
-                appendCallDevicesList(model);
-                break;
-            }
-            if (node.id == DynamicListId::ECallWithList) {
-                appendCallEntriesList(model);
-                break;
-            }
-            if (node.id == DynamicListId::EContactGroupsList) {
-                appendOptionsList(model);
-                break;
-            }
-            LOG(2) << "Menu list" << node.id << "stays empty: it waits for" << listProviderOf(node.id);
+            buildDynamicList(model, node);
             break;
         case Kind::IncludedSet:
-            if (node.id == MenuDefinitions::CallOptionsSet) {
-                // The set's entries take its place in this menu.
-                buildNodes(model, MenuDefinitions(m_windowType, node.id).nodes());
-                break;
-            }
-            LOG(2) << "Menu set" << node.id << "stays empty: it waits for" << setProviderOf(node.id);
+            buildIncludedSet(model, node);
             break;
         case Kind::None:
         case Kind::Unset:
@@ -704,40 +687,6 @@ bool MenuBarHandler::wireMainWindowHistoryCommand(MenuBarItem *item, int filter)
         }
         QMetaObject::invokeMethod(main.data(), "showCallHistoryWithFilter", Q_ARG(int, filter));
     });
-}
-
-const char *MenuBarHandler::listProviderOf(int id)
-{
-    switch (id) {
-    case DynamicListId::ERedialList:
-        return "the core's menu list provider";
-    case DynamicListId::EVoiceMailHistoryList:
-        return "its nested handler and the included set provider";
-    case DynamicListId::ECommunicationsList:
-        return "the session list provider";
-    case DynamicListId::ETransferSessionsList:
-    case DynamicListId::EConferenceSessionsList:
-        return "the other-session list provider";
-    case DynamicListId::EParticipantsList:
-        return "the participant list provider";
-    default:
-        return "the model list providers";
-    }
-}
-
-const char *MenuBarHandler::setProviderOf(int id)
-{
-    switch (id) {
-    case MenuDefinitions::ContactActionsSet:
-    case MenuDefinitions::ContactActionsShortSet:
-        return "the headered set provider";
-    case MenuDefinitions::CallOptionsSet:
-        return "the core's entry-set provider";
-    case MenuDefinitions::CallActionsSet:
-        return "the session action-set provider";
-    default:
-        return "the included set provider";
-    }
 }
 
 const char *MenuBarHandler::pendingReceiverOf(int id)
