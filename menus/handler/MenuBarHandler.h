@@ -161,6 +161,9 @@ public:
     // The UI controller the providers act through: the given one, else the
     // context-menu handler's; null in windows without one.
     QObject *ownerObject() const;
+    // Gives a handler without a context-menu handler (a session's) its UI
+    // controller; before initialise().
+    void setOwnerObject(QObject *owner) { m_ownerObject = owner; }
     // The entry registered under a key: a core action, a menu-bar command, a
     // submenu or a special entry's id; null when none or gone.
     MenuBarItem *findItemByKey(int key) const;
@@ -296,6 +299,7 @@ private:
     bool m_initialised = false;
     // The sets whose provider this handler made (or tried to make).
     QList<int> m_includedSets;
+    QPointer<QObject> m_ownerObject;
     // The sets among them that have a provider.
     QList<int> m_providedSets;
 };

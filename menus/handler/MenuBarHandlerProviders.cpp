@@ -40,6 +40,8 @@ void MenuBarHandler::fillSubmenu(MenuBarItem *item, const MenuDefinitionNode &no
 
 QObject *MenuBarHandler::ownerObject() const
 {
+    if (m_ownerObject)
+        return m_ownerObject;
     ContextMenuHandler *menus = contextMenuHandler();
     return menus ? menus->uiController() : nullptr;
 }

@@ -69,6 +69,9 @@ void CommsSessionUiData::createContactCardAndMenus()
         m_menuNodeController = MenuNodeController::MenuNodeControllerForSession(mediaAudioHelperObject(), this);
     m_menuBarHandler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, WindowServices::actionRegistry(),
                                                                 m_textFieldActions, this);
+    // The session lists of its menus reach the windows through the UI
+    // controller.
+    m_menuBarHandler->setOwnerObject(m_uiController.data());
     m_menuBarHandler->initialise();
     // The menu's Close closes the session's UI as the window's close button
     // does (queued: the menu that asks may go with it).
