@@ -349,7 +349,7 @@ void MenuNodeController::connectServices()
     if (m_locationsItem && configurationFlag(RemoteLocations)) {
         if (RemoteLocationService *locations = m_coreContext->remoteLocationService())
             keep(connect(locations, &RemoteLocationService::listChanged, this,
-                         &MenuNodeController::rebuildLocationsMenu));
+                         &MenuNodeController::scheduleLocationsRebuild));
         rebuildLocationsMenu();
     }
 
@@ -510,8 +510,17 @@ void MenuNodeController::setDisabledByCore(bool value)
     emit disabledByCoreChanged(value);
 }
 
+void MenuNodeController::scheduleLocationsRebuild()
+{
+    if (m_locationsRebuildPending)
+        return;
+    m_locationsRebuildPending = true;
+    QMetaObject::invokeMethod(this, &MenuNodeController::rebuildLocationsMenu, Qt::QueuedConnection);
+}
+
 void MenuNodeController::rebuildLocationsMenu()
 {
+    m_locationsRebuildPending = false;
     if (!m_locationsItem) {
         LOG(4) << "The call-settings menu has no remote-locations entry to fill";
         return;
@@ -520,11 +529,12 @@ void MenuNodeController::rebuildLocationsMenu()
     MenuModel *children = m_locationsItem->ensureMenuModel(false);
     children->clear();
     if (RemoteLocationModel *rows = locations ? locations->locationModel() : nullptr) {
-        // Rebuilt as a whole on every change of the list, once per change.
-        disconnect(rows, &QAbstractItemModel::rowsInserted, this, &MenuNodeController::rebuildLocationsMenu);
-        disconnect(rows, &QAbstractItemModel::rowsRemoved, this, &MenuNodeController::rebuildLocationsMenu);
-        CHECKED_CONNECT(rows, &QAbstractItemModel::rowsInserted, this, &MenuNodeController::rebuildLocationsMenu);
-        CHECKED_CONNECT(rows, &QAbstractItemModel::rowsRemoved, this, &MenuNodeController::rebuildLocationsMenu);
+        // Rebuilt as a whole once per change of the list, however many rows
+        // the change brings.
+        disconnect(rows, &QAbstractItemModel::rowsInserted, this, &MenuNodeController::scheduleLocationsRebuild);
+        disconnect(rows, &QAbstractItemModel::rowsRemoved, this, &MenuNodeController::scheduleLocationsRebuild);
+        CHECKED_CONNECT(rows, &QAbstractItemModel::rowsInserted, this, &MenuNodeController::scheduleLocationsRebuild);
+        CHECKED_CONNECT(rows, &QAbstractItemModel::rowsRemoved, this, &MenuNodeController::scheduleLocationsRebuild);
         for (int row = 0; row < rows->rowCount(); ++row) {
             RemoteLocation *location = rows->locationAt(row);
             if (!location)

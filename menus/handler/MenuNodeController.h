@@ -152,6 +152,9 @@ private:
     void fillRemoteOffice();
     void keep(const QMetaObject::Connection &connection);
     void dropServiceConnections();
+    // The locations' submenu is rebuilt on a later turn, once for all the
+    // rows a change brings.
+    void scheduleLocationsRebuild();
     bool someForwardingChecked() const;
     bool someLocationActive() const;
     bool simultaneousRingOnWithNumber() const;
@@ -175,4 +178,5 @@ private:
     TwoChoiceMenu *m_audioDeviceMenu = nullptr;
     // What connectServices connected, so that a second run replaces it.
     QList<QMetaObject::Connection> m_serviceConnections;
+    bool m_locationsRebuildPending = false;
 };

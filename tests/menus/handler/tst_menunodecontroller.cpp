@@ -97,6 +97,7 @@ private slots:
     void lockedByTheProvider();
     void servicesReadyTwice();
     void providerTextsArePlainLines();
+    void manyLocationsBuildTheMenuOnce();
     void sessionControllerHoldsTheAudioDevices();
 
 private:
@@ -464,6 +465,27 @@ void TestMenuNodeController::providerTextsArePlainLines()
     QVERIFY(!entry->text().contains(QLatin1Char('\n')));
     QVERIFY(entry->text().size() < 100);
     QVERIFY(entry->text().endsWith(QStringLiteral("(+1 555 0190)")));
+}
+
+void TestMenuNodeController::manyLocationsBuildTheMenuOnce()
+{
+    makeAccount(everyEntry);
+    MenuNodeController controller(m_account.get(), nullptr);
+    MenuModel *locations = controller.locationsItem()->menuModel();
+    QVERIFY(locations);
+    QSignalSpy rebuilt(locations, &QAbstractItemModel::modelReset);
+    RemoteLocationService::State many;
+    many.option = true;
+    for (int i = 0; i < 500; ++i) {
+        RemoteLocation::Values location;
+        location.number = QStringLiteral("+1 555 %1").arg(1000 + i);
+        location.description = QStringLiteral("Desk %1").arg(i);
+        many.locations.append(location);
+    }
+    m_account->remoteLocationService()->resetProvider(many);
+    // The rows, a separator and the settings entry.
+    QTRY_COMPARE(locations->count(), 502);
+    QCOMPARE(rebuilt.count(), 1);
 }
 
 void TestMenuNodeController::sessionControllerHoldsTheAudioDevices()
