@@ -26,6 +26,7 @@
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
+#include "menus/model/MenuItemLink.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/NativeQMenu.h"
 #include "menus/model/RegistryAction.h"
@@ -447,7 +448,7 @@ void MenuBarHandler::appendCallEntriesList(MenuModel *model)
         if (!actions.removeOne(submenu->menuAction()))
             LOG(4) << "The call submenu is not in the call entries";
         if (callWith) {
-            callWith->setMenuModel(MenuModel::fromActions(submenu, callWith));
+            new MenuItemLink(callWith, submenu);
             callWith->stateBinder()->setSecondKindVote(true, this);
         } else {
             LOG(4) << "No call submenu in the menu bar for the call entries";
@@ -470,9 +471,8 @@ void MenuBarHandler::appendOptionsList(MenuModel *model)
     if (!CHECKED_CONNECT(model, &QObject::destroyed, menu, &QObject::deleteLater))
         LOG(4) << "The options menu would outlive its list";
     m_registry->buildOptionsMenu(menu, nullptr);
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions)
-        appendLinkedItem(model, action, -1);
+    // The rows follow the options menu's actions from now on.
+    new MenuItemLink(model, menu);
 }
 
 void MenuBarHandler::addCallModeMenu(MenuModel *model)
