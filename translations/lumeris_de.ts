@@ -7169,6 +7169,111 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>The integration needs %1, and none was found on this computer.</source>
         <translation>Die Integration benötigt %1, auf diesem Computer wurde aber keines gefunden.</translation>
+    <name>MenuNodeController</name>
+    <message>
+        <location filename="../menus/handler/MenuNodeController.cpp" line="+1" />
+        <source>Switch remote office off</source>
+        <translation>Heimarbeitsplatz ausschalten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch remote office on</source>
+        <translation>Heimarbeitsplatz einschalten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring off</source>
+        <translation>Paralleles Klingeln ausschalten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring on</source>
+        <translation>Paralleles Klingeln einschalten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is on</source>
+        <translation>%1 ist eingeschaltet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voice mail needs a number of rings of one or more</source>
+        <translation>Die Voicemail braucht eine Anzahl von Klingeltönen von mindestens eins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Do not disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call forwarding</source>
+        <translation>Anrufweiterleitung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When busy</source>
+        <translation>Bei besetzt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not answered</source>
+        <translation>Bei Nichtannahme</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not reachable</source>
+        <translation>Bei Nichterreichbarkeit</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote office</source>
+        <translation>Heimarbeitsplatz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote locations</source>
+        <translation>Weitere Standorte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Simultaneous ring</source>
+        <translation>Paralleles Klingeln</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide my number</source>
+        <translation>Meine Nummer unterdrücken</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call settings…</source>
+        <translation>Einstellungen für eingehende Anrufe…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Outgoing call settings…</source>
+        <translation>Einstellungen für ausgehende Anrufe…</translation>
     </message>
 </context>
 </TS>

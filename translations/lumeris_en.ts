@@ -7169,6 +7169,111 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>The integration needs %1, and none was found on this computer.</source>
         <translation>The integration needs %1, and none was found on this computer.</translation>
+    <name>MenuNodeController</name>
+    <message>
+        <location filename="../menus/handler/MenuNodeController.cpp" line="+1" />
+        <source>Switch remote office off</source>
+        <translation>Switch remote office off</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch remote office on</source>
+        <translation>Switch remote office on</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring off</source>
+        <translation>Switch simultaneous ring off</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring on</source>
+        <translation>Switch simultaneous ring on</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is on</source>
+        <translation>%1 is on</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voice mail needs a number of rings of one or more</source>
+        <translation>Voice mail needs a number of rings of one or more</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Do not disturb</source>
+        <translation>Do not disturb</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call forwarding</source>
+        <translation>Call forwarding</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Always</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When busy</source>
+        <translation>When busy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not answered</source>
+        <translation>When not answered</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not reachable</source>
+        <translation>When not reachable</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote office</source>
+        <translation>Remote office</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote locations</source>
+        <translation>Remote locations</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Simultaneous ring</source>
+        <translation>Simultaneous ring</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide my number</source>
+        <translation>Hide my number</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call settings…</source>
+        <translation>Incoming call settings…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Outgoing call settings…</source>
+        <translation>Outgoing call settings…</translation>
     </message>
 </context>
 </TS>

@@ -7169,6 +7169,111 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>The integration needs %1, and none was found on this computer.</source>
         <translation>L'intégration a besoin de %1, et aucun n'a été trouvé sur cet ordinateur.</translation>
+    <name>MenuNodeController</name>
+    <message>
+        <location filename="../menus/handler/MenuNodeController.cpp" line="+1" />
+        <source>Switch remote office off</source>
+        <translation>Désactiver le bureau distant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch remote office on</source>
+        <translation>Activer le bureau distant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring off</source>
+        <translation>Désactiver la sonnerie simultanée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring on</source>
+        <translation>Activer la sonnerie simultanée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is on</source>
+        <translation>%1 est activé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voice mail needs a number of rings of one or more</source>
+        <translation>La messagerie vocale a besoin d'un nombre de sonneries d'au moins un</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Do not disturb</source>
+        <translation>Ne pas déranger</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call forwarding</source>
+        <translation>Renvoi d'appels</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When busy</source>
+        <translation>Si occupé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not answered</source>
+        <translation>Si pas de réponse</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not reachable</source>
+        <translation>Si injoignable</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote office</source>
+        <translation>Bureau distant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote locations</source>
+        <translation>Emplacements distants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Simultaneous ring</source>
+        <translation>Sonnerie simultanée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide my number</source>
+        <translation>Masquer mon numéro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call settings…</source>
+        <translation>Paramètres des appels entrants…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Outgoing call settings…</source>
+        <translation>Paramètres des appels sortants…</translation>
     </message>
 </context>
 </TS>

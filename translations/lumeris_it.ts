@@ -7169,6 +7169,111 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>The integration needs %1, and none was found on this computer.</source>
         <translation>L'integrazione richiede %1, ma non ne è stato trovato nessuno su questo computer.</translation>
+    <name>MenuNodeController</name>
+    <message>
+        <location filename="../menus/handler/MenuNodeController.cpp" line="+1" />
+        <source>Switch remote office off</source>
+        <translation>Disattiva l'ufficio remoto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch remote office on</source>
+        <translation>Attiva l'ufficio remoto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring off</source>
+        <translation>Disattiva lo squillo simultaneo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring on</source>
+        <translation>Attiva lo squillo simultaneo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is on</source>
+        <translation>%1 è attivo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voice mail needs a number of rings of one or more</source>
+        <translation>La segreteria ha bisogno di un numero di squilli pari ad almeno uno</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Do not disturb</source>
+        <translation>Non disturbare</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call forwarding</source>
+        <translation>Inoltro di chiamata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Always</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When busy</source>
+        <translation>Se occupato</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not answered</source>
+        <translation>Se senza risposta</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not reachable</source>
+        <translation>Se non raggiungibile</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote office</source>
+        <translation>Ufficio remoto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote locations</source>
+        <translation>Postazioni remote</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Simultaneous ring</source>
+        <translation>Squillo simultaneo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide my number</source>
+        <translation>Nascondi il mio numero</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call settings…</source>
+        <translation>Impostazioni delle chiamate in arrivo…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Outgoing call settings…</source>
+        <translation>Impostazioni delle chiamate in uscita…</translation>
     </message>
 </context>
 </TS>

@@ -7177,6 +7177,111 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>The integration needs %1, and none was found on this computer.</source>
         <translation>Integracja wymaga %1, a na tym komputerze nie znaleziono żadnego.</translation>
+    <name>MenuNodeController</name>
+    <message>
+        <location filename="../menus/handler/MenuNodeController.cpp" line="+1" />
+        <source>Switch remote office off</source>
+        <translation>Wyłącz biuro zdalne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch remote office on</source>
+        <translation>Włącz biuro zdalne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring off</source>
+        <translation>Wyłącz jednoczesne dzwonienie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch simultaneous ring on</source>
+        <translation>Włącz jednoczesne dzwonienie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is on</source>
+        <translation>%1: włączone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Voice mail needs a number of rings of one or more</source>
+        <translation>Poczta głosowa wymaga liczby dzwonków równej co najmniej jeden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Do not disturb</source>
+        <translation>Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call forwarding</source>
+        <translation>Przekierowanie połączeń</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Always</source>
+        <translation>Zawsze</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When busy</source>
+        <translation>Gdy zajęte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not answered</source>
+        <translation>Gdy brak odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>When not reachable</source>
+        <translation>Gdy nieosiągalny</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Settings…</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote office</source>
+        <translation>Biuro zdalne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remote locations</source>
+        <translation>Lokalizacje zdalne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Simultaneous ring</source>
+        <translation>Jednoczesne dzwonienie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide my number</source>
+        <translation>Ukryj mój numer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call settings…</source>
+        <translation>Ustawienia połączeń przychodzących…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Outgoing call settings…</source>
+        <translation>Ustawienia połączeń wychodzących…</translation>
     </message>
 </context>
 </TS>

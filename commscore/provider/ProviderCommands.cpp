@@ -225,6 +225,8 @@ const QVector<Entry> &table()
          "the other side switches a call service on or off (do-not-disturb, forward-always, forward-busy, "
          "forward-no-answer, forward-not-reachable, remote-office, call-waiting, anonymous-call-rejection, hide-number, "
          "automatic-callback)"},
+        {"call-settings-lock", {{"state", Kind::OnOff}},
+         "the provider locks the call settings against changes from the client (on) or unlocks them (off)"},
         {"service-answers", {{"state", Kind::OnOff}},
          "the provider answers call-service requests (on) or lets them time out (off)"},
         {"ring-add", {{"number", Kind::Number}}, "the other side adds a number that rings with your calls"},
@@ -1232,6 +1234,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!account->callServiceManager()->service(callServiceKind(first)))
             return QStringLiteral("the provider offers the account no such call service");
         done = account->callServiceManager()->setProviderActive(callServiceKind(first), second == QLatin1String("on"));
+    } else if (name == QLatin1String("call-settings-lock")) {
+        account->callServiceManager()->setCallSettingsLocked(first == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("service-answers")) {
         account->callServiceManager()->setAnswering(first == QLatin1String("on"));
         done = true;

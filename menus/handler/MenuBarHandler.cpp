@@ -26,6 +26,7 @@
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
+#include "menus/model/MenuItemLink.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/NativeQMenu.h"
 #include "menus/model/RegistryAction.h"
@@ -331,8 +332,8 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 break;
             }
             MenuBarItem *item = createItemForNode(node, model);
+            fillSubmenu(item, node);
             MenuModel *child = item->menuModel();
-            buildNodes(child, node.children);
             model->insertItem(item, -1);
             if (node.children.isEmpty()) {
                 // An empty row with an arrow would look broken: it shows
@@ -382,27 +383,10 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
             break;
         }
         case Kind::DynamicList:
-            if (node.id == DynamicListId::ECallDevicesList) {
-                appendCallDevicesList(model);
-                break;
-            }
-            if (node.id == DynamicListId::ECallWithList) {
-                appendCallEntriesList(model);
-                break;
-            }
-            if (node.id == DynamicListId::EContactGroupsList) {
-                appendOptionsList(model);
-                break;
-            }
-            LOG(2) << "Menu list" << node.id << "stays empty: it waits for" << listProviderOf(node.id);
+            buildDynamicList(model, node);
             break;
         case Kind::IncludedSet:
-            if (node.id == MenuDefinitions::CallOptionsSet) {
-                // The set's entries take its place in this menu.
-                buildNodes(model, MenuDefinitions(m_windowType, node.id).nodes());
-                break;
-            }
-            LOG(2) << "Menu set" << node.id << "stays empty: it waits for" << setProviderOf(node.id);
+            buildIncludedSet(model, node);
             break;
         case Kind::None:
         case Kind::Unset:
@@ -471,7 +455,7 @@ void MenuBarHandler::appendCallEntriesList(MenuModel *model)
         if (!actions.removeOne(submenu->menuAction()))
             LOG(4) << "The call submenu is not in the call entries";
         if (callWith) {
-            callWith->setMenuModel(MenuModel::fromActions(submenu, callWith));
+            new MenuItemLink(callWith, submenu);
             callWith->stateBinder()->setSecondKindVote(true, this);
         } else {
             LOG(4) << "No call submenu in the menu bar for the call entries";
@@ -494,9 +478,8 @@ void MenuBarHandler::appendOptionsList(MenuModel *model)
     if (!CHECKED_CONNECT(model, &QObject::destroyed, menu, &QObject::deleteLater))
         LOG(4) << "The options menu would outlive its list";
     m_registry->buildOptionsMenu(menu, nullptr);
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions)
-        appendLinkedItem(model, action, -1);
+    // The rows follow the options menu's actions from now on.
+    new MenuItemLink(model, menu);
 }
 
 void MenuBarHandler::addCallModeMenu(MenuModel *model)
@@ -711,40 +694,6 @@ bool MenuBarHandler::wireMainWindowHistoryCommand(MenuBarItem *item, int filter)
         }
         QMetaObject::invokeMethod(main.data(), "showCallHistoryWithFilter", Q_ARG(int, filter));
     });
-}
-
-const char *MenuBarHandler::listProviderOf(int id)
-{
-    switch (id) {
-    case DynamicListId::ERedialList:
-        return "the core's menu list provider";
-    case DynamicListId::EVoiceMailHistoryList:
-        return "its nested handler and the included set provider";
-    case DynamicListId::ECommunicationsList:
-        return "the session list provider";
-    case DynamicListId::ETransferSessionsList:
-    case DynamicListId::EConferenceSessionsList:
-        return "the other-session list provider";
-    case DynamicListId::EParticipantsList:
-        return "the participant list provider";
-    default:
-        return "the model list providers";
-    }
-}
-
-const char *MenuBarHandler::setProviderOf(int id)
-{
-    switch (id) {
-    case MenuDefinitions::ContactActionsSet:
-    case MenuDefinitions::ContactActionsShortSet:
-        return "the headered set provider";
-    case MenuDefinitions::CallOptionsSet:
-        return "the core's entry-set provider";
-    case MenuDefinitions::CallActionsSet:
-        return "the session action-set provider";
-    default:
-        return "the included set provider";
-    }
 }
 
 const char *MenuBarHandler::pendingReceiverOf(int id)

@@ -160,6 +160,14 @@ public:
     // session or add one to it. Empty, logged, for a core action without a
     // menu text.
     QString coreActionText(int coreActionId, int setId) const;
+    // Builds the children of a submenu entry from its definition node.
+    void fillSubmenu(MenuBarItem *item, const MenuDefinitionNode &node);
+    // The UI controller the providers act through: the given one, else the
+    // context-menu handler's; null in windows without one.
+    QObject *ownerObject() const;
+    // Gives a handler without a context-menu handler (a session's) its UI
+    // controller; before initialise().
+    void setOwnerObject(QObject *owner) { m_ownerObject = owner; }
     // The entry registered under a key: a core action, a menu-bar command, a
     // submenu or a special entry's id; null when none or gone.
     MenuBarItem *findItemByKey(int key) const;
@@ -199,6 +207,16 @@ private slots:
 
 private:
     void buildNodes(MenuModel *model, const QList<MenuDefinitionNode> &nodes);
+    // The entries of a dynamic list, from what fills it at run time; a list
+    // whose filler is missing stays empty (logged).
+    void buildDynamicList(MenuModel *target, const MenuDefinitionNode &node);
+    // A list whose provider the client does not have yet: logged, empty.
+    void waitForListProvider(int id, const char *provider);
+    // The entries of an included set where the including node stands, and
+    // once per set the provider that brings them to life; without one they
+    // stay hidden.
+    void buildIncludedSet(MenuModel *target, const MenuDefinitionNode &node);
+    QObject *createSetProvider(int setId, const MenuDefinitions &set);
     MenuBarItem *addCommand(MenuModel *model, const MenuDefinitionNode &node);
     // An entry that follows the session's call-menu action of the id
     // (hidden when the session has none).
@@ -229,9 +247,6 @@ private:
     // What a command left disabled waits for, or null when its window
     // simply has no receiver for it.
     static const char *pendingReceiverOf(int id);
-    // What fills a dynamic list or an included set that is left empty.
-    static const char *listProviderOf(int id);
-    static const char *setProviderOf(int id);
     // A session's handler: the dial pad, show and hide commands of its
     // session's UI data; false when it is no session's.
     bool wireSessionWindowCommand(MenuBarItem *item, int id);
@@ -286,4 +301,9 @@ private:
     // Votes the sign-in and edit commands' enabled state (made on first use).
     QPointer<QObject> m_commandStateVoter;
     bool m_initialised = false;
+    // The sets whose provider this handler made (or tried to make).
+    QList<int> m_includedSets;
+    QPointer<QObject> m_ownerObject;
+    // The sets among them that have a provider.
+    QList<int> m_providedSets;
 };

@@ -160,3 +160,11 @@ void CallServiceManager::store(int kind, const CallService::State &state)
     m_providerStates.insert(kind, state);
     emit providerStateChanged(kind);
 }
+
+void CallServiceManager::setCallSettingsLocked(bool locked)
+{
+    if (locked == m_callSettingsLocked)
+        return;
+    m_callSettingsLocked = locked;
+    emit callSettingsLockedChanged(locked);
+}

@@ -42,6 +42,9 @@ public:
     // CallService::RemoteLocations; null when the provider offers none.
     SimultaneousRingService *simultaneousRingService() const { return m_simultaneousRing; }
     RemoteLocationService *remoteLocationService() const { return m_remoteLocations; }
+    // The provider has locked the call settings: the client offers no way
+    // to change them (the settings pages still show them).
+    bool isCallSettingsLocked() const { return m_callSettingsLocked; }
 
 public slots:
     // Asks the provider for the state of every service (of one kind).
@@ -54,6 +57,7 @@ signals:
     // What the provider holds for a service changed (a granted request or
     // the other side).
     void providerStateChanged(int kind);
+    void callSettingsLockedChanged(bool locked);
 
 public:
     // The simulated provider (control API and the services' requests).
@@ -74,6 +78,8 @@ public:
     // The other side sets a service's whole state; false when the provider
     // offers no service of that kind.
     bool setProviderState(int kind, const CallService::State &state);
+    // The other side locks or unlocks the call settings.
+    void setCallSettingsLocked(bool locked);
     CallService::State providerState(int kind) const { return m_providerStates.value(kind); }
     QMap<int, CallService::State> providerStates() const { return m_providerStates; }
     // The change requests that reached the provider for a kind, in order
@@ -101,4 +107,5 @@ private:
     int m_requestTimeoutMs = DefaultRequestTimeoutMs;
     bool m_answering = true;
     bool m_ready = false;
+    bool m_callSettingsLocked = false;
 };

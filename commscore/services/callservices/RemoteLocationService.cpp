@@ -5,6 +5,9 @@
 #include "commscore/services/CoreTextServices.h"
 #include "platform/Log.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <QTimer>
 
 namespace {
@@ -287,19 +290,29 @@ void RemoteLocationService::resetProvider(const State &state)
     const bool optionChanges = state.option != m_option;
     m_option = state.option;
     m_provider = state.locations;
-    // Locations the provider still holds keep their objects.
+    // Locations the provider still holds keep their objects. Matched by
+    // their number keys once each, so that a long list is not compared
+    // with itself row by row.
+    QSet<QString> held;
+    for (const RemoteLocation::Values &values : qAsConst(m_provider))
+        held.insert(locationNumberKey(values.number));
+    QHash<QString, RemoteLocation *> kept;
     const QList<RemoteLocation *> old = m_model->locations();
     for (RemoteLocation *location : old) {
-        if (providerIndex(location->number()) < 0) {
+        const QString key = locationNumberKey(location->number());
+        if (held.contains(key)) {
+            kept.insert(key, location);
+        } else {
             m_model->remove(location);
             location->deleteLater();
         }
     }
     for (const RemoteLocation::Values &values : qAsConst(m_provider)) {
-        if (RemoteLocation *location = findLocation(values.number))
+        const QString key = locationNumberKey(values.number);
+        if (RemoteLocation *location = kept.value(key))
             location->setValues(values);
         else
-            appendLocation(values);
+            kept.insert(key, appendLocation(values));
     }
     if (optionChanges)
         emit optionChanged(m_option);

@@ -136,6 +136,8 @@ void VoiceMailService::announce(int setting)
         emit enabledChanged(m_enabled);
     else
         emit valueChanged(Setting(setting), m_values.value(setting));
+    if (setting == Rings)
+        emit ringsChanged(rings());
 }
 
 void VoiceMailService::announceAll()

@@ -72,6 +72,8 @@ public slots:
 signals:
     void enabledChanged(bool enabled);
     void valueChanged(VoiceMailService::Setting setting, const QVariant &value);
+    // The number of rings was announced (with valueChanged).
+    void ringsChanged(int rings);
     void idleChanged(bool idle);
     void requestFinished(int error);
 

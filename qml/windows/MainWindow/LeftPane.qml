@@ -18,6 +18,30 @@ Rectangle {
     property var buttons: null
     property var viewModel: null
     property var badges: null
+    // The call-settings menu and the states of the call services.
+    property var callSettings: null
+    // What the call-settings button's tooltip adds: one line per service
+    // that is on.
+    property string callSettingsTip: callSettings ? callSettings.getCallSettingsTooltip() : ""
+
+    Connections {
+        target: pane.callSettings
+        function onCallSettingsTooltipChanged() { pane.callSettingsTip = pane.callSettings.getCallSettingsTooltip() }
+    }
+
+    // A service the subscriber may have forgotten is on.
+    readonly property bool callSettingsMarked: !!callSettings && callSettings.hasCallSettings
+        && (callSettings.callForwardAlwaysActive || callSettings.doNotDisturbActive
+            || (callSettings.remoteOfficeActive && !callSettings.remoteOfficeNumberEmpty)
+            || (callSettings.voiceMessagingActive && callSettings.noAnswerNumberOfRingsAreInvalid))
+
+    function openCallSettingsMenu(button) {
+        if (!callSettings || !callSettings.hasCallSettings || typeof rootWindow === "undefined" || !rootWindow)
+            return
+        var point = button.mapToItem(null, button.width, 0)
+        rootWindow.openContextMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))),
+                                   false, callSettings.menuModel)
+    }
 
     readonly property int activeView: viewModel ? viewModel.activeView : Lumeris.LeftPaneButtonsModel.Contacts
     readonly property int activeWebButtonIndex: viewModel ? viewModel.activeWebButtonIndex : 0
@@ -120,8 +144,11 @@ Rectangle {
                 frame: pane.frame
                 iconPath: "windows/AppNav/callsettings"
                 active: pane.activeView === Lumeris.LeftPaneButtonsModel.Settings
-                toolTipText: (pane.viewModel ? pane.viewModel.getToolTip(Lumeris.LeftPaneButtonsModel.Settings) : "") + pane.frame.lc
+                marked: pane.callSettingsMarked
+                toolTipText: (pane.viewModel ? pane.viewModel.getToolTip(Lumeris.LeftPaneButtonsModel.Settings) : "")
+                             + (pane.callSettingsTip.length > 0 ? "\n" + pane.callSettingsTip : "") + pane.frame.lc
                 onClicked: pane.activate(Lumeris.LeftPaneButtonsModel.Settings, 0)
+                onMenuRequested: pane.openCallSettingsMenu(settingsButton)
                 onActiveFocusChanged: if (activeFocus) pane.showButton(settingsButton)
             }
         }

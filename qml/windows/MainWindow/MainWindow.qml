@@ -304,6 +304,7 @@ Window {
                         buttons: rootWindow.leftpaneButtonsSorted
                         viewModel: page.viewModel
                         badges: badgeHandler
+                        callSettings: rootWindow.callSettingsToolbarHelper
                     }
 
                     ListArea {

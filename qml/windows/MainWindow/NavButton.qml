@@ -14,6 +14,9 @@ AbstractButton {
     property string iconPath: ""
     property bool active: false
     property int badgeCount: 0
+    // A mark without a number (a state that is on), shown when there is no
+    // count.
+    property bool marked: false
     property string toolTipText: ""
 
     // A right click, the Menu key or Shift+F10 asks for the button's menu.
@@ -72,6 +75,7 @@ AbstractButton {
                 objectName: "navBadge"
                 frame: button.frame
                 count: button.badgeCount
+                drawFromImage: button.marked && button.badgeCount === 0
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.rightMargin: -2

@@ -25,12 +25,16 @@
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/services/callservices/CallService.h"
+#include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "menus/handler/MenuNodeController.h"
+#include "menus/model/MenuBarItem.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/search/CoreSearchConsumer.h"
 #include "models/search/RecentSearchesModel.h"
@@ -215,6 +219,7 @@ private slots:
     void bannerShowsTheAccountsProblems();
     void bannerFollowsTheCoreSources();
     void badgesFollowTheTimelineCounters();
+    void callSettingsButtonShowsWhatIsOn();
     void badgePictureComesFromTheProvider_data();
     void badgePictureComesFromTheProvider();
     void listsWithoutRowsShowTheirEmptyState();
@@ -1573,6 +1578,34 @@ void tst_MainWindowPage::bannerFollowsTheCoreSources()
         QCOMPARE(errors->rowCount(), 0);
         QTRY_VERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
     }
+}
+
+void tst_MainWindowPage::callSettingsButtonShowsWhatIsOn()
+{
+    QVERIFY(signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(account);
+    CallServiceManager *services = account->callServiceManager();
+    QTRY_VERIFY(services->isReady());
+    QQuickItem *button = visibleItem(page(), QStringLiteral("settingsButton"));
+    QVERIFY(button);
+    const QString ownTip = button->property("toolTipText").toString();
+    QVERIFY(!visibleItem(button, QStringLiteral("navBadge")));
+
+    // Switched on from the other side: the button is marked and says why.
+    QVERIFY(services->setProviderActive(CallService::DoNotDisturb, true));
+    QTRY_VERIFY(visibleItem(button, QStringLiteral("navBadge")));
+    QTRY_VERIFY(button->property("toolTipText").toString().contains(QStringLiteral("Do not disturb is on")));
+    // The button's own tip stays first.
+    QVERIFY(button->property("toolTipText").toString().startsWith(ownTip.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')));
+
+    // Switched off from the menu: the mark goes with it.
+    auto *menu = qobject_cast<MenuNodeController *>(window()->callSettingsToolbarHelper());
+    QVERIFY(menu && menu->dndItem() && menu->dndItem()->isChecked());
+    menu->dndItem()->trigger();
+    QTRY_VERIFY(!services->service(CallService::DoNotDisturb)->isActive());
+    QTRY_VERIFY(!visibleItem(button, QStringLiteral("navBadge")));
+    QTRY_COMPARE(button->property("toolTipText").toString(), ownTip);
 }
 
 void tst_MainWindowPage::badgesFollowTheTimelineCounters()

@@ -269,6 +269,7 @@ void TestProviderCommands::check_data()
     QTest::newRow("unknown call service") << "service-set" << QStringList{"voicemail", "on"} << "none of do-not";
     QTest::newRow("call service maybe") << "service-set" << QStringList{"remote-office", "maybe"} << "neither";
     QTest::newRow("answers off") << "service-answers" << QStringList{"off"} << "";
+    QTest::newRow("call settings lock maybe") << "call-settings-lock" << QStringList{"maybe"} << "neither";
     QTest::newRow("recording maybe") << "recording" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("remote hold maybe") << "remote-hold" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("caller info without address") << "caller-info" << QStringList{"1", " "} << "the address is empty";
@@ -914,6 +915,11 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(!callServices->isAnswering());
     QCOMPARE(ProviderCommands::run("service-answers", {"on"}), QString());
     QVERIFY(callServices->isAnswering());
+    // The provider locks the call settings and unlocks them.
+    QCOMPARE(ProviderCommands::run("call-settings-lock", {"on"}), QString());
+    QVERIFY(callServices->isCallSettingsLocked());
+    QCOMPARE(ProviderCommands::run("call-settings-lock", {"off"}), QString());
+    QVERIFY(!callServices->isCallSettingsLocked());
     // Voice mail: the other side turns it off and on, and stops answering.
     VoiceMailService *voiceMail = account()->voiceMailService();
     QCOMPARE(ProviderCommands::run("voicemail-set", {"off"}), QString());

@@ -20,19 +20,24 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/CallModeMenu.h"
 #include "menus/actions/TwoChoiceMenu.h"
+#include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
+#include "menus/handler/CorePropertyBinding.h"
+#include "menus/handler/CorePropertyCondition.h"
 #include "menus/handler/ElideMenuText.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/handler/MenuNodeController.h"
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/DynamicListId.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarTextId.h"
 #include "menus/model/MenuBarWindowType.h"
+#include "menus/model/MenuDefinitionNode.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/StateVoteSource.h"
 #include "platform/MemoryLogAppender.h"
@@ -219,6 +224,23 @@ MenuBarItem *entry(const MenuBarHandler &handler, int id)
 
 } // namespace
 
+// A core object with one property of each kind a condition watches.
+class ConditionSubject : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool flag MEMBER m_flag NOTIFY changed)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
+    Q_PROPERTY(QObject *related MEMBER m_related NOTIFY changed)
+
+signals:
+    void changed();
+
+private:
+    bool m_flag = false;
+    QString m_title;
+    QObject *m_related = nullptr;
+};
+
 class TestMenuBarHandler : public QObject
 {
     Q_OBJECT
@@ -254,6 +276,10 @@ private slots:
     void entryOfANodeIsRegisteredByKind_data();
     void entryOfANodeIsRegisteredByKind();
     void callWindowSharesTheAudioDevices();
+    void propertyConditionFollowsItsSubject_data();
+    void propertyConditionFollowsItsSubject();
+    void listsAndSetsWithoutTheirProvider_data();
+    void listsAndSetsWithoutTheirProvider();
     void callWindowShowsTheMainWindowsVoiceMails_data();
     void callWindowShowsTheMainWindowsVoiceMails();
     void menuFlagRetitlesTheRoomEntriesQuietly();
@@ -1186,6 +1212,130 @@ void TestMenuBarHandler::entryOfANodeIsRegisteredByKind()
     QCOMPARE(handler.getMenuItem(id), registered ? second : nullptr);
     delete second;
     QVERIFY(!handler.getMenuItem(id));
+}
+
+void TestMenuBarHandler::propertyConditionFollowsItsSubject_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("kindCode");
+    QTest::addColumn<QVariant>("on");
+    QTest::addColumn<QVariant>("off");
+
+    QTest::newRow("bool") << QByteArray("flag") << int(QMetaType::Bool) << QVariant(true) << QVariant(false);
+    QTest::newRow("text") << QByteArray("title") << int(QMetaType::QString) << QVariant(QStringLiteral("Call"))
+                          << QVariant(QString());
+    QTest::newRow("object") << QByteArray("related") << int(QMetaType::QObjectStar)
+                            << QVariant::fromValue<QObject *>(this) << QVariant::fromValue<QObject *>(nullptr);
+}
+
+void TestMenuBarHandler::propertyConditionFollowsItsSubject()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, kindCode);
+    QFETCH(QVariant, on);
+    QFETCH(QVariant, off);
+
+    ConditionSubject subject;
+    QVERIFY(subject.setProperty(property, off));
+    CorePropertyCondition condition(&subject, property, kindCode, nullptr);
+    QVERIFY(!condition.state());
+    QSignalSpy changed(&condition, &CorePropertyCondition::stateChanged);
+    QObject target;
+    target.setProperty("mirror", QVariant());
+    new CorePropertyBinding(&target, "mirror", &condition);
+
+    QVERIFY(subject.setProperty(property, on));
+    QVERIFY(condition.state());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(target.property("mirror"), on);
+    // The same truth again is no change.
+    QVERIFY(subject.setProperty(property, on));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(subject.setProperty(property, off));
+    QVERIFY(!condition.state());
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<int>("id");
+    // An account and a UI controller beside the handler.
+    QTest::addColumn<bool>("withContext");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("waits");
+
+    using namespace DynamicListId;
+    QTest::newRow("redial list") << false << int(ERedialList) << false << 0 << 1;
+    // A window without a session has nothing to list: no failure.
+    QTest::newRow("voice-mail list without a session") << false << int(EVoiceMailList) << true << 0 << 0;
+    QTest::newRow("transfer targets without a session") << false << int(ETransferTargetsList) << true << 0 << 0;
+    QTest::newRow("voice-mail history, no UI controller") << false << int(EVoiceMailHistoryList) << false << 1 << 0;
+    QTest::newRow("voice-mail history") << false << int(EVoiceMailHistoryList) << true << 0 << 1;
+    for (const int list : {int(ECommunicationsList), int(ETransferSessionsList), int(EConferenceSessionsList)}) {
+        QTest::addRow("session list %d without account", list) << false << list << false << 1 << 0;
+        QTest::addRow("session list %d", list) << false << list << true << 0 << 1;
+    }
+    // The main window's handler is no session's.
+    QTest::newRow("participants outside a session") << false << int(EParticipantsList) << true << 1 << 0;
+    QTest::newRow("unknown list") << false << 207 << true << 2 << 0;
+
+    QTest::newRow("contact actions") << true << int(MenuDefinitions::ContactActionsSet) << false << 0 << 1;
+    QTest::newRow("short contact actions") << true << int(MenuDefinitions::ContactActionsShortSet) << false << 0 << 1;
+    QTest::newRow("contact edit") << true << int(MenuDefinitions::ContactEditSet) << false << 0 << 1;
+    QTest::newRow("call actions") << true << int(MenuDefinitions::CallActionsSet) << false << 0 << 1;
+    QTest::newRow("session call actions") << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0;
+    QTest::newRow("session contact actions without account")
+        << true << int(MenuDefinitions::SessionContactActionsSet) << false << 1 << 0;
+    QTest::newRow("session contact actions") << true << int(MenuDefinitions::SessionContactActionsSet) << true << 0
+                                             << 1;
+    QTest::newRow("unknown set") << true << 48 << true << 2 << 0;
+}
+
+void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
+{
+    QFETCH(bool, set);
+    QFETCH(int, id);
+    QFETCH(bool, withContext);
+    QFETCH(int, failures);
+    QFETCH(int, waits);
+
+    CoreAccount account(QStringLiteral("lists@lumeris.test"), QStringLiteral("Li Sts"), {}, {});
+    QObject uiController;
+    ContextMenuHandler menus(&account, &uiController, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QWindow window;
+    // The login window's menus include no list or set of their own.
+    MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
+    MenuBarHandler *handler =
+        withContext ? MenuBarHandler::MenuBarHandlerForMainWindow(definitions, &menus, &window)
+                    : new MenuBarHandler(definitions, nullptr, nullptr, &window);
+    handler->initialise();
+
+    MenuDefinitionNode submenu;
+    submenu.kind = MenuDefinitionNode::Kind::Submenu;
+    submenu.id = MenuBarMenuId::ECall;
+    MenuDefinitionNode node;
+    node.kind = set ? MenuDefinitionNode::Kind::IncludedSet : MenuDefinitionNode::Kind::DynamicList;
+    node.id = id;
+    // Included twice: the second time is no news.
+    submenu.children = {node, node};
+    MenuModel model(nullptr, -1);
+    MenuBarItem item(QStringLiteral("Lists"), &model, -1);
+
+    MemoryLogAppender log;
+    handler->fillSubmenu(&item, submenu);
+    QVERIFY(item.menuModel());
+    QCOMPARE(item.menuModel()->count(), 0);
+    int failed = 0;
+    int waiting = 0;
+    for (const LogEntry &record : log.entries()) {
+        failed += record.level == 4 ? 1 : 0;
+        waiting += record.message.contains(QLatin1String("waits for")) ? 1 : 0;
+    }
+    // A list is built once per node; a set's provider once per handler.
+    const int times = set ? 1 : 2;
+    QCOMPARE(failed, failures * times);
+    QCOMPARE(waiting, waits * times);
 }
 
 void TestMenuBarHandler::callWindowSharesTheAudioDevices()

@@ -220,6 +220,9 @@ void CommsSessionUiData::createMenus()
     MenuDefinitionFilter(configuration, &definitions, sharing).filterAll();
     m_menuBarHandler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, WindowServices::actionRegistry(),
                                                                 m_textFieldActions, this);
+    // The session lists of its menus reach the windows through the UI
+    // controller.
+    m_menuBarHandler->setOwnerObject(m_uiController.data());
     if (global)
         m_menuBarHandler->initialise();
     else
