@@ -11,6 +11,8 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactService.h"
 #include "commscore/contacts/FieldData.h"
+#include "commscore/directory/CoreContactDirectoryLookup.h"
+#include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/control/CoreControl.h"
@@ -205,9 +207,16 @@ void TestCommunicationsWindowManager::newContactTabAddsTheContactAndCloses()
     CoreAccount *account = m_session->account();
     UiController controller(account, account->coreServiceRef(), &manager, nullptr);
     QVERIFY(manager.initialize(account, &controller));
+    // With a directory at hand, the empty new contact is not looked up:
+    // there is nothing to find, and "not in the directory" would greet the
+    // user.
+    const bool hadDirectory = account->searchSource()->directoryAvailable();
+    account->searchSource()->setDirectoryAvailable(true);
     QPointer<CreationUiData> creation = manager.openCreationTab(CreationUiModes::NewContact, {}, QString());
     QVERIFY(creation);
     ContactCardData *card = creation->contactCardData();
+    QVERIFY(!card->findChild<CoreContactDirectoryLookup *>());
+    QVERIFY(!card->openBox());
     CoreContactService *contacts = m_session->account()->coreServiceRef().service()->contacts();
     QVERIFY(contacts);
     qRegisterMetaType<Contact *>();
@@ -227,6 +236,7 @@ void TestCommunicationsWindowManager::newContactTabAddsTheContactAndCloses()
     QVERIFY(added);
     QCOMPARE(added->lastName(), QStringLiteral("Creation Tab"));
     QCOMPARE(manager.tabbedCommunicationsModel()->count(), 0);
+    account->searchSource()->setDirectoryAvailable(hadDirectory);
 }
 
 void TestCommunicationsWindowManager::webTabsOnlyForWebAddresses_data()
