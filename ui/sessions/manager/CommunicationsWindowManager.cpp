@@ -988,8 +988,9 @@ CreationUiData *CommunicationsWindowManager::openCreationTab(int mode, const QLi
         LOG(4) << "No tabs model to show a creation tab in";
         return creation;
     }
-    CHECKED_CONNECT(creation, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
+    // Placed before its placement is followed: the model files it once.
     creation->setType(TabData::MainWindowTab);
+    CHECKED_CONNECT(creation, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
     m_tabsModel->addTab(creation, 0);
     return creation;
 }

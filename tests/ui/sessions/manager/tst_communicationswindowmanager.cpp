@@ -22,6 +22,7 @@
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "models/chat/ChatMessageModel.h"
+#include "platform/MemoryLogAppender.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/items/CreationUiModes.h"
 #include "ui/sessions/creation/CreationUiData.h"
@@ -150,7 +151,9 @@ void TestCommunicationsWindowManager::creationTabsOpenAtTheFront()
 {
     NotificationWindowTracker tracker;
     CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
-    QVERIFY(manager.initialize(m_session->account(), nullptr));
+    CoreAccount *account = m_session->account();
+    UiController controller(account, account->coreServiceRef(), &manager, nullptr);
+    QVERIFY(manager.initialize(account, &controller));
     TabbedCommunicationsModel *tabs = manager.tabbedCommunicationsModel();
     QAbstractItemModelTester tester(tabs, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -159,9 +162,15 @@ void TestCommunicationsWindowManager::creationTabsOpenAtTheFront()
         QVERIFY(!manager.openCreationTab(mode, {}, QStringLiteral("hello")));
     QCOMPARE(tabs->count(), 0);
 
+    MemoryLogAppender log;
     QPointer<CreationUiData> first = manager.openCreationTab(CreationUiModes::NewContact, {}, QString());
     QPointer<CreationUiData> second = manager.openCreationTab(CreationUiModes::NewContact, {}, QString());
     QVERIFY(first && second && first != second);
+    // Each is filed once, without the model's complaint.
+    for (const LogEntry &entry : log.entries()) {
+        QVERIFY2(entry.level < 4 || !entry.file.endsWith(QLatin1String("TabbedCommunicationsModel.cpp")),
+                 qPrintable(entry.message));
+    }
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabAt(0), second.data());
     QCOMPARE(tabs->activeTab(), second.data());
