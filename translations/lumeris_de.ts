@@ -2474,8 +2474,8 @@
     <name>CreationUiModes</name>
     <message>
         <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64" />
-        <source>New group chat</source>
-        <translation>Neuer Gruppenchat</translation>
+        <source>New contact group</source>
+        <translation>Neue Kontaktgruppe</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2494,8 +2494,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>New meeting</source>
-        <translation>Neues Meeting</translation>
+        <source>Invite to my room</source>
+        <translation>In meinen Raum einladen</translation>
     </message>
 </context>
 <context>

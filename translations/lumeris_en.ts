@@ -2474,8 +2474,8 @@
     <name>CreationUiModes</name>
     <message>
         <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64" />
-        <source>New group chat</source>
-        <translation>New group chat</translation>
+        <source>New contact group</source>
+        <translation>New contact group</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2494,8 +2494,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>New meeting</source>
-        <translation>New meeting</translation>
+        <source>Invite to my room</source>
+        <translation>Invite to my room</translation>
     </message>
 </context>
 <context>

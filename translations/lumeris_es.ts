@@ -2474,8 +2474,8 @@
     <name>CreationUiModes</name>
     <message>
         <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64" />
-        <source>New group chat</source>
-        <translation>Nuevo chat de grupo</translation>
+        <source>New contact group</source>
+        <translation>Nuevo grupo de contactos</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2494,8 +2494,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>New meeting</source>
-        <translation>Nueva reunión</translation>
+        <source>Invite to my room</source>
+        <translation>Invitar a mi sala</translation>
     </message>
 </context>
 <context>

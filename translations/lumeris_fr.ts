@@ -2474,8 +2474,8 @@
     <name>CreationUiModes</name>
     <message>
         <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64" />
-        <source>New group chat</source>
-        <translation>Nouvelle discussion de groupe</translation>
+        <source>New contact group</source>
+        <translation>Nouveau groupe de contacts</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2494,8 +2494,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>New meeting</source>
-        <translation>Nouvelle réunion</translation>
+        <source>Invite to my room</source>
+        <translation>Inviter dans ma salle</translation>
     </message>
 </context>
 <context>

@@ -2474,8 +2474,8 @@
     <name>CreationUiModes</name>
     <message>
         <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64" />
-        <source>New group chat</source>
-        <translation>Nuova chat di gruppo</translation>
+        <source>New contact group</source>
+        <translation>Nuovo gruppo di contatti</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2494,8 +2494,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>New meeting</source>
-        <translation>Nuova riunione</translation>
+        <source>Invite to my room</source>
+        <translation>Invita nella mia stanza</translation>
     </message>
 </context>
 <context>

@@ -2475,8 +2475,8 @@
     <name>CreationUiModes</name>
     <message>
         <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64" />
-        <source>New group chat</source>
-        <translation>Nowy czat grupowy</translation>
+        <source>New contact group</source>
+        <translation>Nowa grupa kontaktów</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2495,8 +2495,8 @@
     </message>
     <message>
         <location line="+2" />
-        <source>New meeting</source>
-        <translation>Nowe spotkanie</translation>
+        <source>Invite to my room</source>
+        <translation>Zaproś do mojego pokoju</translation>
     </message>
 </context>
 <context>

@@ -815,7 +815,8 @@ HandlerSignal contextMenuSignalFor(int id)
     case ENewConversation:
         return &ContextMenuHandler::creationMode2Requested;
     case ENewContact:
-        return &ContextMenuHandler::creationMode3Requested;
+        // The creation tab of a new contact.
+        return &ContextMenuHandler::creationMode2Requested;
     case ERemoveContacts:
         return &ContextMenuHandler::selectionCommandRequested;
     default:
@@ -845,7 +846,7 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     const HandlerSignal signal = contextMenuSignalFor(id);
     if (!signal)
         return false;
-    if (id == ENewGroupChat || id == ENewSpace || id == ENewConversation || id == ENewContact) {
+    if (id == ENewGroupChat || id == ENewSpace || id == ENewConversation) {
         waitForCreationTabs(item, id);
         return true;
     }

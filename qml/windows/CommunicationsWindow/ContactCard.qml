@@ -14,6 +14,9 @@ ColumnLayout {
 
     property Item frame
     property QtObject cardData: null
+    // False where the card is a page of its own (a creation tab's new
+    // contact): the note about an unknown number does not apply there.
+    property bool shownInInfoPane: true
 
     // ContactCardModes: 1 view, 2 add, 3 edit, 4 read-only.
     readonly property int mode: cardData !== null ? cardData.mode : 0
@@ -101,7 +104,7 @@ ColumnLayout {
         visible: text.length > 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        text: (card.mode === 2 ? qsTr("This number or address is not in your contacts.")
+        text: (card.mode === 2 && card.shownInInfoPane ? qsTr("This number or address is not in your contacts.")
                : card.mode === 4 ? qsTr("This contact cannot be changed.") : "") + card.frame.lc
         font.family: card.frame.fontFamily
         font.pixelSize: Metrics.captionPixelSize

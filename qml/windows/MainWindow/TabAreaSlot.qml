@@ -5,9 +5,9 @@ import Quorvane.Styles 2.0
 import "../CommunicationsWindow"
 
 // The tab area at the right of a wide main window, beside everything below
-// the menu bar: a strip with one tab per session (newest first; its title,
+// the menu bar: a strip with one tab per session or creation tab (newest first; its title,
 // the active tab marked, a tab that wants attention marked with a dot, a
-// close button), and the active tab's session page below it. It follows
+// close button), and the active tab's session or creation page below it. It follows
 // rootWindow.tabbedCommunicationsModel: clicking a tab makes it active, the
 // next-tab and previous-tab commands step through the tabs (wrapping at the
 // ends), a tab dragged sideways moves to where it is dropped, a tab dragged
@@ -516,7 +516,7 @@ Rectangle {
             }
         }
 
-        // The session pages; only the active tab's shows.
+        // The session and creation pages; only the active tab's shows.
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -542,7 +542,8 @@ Rectangle {
 
                     objectName: "tabPageLoader"
                     anchors.fill: parent
-                    active: model.itemType === 0 && tabData !== null
+                    readonly property int itemType: model.itemType
+                    active: (itemType === 0 || itemType === 1) && tabData !== null
                             && (tabData.isActiveTab || (lastActive > 0 && lastActive >= tabArea.loadedPagesFrom))
                     visible: tabData !== null && tabData.isActiveTab
                     Component.onCompleted: {
@@ -558,11 +559,27 @@ Rectangle {
                         }
                     }
 
-                    sourceComponent: SessionPage {
-                        objectName: "tabSessionPage"
-                        frame: tabArea.frame
-                        uiData: model.commsSessionUiData
-                        uiHelper: rootWindow.commsSessionUiHelper
+                    sourceComponent: itemType === 1 ? creationPageComponent : sessionPageComponent
+
+                    Component {
+                        id: sessionPageComponent
+
+                        SessionPage {
+                            objectName: "tabSessionPage"
+                            frame: tabArea.frame
+                            uiData: model.commsSessionUiData
+                            uiHelper: rootWindow.commsSessionUiHelper
+                        }
+                    }
+
+                    Component {
+                        id: creationPageComponent
+
+                        CreationPage {
+                            objectName: "tabCreationPage"
+                            frame: tabArea.frame
+                            creationData: model.creationUiData
+                        }
                     }
                 }
             }

@@ -503,17 +503,17 @@ void TestQmlTypeRegistration::registeredModelsAreSound()
 
 void TestQmlTypeRegistration::creationModesFollowTheConfiguration()
 {
-    // Group chats need both group messaging switches; a new conversation and
-    // a new contact are always offered.
+    // Chats need both group messaging switches; a new contact and a new
+    // contact group are always offered.
     CoreConfiguration withGroups({{157, true}, {492, true}});
     CreationUiModes modes(&withGroups);
     QAbstractItemModelTester tester(&modes, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(modes.rowCount(), 3);
     const QModelIndex first = modes.index(0, 0);
     QCOMPARE(modes.data(first, CreationUiModes::ModeRole).value<CreationUiModes::Mode>(),
-             CreationUiModes::NewGroupChat);
+             CreationUiModes::NewChat);
     QCOMPARE(modes.data(modes.index(2, 0), CreationUiModes::ModeRole).toInt(),
-             int(CreationUiModes::NewContact));
+             int(CreationUiModes::NewContactGroup));
     QVERIFY(!modes.data(first, Qt::DisplayRole).toString().isEmpty());
     QCOMPARE(modes.roleNames().value(CreationUiModes::ModeRole), QByteArray("mode"));
 
@@ -522,7 +522,7 @@ void TestQmlTypeRegistration::creationModesFollowTheConfiguration()
     QCOMPARE(withoutGroupChats.rowCount(), 2);
     const QModelIndex top = withoutGroupChats.index(0, 0);
     QCOMPARE(withoutGroupChats.data(top, CreationUiModes::ModeRole).toInt(),
-             int(CreationUiModes::NewConversation));
+             int(CreationUiModes::NewContact));
 
     // A click in the page comes back as the chosen mode.
     QSignalSpy selected(&modes, &CreationUiModes::modeSelected);

@@ -36,6 +36,9 @@
 #include "tests/support/SignedOutClient.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/items/CreationUiModes.h"
+#include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
@@ -193,6 +196,7 @@ private slots:
     void signingOutWithTabsLeavesNothingBehind();
     // Last: the mode stays in the account's settings.
     void singleClickModeShowsOneTabAtATime();
+    void newContactOpensAsACreationTab();
 
 private:
     // Signed in, with the main window shown at a width.
@@ -1036,4 +1040,39 @@ void tst_SessionTabArea::sessionsReachTheMainWindowsAlertState()
 }
 
 QTEST_APPLESS_MAIN(tst_SessionTabArea)
+void tst_SessionTabArea::newContactOpensAsACreationTab()
+{
+    QVERIFY(signInWithWidth(wide));
+    const int call = CoreControl::startCall(QStringLiteral("+49 30 901870"), false);
+    QVERIFY(call > 0);
+    QTRY_COMPARE(tabs()->count(), 1);
+    CommsSessionUiData *callUi = uiDataOf(call);
+
+    // The "new" popup's choice opens the tab in front of the call's.
+    QVERIFY(QMetaObject::invokeMethod(m_mainWindow, "openCreationTabFromPopup",
+                                      Q_ARG(int, int(CreationUiModes::NewContact))));
+    QTRY_COMPARE(tabs()->count(), 2);
+    QPointer<CreationUiData> creation = qobject_cast<CreationUiData *>(tabs()->tabAt(0));
+    QVERIFY(creation);
+    QVERIFY(creation->isActiveTab());
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("tabCreationPage")).size(), 1);
+    QVERIFY(visibleItems(page(), QStringLiteral("tabSessionPage")).isEmpty());
+    QCOMPARE(tabTitles(page()).first(), CreationUiModes::modeText(CreationUiModes::NewContact));
+    const QList<QQuickItem *> cards = visibleItems(page(), QStringLiteral("creationContactCard"));
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards.first()->property("mode").toInt(), 2);
+
+    // Something typed on the card: the tab's close button asks first.
+    QVERIFY(cards.first()->setProperty("edits", QVariantMap{{QStringLiteral("1"), QStringLiteral("Nora")}}));
+    QTRY_VERIFY(creation->hasInputData());
+    const QList<QQuickItem *> closeButtons = visibleItems(visibleTabs(page()).first(), QStringLiteral("tabCloseButton"));
+    QCOMPARE(closeButtons.size(), 1);
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(closeButtons.first(), 0.5, 0.5));
+    QTRY_VERIFY(creation->discardQuestion());
+    emit creation->discardQuestion()->finished(true, false);
+    QTRY_VERIFY(creation.isNull());
+    QTRY_COMPARE(tabs()->count(), 1);
+    QTRY_COMPARE(shownPageUiData(page()), static_cast<QObject *>(callUi));
+}
+
 #include "tst_sessiontabarea.moc"

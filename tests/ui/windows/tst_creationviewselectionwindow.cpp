@@ -90,7 +90,7 @@ void TestCreationViewSelectionWindow::listsTheAllowedModes_data()
 
     QTest::newRow("group chats with messaging") << true << true << QList<int>{0, 2, 3};
     QTest::newRow("no group chats") << false << true << QList<int>{2, 3};
-    QTest::newRow("no messaging service") << true << false << QList<int>{3};
+    QTest::newRow("no messaging service") << true << false << QList<int>{2, 3};
 }
 
 void TestCreationViewSelectionWindow::listsTheAllowedModes()
@@ -120,7 +120,7 @@ void TestCreationViewSelectionWindow::aPickEmitsOnceAndHides()
     CreationViewSelectionWindow *popup = shownPopup(true);
     QVERIFY(popup);
     QSignalSpy picked(popup->modesModel(), &CreationUiModes::modeSelected);
-    QQuickItem *row = QuickItems::findItem(popup->contentItem(), QStringLiteral("creationMode3"));
+    QQuickItem *row = QuickItems::findItem(popup->contentItem(), QStringLiteral("creationMode2"));
     QVERIFY(row);
     const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, centre);

@@ -17,12 +17,12 @@ CreationUiModes::CreationUiModes(const CoreConfiguration *configuration, QObject
 {
     if (configuration && configuration->boolValue(GroupMessagingId)
         && configuration->boolValue(GroupChatsId))
-        m_modes.append(NewGroupChat);
+        m_modes.append(NewChat);
     // Spaces live in the provider's messaging service.
     if (CoreVariant::isConferaVariant())
         m_modes.append(NewConferaSpace);
-    m_modes.append(NewConversation);
     m_modes.append(NewContact);
+    m_modes.append(NewContactGroup);
 }
 
 CreationUiModes::~CreationUiModes() = default;
@@ -60,16 +60,16 @@ void CreationUiModes::setSelectedMode(CreationUiModes::Mode mode)
 QString CreationUiModes::modeText(Mode mode)
 {
     switch (mode) {
-    case NewGroupChat:
-        return tr("New group chat");
+    case NewChat:
+        return tr("New conversation");
     case NewConferaSpace:
         return tr("New space");
-    case NewConversation:
-        return tr("New conversation");
     case NewContact:
         return tr("New contact");
-    case NewMeeting:
-        return tr("New meeting");
+    case NewContactGroup:
+        return tr("New contact group");
+    case NewMyRoomInvitation:
+        return tr("Invite to my room");
     }
     LOG(2) << "No name for creation mode" << int(mode);
     return QString();

@@ -17,11 +17,12 @@ class CreationUiModes : public QAbstractListModel
 
 public:
     enum Mode {
-        NewGroupChat = 0,
+        NewChat = 0,
         NewConferaSpace = 1,
-        NewConversation = 2,
-        NewContact = 3,
-        NewMeeting = 4
+        NewContact = 2,
+        NewContactGroup = 3,
+        // Opened only by its own command, never offered in the list.
+        NewMyRoomInvitation = 4
     };
     Q_ENUM(Mode)
 

@@ -6,13 +6,17 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/items/CreationUiModes.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/window/WindowServices.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
 
 #include <QWindow>
 
 CreationUiData::CreationUiData(CommsWindowHost *uiController, CoreAccount *coreContext, int mode, QObject *parent)
-    : QObject(parent)
+    : TabData(parent)
     , m_uiController(uiController)
     , m_coreContext(coreContext)
     , m_mode(mode)
@@ -20,6 +24,33 @@ CreationUiData::CreationUiData(CommsWindowHost *uiController, CoreAccount *coreC
 {
     if (modeName().isEmpty())
         LOG(2) << "A creation tab of unknown mode" << mode;
+    makeContactCard();
+    // The title is the mode's name in the language shown now.
+    LanguageChangeNotifier::addCallback([this] {
+        setTitle(modeName());
+        emit modeNameChanged();
+    }, this);
+}
+
+void CreationUiData::makeContactCard()
+{
+    CoreAccount *account = m_coreContext.data();
+    m_contactCardData = new ContactCardData(account, account ? account->coreServiceRef() : CoreServiceRef(), nullptr,
+                                            account ? account->configuration() : nullptr, m_uiController.data(),
+                                            account ? account->searchSource() : nullptr, this);
+    m_contactCardData->setMode(ContactCardModes::AddMode);
+    // A contact added (or a card that has nothing left to show) ends the tab.
+    CHECKED_CONNECT(m_contactCardData, &ContactCardData::close, this, &QObject::deleteLater);
+    QWindow *main = WindowServices::mainWindow();
+    if (!main || main->metaObject()->indexOfSlot("showContactsView()") < 0
+        || !connect(m_contactCardData, SIGNAL(addContactTriggered()), main, SLOT(showContactsView()))) {
+        LOG(4) << "No main window: a contact added in a creation tab is not shown in the contacts view";
+    }
+}
+
+QObject *CreationUiData::contactCardObject() const
+{
+    return m_contactCardData;
 }
 
 CreationUiData::~CreationUiData()
@@ -40,13 +71,6 @@ void CreationUiData::setHasInputData(bool hasInput)
         return;
     m_hasInputData = hasInput;
     emit hasInputDataChanged();
-}
-
-void CreationUiData::setHostWindow(QWindow *window)
-{
-    if (!window)
-        LOG(4) << "A creation tab without a host window";
-    m_hostWindow = window;
 }
 
 bool CreationUiData::closeIfDone()

@@ -88,7 +88,7 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
         connectSession(sessionUiData);
     } else if (m_isCreationWindow) {
         ensureTextFieldActionsHandler(creationData->textFieldActionsHandler());
-        creationData->setHostWindow(this);
+        creationData->setHostWindow(this, false);
         // The tab closes itself by going; its window goes with it.
         CHECKED_CONNECT(creationData, &QObject::destroyed, this, &QWindow::close);
     } else {

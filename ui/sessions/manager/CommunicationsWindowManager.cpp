@@ -14,9 +14,11 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/items/CreationUiModes.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/text/WebAddress.h"
 #include "ui/framework/window/WindowPlacement.h"
+#include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/manager/CommsSessionController.h"
 #include "ui/sessions/manager/CommsSessionListModel.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
@@ -998,17 +1000,34 @@ CommunicationsWindowMenuActions *CommunicationsWindowManager::menuActionsForSess
     return data ? data->menuActions() : nullptr;
 }
 
-void CommunicationsWindowManager::openCreationTab(int mode, const QList<QObject *> &objects, const QString &text)
+CreationUiData *CommunicationsWindowManager::openCreationTab(int mode, const QList<QObject *> &objects,
+                                                             const QString &text)
 {
-    CreationRequest request;
-    request.mode = mode;
-    for (QObject *object : objects)
-        request.objects.append(object);
-    request.text = text;
-    m_creationRequests.append(request);
     // The text may be typed by the user: its length only.
     LOG(2) << "Creation tab of mode" << mode << "with" << objects.size() << "objects and a text of length"
-           << text.size() << "kept: creation tabs are not shown yet";
+           << text.size();
+    if (mode != CreationUiModes::NewContact) {
+        LOG(3) << "No page for creation tabs of mode" << mode << "yet; nothing opens";
+        return nullptr;
+    }
+    auto *creation = new CreationUiData(m_uiController.data(), m_coreContext.data(), mode, this);
+    // The tab leaves the bar as it goes; the model compares the pointer only.
+    CHECKED_CONNECT(creation, &QObject::destroyed, this, &CommunicationsWindowManager::removeTab);
+    if (!m_tabsModel) {
+        LOG(4) << "No tabs model to show a creation tab in";
+        return creation;
+    }
+    // Placed before its placement is followed: the model files it once.
+    creation->setType(TabData::MainWindowTab);
+    CHECKED_CONNECT(creation, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
+    m_tabsModel->addTab(creation, 0);
+    return creation;
+}
+
+void CommunicationsWindowManager::removeTab(QObject *tab)
+{
+    if (m_tabsModel)
+        m_tabsModel->forgetTab(tab);
 }
 
 void CommunicationsWindowManager::openWebTab(const QString &url)

@@ -156,17 +156,6 @@ public:
     // or not in front.
     bool needsAttention(const CommsSessionUiData *uiData) const;
 
-    // A creation request of the main window: the mode (CreationUiModes), the
-    // core objects it starts with and a text.
-    struct CreationRequest
-    {
-        int mode = -1;
-        QList<QPointer<QObject>> objects;
-        QString text;
-    };
-    // The creation requests not yet taken by a creation tab, oldest first.
-    QList<CreationRequest> pendingCreationRequests() const { return m_creationRequests; }
-
 public slots:
     void onSessionAdded(CommunicationSession *session, bool alert, int contactCardMode);
     // Shows a session's user interface: a session in its own window brings
@@ -190,9 +179,12 @@ public slots:
     void updateWebTab(const QString &id, const QUrl &url, const QString &title);
     void closeTab(const QString &id);
     void applyCoreViewMode();
-    // Opens a creation tab of the mode (CreationUiModes); creation tabs are
-    // not shown yet, so the request is kept and logged.
-    void openCreationTab(int mode, const QList<QObject *> &objects, const QString &text);
+    // Opens a new creation tab of the mode (CreationUiModes) at the front of
+    // the tab bar, made active; every call makes a new one. The tab leaves
+    // the bar when it goes. Modes whose page is not built open nothing.
+    CreationUiData *openCreationTab(int mode, const QList<QObject *> &objects, const QString &text);
+    // A creation tab went (its destruction).
+    void removeTab(QObject *tab);
     // Opens a web tab for an http or https address (others are refused and
     // logged); the tab's id is kept like the add-ins' tabs.
     void openWebTab(const QString &url);
@@ -288,7 +280,6 @@ private:
     QPointer<CoreAccount> m_coreContext;
     CoreHandle m_coreInterface;
     QList<QString> m_webTabIds;
-    QList<CreationRequest> m_creationRequests;
     CommsSessionController *m_sessionController = nullptr;
     // The account's requests to the user.
     CommsNotificationController *m_notificationController = nullptr;

@@ -121,6 +121,33 @@ void TabbedCommunicationsModel::removeTab(TabData *tab)
         setCurrentIndex(0);
 }
 
+void TabbedCommunicationsModel::forgetTab(const QObject *gone)
+{
+    int row = -1;
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        if (static_cast<const QObject *>(m_tabs.at(i)) == gone)
+            row = i;
+    }
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_tabs.removeAt(row);
+    endRemoveRows();
+    emit countChanged(m_tabs.size());
+    if (m_tabs.isEmpty()) {
+        emit hasSessionsChanged(false);
+        CoreNavigation::reportViewInFront(CoreNavigation::viewInFront());
+        m_activeTab.clear();
+        return;
+    }
+    if (m_tabs.size() == 1)
+        emit hasMultipleTabsChanged(false);
+    // The guard of a tab being destroyed is already clear: the front tab
+    // takes over when the gone one was active.
+    if (!m_activeTab)
+        setCurrentIndex(0);
+}
+
 TabData *TabbedCommunicationsModel::findTab(const QUuid &identifier) const
 {
     for (TabData *tab : m_tabs) {

@@ -59,6 +59,9 @@ public:
     // is listed already is refused.
     void addTab(TabData *tab, int position);
     void removeTab(TabData *tab);
+    // Removes a tab that is being destroyed (its destroyed() signal): only
+    // the pointer is compared, nothing of the tab is read.
+    void forgetTab(const QObject *gone);
     TabData *findTab(const QUuid &identifier) const;
     TabData *tabAt(int row) const { return row >= 0 && row < m_tabs.size() ? m_tabs.at(row) : nullptr; }
     int rowOf(const TabData *tab) const;

@@ -435,6 +435,14 @@ bool ContactCardData::automaticImport() const
 
 CoreContactDirectoryLookup *ContactCardData::startLookup(const QList<int> &attributes)
 {
+    const Contact *contact = m_contact.data();
+    // A new contact that holds nothing yet (a creation tab's card) has
+    // nothing to look up, and its empty answer would say "not found".
+    if (contact && contact->displayName().isEmpty() && contact->address().isEmpty()
+        && contact->phoneNumbers().isEmpty() && contact->chatAddress().isEmpty()) {
+        LOG(2) << "An empty contact is not looked up in the directory";
+        return nullptr;
+    }
     CoreSearchSource *source = m_searchSource.data();
     CoreContactDirectoryLookup *lookup = source ? source->lookUpContact(m_contact.data(), attributes, this) : nullptr;
     if (lookup) {

@@ -19,7 +19,8 @@ Rectangle {
     }
 
     function isChatMode(mode) {
-        return Number(mode) !== Lumeris.CreationUiModes.NewContact
+        return Number(mode) === Lumeris.CreationUiModes.NewChat
+                || Number(mode) === Lumeris.CreationUiModes.NewConferaSpace
     }
 
     implicitWidth: Math.max(Metrics.menuMinimumWidth, column.implicitWidth + 2 * Metrics.spacingSmall)

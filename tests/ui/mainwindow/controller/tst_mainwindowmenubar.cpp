@@ -43,6 +43,7 @@
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/presence/PresenceHelper.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/tabs/TabData.h"
@@ -239,7 +240,6 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
     QTest::newRow("new group chat") << int(MenuBarActionId::ENewGroupChat);
     QTest::newRow("new space") << int(MenuBarActionId::ENewSpace);
     QTest::newRow("new conversation") << int(MenuBarActionId::ENewConversation);
-    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact);
     QTest::newRow("open my room") << int(MenuBarActionId::EOpenMyRoom);
 }
 
@@ -252,10 +252,10 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled()
     if (id == MenuBarActionId::ERequestCall || id == 211)
         return;
     QVERIFY(entry->keySequence(true).isEmpty());
-    const int requestsBefore = m_manager->pendingCreationRequests().size();
+    const int tabsBefore = m_manager->tabbedCommunicationsModel()->count();
     emit entry->deferredTrigger();
     QCoreApplication::processEvents();
-    QCOMPARE(m_manager->pendingCreationRequests().size(), requestsBefore);
+    QCOMPARE(m_manager->tabbedCommunicationsModel()->count(), tabsBefore);
 }
 
 // An entry bound to a service kind turns grey while that service is down and
@@ -402,7 +402,7 @@ void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow_data()
     QTest::addColumn<QByteArray>("windowSignal");
 
     const QByteArray none;
-    // The creation commands wait disabled for the creation tabs
+    // The other creation commands wait disabled for their forms
     // (waitingEntriesStayDisabled).
     QTest::newRow("change location") << int(MenuBarActionId::EChangeLocation)
                                      << QByteArray(SIGNAL(ownContactCommandA())) << -1
@@ -410,6 +410,8 @@ void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow_data()
     QTest::newRow("change picture") << int(MenuBarActionId::EChangePicture)
                                     << QByteArray(SIGNAL(ownContactCommandB())) << -1
                                     << QByteArray(SIGNAL(changeAvatar()));
+    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact)
+                                 << QByteArray(SIGNAL(creationMode2Requested())) << 2 << none;
     // The window asks before it removes the selected contact.
     QTest::newRow("remove contact") << int(MenuBarActionId::ERemoveContacts)
                                     << QByteArray(SIGNAL(selectionCommandRequested())) << -1 << none;
@@ -434,15 +436,15 @@ void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow()
     std::unique_ptr<QSignalSpy> windowSpy;
     if (!windowSignal.isEmpty())
         windowSpy = std::make_unique<QSignalSpy>(m_controller.get(), windowSignal.constData());
-    const int requestsBefore = m_manager->pendingCreationRequests().size();
+    const int tabsBefore = m_manager->tabbedCommunicationsModel()->count();
     ModalBoxAnswerer answerer(QDialogButtonBox::No);
 
     emit entry->deferredTrigger();
     QTRY_COMPARE(handlerSpy.count(), 1);
-    const QList<CommunicationsWindowManager::CreationRequest> requests = m_manager->pendingCreationRequests();
-    QCOMPARE(requests.size(), requestsBefore + (creationMode >= 0 ? 1 : 0));
+    TabbedCommunicationsModel *tabs = m_manager->tabbedCommunicationsModel();
+    QCOMPARE(tabs->count(), tabsBefore + (creationMode >= 0 ? 1 : 0));
     if (creationMode >= 0)
-        QCOMPARE(requests.last().mode, creationMode);
+        QCOMPARE(qobject_cast<CreationUiData *>(tabs->tabAt(0))->mode(), creationMode);
     if (windowSpy)
         QCOMPARE(windowSpy->count(), 1);
     QCOMPARE(answerer.answered(), removes);

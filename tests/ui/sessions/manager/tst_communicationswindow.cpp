@@ -551,7 +551,7 @@ void tst_CommunicationsWindow::creationWindowFollowsItsTab()
     QTRY_VERIFY(window.isNull());
 
     // Deleting the tab closes a window that was not asked to close.
-    creation = new CreationUiData(m_uiController.get(), m_session->account(), CreationUiModes::NewGroupChat);
+    creation = new CreationUiData(m_uiController.get(), m_session->account(), CreationUiModes::NewContactGroup);
     window = new CommunicationsWindow(m_session->account(), nullptr, creation, m_uiController.get(), false, nullptr,
                                       nullptr);
     m_window = window.data();

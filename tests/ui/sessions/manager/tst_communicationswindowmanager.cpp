@@ -9,6 +9,12 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMemberList.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactService.h"
+#include "commscore/contacts/FieldData.h"
+#include "commscore/directory/CoreContactDirectoryLookup.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/services/CoreService.h"
+#include "commscore/services/CoreServiceRef.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/calls/Call.h"
@@ -16,7 +22,12 @@
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "models/chat/ChatMessageModel.h"
+#include "platform/MemoryLogAppender.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/items/CreationUiModes.h"
+#include "ui/sessions/creation/CreationUiData.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
@@ -31,6 +42,7 @@
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -49,7 +61,8 @@ private slots:
     void initializeWithoutAccountFails();
     void menuActionsOnlyForItsSessions();
     void sessionEventShowsTheSession();
-    void creationRequestsAreKept();
+    void creationTabsOpenAtTheFront();
+    void newContactTabAddsTheContactAndCloses();
     void webTabsOnlyForWebAddresses_data();
     void webTabsOnlyForWebAddresses();
     void callMenuLookups();
@@ -134,24 +147,105 @@ void TestCommunicationsWindowManager::sessionEventShowsTheSession()
     CoreControl::endCommunicationSession(session->sessionId());
 }
 
-void TestCommunicationsWindowManager::creationRequestsAreKept()
+void TestCommunicationsWindowManager::creationTabsOpenAtTheFront()
 {
     NotificationWindowTracker tracker;
     CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
-    auto *contact = new QObject;
-    manager.openCreationTab(1, {contact}, QStringLiteral("hello"));
-    manager.openCreationTab(3, {}, QString());
-    delete contact;
+    CoreAccount *account = m_session->account();
+    UiController controller(account, account->coreServiceRef(), &manager, nullptr);
+    QVERIFY(manager.initialize(account, &controller));
+    TabbedCommunicationsModel *tabs = manager.tabbedCommunicationsModel();
+    QAbstractItemModelTester tester(tabs, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    const QList<CommunicationsWindowManager::CreationRequest> requests = manager.pendingCreationRequests();
-    QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests.at(0).mode, 1);
-    QCOMPARE(requests.at(0).text, QStringLiteral("hello"));
-    QCOMPARE(requests.at(0).objects.size(), 1);
-    // The request does not keep a gone object alive or dangling.
-    QVERIFY(!requests.at(0).objects.at(0));
-    QCOMPARE(requests.at(1).mode, 3);
-    QVERIFY(requests.at(1).objects.isEmpty());
+    // Modes whose form is not built open nothing.
+    for (int mode : {int(CreationUiModes::NewChat), int(CreationUiModes::NewContactGroup), 7})
+        QVERIFY(!manager.openCreationTab(mode, {}, QStringLiteral("hello")));
+    QCOMPARE(tabs->count(), 0);
+
+    MemoryLogAppender log;
+    QPointer<CreationUiData> first = manager.openCreationTab(CreationUiModes::NewContact, {}, QString());
+    QPointer<CreationUiData> second = manager.openCreationTab(CreationUiModes::NewContact, {}, QString());
+    QVERIFY(first && second && first != second);
+    // Each is filed once, without the model's complaint.
+    for (const LogEntry &entry : log.entries()) {
+        QVERIFY2(entry.level < 4 || !entry.file.endsWith(QLatin1String("TabbedCommunicationsModel.cpp")),
+                 qPrintable(entry.message));
+    }
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabAt(0), second.data());
+    QCOMPARE(tabs->activeTab(), second.data());
+    QVERIFY(second->isActiveTab() && !first->isActiveTab());
+    const QModelIndex front = tabs->index(0, 0);
+    QCOMPARE(tabs->data(front, TabbedCommunicationsModel::ItemTypeRole).toInt(),
+             int(TabbedCommunicationsModel::CreationUiTab));
+    QCOMPARE(tabs->data(front, TabbedCommunicationsModel::CreationUiDataRole).value<QObject *>(), second.data());
+    QCOMPARE(second->title(), CreationUiModes::modeText(CreationUiModes::NewContact));
+    QVERIFY(!second->title().isEmpty());
+    // The new contact's card waits in add mode.
+    QVERIFY(second->contactCardData());
+    QCOMPARE(second->contactCardData()->mode(), int(ContactCardModes::AddMode));
+
+    // With input, closing asks and the tab stays until the answer is yes.
+    second->setHasInputData(true);
+    QVERIFY(!second->closeUi());
+    MessageBoxDialog *question = second->discardQuestion();
+    QVERIFY(question);
+    emit question->finished(false, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(second);
+    QCOMPARE(tabs->count(), 2);
+    QVERIFY(!second->closeUi());
+    emit second->discardQuestion()->finished(true, false);
+    QTRY_VERIFY(second.isNull());
+    QCOMPARE(tabs->count(), 1);
+    // The tab behind takes over.
+    QCOMPARE(tabs->activeTab(), first.data());
+    QVERIFY(first->isActiveTab());
+
+    // Untouched, it goes without a question.
+    QVERIFY(!first->closeUi());
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(tabs->count(), 0);
+    QVERIFY(!tabs->activeTab());
+}
+
+void TestCommunicationsWindowManager::newContactTabAddsTheContactAndCloses()
+{
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    CoreAccount *account = m_session->account();
+    UiController controller(account, account->coreServiceRef(), &manager, nullptr);
+    QVERIFY(manager.initialize(account, &controller));
+    // With a directory at hand, the empty new contact is not looked up:
+    // there is nothing to find, and "not in the directory" would greet the
+    // user.
+    const bool hadDirectory = account->searchSource()->directoryAvailable();
+    account->searchSource()->setDirectoryAvailable(true);
+    QPointer<CreationUiData> creation = manager.openCreationTab(CreationUiModes::NewContact, {}, QString());
+    QVERIFY(creation);
+    ContactCardData *card = creation->contactCardData();
+    QVERIFY(!card->findChild<CoreContactDirectoryLookup *>());
+    QVERIFY(!card->openBox());
+    CoreContactService *contacts = m_session->account()->coreServiceRef().service()->contacts();
+    QVERIFY(contacts);
+    qRegisterMetaType<Contact *>();
+    QSignalSpy stored(contacts, &CoreContactService::contactStored);
+
+    // A refused value keeps the tab and stores nothing.
+    QVERIFY(!card->saveFields({{QString::number(FieldData::EmailField), QStringLiteral("not an address")}}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(creation);
+    QCOMPARE(stored.count(), 0);
+
+    QVERIFY(card->saveFields({{QString::number(FieldData::FirstNameField), QStringLiteral("Nora")},
+                              {QString::number(FieldData::LastNameField), QStringLiteral("Creation Tab")}}));
+    QTRY_VERIFY(creation.isNull());
+    QCOMPARE(stored.count(), 1);
+    auto *added = stored.first().first().value<Contact *>();
+    QVERIFY(added);
+    QCOMPARE(added->lastName(), QStringLiteral("Creation Tab"));
+    QCOMPARE(manager.tabbedCommunicationsModel()->count(), 0);
+    account->searchSource()->setDirectoryAvailable(hadDirectory);
 }
 
 void TestCommunicationsWindowManager::webTabsOnlyForWebAddresses_data()
