@@ -7169,6 +7169,9 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>The integration needs %1, and none was found on this computer.</source>
         <translation>Die Integration benötigt %1, auf diesem Computer wurde aber keines gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>MenuNodeController</name>
     <message>
         <location filename="../menus/handler/MenuNodeController.cpp" line="+1" />

@@ -7177,6 +7177,9 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>The integration needs %1, and none was found on this computer.</source>
         <translation>Integracja wymaga %1, a na tym komputerze nie znaleziono żadnego.</translation>
+    </message>
+</context>
+<context>
     <name>MenuNodeController</name>
     <message>
         <location filename="../menus/handler/MenuNodeController.cpp" line="+1" />
