@@ -2118,6 +2118,19 @@
     </message>
 </context>
 <context>
+    <name>SessionWarnings</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionWarnings.qml" line="+32" />
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Dial-in settings</source>
+        <translation>Impostazioni di accesso telefonico</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+121" />

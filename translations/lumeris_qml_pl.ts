@@ -2123,6 +2123,19 @@
     </message>
 </context>
 <context>
+    <name>SessionWarnings</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionWarnings.qml" line="+32" />
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Dial-in settings</source>
+        <translation>Ustawienia połączeń telefonicznych</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+121" />

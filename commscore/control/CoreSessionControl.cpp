@@ -12,6 +12,7 @@
 #include "commscore/session/calls/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
+#include "commscore/session/CoreSessionRecord.h"
 #include "commscore/services/CoreTextServices.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -83,8 +84,11 @@ int CoreSessionControl::startSession(int state, const std::function<void(Communi
     if (m_sessions.contains(session))
         emit sessionAdded(session, CoreCommunicationsManager::isAlerting(session), 0);
     // A receiver may already have ended the session: then it wants no
-    // window any more.
-    if (m_sessions.contains(session))
+    // window any more. A session whose record holds its UI back waits for
+    // the record to show it.
+    const CoreSessionRecord *record = session->record();
+    const bool recordHolds = record && record->holdsUi() && !record->presents();
+    if (m_sessions.contains(session) && !recordHolds)
         emit sessionWindowRequested(session, true, 0);
     return sessionId;
 }

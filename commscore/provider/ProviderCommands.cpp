@@ -31,17 +31,22 @@
 #include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/callservices/PresenceRuleStore.h"
 #include "commscore/services/callservices/VoiceMailService.h"
+#include "commscore/services/CoreNavigation.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreFormRecord.h"
+#include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/session/CoreSessionRegistry.h"
 #include "commscore/session/CoreSessionEventPart.h"
 #include "commscore/session/CoreSessionEvents.h"
 #include "commscore/session/CoreSessionRequest.h"
+#include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
@@ -87,7 +92,11 @@ enum class Kind {
     RequestNotice,    // "a" or "b": one of the two notices of the account's requests
     Code,             // a whole number from 0 to 999999
     NoticeKind,       // "maintenance", "service" or "registry"
-    LimitKind         // "0", "1" or "2"
+    LimitKind,        // "0", "1" or "2"
+    ShareErrorKind,   // "count", "code" or "participants"
+    ShowMode,         // "tab", "window" or "close"
+    MeetingRole,      // "owner" or "guest"
+    MeetingMethod     // "computer", "call-me", "dial-in", "no-audio" or "room-system"
 };
 
 // The separators of the list arguments.
@@ -149,6 +158,28 @@ const QVector<Entry> &table()
         {"group-call", {{"session", Kind::Session}},
          "others join a session's call, which becomes a group call"},
         {"home-view", {}, "the core asks the client to show its home view"},
+        {"share-error", {{"session", Kind::Session}, {"kind", Kind::ShareErrorKind}, {"number", Kind::Code}},
+         "a session's share fails: with a count of people waiting (count), an error code (code) or a number of "
+         "participants (participants)"},
+        {"presenting", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "your own share in a connected session runs (on) or the provider ends it (off)"},
+        {"own-video", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the core sends your own video in a call again (on) or stops it (off); a call shows it while the provider "
+         "offers its service home"},
+        {"service-home", {{"state", Kind::OnOff}},
+         "the provider offers its service home (on) or not (off), to the sessions that start afterwards"},
+        {"meeting", {{"role", Kind::MeetingRole}},
+         "a meeting you take part in starts, with you as its owner or a guest; it goes on without you once you "
+         "leave it"},
+        {"meeting-method", {{"session", Kind::Session}, {"method", Kind::MeetingMethod}},
+         "the core reports how you take part in a meeting you run (computer, call-me, dial-in, no-audio or "
+         "room-system)"},
+        {"presentations", {{"state", Kind::OnOff}},
+         "the core tracks presentations (on), so the record of a held call decides where it shows, or stops (off)"},
+        {"held-call", {{"party", Kind::Party}},
+         "a call from a contact or a number starts whose core record holds its window back"},
+        {"record-show", {{"session", Kind::Session}, {"mode", Kind::ShowMode}},
+         "the core record of a held call shows it as a tab, in a window of its own, or closes it"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
         {"room-invite", {{"contact", Kind::Contact}}, "a contact invites you to their room"},
@@ -290,6 +321,31 @@ int callControlMode(const QString &name)
     return modes.value(name, -1);
 }
 
+// The kind of text a share's error asks for (count, error code,
+// participants); -1 for none.
+int shareErrorKind(const QString &name)
+{
+    static const QStringList kinds{QStringLiteral("count"), QStringLiteral("code"), QStringLiteral("participants")};
+    return int(kinds.indexOf(name));
+}
+
+// The show mode a session record names: a tab (4), a window of its own (5)
+// or closing the session's UI (7); -1 for none.
+int recordShowMode(const QString &name)
+{
+    static const QHash<QString, int> modes{
+        {QStringLiteral("tab"), 4}, {QStringLiteral("window"), 5}, {QStringLiteral("close"), 7}};
+    return modes.value(name, -1);
+}
+
+// The core's numbers of the ways to take part in a meeting; -1 for none.
+int meetingMethod(const QString &name)
+{
+    static const QStringList methods{QStringLiteral("computer"), QStringLiteral("call-me"), QStringLiteral("dial-in"),
+                                     QStringLiteral("no-audio"), QStringLiteral("room-system")};
+    return int(methods.indexOf(name));
+}
+
 // The form of one argument, without a signed-in account.
 QString checkForm(Kind kind, const QString &value, const char *name)
 {
@@ -391,6 +447,23 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::LimitKind:
         if (value != QLatin1String("0") && value != QLatin1String("1") && value != QLatin1String("2"))
             return QStringLiteral("the %1 is none of 0, 1 and 2").arg(argument);
+        break;
+    case Kind::ShareErrorKind:
+        if (shareErrorKind(value) < 0)
+            return QStringLiteral("the %1 is none of count, code and participants").arg(argument);
+        break;
+    case Kind::ShowMode:
+        if (recordShowMode(value) < 0)
+            return QStringLiteral("the %1 is none of tab, window and close").arg(argument);
+        break;
+    case Kind::MeetingRole:
+        if (value != QLatin1String("owner") && value != QLatin1String("guest"))
+            return QStringLiteral("the %1 is neither \"owner\" nor \"guest\"").arg(argument);
+        break;
+    case Kind::MeetingMethod:
+        if (meetingMethod(value) < 0)
+            return QStringLiteral("the %1 is none of computer, call-me, dial-in, no-audio and room-system")
+                .arg(argument);
         break;
     default:
         break;
@@ -730,6 +803,92 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             return QStringLiteral("the session is a group already");
         session->setGroup(true);
         done = session->isGroup();
+    } else if (name == QLatin1String("share-error")) {
+        ShareBase *share = CoreSessionControl::signedIn()->session(first.toInt())->share();
+        if (!share)
+            return QStringLiteral("the session has no share");
+        share->reportError(arguments.at(2).toInt(), shareErrorKind(second));
+        done = true;
+    } else if (name == QLatin1String("presenting")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        ShareBase *share = session->share();
+        if (second == QLatin1String("on")) {
+            if (session->state() != CommunicationSession::Connected)
+                return QStringLiteral("the session is not connected");
+            // The user's own share is the session's share while it runs;
+            // one share at a time.
+            if (share && share->state() == ShareBase::OwnShareRunningState)
+                return QStringLiteral("you present in the session already");
+            if (share)
+                return QStringLiteral("someone else shares in the session");
+            share = new ShareBase;
+            session->setShare(share);
+            share->setState(ShareBase::OwnShareRunningState);
+        } else {
+            if (!share || share->state() != ShareBase::OwnShareRunningState)
+                return QStringLiteral("you present nothing in the session");
+            // The share ends, then goes.
+            share->setState(ShareBase::IdleState);
+            session->setShare(nullptr);
+        }
+        done = true;
+    } else if (name == QLatin1String("own-video")) {
+        Call *call = CoreSessionControl::signedIn()->session(first.toInt())->call();
+        if (!call)
+            return QStringLiteral("the session has no call");
+        call->setOwnVideoStopped(second == QLatin1String("off"));
+        done = true;
+    } else if (name == QLatin1String("service-home")) {
+        CoreNavigation::setServiceHomeAvailable(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("meeting")) {
+        // What takes part in the meeting is known before anyone hears of it.
+        const bool owner = first == QLatin1String("owner");
+        CoreSessionControl *control = CoreSessionControl::signedIn();
+        const QMetaObject::Connection asMeeting = QObject::connect(
+            control, &CoreSessionControl::sessionStarted, control, [owner](CommunicationSession *session) {
+                session->setActivePart(true);
+                session->setControlsParticipants(owner);
+                session->setParticipantsSource(new CoreParticipantsSource);
+            });
+        const int sessionId = CoreControl::startLiveMeeting(owner);
+        QObject::disconnect(asMeeting);
+        done = sessionId != 0;
+        if (done && outcome)
+            *outcome = QStringLiteral("session %1").arg(sessionId);
+    } else if (name == QLatin1String("meeting-method")) {
+        CoreParticipantsSource *source = CoreSessionControl::signedIn()->session(first.toInt())->participantsSource();
+        if (!source)
+            return QStringLiteral("the session has no participants");
+        source->makeChoice(meetingMethod(second));
+        done = true;
+    } else if (name == QLatin1String("presentations")) {
+        CorePresentationTracker *tracker = CorePresentationTracker::of(account);
+        const bool on = first == QLatin1String("on");
+        tracker->setActive(on);
+        tracker->setHasClient(on);
+        done = true;
+    } else if (name == QLatin1String("held-call")) {
+        // The record comes with the call, before anyone hears of it. The
+        // call is one the core started, not one that rings.
+        CoreSessionControl *control = CoreSessionControl::signedIn();
+        const QMetaObject::Connection withRecord =
+            QObject::connect(control, &CoreSessionControl::sessionStarted, control, [](CommunicationSession *session) {
+                auto *record = new CoreSessionRecord;
+                record->setTests(true, false, false, false);
+                session->setRecord(record);
+            });
+        const int sessionId = CoreControl::startCall(first, false);
+        QObject::disconnect(withRecord);
+        done = sessionId != 0;
+        if (done && outcome)
+            *outcome = QStringLiteral("session %1").arg(sessionId);
+    } else if (name == QLatin1String("record-show")) {
+        CoreSessionRecord *record = CoreSessionControl::signedIn()->session(first.toInt())->record();
+        if (!record)
+            return QStringLiteral("the session has no record");
+        record->setShowMode(recordShowMode(second));
+        done = true;
     } else if (name == QLatin1String("home-view")) {
         CoreSessionControl::signedIn()->requestNotification(CoreSessionControl::HomeViewNotification);
         done = true;

@@ -1,6 +1,7 @@
 #include "commscore/session/CommunicationSession.h"
 
 #include "commscore/session/CoreSessionFeatures.h"
+#include "commscore/session/CoreParticipantsSource.h"
 
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/contacts/Contact.h"
@@ -120,6 +121,23 @@ void CommunicationSession::leaveActivePart()
         return;
     m_activePart = false;
     ++m_activePartLeaves;
+}
+
+CoreParticipantsSource *CommunicationSession::participantsSource() const
+{
+    return m_participantsSource.data();
+}
+
+void CommunicationSession::setParticipantsSource(CoreParticipantsSource *source)
+{
+    if (source == m_participantsSource)
+        return;
+    if (m_participantsSource && m_participantsSource->parent() == this)
+        m_participantsSource->deleteLater();
+    m_participantsSource = source;
+    if (source)
+        source->setParent(this);
+    emit participantsSourceChanged();
 }
 
 void CommunicationSession::setGroup(bool on)

@@ -18,6 +18,7 @@
 
 class Call;
 class CoreSessionFeatures;
+class CoreParticipantsSource;
 class ChatConversation;
 class Contact;
 class CoreItem;
@@ -416,6 +417,15 @@ public:
     // setter.
     bool isRestricted() const { return m_restricted; }
     void setRestricted(bool on) { m_restricted = on; }
+    // The source of the session's participants, or null while it has none;
+    // participantsSourceChanged follows a change. Control API: the session
+    // owns the source it is given.
+    CoreParticipantsSource *participantsSource() const;
+    void setParticipantsSource(CoreParticipantsSource *source);
+    // Whether the user controls the session's participants (the
+    // participant-control query). Control API: the setter.
+    bool controlsParticipants() const { return m_controlsParticipants; }
+    void setControlsParticipants(bool on) { m_controlsParticipants = on; }
     // --- end of taking part and leaving ------------------------------------
 
 signals:
@@ -432,6 +442,7 @@ signals:
     void hubVisibilityRequested(bool visible);
     void closeRequested();
     void shareChanged();
+    void participantsSourceChanged();
     void contentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert, bool passive);
     void participantSourceChanged();
     void contactChanged();
@@ -540,4 +551,6 @@ private:
     bool m_activePart = false;
     int m_activePartLeaves = 0;
     bool m_restricted = false;
+    QPointer<CoreParticipantsSource> m_participantsSource;
+    bool m_controlsParticipants = false;
 };

@@ -122,6 +122,14 @@ Item {
             onChatToggled: sessionPage.uiData.rightPaneChatVisible = !chatOpen
         }
 
+        // The session's errors and how the user takes part in a meeting.
+        SessionWarnings {
+            objectName: "sessionWarnings"
+            Layout.fillWidth: true
+            frame: sessionPage.frame
+            uiData: sessionPage.creationWindow ? null : sessionPage.uiData
+        }
+
         Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -45,6 +45,9 @@ Rectangle {
 
         readonly property QtObject session: stage.sessionOver || stage.ringing || stage.held ? null : stage.session
         readonly property QtObject share: session ? session.share : null
+        // The user's own running share (ShareBase state 5) shows in its
+        // share panel; the stage shows what others share.
+        readonly property bool ownShareRuns: share !== null && share.state === 5
         readonly property bool showsMedia: shareLoader.active || videoLoader.active
 
         objectName: "mediaArea"
@@ -56,7 +59,7 @@ Rectangle {
             id: shareLoader
 
             anchors.fill: parent
-            active: mediaArea.share !== null
+            active: mediaArea.share !== null && !mediaArea.ownShareRuns
             source: active ? "Share/ShareUssWidget.qml" : ""
             onLoaded: {
                 item.objectName = "shareArea"

@@ -38,6 +38,7 @@
 #include "commscore/services/callservices/CallServiceManager.h"
 #include "commscore/services/callservices/PresenceRuleStore.h"
 #include "commscore/services/callservices/VoiceMailService.h"
+#include "commscore/services/CoreNavigation.h"
 #include "commscore/services/web/CoreWebPopSource.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
@@ -51,6 +52,9 @@
 #include "commscore/session/CoreSessionEventPart.h"
 #include "commscore/session/CoreSessionEvents.h"
 #include "commscore/session/CoreSessionRequest.h"
+#include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/session/CorePresentationTracker.h"
+#include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -97,6 +101,7 @@ private slots:
     void commandsReachTheAccount();
     void filesAreOfferedAndBrokenOff();
     void executiveCallRings();
+    void sessionPartsReachTheSession();
     void requestsReachTheUserRequests();
     void sessionEventCommandsReachTheAccount();
     void chatCommandsNeedAChat_data();
@@ -274,6 +279,17 @@ void TestProviderCommands::check_data()
     QTest::newRow("limit 3") << "limit-notice" << QStringList{"3"} << "none of 0, 1 and 2";
     QTest::newRow("debug text") << "debug-text" << QStringList{"SIP 486 from edge"} << "";
     QTest::newRow("alternative ring maybe") << "ring-alternative" << QStringList{"maybe"} << "neither";
+    QTest::newRow("share error code") << "share-error" << QStringList{"1", "code", "500"} << "";
+    QTest::newRow("share error of no kind") << "share-error" << QStringList{"1", "fatal", "500"} << "none of count";
+    QTest::newRow("share error without a number") << "share-error" << QStringList{"1", "count", "many"}
+                                                  << "not a number";
+    QTest::newRow("presenting maybe") << "presenting" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("own video off") << "own-video" << QStringList{"1", "off"} << "";
+    QTest::newRow("meeting as host") << "meeting" << QStringList{"host"} << "neither";
+    QTest::newRow("meeting method dial-in") << "meeting-method" << QStringList{"1", "dial-in"} << "";
+    QTest::newRow("meeting method by number") << "meeting-method" << QStringList{"1", "2"} << "none of computer";
+    QTest::newRow("record shows as a popup") << "record-show" << QStringList{"1", "popup"} << "none of tab";
+    QTest::newRow("held call from nobody") << "held-call" << QStringList{" "} << "the party is empty";
 }
 
 void TestProviderCommands::check()
@@ -337,6 +353,12 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("executive call from nobody") << "executive-call" << QStringList{"nobody"};
     QTest::newRow("unknown contact leaves") << "left" << QStringList{"c-9"};
     QTest::newRow("remove an unknown contact") << "remove-contact" << QStringList{"c-9"};
+    QTest::newRow("share error in no session") << "share-error" << QStringList{"41", "code", "500"};
+    QTest::newRow("presenting in no session") << "presenting" << QStringList{"41", "on"};
+    QTest::newRow("own video of no session") << "own-video" << QStringList{"41", "off"};
+    QTest::newRow("meeting method of no session") << "meeting-method" << QStringList{"41", "computer"};
+    QTest::newRow("record of no session") << "record-show" << QStringList{"41", "tab"};
+    QTest::newRow("held call from nobody") << "held-call" << QStringList{"nobody"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -484,6 +506,90 @@ void TestProviderCommands::executiveCallRings()
     QCOMPARE(ProviderCommands::run("incoming-call", {"c-2"}, &outcome), QString());
     const int next = CoreControl::communicationSessionIds().constLast();
     QVERIFY(!CoreSessionControl::signedIn()->session(next)->call()->isExecutiveCall());
+}
+
+// The other side's part in a running session: its share's errors and the
+// end of the user's own share, the user's own video, a meeting with its
+// choice of how the user takes part, and the records of held calls while
+// presentations are tracked.
+void TestProviderCommands::sessionPartsReachTheSession()
+{
+    QVERIFY(signIn("[]"));
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("incoming-call", {"c-1"}, &outcome), QString());
+    const QString id = outcome.mid(8);
+    CommunicationSession *session = control->session(id.toInt());
+    QCOMPARE(ProviderCommands::run("share-error", {id, "code", "500"}), QStringLiteral("the session has no share"));
+    QCOMPARE(ProviderCommands::run("presenting", {id, "on"}), QStringLiteral("the session is not connected"));
+    QVERIFY(!session->share());
+    QVERIFY(control->answerCall(id.toInt()));
+
+    // The user's own share runs, then the provider ends it.
+    QCOMPARE(ProviderCommands::run("presenting", {id, "off"}), QStringLiteral("you present nothing in the session"));
+    QCOMPARE(ProviderCommands::run("presenting", {id, "on"}), QString());
+    ShareBase *share = session->share();
+    QVERIFY(share);
+    QCOMPARE(share->state(), int(ShareBase::OwnShareRunningState));
+    QCOMPARE(ProviderCommands::run("presenting", {id, "on"}), QStringLiteral("you present in the session already"));
+    QSignalSpy ended(share, &ShareBase::presentingEnded);
+    QCOMPARE(ProviderCommands::run("presenting", {id, "off"}), QString());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(share->state(), int(ShareBase::IdleState));
+    QVERIFY(!session->share());
+    // Another's share is no share of the user's; its errors, by their kind.
+    QCOMPARE(ProviderCommands::run("share-start", {id}), QString());
+    share = session->share();
+    QCOMPARE(ProviderCommands::run("presenting", {id, "on"}), QStringLiteral("someone else shares in the session"));
+    QCOMPARE(ProviderCommands::run("presenting", {id, "off"}), QStringLiteral("you present nothing in the session"));
+    QSignalSpy errors(share, &ShareBase::errorReported);
+    QCOMPARE(ProviderCommands::run("share-error", {id, "participants", "12"}), QString());
+    QCOMPARE(errors.at(0), (QVariantList{12, 2}));
+
+    QCOMPARE(ProviderCommands::run("service-home", {"on"}), QString());
+    QVERIFY(CoreNavigation::serviceHomeAvailable());
+    QCOMPARE(ProviderCommands::run("service-home", {"off"}), QString());
+    QVERIFY(!CoreNavigation::serviceHomeAvailable());
+    QSignalSpy video(session->call(), &Call::ownVideoStoppedChanged);
+    QCOMPARE(ProviderCommands::run("own-video", {id, "off"}), QString());
+    QVERIFY(session->call()->isOwnVideoStopped());
+    QCOMPARE(ProviderCommands::run("own-video", {id, "on"}), QString());
+    QVERIFY(!session->call()->isOwnVideoStopped());
+    QCOMPARE(video.count(), 2);
+    QCOMPARE(ProviderCommands::run("meeting-method", {id, "computer"}),
+             QStringLiteral("the session has no participants"));
+
+    // A meeting the user runs goes on without them, and says how they take
+    // part; a guest does not run it.
+    for (const QString role : {"owner", "guest"}) {
+        QCOMPARE(ProviderCommands::run("meeting", {role}, &outcome), QString());
+        CommunicationSession *meeting = control->session(outcome.mid(8).toInt());
+        QVERIFY(meeting && meeting->liveMeetingSession());
+        QVERIFY(meeting->hasActivePart());
+        QCOMPARE(meeting->controlsParticipants(), role == QLatin1String("owner"));
+        QSignalSpy choices(meeting->participantsSource(), &CoreParticipantsSource::choiceMade);
+        QCOMPARE(ProviderCommands::run("meeting-method", {outcome.mid(8), "room-system"}), QString());
+        QCOMPARE(choices.at(0).at(0).toInt(), 4);
+    }
+
+    // A held call waits for its record; the record places it.
+    CorePresentationTracker *tracker = CorePresentationTracker::of(account());
+    QCOMPARE(ProviderCommands::run("presentations", {"on"}), QString());
+    QVERIFY(tracker->isActive() && tracker->client());
+    QCOMPARE(ProviderCommands::run("record-show", {id, "tab"}), QStringLiteral("the session has no record"));
+    QSignalSpy windowRequests(control, &CoreSessionControl::sessionWindowRequested);
+    QCOMPARE(ProviderCommands::run("held-call", {"c-2"}, &outcome), QString());
+    // The core asks for no window: the record shows the call.
+    QCOMPARE(windowRequests.count(), 0);
+    CoreSessionRecord *record = control->session(outcome.mid(8).toInt())->record();
+    QVERIFY(record && record->holdsUi() && !record->presents());
+    QSignalSpy modes(record, &CoreSessionRecord::showModeChanged);
+    QCOMPARE(ProviderCommands::run("record-show", {outcome.mid(8), "window"}), QString());
+    QCOMPARE(modes.at(0).at(1).toInt(), 5);
+    // The next call comes without a record again.
+    QVERIFY(!control->session(CoreControl::startCall(QStringLiteral("c-2"), false))->record());
+    QCOMPARE(ProviderCommands::run("presentations", {"off"}), QString());
+    QVERIFY(!tracker->isActive() && !tracker->client());
 }
 
 void TestProviderCommands::commandsReachTheAccount()

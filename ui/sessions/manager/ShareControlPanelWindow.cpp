@@ -113,6 +113,9 @@ QSize ShareControlPanelWindow::getPreviousSize() const
             CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_coreContext.data());
         text = scope.read(scope.makeKey(panelSizeSetting), QString()).toString();
     }
+    // Nothing kept yet: the first share of the installation.
+    if (text.isEmpty())
+        return m_maxSizeWithPreview;
     const QStringList parts = text.split(panelSizeSeparator);
     if (parts.size() != 2) {
         LOG(4) << "No stored share panel size (" << parts.size() << "parts)";

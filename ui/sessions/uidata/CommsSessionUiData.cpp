@@ -15,6 +15,7 @@
 #include "commscore/services/web/CoreWebPopSource.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -25,6 +26,9 @@
 #include "menus/actions/WebPopAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "settings/model/SettingsItemTextId.h"
+#include "settings/model/SettingsPageType.h"
+#include "settings/model/SettingsSectionType.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
@@ -61,6 +65,8 @@ constexpr int hubShownSetting = 78;
 // session's web-pop page.
 constexpr int sessionHubConfiguration = 466;
 constexpr int sessionHubAddressConfiguration = 468;
+// Client configuration: the owner of a session controls its participants.
+constexpr int ownerControlsParticipantsConfiguration = 95;
 
 } // namespace
 
@@ -96,11 +102,14 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     // The session's share may come and go while the session lives.
     if (session) {
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
+        CHECKED_CONNECT(session, &CommunicationSession::participantsSourceChanged, this,
+                        &CommsSessionUiData::bindParticipantsChoice);
         // The chat says once that the other side may not see its messages.
         CHECKED_CONNECT(session, &CommunicationSession::chatNoticeRaised, this,
                         &CommsSessionUiData::onSessionNoticeOnce);
     }
     bindShareSignals();
+    bindParticipantsChoice();
     bindSessionSignals();
     connectSessionState();
 
@@ -239,6 +248,39 @@ void CommsSessionUiData::setMeetingMethodChoice(const QVariant &choice)
         return;
     m_meetingMethodChoice = choice;
     emit myroomMeetingMethodChanged();
+}
+
+void CommsSessionUiData::setTextChoice(int choice)
+{
+    setMeetingMethodChoice(choice);
+}
+
+void CommsSessionUiData::openDialInSettings()
+{
+    emit openPreferences(SettingsPageType::Advanced, SettingsSectionType::Credentials,
+                         SettingsItemTextId::MyRoomDialInNumber);
+}
+
+void CommsSessionUiData::bindParticipantsChoice()
+{
+    CommunicationSession *session = m_session.data();
+    CoreParticipantsSource *source = session ? session->participantsSource() : nullptr;
+    if (source == m_boundParticipantsSource)
+        return;
+    if (m_boundParticipantsSource)
+        disconnect(m_boundParticipantsSource, nullptr, this, nullptr);
+    m_boundParticipantsSource = source;
+    if (!source)
+        return;
+    // Only who runs the participants hears how they take part: a session the
+    // core lets the user control (unless it restricts it), or, where the
+    // provider allows it, one the user owns.
+    CoreAccount *account = m_coreContext.data();
+    const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    const bool controls = (session->controlsParticipants() && !session->isRestricted())
+        || (configuration && configuration->boolValue(ownerControlsParticipantsConfiguration) && session->isOwner());
+    if (controls)
+        CHECKED_CONNECT(source, &CoreParticipantsSource::choiceMade, this, &CommsSessionUiData::setTextChoice);
 }
 
 QObject *CommsSessionUiData::hubUrlLoaderObject() const
@@ -734,6 +776,13 @@ void CommsSessionUiData::showShareControlPanel()
     CHECKED_CONNECT(panel, &ShareControlPanelWindow::showShareSelector, this,
                     &CommsSessionUiData::openShareTargetSelector, Qt::QueuedConnection);
     CHECKED_CONNECT(panel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
+    // The panel goes with the user's share when it ends elsewhere; closed
+    // this way it stops nothing.
+    if (ShareBase *share = sessionShare()) {
+        // Once, for the panel of a share that presents again.
+        disconnect(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closePanelOfEndedShare);
+        CHECKED_CONNECT(share, &ShareBase::presentingEnded, this, &CommsSessionUiData::closePanelOfEndedShare);
+    }
     panel->show();
     QWindow *host = hostWindow();
     QScreen *screen = host ? host->screen() : QGuiApplication::primaryScreen();
@@ -747,6 +796,13 @@ void CommsSessionUiData::closeShareControlPanel()
         return;
     disconnect(m_shareControlPanel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
     delete m_shareControlPanel.data();
+}
+
+void CommsSessionUiData::closePanelOfEndedShare()
+{
+    // A share paused on the far side keeps its panel.
+    if (!isShareLive())
+        closeShareControlPanel();
 }
 
 void CommsSessionUiData::onShareControlPanelGone()

@@ -210,6 +210,12 @@ public:
     // An invalid value forgets the choice; any other value is kept as it is
     // (a number outside the MeetingMethod values reads as no text).
     void setMeetingMethodChoice(const QVariant &choice);
+    // The core's choice of how the user takes part (the participants
+    // source's choice), read as myroomMeetingMethod.
+    void setTextChoice(int choice);
+    // The warning area's link: the settings open at the room's dial-in
+    // number (openPreferences).
+    Q_INVOKABLE void openDialInSettings();
     // The session's call-menu action of an id (CommunicationsWindowMenuActions),
     // or null once the session is gone or when it offers none.
     Q_INVOKABLE QObject *callAction(int id) const;
@@ -396,7 +402,8 @@ public:
     QString hoveredMessageId() const { return m_hoveredMessageId; }
     void setHoveredMessageId(const QString &id);
     QString ussError() const { return m_ussErrorText; }
-    void setErrorText(const QString &text);
+    // Also the page's: the user closes the error it shows.
+    Q_INVOKABLE void setErrorText(const QString &text);
     // Where the self-view picture sits in the page, kept for the account;
     // the origin when nothing sane is kept. Positions with a negative or
     // non-finite part, or outside the host window, are not kept.
@@ -535,7 +542,13 @@ public slots:
 private slots:
     // The user closed the panel: a running own share stops.
     void onShareControlPanelGone();
+    // The user's own share stopped presenting: its panel goes once the
+    // share has ended, not while it is paused.
+    void closePanelOfEndedShare();
     void bindShareSignals();
+    // A session whose participants the user controls names how the user
+    // takes part: its participants source's choice sets the meeting method.
+    void bindParticipantsChoice();
 
 private:
     QObject *coreSessionObject() const;
@@ -725,6 +738,7 @@ private:
     // Share windows and the smiley selector.
     QPointer<CommsSessionUiHelper> m_commsSessionUiHelper;
     QPointer<ShareBase> m_boundShare;
+    QPointer<QObject> m_boundParticipantsSource;
     QPointer<ShareControlPanelWindow> m_shareControlPanel;
     QPointer<ShareSelectorWindow> m_shareSelector;
     QPointer<SmileySelectorWindow> m_smileySelector;

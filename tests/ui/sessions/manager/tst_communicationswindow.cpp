@@ -7,6 +7,7 @@
 // warnings). With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the
 // light and the dark style.
 
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
@@ -28,6 +29,9 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
 #include "platform/MemoryLogAppender.h"
+#include "settings/model/SettingsItemTextId.h"
+#include "settings/model/SettingsPageType.h"
+#include "settings/model/SettingsSectionType.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -37,6 +41,7 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/items/CreationUiModes.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
@@ -116,6 +121,8 @@ private slots:
     void fullScreenShortcutShowsTheCallFullScreen();
     void shareRaisesItsWindow();
     void presentingEndedTakesTheWindowOffTheTop();
+    void warningAreaShowsErrorsAndTheMeetingMethod();
+    void stageLeavesTheOwnShareToItsPanel();
     void stateText_data();
     void stateText();
     void stateTextFollowsTheSession();
@@ -163,6 +170,8 @@ void tst_CommunicationsWindow::initTestCase()
     QVERIFY(m_core.start());
     m_session = m_core.session();
     QVERIFY(setUpPageEngine(m_core.owner()));
+    // The share area of the stage names the client's own item types.
+    registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     CoreAccount *account = m_session->account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
@@ -664,6 +673,64 @@ void tst_CommunicationsWindow::presentingEndedTakesTheWindowOffTheTop()
     share->setState(ShareBase::SelectionState);
     share->setState(ShareBase::IdleState);
     QVERIFY(window->isAlwaysOnTop());
+    m_uiData->closeShareControlPanel();
+    m_call->setShare(nullptr);
+}
+
+// The page's warning area shows the session's error until the user closes
+// it, and how the user takes part in a meeting, with its link into the
+// settings of the room's dial-in number.
+void tst_CommunicationsWindow::warningAreaShowsErrorsAndTheMeetingMethod()
+{
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QQuickItem *root = window->contentItem();
+    QQuickItem *area = findItem(root, QStringLiteral("sessionWarnings"));
+    QQuickItem *errorLine = findItem(root, QStringLiteral("sessionErrorLine"));
+    QQuickItem *methodLine = findItem(root, QStringLiteral("meetingMethodLine"));
+    QVERIFY(area && errorLine && methodLine);
+    QVERIFY(!area->isVisible());
+
+    const QString error = trErrorCodeText(500);
+    m_uiData->setErrorText(error);
+    QTRY_VERIFY(errorLine->isVisible());
+    QVERIFY(!methodLine->isVisible());
+    QCOMPARE(findItem(errorLine, QStringLiteral("sessionErrorLineText"))->property("text").toString(), error);
+    QVERIFY(QMetaObject::invokeMethod(findItem(errorLine, QStringLiteral("sessionErrorClose")), "clicked"));
+    QVERIFY(m_uiData->ussError().isEmpty());
+    QTRY_VERIFY(!area->isVisible());
+
+    QSignalSpy preferences(m_uiData.get(), &CommsSessionUiData::openPreferences);
+    m_uiData->setTextChoice(CommsSessionUiData::MeetingDialIn);
+    QTRY_VERIFY(methodLine->isVisible());
+    QCOMPARE(findItem(methodLine, QStringLiteral("meetingMethodLineText"))->property("text").toString(),
+             m_uiData->myroomMeetingMethod());
+    QVERIFY(QMetaObject::invokeMethod(findItem(methodLine, QStringLiteral("dialInSettingsLink")), "clicked"));
+    QCOMPARE(preferences.count(), 1);
+    QCOMPARE(preferences.at(0).at(0).toInt(), int(SettingsPageType::Advanced));
+    QCOMPARE(preferences.at(0).at(1).toInt(), int(SettingsSectionType::Credentials));
+    QCOMPARE(preferences.at(0).at(2).toInt(), int(SettingsItemTextId::MyRoomDialInNumber));
+    // A choice outside the methods takes the line away.
+    m_uiData->setTextChoice(7);
+    QTRY_VERIFY(!area->isVisible());
+}
+
+// The stage shows what others share; the user's own running share shows in
+// its panel only.
+void tst_CommunicationsWindow::stageLeavesTheOwnShareToItsPanel()
+{
+    CommunicationsWindow *window = showIncomingCall();
+    QVERIFY(window);
+    QVERIFY(window->answerCall());
+    QTRY_COMPARE(m_call->call()->state(), Call::Active);
+    auto *share = new ShareBase;
+    m_call->setShare(share);
+    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
+    share->setState(ShareBase::OwnShareRunningState);
+    QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
+    share->setState(ShareBase::IdleState);
+    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
     m_uiData->closeShareControlPanel();
     m_call->setShare(nullptr);
 }

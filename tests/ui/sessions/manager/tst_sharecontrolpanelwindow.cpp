@@ -8,6 +8,7 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestShareControlPanelWindow : public QObject
@@ -86,25 +88,34 @@ void TestShareControlPanelWindow::previousSize_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("reported"); // as an error
 
     const QSize largest(608, 438);
-    QTest::newRow("width and height") << QVariant(QStringLiteral("400,300")) << QSize(400, 300);
-    QTest::newRow("nothing stored") << QVariant() << largest;
-    QTest::newRow("empty") << QVariant(QString()) << largest;
-    QTest::newRow("three parts") << QVariant(QStringLiteral("400,300,200")) << largest;
-    QTest::newRow("not numbers") << QVariant(QStringLiteral("wide,tall")) << largest;
-    QTest::newRow("one part a number") << QVariant(QStringLiteral("400,tall")) << largest;
-    QTest::newRow("negative") << QVariant(QStringLiteral("-400,300")) << largest;
-    QTest::newRow("another separator") << QVariant(QStringLiteral("400x300")) << largest;
+    QTest::newRow("width and height") << QVariant(QStringLiteral("400,300")) << QSize(400, 300) << false;
+    // The first share of an installation has no size kept yet: no error.
+    QTest::newRow("nothing stored") << QVariant() << largest << false;
+    QTest::newRow("empty") << QVariant(QString()) << largest << false;
+    QTest::newRow("three parts") << QVariant(QStringLiteral("400,300,200")) << largest << true;
+    QTest::newRow("not numbers") << QVariant(QStringLiteral("wide,tall")) << largest << false;
+    QTest::newRow("one part a number") << QVariant(QStringLiteral("400,tall")) << largest << false;
+    QTest::newRow("negative") << QVariant(QStringLiteral("-400,300")) << largest << false;
+    QTest::newRow("another separator") << QVariant(QStringLiteral("400x300")) << largest << true;
 }
 
 void TestShareControlPanelWindow::previousSize()
 {
     QFETCH(QVariant, stored);
     QFETCH(QSize, size);
+    QFETCH(bool, reported);
     storeSize(stored);
     auto panel = makePanel(nullptr);
+    MemoryLogAppender log;
     QCOMPARE(panel->getPreviousSize(), size);
+    const QList<LogEntry> entries = log.entries();
+    const bool error = std::any_of(entries.cbegin(), entries.cend(), [](const LogEntry &entry) {
+        return entry.level >= 4;
+    });
+    QCOMPARE(error, reported);
 }
 
 void TestShareControlPanelWindow::sizeLimitsFollowThePreview()

@@ -13,6 +13,7 @@
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/ShareBase.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/window/WindowServices.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 
@@ -69,6 +71,8 @@ private slots:
     void helpersForThePages();
     void meetingMethod_data();
     void meetingMethod();
+    void meetingMethodComesFromTheParticipants_data();
+    void meetingMethodComesFromTheParticipants();
     void searchOnlyWhereTheCoreOffersIt_data();
     void searchOnlyWhereTheCoreOffersIt();
     void firstInfoPane_data();
@@ -80,6 +84,7 @@ private slots:
     void shareErrors_data();
     void shareErrors();
     void presentingEndedDropsKeepOnTop();
+    void presentingEndedClosesThePanel();
     void ownVideoFollowsTheCall_data();
     void ownVideoFollowsTheCall();
     void recordDecidesTheShowMode_data();
@@ -227,6 +232,61 @@ void TestSessionUiDataBindings::meetingMethod()
     }
     uiData->setMeetingMethodChoice(QVariant());
     QVERIFY(uiData->myroomMeetingMethod().isEmpty());
+}
+
+void TestSessionUiDataBindings::meetingMethodComesFromTheParticipants_data()
+{
+    QTest::addColumn<bool>("controls");
+    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<bool>("ownerControls"); // client configuration 95
+    QTest::addColumn<bool>("follows");
+
+    QTest::newRow("the user controls the participants") << true << false << false << false << true;
+    QTest::newRow("controls, but restricted") << true << true << false << false << false;
+    QTest::newRow("owner where owners control") << false << false << true << true << true;
+    QTest::newRow("restricted owner where owners control") << true << true << true << true << true;
+    QTest::newRow("owner where owners do not control") << false << false << true << false << false;
+    QTest::newRow("neither") << false << false << false << true << false;
+}
+
+// How the user takes part in a meeting is the choice of the session's
+// participants source, heard only in a session whose participants the user
+// runs; a source that replaces the first is followed instead.
+void TestSessionUiDataBindings::meetingMethodComesFromTheParticipants()
+{
+    QFETCH(bool, controls);
+    QFETCH(bool, restricted);
+    QFETCH(bool, owner);
+    QFETCH(bool, ownerControls);
+    QFETCH(bool, follows);
+
+    CoreControl::setConfigurationValue(95, ownerControls);
+    const auto resetConfiguration = qScopeGuard([] { CoreControl::setConfigurationValue(95, QVariant()); });
+    m_session->setControlsParticipants(controls);
+    m_session->setRestricted(restricted);
+    m_session->setOwner(owner);
+    auto *first = new CoreParticipantsSource;
+    m_session->setParticipantsSource(first);
+    auto uiData = makeUiData();
+    QSignalSpy changed(uiData.get(), &CommsSessionUiData::myroomMeetingMethodChanged);
+    first->makeChoice(CommsSessionUiData::MeetingDialIn);
+    QCOMPARE(changed.count(), follows ? 1 : 0);
+    QCOMPARE(uiData->myroomMeetingMethod().isEmpty(), !follows);
+
+    // The source that replaces it speaks instead; the first no longer does.
+    auto *second = new CoreParticipantsSource;
+    const QPointer<CoreParticipantsSource> gone = first;
+    m_session->setParticipantsSource(second);
+    QTRY_VERIFY(gone.isNull());
+    second->makeChoice(CommsSessionUiData::MeetingCallMe);
+    QCOMPARE(changed.count(), follows ? 2 : 0);
+    if (follows) {
+        const QString callMe = uiData->myroomMeetingMethod();
+        m_session->setParticipantsSource(new CoreParticipantsSource);
+        second->makeChoice(CommsSessionUiData::MeetingWithoutAudio);
+        QCOMPARE(uiData->myroomMeetingMethod(), callMe);
+    }
 }
 
 void TestSessionUiDataBindings::searchOnlyWhereTheCoreOffersIt_data()
@@ -505,6 +565,43 @@ void TestSessionUiDataBindings::presentingEndedDropsKeepOnTop()
     QCOMPARE(keepOnTop.count(), 1);
     QCOMPARE(keepOnTop.first().first().toBool(), false);
     uiData->closeShareControlPanel();
+}
+
+// The share panel goes when the user's own share ends elsewhere, without
+// stopping anything, and a share that presents again has a panel again;
+// closed by the user, the panel stops the share.
+void TestSessionUiDataBindings::presentingEndedClosesThePanel()
+{
+    auto *share = new ShareBase;
+    m_session->setShare(share);
+    auto uiData = makeUiData();
+    MemoryLogAppender log;
+    QSignalSpy states(share, &ShareBase::stateChanged);
+    for (int round = 0; round < 2; ++round) {
+        share->setState(ShareBase::OwnShareRunningState);
+        const QPointer<ShareControlPanelWindow> panel = uiData->shareControlPanel();
+        QVERIFY(panel);
+        share->setState(ShareBase::IdleState);
+        QVERIFY(panel.isNull());
+        QVERIFY(!uiData->shareControlPanel());
+    }
+    // Only the two rounds' states: closing the panel set none.
+    QCOMPARE(states.count(), 4);
+    // Paused on the far side, the share keeps its panel; ended there, not.
+    share->setState(ShareBase::OwnShareRunningState);
+    const QPointer<ShareControlPanelWindow> paused = uiData->shareControlPanel();
+    share->setState(ShareBase::StoppedState);
+    QCOMPARE(uiData->shareControlPanel(), paused.data());
+    share->setState(ShareBase::OwnShareRunningState);
+    share->setStopped(true);
+    share->setState(ShareBase::StoppedState);
+    QVERIFY(paused.isNull());
+    share->setStopped(false);
+    QVERIFY(log.entriesContaining(QStringLiteral("Connection refused")).isEmpty());
+
+    share->setState(ShareBase::OwnShareRunningState);
+    delete uiData->shareControlPanel();
+    QCOMPARE(share->state(), int(ShareBase::IdleState));
 }
 
 void TestSessionUiDataBindings::ownVideoFollowsTheCall_data()
