@@ -1255,6 +1255,61 @@
         <extracomment>Asks before a session's chat history is cleared</extracomment>
         <translation>Möchten Sie den Chatverlauf dieser Unterhaltung löschen? Die Nachrichten lassen sich nicht wiederherstellen.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+1" />
+        <source>Meeting ended</source>
+        <translation>Besprechung beendet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The organizer ended the meeting. %1</source>
+        <translation>Der Organisator hat die Besprechung beendet. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Session ended</source>
+        <translation>Sitzung beendet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The session was ended. %1</source>
+        <translation>Die Sitzung wurde beendet. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Removed from the meeting</source>
+        <translation>Aus der Besprechung entfernt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You were removed from the meeting.</source>
+        <translation>Sie wurden aus der Besprechung entfernt.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversation ended</source>
+        <translation>Unterhaltung beendet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The other party ended the conversation.</source>
+        <translation>Die Gegenseite hat die Unterhaltung beendet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 ended the conversation.</source>
+        <translation>%1 hat die Unterhaltung beendet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share stopped at its time limit of %1 minutes.</source>
+        <translation>Die Freigabe wurde nach ihrem Zeitlimit von %1 Minuten beendet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share failed and cannot be started again.</source>
+        <translation>Die Freigabe ist fehlgeschlagen und kann nicht erneut gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1255,6 +1255,61 @@
         <extracomment>Asks before a session's chat history is cleared</extracomment>
         <translation>Czy chcesz wyczyścić historię czatu tej rozmowy? Wiadomości nie będzie można przywrócić.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+1" />
+        <source>Meeting ended</source>
+        <translation>Spotkanie zakończone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The organizer ended the meeting. %1</source>
+        <translation>Organizator zakończył spotkanie. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Session ended</source>
+        <translation>Sesja zakończona</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The session was ended. %1</source>
+        <translation>Sesja została zakończona. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Removed from the meeting</source>
+        <translation>Usunięto ze spotkania</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You were removed from the meeting.</source>
+        <translation>Usunięto Cię ze spotkania.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversation ended</source>
+        <translation>Rozmowa zakończona</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The other party ended the conversation.</source>
+        <translation>Druga strona zakończyła rozmowę.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 ended the conversation.</source>
+        <translation>%1 zakończył(a) rozmowę.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share stopped at its time limit of %1 minutes.</source>
+        <translation>Udostępnianie zatrzymało się po limicie czasu wynoszącym %1 min.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share failed and cannot be started again.</source>
+        <translation>Udostępnianie nie powiodło się i nie można go ponownie uruchomić.</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -2724,4 +2724,12 @@
         <translation>This page cannot be reached right now.</translation>
     </message>
 </context>
+<context>
+    <name>SessionStage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
+        <source>%1 is sharing</source>
+        <translation>%1 is sharing</translation>
+    </message>
+</context>
 </TS>

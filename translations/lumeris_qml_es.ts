@@ -2724,4 +2724,12 @@
         <translation>No se puede acceder a esta página en este momento.</translation>
     </message>
 </context>
+<context>
+    <name>SessionStage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
+        <source>%1 is sharing</source>
+        <translation>%1 está compartiendo</translation>
+    </message>
+</context>
 </TS>

@@ -2724,4 +2724,12 @@
         <translation>Cette page est inaccessible pour le moment.</translation>
     </message>
 </context>
+<context>
+    <name>SessionStage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
+        <source>%1 is sharing</source>
+        <translation>%1 partage son écran</translation>
+    </message>
+</context>
 </TS>

@@ -2724,4 +2724,12 @@
         <translation>Questa pagina non è raggiungibile in questo momento.</translation>
     </message>
 </context>
+<context>
+    <name>SessionStage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
+        <source>%1 is sharing</source>
+        <translation>%1 sta condividendo</translation>
+    </message>
+</context>
 </TS>

@@ -2729,4 +2729,12 @@
         <translation>Ta strona jest w tej chwili niedostępna.</translation>
     </message>
 </context>
+<context>
+    <name>SessionStage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
+        <source>%1 is sharing</source>
+        <translation>%1 udostępnia ekran</translation>
+    </message>
+</context>
 </TS>

@@ -82,6 +82,34 @@ Rectangle {
         }
     }
 
+    // Whose screen the share shows, over its top edge.
+    Rectangle {
+        objectName: "sharerBanner"
+        visible: shareLoader.active && stage.uiData !== null && stage.uiData.currentSharerName.length > 0
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: Metrics.spacingLarge
+        width: Math.min(sharerText.implicitWidth + 2 * Metrics.spacingLarge, parent.width - 2 * Metrics.spacingLarge)
+        height: sharerText.implicitHeight + Metrics.spacingLarge
+        radius: height / 2
+        color: stage.frame.styleColor("MainBackground")
+        opacity: 0.9
+
+        Text {
+            id: sharerText
+            objectName: "sharerText"
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            width: parent.width - 2 * Metrics.spacingLarge
+            horizontalAlignment: Text.AlignHCenter
+            text: stage.uiData !== null ? qsTr("%1 is sharing").arg(stage.uiData.currentSharerName) + stage.frame.lc : ""
+            font.family: stage.frame.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            color: stage.frame.styleColor("PrimaryText")
+            elide: Text.ElideRight
+        }
+    }
+
     // The own picture shows while the other side's video does, unless the
     // user turned the own video off.
     Loader {

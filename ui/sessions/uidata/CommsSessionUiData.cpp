@@ -26,6 +26,7 @@
 #include "menus/actions/WebPopAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSectionType.h"
@@ -743,10 +744,18 @@ void CommsSessionUiData::bindShareSignals()
         disconnect(m_boundShare, nullptr, this, nullptr);
     const bool replaced = m_boundShare != nullptr;
     m_boundShare = share;
+    if (!m_currentSharerName.isEmpty()) {
+        // Whoever shared before shares no more.
+        m_currentSharerName.clear();
+        emit currentSharerChanged(QString());
+    }
     if (!share)
         return;
     CHECKED_CONNECT(share, &ShareBase::stateChanged, this, &CommsSessionUiData::onShareStateForPanel);
     CHECKED_CONNECT(share, &ShareBase::errorReported, this, &CommsSessionUiData::showErrorByCode);
+    CHECKED_CONNECT(share, &ShareBase::timeLimitReached, this, &CommsSessionUiData::showTimeLimitError);
+    CHECKED_CONNECT(share, &ShareBase::fixedErrorReported, this, &CommsSessionUiData::showFixedError);
+    CHECKED_CONNECT(share, &ShareBase::currentSharerChanged, this, &CommsSessionUiData::onCurrentSharerChanged);
     CHECKED_CONNECT(share, &ShareBase::presentingEnded, this, [this] { emit keepOnTopChanged(false); });
     onShareStateForPanel();
     // A share that comes to a shown session asks for the user's eyes.
@@ -818,10 +827,14 @@ void CommsSessionUiData::onShareControlPanelGone()
 
 void CommsSessionUiData::openShareTargetSelector()
 {
-    if (!sessionShare()) {
+    LOG_SCOPE();
+    ShareBase *share = sessionShare();
+    if (!share) {
         LOG(4) << "No share to choose a target for";
         return;
     }
+    share->prepareSelection();
+    share->refreshTargets();
     QWindow *host = hostWindow();
     if (!m_shareSelector) {
         auto *selector = new ShareSelectorWindow(m_session.data(), host && (host->flags() & Qt::WindowStaysOnTopHint));
@@ -843,6 +856,17 @@ void CommsSessionUiData::openShareTargetSelector()
                         Qt::QueuedConnection);
         CHECKED_CONNECT(selector, &ShareSelectorWindow::returnToPanel, this,
                         &CommsSessionUiData::showShareControlPanel);
+        // A selector that goes, or that the user leaves without a choice,
+        // ends the selection; a selection the share ends takes the selector
+        // along.
+        const QPointer<ShareBase> selecting = share;
+        const auto endSelection = [selecting] {
+            if (selecting)
+                selecting->endSelection();
+        };
+        CHECKED_CONNECT(selector, &QObject::destroyed, share, endSelection);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::dismissed, share, endSelection);
+        CHECKED_CONNECT(share, &ShareBase::selectionEnded, selector, &QObject::deleteLater);
     }
     ShareSelectorWindow *selector = m_shareSelector.data();
     // Over the session's window, or over the main window without one.
@@ -859,6 +883,48 @@ void CommsSessionUiData::openShareTargetSelector()
     // Also when a dismissed selector shows again.
     setShareDialogVisible(true);
     selector->show();
+    if (share->state() == ShareBase::OwnShareRunningState) {
+        // The running share takes the target the user picks next.
+        share->enterSelectionMode();
+        // Refused as a repeat once made: only a first refusal is a fault.
+        if (connect(selector, &ShareSelectorWindow::accepted, this, &CommsSessionUiData::onShareSelectorAccepted,
+                    Qt::UniqueConnection))
+            m_selectorAcceptConnected = true;
+        else if (!m_selectorAcceptConnected)
+            LOG(4) << "The selector's choice does not reach the running share";
+    }
+}
+
+void CommsSessionUiData::onCurrentSharerChanged(QObject *sharer, const QString &id)
+{
+    Q_UNUSED(sharer)
+    if (id.isEmpty())
+        return;
+    const CommunicationSession *session = m_session.data();
+    const AccountContext *directory = m_coreContext ? m_coreContext->contextHandle() : nullptr;
+    const Contact *contact = nullptr;
+    if (directory) {
+        // A restricted session names its people by their user id.
+        contact = session && session->isRestricted() && !CommsCore::isGlobalMode()
+            ? directory->findContactByField(ContactProperties::UserId, id)
+            : directory->findContact(id);
+    }
+    const QString known = contact ? contact->displayName() : QString();
+    LOG(1) << "The share shows the screen of someone with an id of" << id.size() << "characters"
+           << (known.isEmpty() ? "the directory does not know" : "the directory knows");
+    m_currentSharerName = OutsideText::name(known.isEmpty() ? id : known);
+    emit currentSharerChanged(m_currentSharerName);
+}
+
+void CommsSessionUiData::onShareSelectorAccepted()
+{
+    ShareBase *share = sessionShare();
+    if (!share) {
+        LOG(4) << "The selected target has no share to run in";
+        return;
+    }
+    if (share->state() == ShareBase::TargetSwitchState)
+        share->startSelectedTarget();
 }
 
 void CommsSessionUiData::closeShareTargetSelector()

@@ -124,6 +124,9 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(int commsUIState READ commsUIState WRITE setCommsUIState NOTIFY commsUIStateChanged)
     Q_PROPERTY(int uiShowMode READ uiShowMode WRITE setUiShowMode NOTIFY uiShowModeChanged)
     Q_PROPERTY(bool uncheckedIncomingShare READ uncheckedIncomingShare NOTIFY uncheckedIncomingShareChanged)
+    // Whose screen the other side's share shows, as plain text; empty while
+    // nobody's is known.
+    Q_PROPERTY(QString currentSharerName READ currentSharerName NOTIFY currentSharerChanged)
     Q_PROPERTY(QString hoveredMessageId READ hoveredMessageId WRITE setHoveredMessageId
                    NOTIFY hoveredMessageIdChanged)
 
@@ -393,6 +396,7 @@ public:
     void setUiShown(bool shown);
     bool dialpadVisible() const { return m_dialpadVisible; }
     bool shareDialogVisible() const { return m_shareDialogVisible; }
+    QString currentSharerName() const { return m_currentSharerName; }
     // How the core presents the session (CommsUIDefs::UiShowMode); CloseUi
     // closes the session's UI.
     int uiShowMode() const { return m_uiShowMode; }
@@ -470,8 +474,18 @@ public slots:
     void attachContactCard(QObject *contact, bool open);
     // Builds the title again through the UI controller's session helper.
     void refreshTitleFromHelper();
-    // What the provider tells the user about the session.
+    // What the provider tells the user about the session: the session was
+    // ended (1; its detail shown as plain text, bounded), the user was
+    // removed (4), the other party ended it (15). The box tells it and the
+    // session is left (runNoticeBox); an open box takes the newest notice.
+    // Other kinds carry no text and are ignored.
     void showSessionNotice(int kind, const QString &detail);
+    // The core's error code of the session: the error text with that code.
+    void onCoreErrorCode(int code);
+    // The session's share reached its time limit (whole minutes shown) or
+    // failed for good; a share without a limit reports none.
+    void showTimeLimitError(uint seconds);
+    void showFixedError();
     // A share's error: the error text of the code by its kind (0 a count,
     // 1 an error code, 2 a participant count); nothing for another kind or
     // while the provider restricts the session.
@@ -507,6 +521,7 @@ signals:
     void uncheckedIncomingShareChanged(bool unchecked);
     void dialpadVisibleChanged(bool visible);
     void shareDialogVisibleChanged(bool visible);
+    void currentSharerChanged(const QString &name);
     // The core record asks to close the session's UI, which it cannot do
     // itself.
     void closeRequested();
@@ -535,6 +550,12 @@ public slots:
     void closeShareControlPanel();
     void closeShareTargetSelector();
     void closeShareSelectorWindow();
+    // The user picked a new target while the own share runs: the share
+    // switches to it.
+    void onShareSelectorAccepted();
+    // The person whose screen the share shows: their directory name, or
+    // the id itself when the directory has none; nothing for an empty id.
+    void onCurrentSharerChanged(QObject *sharer, const QString &id);
     // Loads the session's web-pop page again and shows it in the right
     // pane (the call menu's caller information).
     void showWebPop();
@@ -747,6 +768,8 @@ private:
     QPointer<CallDebugWindow> m_callDebugWindow;
     QPointer<LiveMeetingSessionWindow> m_sessionDebugWindow;
     bool m_shareDialogVisible = false;
+    bool m_selectorAcceptConnected = false;
+    QString m_currentSharerName;
     // --- The session's chat: its messages, the files to send, search -----
     // The message store (a ChatMessageModel, owned) is shown through two
     // proxies (owned), replaced together with it; a view that holds a proxy
