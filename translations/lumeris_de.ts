@@ -1310,6 +1310,46 @@
         <source>The share failed and cannot be started again.</source>
         <translation>Die Freigabe ist fehlgeschlagen und kann nicht erneut gestartet werden.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Diese eingeschränkte Sitzung verlassen? Als Eigentümer beenden Sie sie für alle.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Diese eingeschränkte Sitzung verlassen?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>Der Anruf ist noch nicht verbunden. Trotzdem verlassen?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>In dieser Sitzung läuft eine Freigabe. Beenden und verlassen?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Diese Gruppenunterhaltung gehört Ihnen. Verlassen? Sie läuft ohne Sie weiter.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Eingeschränkte Sitzung verlassen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Besprechung verlassen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Unterhaltung verlassen</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1310,6 +1310,46 @@
         <source>The share failed and cannot be started again.</source>
         <translation>The share failed and cannot be started again.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Leave this restricted session? As its owner, you end it for everyone.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Leave this restricted session?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>The call is not connected yet. Leave anyway?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>A share is running in this session. Stop it and leave?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>You own this group conversation. Leave it? It goes on without you.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Leave restricted session</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Leave meeting</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Leave conversation</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1310,6 +1310,46 @@
         <source>The share failed and cannot be started again.</source>
         <translation>El uso compartido ha fallado y no se puede volver a iniciar.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>¿Salir de esta sesión restringida? Como propietario, la finalizará para todos.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>¿Salir de esta sesión restringida?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>La llamada aún no está conectada. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>Hay un uso compartido en curso en esta sesión. ¿Detenerlo y salir?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Es el propietario de esta conversación de grupo. ¿Salir? Continuará sin usted.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Salir de la sesión restringida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Salir de la reunión</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Salir de la conversación</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1310,6 +1310,46 @@
         <source>The share failed and cannot be started again.</source>
         <translation>Le partage a échoué et ne peut pas être relancé.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Quitter cette session restreinte ? En tant que propriétaire, vous y mettez fin pour tout le monde.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Quitter cette session restreinte ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>L'appel n'est pas encore connecté. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>Un partage est en cours dans cette session. L'arrêter et quitter ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Vous êtes propriétaire de cette conversation de groupe. La quitter ? Elle continue sans vous.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Quitter la session restreinte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Quitter la réunion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Quitter la conversation</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1310,6 +1310,46 @@
         <source>The share failed and cannot be started again.</source>
         <translation>La condivisione non è riuscita e non può essere riavviata.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Uscire da questa sessione riservata? In quanto proprietario, la terminerai per tutti.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Uscire da questa sessione riservata?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>La chiamata non è ancora connessa. Uscire comunque?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>In questa sessione è in corso una condivisione. Interromperla e uscire?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Sei il proprietario di questa conversazione di gruppo. Uscire? Continuerà senza di te.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Esci dalla sessione riservata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Esci dalla riunione</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Esci dalla conversazione</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1310,6 +1310,46 @@
         <source>The share failed and cannot be started again.</source>
         <translation>Udostępnianie nie powiodło się i nie można go ponownie uruchomić.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Opuścić tę sesję z ograniczeniami? Jako jej właściciel zakończysz ją dla wszystkich.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Opuścić tę sesję z ograniczeniami?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>Połączenie nie zostało jeszcze nawiązane. Opuścić mimo to?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>W tej sesji trwa udostępnianie. Zatrzymać je i wyjść?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Jesteś właścicielem tej rozmowy grupowej. Opuścić ją? Będzie trwała bez Ciebie.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Opuść sesję z ograniczeniami</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Opuść spotkanie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Opuść rozmowę</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -24,6 +24,7 @@
 #include "commscore/settings/GlobalSettingKey.h"
 #include "commscore/settings/UserSettingKey.h"
 #include "menus/actions/WebPopAction.h"
+#include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
@@ -654,7 +655,7 @@ bool CommsSessionUiData::closeUi()
         return true;
     if (!canLeaveWithoutAsking()) {
         LOG(2) << "Closing session" << session->sessionId() << "asks first";
-        showLeaveBox();
+        showLeaveBox(leaveConfirmationNeeded(), false);
         return false;
     }
     if (session->hasActivePart()) {
@@ -676,31 +677,134 @@ bool CommsSessionUiData::closeUi()
     return true;
 }
 
-void CommsSessionUiData::showLeaveBox()
+void CommsSessionUiData::quit()
 {
-    if (MessageBoxDialog *open = m_endQuestion.data()) {
-        open->show();
-        open->raise();
-        open->activateWindow();
+    if (canLeaveWithoutAsking()) {
+        if (runCoreItemActionInGlobalMode())
+            return;
+        QTimer::singleShot(0, this, &CommsSessionUiData::triggerExit);
         return;
     }
-    const QString endText = tr("End call");
-    MessageBoxDialog *box = openMessageBoxWithCheckBox(
-        endText,
-        type() == MainWindowTab ? tr("End the call and close this tab?") : tr("End the call and close this window?"),
-        true, QDialogButtonBox::Cancel, false, false);
-    if (!box) {
-        LOG(4) << "The end-call question could not be made; the session stays";
+    LOG(2) << "Leaving the meeting asks first";
+    showLeaveBox(leaveConfirmationNeeded(), true);
+}
+
+void CommsSessionUiData::triggerExit()
+{
+    ActionRegistry *registry = WindowServices::actionRegistry();
+    QAction *exit = registry ? registry->action(ActionRegistry::ActionExit) : nullptr;
+    if (!exit) {
+        LOG(4) << "No exit action to end the client with";
         return;
     }
-    m_endQuestion = box;
-    box->addButton(endText, QDialogButtonBox::AcceptRole, true);
-    // Only an accepted answer ends the call; the box goes after either.
-    CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this, box](bool accepted, bool) {
+    exit->activate(QAction::Trigger);
+}
+
+QString CommsSessionUiData::leaveQuestionText(bool asksAsOwner) const
+{
+    const CommunicationSession *session = m_session.data();
+    if (!session)
+        return QString();
+    if (session->isRestricted()) {
+        if (asksAsOwner && CommsCore::isGlobalMode())
+            return type() == MainWindowTab ? tr("End the call and close this tab?")
+                                           : tr("End the call and close this window?");
+        if (asksAsOwner)
+            return tr("Leave this restricted session? As its owner, you end it for everyone.");
+        return tr("Leave this restricted session?");
+    }
+    if (!session->hasActiveCall() || callKindIsPending())
+        return tr("The call is not connected yet. Leave anyway?");
+    if (isShareLive())
+        return tr("A share is running in this session. Stop it and leave?");
+    if (session->isGroup() && asksAsOwner)
+        return tr("You own this group conversation. Leave it? It goes on without you.");
+    return type() == MainWindowTab ? tr("End the call and close this tab?")
+                                   : tr("End the call and close this window?");
+}
+
+void CommsSessionUiData::showLeaveBox(bool asksAsOwner, bool quitFlag)
+{
+    MessageBoxDialog *box = m_endQuestion.data();
+    if (box) {
+        box->show();
+        box->raise();
+        box->activateWindow();
+    } else {
+        LOG(2) << "Leaving the session asks first";
+        const CommunicationSession *session = m_session.data();
+        const bool restrictedForm = session && session->isRestricted() && !(asksAsOwner && CommsCore::isGlobalMode());
+        const QString title = restrictedForm ? tr("Leave restricted session") : tr("End call");
+        box = openMessageBoxWithCheckBox(title, leaveQuestionText(asksAsOwner), anyWindowOnTop(),
+                                         QDialogButtonBox::Cancel, false, false);
+        if (!box) {
+            LOG(4) << "The leave question could not be made; the session stays";
+            return;
+        }
+        m_endQuestion = box;
+        QString acceptText;
+        if (restrictedForm)
+            acceptText = tr("Leave restricted session");
+        else if (session && session->liveMeetingSession())
+            acceptText = tr("Leave meeting");
+        else if (session && session->isGroup())
+            acceptText = tr("Leave conversation");
+        else
+            acceptText = tr("End call");
+        box->addButton(acceptText, QDialogButtonBox::AcceptRole, true);
+        // Only an accepted answer leaves; the box goes after either.
+        CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this](bool accepted, bool) {
+            if (accepted)
+                onLeaveBoxAccepted();
+            else
+                onLeaveBoxClosed();
+        });
+    }
+    // The newest request decides whether the client ends.
+    box->setUserData(quitFlag);
+}
+
+void CommsSessionUiData::onLeaveBoxAccepted()
+{
+    LOG(2) << "The user leaves the session";
+    MessageBoxDialog *box = m_endQuestion.data();
+    const bool quitting = box && box->userData().toBool();
+    if (box)
         box->deleteLater();
-        if (accepted && m_session)
-            m_session->close();
-    });
+    m_endQuestion.clear();
+    if (runCoreItemActionInGlobalMode())
+        return;
+    if (quitting) {
+        QTimer::singleShot(0, this, &CommsSessionUiData::triggerExit);
+        return;
+    }
+    CommunicationSession *session = m_session.data();
+    if (!session)
+        return;
+    if (session->hasActivePart()) {
+        session->leaveActivePart();
+        if (ChatConversation *chat = session->chat())
+            chat->leave();
+        setType(NotShown);
+        return;
+    }
+    session->close();
+}
+
+void CommsSessionUiData::onLeaveBoxClosed()
+{
+    if (MessageBoxDialog *box = m_endQuestion.data())
+        box->deleteLater();
+    m_endQuestion.clear();
+}
+
+bool CommsSessionUiData::anyWindowOnTop() const
+{
+    if (CommsCore::isGlobalMode()) {
+        const QWindow *host = hostWindow();
+        return host && (host->flags() & Qt::WindowStaysOnTopHint);
+    }
+    return m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
 }
 
 MessageBoxDialog *CommsSessionUiData::endQuestion() const

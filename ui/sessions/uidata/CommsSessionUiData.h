@@ -709,10 +709,26 @@ public:
     // else the session ends on the next turn. True also once the session
     // is gone.
     Q_INVOKABLE bool closeUi() override;
-    // Opens the end-call question (or brings the open one forward).
-    void showLeaveBox();
-    // The open end-call question, or null.
+    // Asks before leaving (or brings the open question forward, taking the
+    // newest quitFlag). The question names what leaving ends: a restricted
+    // session (as its owner or not), a call still being set up, a running
+    // share, a group the user owns, or the call. asksAsOwner: the user owns
+    // the session (leaveConfirmationNeeded). Accepted, the core's item
+    // action takes over in its global mode; otherwise quitFlag ends the
+    // client, else the user's part is left (the tab goes) or the session
+    // ends.
+    void showLeaveBox(bool asksAsOwner, bool quitFlag);
+    // The open leave question, or null.
     MessageBoxDialog *endQuestion() const;
+    // The meeting page's Leave Meeting: the client ends, after the leave
+    // question where leaving asks first.
+    Q_INVOKABLE void quit();
+    // What the leave question says for the session as it is now.
+    QString leaveQuestionText(bool asksAsOwner) const;
+    // Whether a box of the session goes above other windows: the host
+    // window's keep-on-top in the core's global mode, else whether any
+    // communications window keeps on top.
+    bool anyWindowOnTop() const;
 
 public slots:
     // The contact card was closed: a group's card goes back to no mode,
@@ -756,6 +772,9 @@ private:
     QPointer<CommsSessionUiHelper> m_titleSource;
     TextFieldActionsHandler *m_textFieldActions = nullptr;
     QPointer<MessageBoxDialog> m_endQuestion;
+    void onLeaveBoxAccepted();
+    void onLeaveBoxClosed();
+    void triggerExit();
     // Share windows and the smiley selector.
     QPointer<CommsSessionUiHelper> m_commsSessionUiHelper;
     QPointer<ShareBase> m_boundShare;
