@@ -861,6 +861,15 @@ public:
 
 public slots:
     void onSessionNoticeOnce();
+    // The session's content changed (CommunicationSession::ContentFlag,
+    // before and after): a conversation that changed its kind shows its
+    // party anew; a chat that ends takes its messages away (the views let
+    // go of them first), one that starts follows the session's record; a
+    // share that ends or is replaced is no unchecked share any more.
+    void onSessionMediaChanged(CommunicationSession *session, int oldFlags, int newFlags);
+    // The share of the moment is no longer news to the user, and the chat
+    // store lets go of it; nothing without a chat store.
+    void clearUncheckedShareOnReplace();
     void joinChatMemberIds();
     // The session became a conversation of several people: the message
     // store lets go of the one-to-one chat's file transfers.
@@ -895,6 +904,7 @@ private:
     void setUpChat();
     void updateChatContent();
     void tearDownChat();
+    void releaseChatStore();
     void createSearchManager();
     // The URLs whose files the account's file policy lets go.
     QList<QUrl> filterAllowedFiles(const QList<QUrl> &urls) const;

@@ -23,6 +23,8 @@
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/session/calls/Call.h"
+#include "models/chat/ChatMessageModel.h"
+#include "models/chat/ChatMessageProxy.h"
 #include "tests/support/SignedInCore.h"
 #include "tests/support/TestProvider.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
@@ -90,6 +92,8 @@ private slots:
     void coreErrorCode();
     void currentSharer_data();
     void currentSharer();
+    void contentChanges_data();
+    void contentChanges();
 
 private:
     CommunicationSession *startSession(SessionKind kind);
@@ -648,6 +652,82 @@ void TestSessionActions::currentSharer()
         shown.append(arguments.at(0).toString());
     QCOMPARE(shown, names);
     QCOMPARE(uiData->currentSharerName(), names.value(0));
+}
+
+void TestSessionActions::contentChanges_data()
+{
+    QTest::addColumn<int>("oldFlags");
+    QTest::addColumn<int>("newFlags");
+    QTest::addColumn<bool>("withStore");
+    QTest::addColumn<int>("shareState");
+    QTest::addColumn<bool>("storeGoes");
+    QTest::addColumn<bool>("stillUnchecked");
+    QTest::addColumn<int>("cardMode");
+
+    const int chat = CommunicationSession::ChatContent;
+    const int share = CommunicationSession::ShareContent;
+    const int group = CommunicationSession::GroupContent;
+    const int view = ContactCardModes::ViewMode;
+    const int none = ContactCardModes::None;
+    QTest::newRow("chat ends") << chat << 0 << true << -1 << true << true << view;
+    QTest::newRow("chat ends, no store") << chat << 0 << false << -1 << false << true << view;
+    QTest::newRow("chat starts") << 0 << chat << true << -1 << false << true << view;
+    QTest::newRow("share ends") << (chat | share) << chat << true << 5 << false << false << view;
+    QTest::newRow("share replaced, idle") << (chat | share) << (chat | share) << true << 0 << false << false << view;
+    QTest::newRow("share replaced, running") << (chat | share) << (chat | share) << true << 5 << false << true
+                                             << view;
+    QTest::newRow("share comes") << chat << (chat | share) << true << 0 << false << true << view;
+    // Without a store nothing holds the share.
+    QTest::newRow("share ends, no store") << share << 0 << false << 5 << false << true << view;
+    QTest::newRow("became a group") << chat << (chat | group) << true << -1 << false << true << none;
+}
+
+void TestSessionActions::contentChanges()
+{
+    QFETCH(int, oldFlags);
+    QFETCH(int, newFlags);
+    QFETCH(bool, withStore);
+    QFETCH(int, shareState);
+    QFETCH(bool, storeGoes);
+    QFETCH(bool, stillUnchecked);
+    QFETCH(int, cardMode);
+
+    CommunicationSession *session = startSession(ChatSession);
+    QVERIFY(session && session->chat());
+    if (shareState >= 0) {
+        auto *share = new ShareBase;
+        share->setState(shareState);
+        session->setShare(share);
+    }
+    CommsSessionUiData *uiData = makeUiData(session);
+    QPointer<ChatMessageModel> store;
+    QPointer<QObject> model;
+    if (withStore) {
+        store = new ChatMessageModel(session->chat()->chatModel(), session->chat()->transfers(), nullptr,
+                                     m_core.account()->contextHandle());
+        uiData->refreshMessageModels(store);
+        model = uiData->messageModel();
+    }
+    uiData->setUncheckedIncomingShare(true);
+    uiData->setContactCardMode(ContactCardModes::ViewMode);
+    QSignalSpy models(uiData, &CommsSessionUiData::messageModelChanged);
+    QSignalSpy threadModels(uiData, &CommsSessionUiData::messageThreadModelChanged);
+    uiData->onSessionMediaChanged(session, oldFlags, newFlags);
+    QCOMPARE(uiData->uncheckedIncomingShare(), stillUnchecked);
+    QCOMPARE(uiData->contactCardUiState(), cardMode);
+    if (!storeGoes) {
+        QCOMPARE(models.count(), 0);
+        QCOMPARE(uiData->chatMessageStore(), store.data());
+        return;
+    }
+    QCOMPARE(models.count(), 1);
+    QCOMPARE(models.at(0).at(0).value<QObject *>(), nullptr);
+    QCOMPARE(threadModels.count(), 1);
+    QCOMPARE(threadModels.at(0).at(0).value<QObject *>(), nullptr);
+    QVERIFY(!uiData->chatMessageStore() && !uiData->messageModel() && !uiData->messageThreadModel());
+    // The views let go in their handlers; the models go after.
+    QVERIFY(store && model);
+    QTRY_VERIFY(!store && !model);
 }
 
 QTEST_MAIN(TestSessionActions)
