@@ -369,9 +369,9 @@ void CommsSessionUiData::clearAlertOfMainWindow()
 
 void CommsSessionUiData::bindShare()
 {
-    // The share's panel follows its state (bindShareSignals); the chat's
-    // share notices and the share's time-limit, error and sharer reports
-    // wait for the chat store and the share's reports.
+    // The share's panel, its errors, its time limit and its sharer follow
+    // the share through bindShareSignals; the chat tells nothing of the
+    // share yet, as its message store has no rows for it.
     if (type() == NotShown)
         return;
     if (mainWindowOnScreenState() != 0) {
