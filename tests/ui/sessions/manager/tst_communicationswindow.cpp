@@ -730,6 +730,11 @@ void tst_CommunicationsWindow::stageLeavesTheOwnShareToItsPanel()
     QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
     share->setState(ShareBase::OwnShareRunningState);
     QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
+    // Picking its next target, the own share still shows in its panel only.
+    share->enterSelectionMode();
+    QCOMPARE(share->state(), int(ShareBase::TargetSwitchState));
+    QCoreApplication::processEvents();
+    QVERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
     share->setState(ShareBase::IdleState);
     QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
     m_uiData->closeShareControlPanel();
