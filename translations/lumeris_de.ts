@@ -1255,6 +1255,101 @@
         <extracomment>Asks before a session's chat history is cleared</extracomment>
         <translation>Möchten Sie den Chatverlauf dieser Unterhaltung löschen? Die Nachrichten lassen sich nicht wiederherstellen.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+1" />
+        <source>Meeting ended</source>
+        <translation>Besprechung beendet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The organizer ended the meeting. %1</source>
+        <translation>Der Organisator hat die Besprechung beendet. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Session ended</source>
+        <translation>Sitzung beendet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The session was ended. %1</source>
+        <translation>Die Sitzung wurde beendet. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Removed from the meeting</source>
+        <translation>Aus der Besprechung entfernt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You were removed from the meeting.</source>
+        <translation>Sie wurden aus der Besprechung entfernt.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversation ended</source>
+        <translation>Unterhaltung beendet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The other party ended the conversation.</source>
+        <translation>Die Gegenseite hat die Unterhaltung beendet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 ended the conversation.</source>
+        <translation>%1 hat die Unterhaltung beendet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share stopped at its time limit of %1 minutes.</source>
+        <translation>Die Freigabe wurde nach ihrem Zeitlimit von %1 Minuten beendet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share failed and cannot be started again.</source>
+        <translation>Die Freigabe ist fehlgeschlagen und kann nicht erneut gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Diese eingeschränkte Sitzung verlassen? Als Eigentümer beenden Sie sie für alle.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Diese eingeschränkte Sitzung verlassen?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>Der Anruf ist noch nicht verbunden. Trotzdem verlassen?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>In dieser Sitzung läuft eine Freigabe. Beenden und verlassen?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Diese Gruppenunterhaltung gehört Ihnen. Verlassen? Sie läuft ohne Sie weiter.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Eingeschränkte Sitzung verlassen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Besprechung verlassen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Unterhaltung verlassen</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1255,6 +1255,101 @@
         <extracomment>Asks before a session's chat history is cleared</extracomment>
         <translation>Do you want to clear the chat history of this conversation? The messages cannot be brought back.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+1" />
+        <source>Meeting ended</source>
+        <translation>Meeting ended</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The organizer ended the meeting. %1</source>
+        <translation>The organizer ended the meeting. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Session ended</source>
+        <translation>Session ended</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The session was ended. %1</source>
+        <translation>The session was ended. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Removed from the meeting</source>
+        <translation>Removed from the meeting</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You were removed from the meeting.</source>
+        <translation>You were removed from the meeting.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversation ended</source>
+        <translation>Conversation ended</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The other party ended the conversation.</source>
+        <translation>The other party ended the conversation.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 ended the conversation.</source>
+        <translation>%1 ended the conversation.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share stopped at its time limit of %1 minutes.</source>
+        <translation>The share stopped at its time limit of %1 minutes.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share failed and cannot be started again.</source>
+        <translation>The share failed and cannot be started again.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Leave this restricted session? As its owner, you end it for everyone.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Leave this restricted session?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>The call is not connected yet. Leave anyway?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>A share is running in this session. Stop it and leave?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>You own this group conversation. Leave it? It goes on without you.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Leave restricted session</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Leave meeting</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Leave conversation</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -1255,6 +1255,101 @@
         <extracomment>Asks before a session's chat history is cleared</extracomment>
         <translation>Voulez-vous effacer l'historique de discussion de cette conversation ? Les messages ne pourront pas être récupérés.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+1" />
+        <source>Meeting ended</source>
+        <translation>Réunion terminée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The organizer ended the meeting. %1</source>
+        <translation>L'organisateur a mis fin à la réunion. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Session ended</source>
+        <translation>Session terminée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The session was ended. %1</source>
+        <translation>La session a été terminée. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Removed from the meeting</source>
+        <translation>Retiré de la réunion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You were removed from the meeting.</source>
+        <translation>Vous avez été retiré de la réunion.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversation ended</source>
+        <translation>Conversation terminée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The other party ended the conversation.</source>
+        <translation>L'autre partie a mis fin à la conversation.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 ended the conversation.</source>
+        <translation>%1 a mis fin à la conversation.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share stopped at its time limit of %1 minutes.</source>
+        <translation>Le partage s'est arrêté à sa limite de %1 minutes.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share failed and cannot be started again.</source>
+        <translation>Le partage a échoué et ne peut pas être relancé.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Quitter cette session restreinte ? En tant que propriétaire, vous y mettez fin pour tout le monde.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Quitter cette session restreinte ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>L'appel n'est pas encore connecté. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>Un partage est en cours dans cette session. L'arrêter et quitter ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Vous êtes propriétaire de cette conversation de groupe. La quitter ? Elle continue sans vous.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Quitter la session restreinte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Quitter la réunion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Quitter la conversation</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

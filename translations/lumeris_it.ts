@@ -1255,6 +1255,101 @@
         <extracomment>Asks before a session's chat history is cleared</extracomment>
         <translation>Vuoi cancellare la cronologia chat di questa conversazione? I messaggi non potranno essere recuperati.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+1" />
+        <source>Meeting ended</source>
+        <translation>Riunione terminata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The organizer ended the meeting. %1</source>
+        <translation>L'organizzatore ha terminato la riunione. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Session ended</source>
+        <translation>Sessione terminata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The session was ended. %1</source>
+        <translation>La sessione è stata terminata. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Removed from the meeting</source>
+        <translation>Rimosso dalla riunione</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You were removed from the meeting.</source>
+        <translation>Sei stato rimosso dalla riunione.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversation ended</source>
+        <translation>Conversazione terminata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The other party ended the conversation.</source>
+        <translation>L'altra parte ha terminato la conversazione.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 ended the conversation.</source>
+        <translation>%1 ha terminato la conversazione.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share stopped at its time limit of %1 minutes.</source>
+        <translation>La condivisione si è interrotta al limite di %1 minuti.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share failed and cannot be started again.</source>
+        <translation>La condivisione non è riuscita e non può essere riavviata.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Uscire da questa sessione riservata? In quanto proprietario, la terminerai per tutti.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Uscire da questa sessione riservata?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>La chiamata non è ancora connessa. Uscire comunque?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>In questa sessione è in corso una condivisione. Interromperla e uscire?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Sei il proprietario di questa conversazione di gruppo. Uscire? Continuerà senza di te.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Esci dalla sessione riservata</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Esci dalla riunione</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Esci dalla conversazione</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

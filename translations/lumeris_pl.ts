@@ -1255,6 +1255,101 @@
         <extracomment>Asks before a session's chat history is cleared</extracomment>
         <translation>Czy chcesz wyczyścić historię czatu tej rozmowy? Wiadomości nie będzie można przywrócić.</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+1" />
+        <source>Meeting ended</source>
+        <translation>Spotkanie zakończone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The organizer ended the meeting. %1</source>
+        <translation>Organizator zakończył spotkanie. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Session ended</source>
+        <translation>Sesja zakończona</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The session was ended. %1</source>
+        <translation>Sesja została zakończona. %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Removed from the meeting</source>
+        <translation>Usunięto ze spotkania</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You were removed from the meeting.</source>
+        <translation>Usunięto Cię ze spotkania.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Conversation ended</source>
+        <translation>Rozmowa zakończona</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The other party ended the conversation.</source>
+        <translation>Druga strona zakończyła rozmowę.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 ended the conversation.</source>
+        <translation>%1 zakończył(a) rozmowę.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share stopped at its time limit of %1 minutes.</source>
+        <translation>Udostępnianie zatrzymało się po limicie czasu wynoszącym %1 min.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The share failed and cannot be started again.</source>
+        <translation>Udostępnianie nie powiodło się i nie można go ponownie uruchomić.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+1" />
+        <source>Leave this restricted session? As its owner, you end it for everyone.</source>
+        <translation>Opuścić tę sesję z ograniczeniami? Jako jej właściciel zakończysz ją dla wszystkich.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave this restricted session?</source>
+        <translation>Opuścić tę sesję z ograniczeniami?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The call is not connected yet. Leave anyway?</source>
+        <translation>Połączenie nie zostało jeszcze nawiązane. Opuścić mimo to?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A share is running in this session. Stop it and leave?</source>
+        <translation>W tej sesji trwa udostępnianie. Zatrzymać je i wyjść?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You own this group conversation. Leave it? It goes on without you.</source>
+        <translation>Jesteś właścicielem tej rozmowy grupowej. Opuścić ją? Będzie trwała bez Ciebie.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave restricted session</source>
+        <translation>Opuść sesję z ograniczeniami</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave meeting</source>
+        <translation>Opuść spotkanie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Leave conversation</source>
+        <translation>Opuść rozmowę</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>

@@ -2860,4 +2860,12 @@
         <translation>Stored</translation>
     </message>
 </context>
+<context>
+    <name>SessionStage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
+        <source>%1 is sharing</source>
+        <translation>%1 is sharing</translation>
+    </message>
+</context>
 </TS>

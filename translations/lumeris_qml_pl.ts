@@ -2865,4 +2865,12 @@
         <translation>Zapisane</translation>
     </message>
 </context>
+<context>
+    <name>SessionStage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
+        <source>%1 is sharing</source>
+        <translation>%1 udostępnia ekran</translation>
+    </message>
+</context>
 </TS>

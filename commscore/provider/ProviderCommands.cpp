@@ -179,6 +179,19 @@ const QVector<Entry> &table()
         {"share-error", {{"session", Kind::Session}, {"kind", Kind::ShareErrorKind}, {"number", Kind::Code}},
          "a session's share fails: with a count of people waiting (count), an error code (code) or a number of "
          "participants (participants)"},
+        {"sharer", {{"session", Kind::Session}, {"id", Kind::Text}},
+         "the person whose screen the other side's share shows changes (a contact's id, or an id no contact has)"},
+        {"user-notice", {{"session", Kind::Session}, {"kind", Kind::Code}, {"text", Kind::Text}},
+         "the provider tells you about a session with a detail: it was ended (1; by its owner when "
+         "the owner-ended command said so), you were removed (4), the other party ended it (15)"},
+        {"owner-ended", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "a session's end is its owner's doing (on) or the service's (off), for its next notice"},
+        {"share-limit", {{"session", Kind::Session}, {"number", Kind::Code}},
+         "a session's share reaches its time limit after a number of seconds"},
+        {"share-fixed-error", {{"session", Kind::Session}},
+         "a session's share fails for a reason you cannot change"},
+        {"session-error", {{"session", Kind::Session}, {"code", Kind::Code}},
+         "the core reports an error code of a session; its page shows the code"},
         {"presenting", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "your own share in a connected session runs (on) or the provider ends it (off)"},
         {"own-video", {{"session", Kind::Session}, {"state", Kind::OnOff}},
@@ -870,8 +883,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         const CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         if (session->state() != CommunicationSession::Connected)
             return QStringLiteral("the session is not connected");
-        done = CoreMediaControl::startShare(first.toInt()) != nullptr
-            && CoreMediaControl::deliverShareFrame(first.toInt(), sharedScreen());
+        ShareBase *share = CoreMediaControl::startShare(first.toInt());
+        done = share && CoreMediaControl::deliverShareFrame(first.toInt(), sharedScreen());
+        // The other side shares its own screen.
+        const Contact *party = session->contact();
+        if (done && party)
+            share->reportSharer(nullptr, party->value(Contact::IdentifierValue).toString());
     } else if (name == QLatin1String("share-stop")) {
         done = CoreMediaControl::endShare(first.toInt());
     } else if (name == QLatin1String("session-chat")) {
@@ -919,6 +936,32 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!share)
             return QStringLiteral("the session has no share");
         share->reportError(arguments.at(2).toInt(), shareErrorKind(second));
+        done = true;
+    } else if (name == QLatin1String("sharer")) {
+        ShareBase *share = CoreSessionControl::signedIn()->session(first.toInt())->share();
+        if (!share || share->state() == ShareBase::OwnShareRunningState)
+            return QStringLiteral("nobody else shares in the session");
+        share->reportSharer(nullptr, second);
+        done = true;
+    } else if (name == QLatin1String("user-notice")) {
+        CoreSessionControl::signedIn()->session(first.toInt())->reportNotice(second.toInt(), arguments.at(2));
+        done = true;
+    } else if (name == QLatin1String("owner-ended")) {
+        CoreSessionControl::signedIn()->session(first.toInt())->setEndedByOwner(second == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("share-limit") || name == QLatin1String("share-fixed-error")) {
+        ShareBase *share = CoreSessionControl::signedIn()->session(first.toInt())->share();
+        if (!share)
+            return QStringLiteral("the session has no share");
+        if (name == QLatin1String("share-limit")) {
+            share->setTimeLimited(true);
+            share->reportTimeLimit(second.toUInt());
+        } else {
+            share->reportFixedError();
+        }
+        done = true;
+    } else if (name == QLatin1String("session-error")) {
+        CoreSessionControl::signedIn()->session(first.toInt())->reportCoreError(second.toInt());
         done = true;
     } else if (name == QLatin1String("presenting")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());

@@ -256,6 +256,14 @@ public:
     // or for a contact (contactCardRequested, contactCardAttachRequested),
     // and its hub pane shows or hides (hubVisibilityRequested).
     void reportNotice(int kind, const QString &detail);
+    // Whether the session's end was the owner's doing (the owner ended the
+    // meeting for everyone) rather than the service's; a notice of the
+    // session's end words itself by it. Control API: the setter.
+    bool endedByOwner() const { return m_endedByOwner; }
+    void setEndedByOwner(bool on) { m_endedByOwner = on; }
+    // Control API: the core reports an error of the session by its code
+    // (coreErrorReported; code 2 is a refused request, the others failures).
+    void reportCoreError(int code) { emit coreErrorReported(code); }
     void reportTitleSourceChange();
     void requestShareTarget();
     void requestContactCard(int mode);
@@ -435,6 +443,7 @@ signals:
     void bringToFrontRequested();
     void maximizeRequested();
     void noticeReceived(int kind, const QString &detail);
+    void coreErrorReported(int code);
     void titleSourceChanged();
     void shareTargetWanted();
     void contactCardRequested(int mode);
@@ -519,6 +528,7 @@ private:
     bool m_canMerge = false;
     bool m_withholdsHold = false;
     bool m_owner = false;
+    bool m_endedByOwner = false;
     bool m_canEscalate = false;
     bool m_offersEscalation = false;
     QPointer<CommunicationSession> m_transferPartner;

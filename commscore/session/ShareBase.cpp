@@ -42,10 +42,12 @@ void ShareBase::setState(int state)
 {
     if (state == m_state)
         return;
-    const bool wasPresenting = m_state == OwnShareRunningState;
+    // Choosing a new target keeps the own share presenting.
+    const auto presenting = [](int value) { return value == OwnShareRunningState || value == TargetSwitchState; };
+    const bool wasPresenting = presenting(m_state);
     m_state = state;
     emit stateChanged(state);
-    if (wasPresenting)
+    if (wasPresenting && !presenting(state))
         emit presentingEnded();
 }
 
@@ -102,4 +104,41 @@ void ShareBase::setPreviewEnabled(bool enabled)
         return;
     m_previewEnabled = enabled;
     emit previewEnabledChanged(enabled);
+}
+
+void ShareBase::prepareSelection()
+{
+    ++m_selectionPreparations;
+}
+
+void ShareBase::refreshTargets()
+{
+    // The stand-in's targets are the screens the selector lists itself.
+}
+
+void ShareBase::enterSelectionMode()
+{
+    if (m_state == OwnShareRunningState)
+        setState(TargetSwitchState);
+}
+
+void ShareBase::endSelection()
+{
+    if (m_state == TargetSwitchState)
+        setState(OwnShareRunningState);
+    else if (m_state == SelectionState)
+        setState(IdleState);
+    else
+        return;
+    emit selectionEnded();
+}
+
+void ShareBase::startSelectedTarget()
+{
+    if (m_state != TargetSwitchState)
+        return;
+    ++m_targetSwitches;
+    // The share runs on with the new target; it never stopped presenting.
+    m_state = OwnShareRunningState;
+    emit stateChanged(m_state);
 }

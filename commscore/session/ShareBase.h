@@ -49,6 +49,8 @@ public:
         IdleState = 0,            // also the own share stopped
         StoppedState = 4,
         OwnShareRunningState = 5,
+        // A running own share takes the next target the user selects.
+        TargetSwitchState = 6,
         // The screen selection: the selector window closes on it, and a
         // share may start from it.
         SelectionState = 7
@@ -83,6 +85,30 @@ public:
     // kind of text that tells the user about it.
     void reportError(int code, int kind) { emit errorReported(code, kind); }
     void setStopped(bool stopped) { m_stopped = stopped; }
+    // Whether the share runs under a time limit, and the provider's reports
+    // that the limit was reached after a number of seconds, and that the
+    // share failed for a reason the user cannot change.
+    bool hasTimeLimit() const { return m_timeLimited; }
+    void setTimeLimited(bool limited) { m_timeLimited = limited; }
+    void reportTimeLimit(uint seconds) { emit timeLimitReached(seconds); }
+    void reportFixedError() { emit fixedErrorReported(); }
+
+    // Choosing what to share. The selector first has the targets gathered
+    // (prepareSelection, then refreshTargets). A running own share (state
+    // 5) enters its selection mode (state 6), in which startSelectedTarget
+    // switches it to the target the user picked and runs it again;
+    // endSelection leaves the selection without a new target (state 6 back
+    // to 5, the screen selection 7 to 0) and reports selectionEnded.
+    void prepareSelection();
+    virtual void refreshTargets();
+    virtual void enterSelectionMode();
+    virtual void endSelection();
+    virtual void startSelectedTarget();
+    int selectionPreparations() const { return m_selectionPreparations; }
+    int targetSwitches() const { return m_targetSwitches; }
+    // Control side: the person whose screen the share shows changed (the
+    // sharer's object when the core has one, and their id).
+    void reportSharer(QObject *sharer, const QString &id) { emit currentSharerChanged(sharer, id); }
 
 signals:
     void frameReceived(const QImage &frame);
@@ -92,6 +118,10 @@ signals:
     void previewEnabledChanged(bool enabled);
     void raiseRequested();
     void errorReported(int code, int kind);
+    void timeLimitReached(uint seconds);
+    void fixedErrorReported();
+    void selectionEnded();
+    void currentSharerChanged(QObject *sharer, const QString &id);
     // The user's own share stopped running (it left state 5).
     void presentingEnded();
 
@@ -110,4 +140,7 @@ private:
     int m_state = 0;
     bool m_previewEnabled = true;
     bool m_stopped = false;
+    bool m_timeLimited = false;
+    int m_selectionPreparations = 0;
+    int m_targetSwitches = 0;
 };

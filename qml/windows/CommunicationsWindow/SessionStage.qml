@@ -45,9 +45,10 @@ Rectangle {
 
         readonly property QtObject session: stage.sessionOver || stage.ringing || stage.held ? null : stage.session
         readonly property QtObject share: session ? session.share : null
-        // The user's own running share (ShareBase state 5) shows in its
-        // share panel; the stage shows what others share.
-        readonly property bool ownShareRuns: share !== null && share.state === 5
+        // The user's own running share (ShareBase state 5, or 6 while the
+        // user picks its next target) shows in its share panel; the stage
+        // shows what others share.
+        readonly property bool ownShareRuns: share !== null && (share.state === 5 || share.state === 6)
         readonly property bool showsMedia: shareLoader.active || videoLoader.active
 
         objectName: "mediaArea"
@@ -79,6 +80,34 @@ Rectangle {
                     item.uiHelper = stage.uiHelper
                 item.session = Qt.binding(function() { return mediaArea.session })
             }
+        }
+    }
+
+    // Whose screen the share shows, over its top edge.
+    Rectangle {
+        objectName: "sharerBanner"
+        visible: shareLoader.active && stage.uiData !== null && stage.uiData.currentSharerName.length > 0
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: Metrics.spacingLarge
+        width: Math.min(sharerText.implicitWidth + 2 * Metrics.spacingLarge, parent.width - 2 * Metrics.spacingLarge)
+        height: sharerText.implicitHeight + Metrics.spacingLarge
+        radius: height / 2
+        color: stage.frame.styleColor("MainBackground")
+        opacity: 0.9
+
+        Text {
+            id: sharerText
+            objectName: "sharerText"
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            width: parent.width - 2 * Metrics.spacingLarge
+            horizontalAlignment: Text.AlignHCenter
+            text: stage.uiData !== null ? qsTr("%1 is sharing").arg(stage.uiData.currentSharerName) + stage.frame.lc : ""
+            font.family: stage.frame.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            color: stage.frame.styleColor("PrimaryText")
+            elide: Text.ElideRight
         }
     }
 

@@ -319,6 +319,9 @@ void TestProviderCommands::check_data()
     QTest::newRow("share error without a number") << "share-error" << QStringList{"1", "count", "many"}
                                                   << "not a number";
     QTest::newRow("presenting maybe") << "presenting" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("notice of no kind") << "user-notice" << QStringList{"1", "one", "Gone"} << "not a number";
+    QTest::newRow("share limit of no length") << "share-limit" << QStringList{"1", "-5"} << "not a number";
+    QTest::newRow("error without a code") << "session-error" << QStringList{"1", "bad"} << "not a number";
     QTest::newRow("own video off") << "own-video" << QStringList{"1", "off"} << "";
     QTest::newRow("meeting as host") << "meeting" << QStringList{"host"} << "neither";
     QTest::newRow("meeting method dial-in") << "meeting-method" << QStringList{"1", "dial-in"} << "";
@@ -391,6 +394,11 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("remove an unknown contact") << "remove-contact" << QStringList{"c-9"};
     QTest::newRow("share error in no session") << "share-error" << QStringList{"41", "code", "500"};
     QTest::newRow("presenting in no session") << "presenting" << QStringList{"41", "on"};
+    QTest::newRow("notice in no session") << "user-notice" << QStringList{"41", "1", "Gone"};
+    QTest::newRow("owner end of no session") << "owner-ended" << QStringList{"41", "on"};
+    QTest::newRow("share limit in no session") << "share-limit" << QStringList{"41", "60"};
+    QTest::newRow("fixed share error in no session") << "share-fixed-error" << QStringList{"41"};
+    QTest::newRow("error code of no session") << "session-error" << QStringList{"41", "500"};
     QTest::newRow("own video of no session") << "own-video" << QStringList{"41", "off"};
     QTest::newRow("meeting method of no session") << "meeting-method" << QStringList{"41", "computer"};
     QTest::newRow("record of no session") << "record-show" << QStringList{"41", "tab"};
@@ -616,6 +624,8 @@ void TestProviderCommands::sessionPartsReachTheSession()
     const QString id = outcome.mid(8);
     CommunicationSession *session = control->session(id.toInt());
     QCOMPARE(ProviderCommands::run("share-error", {id, "code", "500"}), QStringLiteral("the session has no share"));
+    QCOMPARE(ProviderCommands::run("share-limit", {id, "90"}), QStringLiteral("the session has no share"));
+    QCOMPARE(ProviderCommands::run("share-fixed-error", {id}), QStringLiteral("the session has no share"));
     QCOMPARE(ProviderCommands::run("presenting", {id, "on"}), QStringLiteral("the session is not connected"));
     QVERIFY(!session->share());
     QVERIFY(control->answerCall(id.toInt()));
@@ -640,6 +650,25 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QSignalSpy errors(share, &ShareBase::errorReported);
     QCOMPARE(ProviderCommands::run("share-error", {id, "participants", "12"}), QString());
     QCOMPARE(errors.at(0), (QVariantList{12, 2}));
+    QSignalSpy limits(share, &ShareBase::timeLimitReached);
+    QVERIFY(!share->hasTimeLimit());
+    QCOMPARE(ProviderCommands::run("share-limit", {id, "90"}), QString());
+    QVERIFY(share->hasTimeLimit());
+    QCOMPARE(limits.at(0).at(0).toUInt(), 90u);
+    QSignalSpy fixedErrors(share, &ShareBase::fixedErrorReported);
+    QCOMPARE(ProviderCommands::run("share-fixed-error", {id}), QString());
+    QCOMPARE(fixedErrors.count(), 1);
+    // The session's own notices and error codes.
+    QSignalSpy notices(session, &CommunicationSession::noticeReceived);
+    QCOMPARE(ProviderCommands::run("owner-ended", {id, "on"}), QString());
+    QVERIFY(session->endedByOwner());
+    QCOMPARE(ProviderCommands::run("user-notice", {id, "1", "Time is up"}), QString());
+    QCOMPARE(notices.at(0), (QVariantList{1, QStringLiteral("Time is up")}));
+    QCOMPARE(ProviderCommands::run("owner-ended", {id, "off"}), QString());
+    QVERIFY(!session->endedByOwner());
+    QSignalSpy coreErrors(session, &CommunicationSession::coreErrorReported);
+    QCOMPARE(ProviderCommands::run("session-error", {id, "503"}), QString());
+    QCOMPARE(coreErrors.at(0).at(0).toInt(), 503);
 
     QCOMPARE(ProviderCommands::run("service-home", {"on"}), QString());
     QVERIFY(CoreNavigation::serviceHomeAvailable());

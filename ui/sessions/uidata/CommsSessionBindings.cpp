@@ -10,6 +10,7 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
@@ -18,6 +19,8 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/QmlWindow.h"
@@ -36,6 +39,8 @@
 
 namespace {
 
+// The most of a provider's notice detail that a notice box shows.
+constexpr int maximumNoticeDetailLength = 1000;
 // Client configuration: the hub follows the state of the user's own room.
 constexpr int hubFollowsRoomConfiguration = 499;
 // The own room's state in which the hub can be used.
@@ -256,8 +261,52 @@ void CommsSessionUiData::refreshTitleFromHelper()
 
 void CommsSessionUiData::showSessionNotice(int kind, const QString &detail)
 {
-    LOG(2) << "Session notice of kind" << kind << "with a detail of" << detail.size()
-           << "characters is not shown: it waits for the session's notice box";
+    if (!noticeKindHasText(kind)) {
+        // The provider's other notices carry no text of ours: a box would
+        // be empty and the session would end behind it for nothing.
+        LOG(3) << "Session notice of kind" << kind << "has no text: ignored";
+        return;
+    }
+    CommunicationSession *session = m_session.data();
+    QString title;
+    QString text;
+    switch (kind) {
+    case 1: {
+        // The provider's detail is outside text: plain, one bounded piece.
+        const QString reason = OutsideText::capped(OutsideText::text(detail), maximumNoticeDetailLength);
+        if (session && session->endedByOwner()) {
+            title = tr("Meeting ended");
+            text = tr("The organizer ended the meeting. %1").arg(reason);
+        } else {
+            title = tr("Session ended");
+            text = tr("The session was ended. %1").arg(reason);
+        }
+        break;
+    }
+    case 4:
+        title = tr("Removed from the meeting");
+        text = tr("You were removed from the meeting.");
+        break;
+    case 15: {
+        const Contact *contact = session ? session->contact() : nullptr;
+        const QString subject = contact ? OutsideText::name(contact->displayName()) : QString();
+        title = tr("Conversation ended");
+        text = subject.isEmpty() ? tr("The other party ended the conversation.")
+                                 : tr("%1 ended the conversation.").arg(subject);
+        break;
+    }
+    default:
+        break;
+    }
+    LOG(2) << "Session notice of kind" << kind << "with a detail of" << detail.size() << "characters";
+    if (!showNoticeBox(title, text)) {
+        // The box of an earlier notice is still open: it tells the newest.
+        if (MessageBoxDialog *box = m_noticeBox.data()) {
+            box->setTitleText(title);
+            box->setText(text);
+        }
+    }
+    runNoticeBox(kind);
 }
 
 void CommsSessionUiData::showErrorByCode(int code, int kind)
@@ -284,6 +333,27 @@ void CommsSessionUiData::showErrorByCode(int code, int kind)
     setErrorText(text);
 }
 
+void CommsSessionUiData::onCoreErrorCode(int code)
+{
+    LOG(2) << "The core reports error" << code << "of the session";
+    // An error code is told as one, with the code the core gave: a count
+    // text would read the code as a number of people.
+    showErrorByCode(code, 1);
+}
+
+void CommsSessionUiData::showTimeLimitError(uint seconds)
+{
+    const auto *share = qobject_cast<const ShareBase *>(sender());
+    if (!share || !share->hasTimeLimit())
+        return;
+    setErrorText(tr("The share stopped at its time limit of %1 minutes.").arg(QString::number(seconds / 60)));
+}
+
+void CommsSessionUiData::showFixedError()
+{
+    setErrorText(tr("The share failed and cannot be started again."));
+}
+
 void CommsSessionUiData::clearAlertOfMainWindow()
 {
     QWindow *main = WindowServices::mainWindow();
@@ -299,9 +369,9 @@ void CommsSessionUiData::clearAlertOfMainWindow()
 
 void CommsSessionUiData::bindShare()
 {
-    // The share's panel follows its state (bindShareSignals); the chat's
-    // share notices and the share's time-limit, error and sharer reports
-    // wait for the chat store and the share's reports.
+    // The share's panel, its errors, its time limit and its sharer follow
+    // the share through bindShareSignals; the chat tells nothing of the
+    // share yet, as its message store has no rows for it.
     if (type() == NotShown)
         return;
     if (mainWindowOnScreenState() != 0) {

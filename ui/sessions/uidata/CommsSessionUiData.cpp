@@ -24,8 +24,10 @@
 #include "commscore/settings/GlobalSettingKey.h"
 #include "commscore/settings/UserSettingKey.h"
 #include "menus/actions/WebPopAction.h"
+#include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSectionType.h"
@@ -690,7 +692,7 @@ bool CommsSessionUiData::closeUi()
         return true;
     if (!canLeaveWithoutAsking()) {
         LOG(2) << "Closing session" << session->sessionId() << "asks first";
-        showLeaveBox();
+        showLeaveBox(leaveConfirmationNeeded(), false);
         return false;
     }
     if (session->hasActivePart()) {
@@ -712,31 +714,134 @@ bool CommsSessionUiData::closeUi()
     return true;
 }
 
-void CommsSessionUiData::showLeaveBox()
+void CommsSessionUiData::quit()
 {
-    if (MessageBoxDialog *open = m_endQuestion.data()) {
-        open->show();
-        open->raise();
-        open->activateWindow();
+    if (canLeaveWithoutAsking()) {
+        if (runCoreItemActionInGlobalMode())
+            return;
+        QTimer::singleShot(0, this, &CommsSessionUiData::triggerExit);
         return;
     }
-    const QString endText = tr("End call");
-    MessageBoxDialog *box = openMessageBoxWithCheckBox(
-        endText,
-        type() == MainWindowTab ? tr("End the call and close this tab?") : tr("End the call and close this window?"),
-        true, QDialogButtonBox::Cancel, false, false);
-    if (!box) {
-        LOG(4) << "The end-call question could not be made; the session stays";
+    LOG(2) << "Leaving the meeting asks first";
+    showLeaveBox(leaveConfirmationNeeded(), true);
+}
+
+void CommsSessionUiData::triggerExit()
+{
+    ActionRegistry *registry = WindowServices::actionRegistry();
+    QAction *exit = registry ? registry->action(ActionRegistry::ActionExit) : nullptr;
+    if (!exit) {
+        LOG(4) << "No exit action to end the client with";
         return;
     }
-    m_endQuestion = box;
-    box->addButton(endText, QDialogButtonBox::AcceptRole, true);
-    // Only an accepted answer ends the call; the box goes after either.
-    CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this, box](bool accepted, bool) {
+    exit->activate(QAction::Trigger);
+}
+
+QString CommsSessionUiData::leaveQuestionText(bool asksAsOwner) const
+{
+    const CommunicationSession *session = m_session.data();
+    if (!session)
+        return QString();
+    if (session->isRestricted()) {
+        if (asksAsOwner && CommsCore::isGlobalMode())
+            return type() == MainWindowTab ? tr("End the call and close this tab?")
+                                           : tr("End the call and close this window?");
+        if (asksAsOwner)
+            return tr("Leave this restricted session? As its owner, you end it for everyone.");
+        return tr("Leave this restricted session?");
+    }
+    if (!session->hasActiveCall() || callKindIsPending())
+        return tr("The call is not connected yet. Leave anyway?");
+    if (isShareLive())
+        return tr("A share is running in this session. Stop it and leave?");
+    if (session->isGroup() && asksAsOwner)
+        return tr("You own this group conversation. Leave it? It goes on without you.");
+    return type() == MainWindowTab ? tr("End the call and close this tab?")
+                                   : tr("End the call and close this window?");
+}
+
+void CommsSessionUiData::showLeaveBox(bool asksAsOwner, bool quitFlag)
+{
+    MessageBoxDialog *box = m_endQuestion.data();
+    if (box) {
+        box->show();
+        box->raise();
+        box->activateWindow();
+    } else {
+        LOG(2) << "Leaving the session asks first";
+        const CommunicationSession *session = m_session.data();
+        const bool restrictedForm = session && session->isRestricted() && !(asksAsOwner && CommsCore::isGlobalMode());
+        const QString title = restrictedForm ? tr("Leave restricted session") : tr("End call");
+        box = openMessageBoxWithCheckBox(title, leaveQuestionText(asksAsOwner), anyWindowOnTop(),
+                                         QDialogButtonBox::Cancel, false, false);
+        if (!box) {
+            LOG(4) << "The leave question could not be made; the session stays";
+            return;
+        }
+        m_endQuestion = box;
+        QString acceptText;
+        if (restrictedForm)
+            acceptText = tr("Leave restricted session");
+        else if (session && session->liveMeetingSession())
+            acceptText = tr("Leave meeting");
+        else if (session && session->isGroup())
+            acceptText = tr("Leave conversation");
+        else
+            acceptText = tr("End call");
+        box->addButton(acceptText, QDialogButtonBox::AcceptRole, true);
+        // Only an accepted answer leaves; the box goes after either.
+        CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this](bool accepted, bool) {
+            if (accepted)
+                onLeaveBoxAccepted();
+            else
+                onLeaveBoxClosed();
+        });
+    }
+    // The newest request decides whether the client ends.
+    box->setUserData(quitFlag);
+}
+
+void CommsSessionUiData::onLeaveBoxAccepted()
+{
+    LOG(2) << "The user leaves the session";
+    MessageBoxDialog *box = m_endQuestion.data();
+    const bool quitting = box && box->userData().toBool();
+    if (box)
         box->deleteLater();
-        if (accepted && m_session)
-            m_session->close();
-    });
+    m_endQuestion.clear();
+    if (runCoreItemActionInGlobalMode())
+        return;
+    if (quitting) {
+        QTimer::singleShot(0, this, &CommsSessionUiData::triggerExit);
+        return;
+    }
+    CommunicationSession *session = m_session.data();
+    if (!session)
+        return;
+    if (session->hasActivePart()) {
+        session->leaveActivePart();
+        if (ChatConversation *chat = session->chat())
+            chat->leave();
+        setType(NotShown);
+        return;
+    }
+    session->close();
+}
+
+void CommsSessionUiData::onLeaveBoxClosed()
+{
+    if (MessageBoxDialog *box = m_endQuestion.data())
+        box->deleteLater();
+    m_endQuestion.clear();
+}
+
+bool CommsSessionUiData::anyWindowOnTop() const
+{
+    if (CommsCore::isGlobalMode()) {
+        const QWindow *host = hostWindow();
+        return host && (host->flags() & Qt::WindowStaysOnTopHint);
+    }
+    return m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
 }
 
 MessageBoxDialog *CommsSessionUiData::endQuestion() const
@@ -780,10 +885,18 @@ void CommsSessionUiData::bindShareSignals()
         disconnect(m_boundShare, nullptr, this, nullptr);
     const bool replaced = m_boundShare != nullptr;
     m_boundShare = share;
+    if (!m_currentSharerName.isEmpty()) {
+        // Whoever shared before shares no more.
+        m_currentSharerName.clear();
+        emit currentSharerChanged(QString());
+    }
     if (!share)
         return;
     CHECKED_CONNECT(share, &ShareBase::stateChanged, this, &CommsSessionUiData::onShareStateForPanel);
     CHECKED_CONNECT(share, &ShareBase::errorReported, this, &CommsSessionUiData::showErrorByCode);
+    CHECKED_CONNECT(share, &ShareBase::timeLimitReached, this, &CommsSessionUiData::showTimeLimitError);
+    CHECKED_CONNECT(share, &ShareBase::fixedErrorReported, this, &CommsSessionUiData::showFixedError);
+    CHECKED_CONNECT(share, &ShareBase::currentSharerChanged, this, &CommsSessionUiData::onCurrentSharerChanged);
     CHECKED_CONNECT(share, &ShareBase::presentingEnded, this, [this] { emit keepOnTopChanged(false); });
     onShareStateForPanel();
     // A share that comes to a shown session asks for the user's eyes.
@@ -855,10 +968,14 @@ void CommsSessionUiData::onShareControlPanelGone()
 
 void CommsSessionUiData::openShareTargetSelector()
 {
-    if (!sessionShare()) {
+    LOG_SCOPE();
+    ShareBase *share = sessionShare();
+    if (!share) {
         LOG(4) << "No share to choose a target for";
         return;
     }
+    share->prepareSelection();
+    share->refreshTargets();
     QWindow *host = hostWindow();
     if (!m_shareSelector) {
         auto *selector = new ShareSelectorWindow(m_session.data(), host && (host->flags() & Qt::WindowStaysOnTopHint));
@@ -880,6 +997,17 @@ void CommsSessionUiData::openShareTargetSelector()
                         Qt::QueuedConnection);
         CHECKED_CONNECT(selector, &ShareSelectorWindow::returnToPanel, this,
                         &CommsSessionUiData::showShareControlPanel);
+        // A selector that goes, or that the user leaves without a choice,
+        // ends the selection; a selection the share ends takes the selector
+        // along.
+        const QPointer<ShareBase> selecting = share;
+        const auto endSelection = [selecting] {
+            if (selecting)
+                selecting->endSelection();
+        };
+        CHECKED_CONNECT(selector, &QObject::destroyed, share, endSelection);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::dismissed, share, endSelection);
+        CHECKED_CONNECT(share, &ShareBase::selectionEnded, selector, &QObject::deleteLater);
     }
     ShareSelectorWindow *selector = m_shareSelector.data();
     // Over the session's window, or over the main window without one.
@@ -896,6 +1024,48 @@ void CommsSessionUiData::openShareTargetSelector()
     // Also when a dismissed selector shows again.
     setShareDialogVisible(true);
     selector->show();
+    if (share->state() == ShareBase::OwnShareRunningState) {
+        // The running share takes the target the user picks next.
+        share->enterSelectionMode();
+        // Refused as a repeat once made: only a first refusal is a fault.
+        if (connect(selector, &ShareSelectorWindow::accepted, this, &CommsSessionUiData::onShareSelectorAccepted,
+                    Qt::UniqueConnection))
+            m_selectorAcceptConnected = true;
+        else if (!m_selectorAcceptConnected)
+            LOG(4) << "The selector's choice does not reach the running share";
+    }
+}
+
+void CommsSessionUiData::onCurrentSharerChanged(QObject *sharer, const QString &id)
+{
+    Q_UNUSED(sharer)
+    if (id.isEmpty())
+        return;
+    const CommunicationSession *session = m_session.data();
+    const AccountContext *directory = m_coreContext ? m_coreContext->contextHandle() : nullptr;
+    const Contact *contact = nullptr;
+    if (directory) {
+        // A restricted session names its people by their user id.
+        contact = session && session->isRestricted() && !CommsCore::isGlobalMode()
+            ? directory->findContactByField(ContactProperties::UserId, id)
+            : directory->findContact(id);
+    }
+    const QString known = contact ? contact->displayName() : QString();
+    LOG(1) << "The share shows the screen of someone with an id of" << id.size() << "characters"
+           << (known.isEmpty() ? "the directory does not know" : "the directory knows");
+    m_currentSharerName = OutsideText::name(known.isEmpty() ? id : known);
+    emit currentSharerChanged(m_currentSharerName);
+}
+
+void CommsSessionUiData::onShareSelectorAccepted()
+{
+    ShareBase *share = sessionShare();
+    if (!share) {
+        LOG(4) << "The selected target has no share to run in";
+        return;
+    }
+    if (share->state() == ShareBase::TargetSwitchState)
+        share->startSelectedTarget();
 }
 
 void CommsSessionUiData::closeShareTargetSelector()

@@ -127,6 +127,9 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(int commsUIState READ commsUIState WRITE setCommsUIState NOTIFY commsUIStateChanged)
     Q_PROPERTY(int uiShowMode READ uiShowMode WRITE setUiShowMode NOTIFY uiShowModeChanged)
     Q_PROPERTY(bool uncheckedIncomingShare READ uncheckedIncomingShare NOTIFY uncheckedIncomingShareChanged)
+    // Whose screen the other side's share shows, as plain text; empty while
+    // nobody's is known.
+    Q_PROPERTY(QString currentSharerName READ currentSharerName NOTIFY currentSharerChanged)
     Q_PROPERTY(QString hoveredMessageId READ hoveredMessageId WRITE setHoveredMessageId
                    NOTIFY hoveredMessageIdChanged)
 
@@ -396,6 +399,7 @@ public:
     void setUiShown(bool shown);
     bool dialpadVisible() const { return m_dialpadVisible; }
     bool shareDialogVisible() const { return m_shareDialogVisible; }
+    QString currentSharerName() const { return m_currentSharerName; }
     // How the core presents the session (CommsUIDefs::UiShowMode); CloseUi
     // closes the session's UI.
     int uiShowMode() const { return m_uiShowMode; }
@@ -482,8 +486,18 @@ public slots:
     void attachContactCard(QObject *contact, bool open);
     // Builds the title again through the UI controller's session helper.
     void refreshTitleFromHelper();
-    // What the provider tells the user about the session.
+    // What the provider tells the user about the session: the session was
+    // ended (1; its detail shown as plain text, bounded), the user was
+    // removed (4), the other party ended it (15). The box tells it and the
+    // session is left (runNoticeBox); an open box takes the newest notice.
+    // Other kinds carry no text and are ignored.
     void showSessionNotice(int kind, const QString &detail);
+    // The core's error code of the session: the error text with that code.
+    void onCoreErrorCode(int code);
+    // The session's share reached its time limit (whole minutes shown) or
+    // failed for good; a share without a limit reports none.
+    void showTimeLimitError(uint seconds);
+    void showFixedError();
     // A share's error: the error text of the code by its kind (0 a count,
     // 1 an error code, 2 a participant count); nothing for another kind or
     // while the provider restricts the session.
@@ -519,6 +533,7 @@ signals:
     void uncheckedIncomingShareChanged(bool unchecked);
     void dialpadVisibleChanged(bool visible);
     void shareDialogVisibleChanged(bool visible);
+    void currentSharerChanged(const QString &name);
     // The core record asks to close the session's UI, which it cannot do
     // itself.
     void closeRequested();
@@ -548,6 +563,12 @@ public slots:
     void closeShareControlPanel();
     void closeShareTargetSelector();
     void closeShareSelectorWindow();
+    // The user picked a new target while the own share runs: the share
+    // switches to it.
+    void onShareSelectorAccepted();
+    // The person whose screen the share shows: their directory name, or
+    // the id itself when the directory has none; nothing for an empty id.
+    void onCurrentSharerChanged(QObject *sharer, const QString &id);
     // Loads the session's web-pop page again and shows it in the right
     // pane (the call menu's caller information).
     void showWebPop();
@@ -703,10 +724,26 @@ public:
     // else the session ends on the next turn. True also once the session
     // is gone.
     Q_INVOKABLE bool closeUi() override;
-    // Opens the end-call question (or brings the open one forward).
-    void showLeaveBox();
-    // The open end-call question, or null.
+    // Asks before leaving (or brings the open question forward, taking the
+    // newest quitFlag). The question names what leaving ends: a restricted
+    // session (as its owner or not), a call still being set up, a running
+    // share, a group the user owns, or the call. asksAsOwner: the user owns
+    // the session (leaveConfirmationNeeded). Accepted, the core's item
+    // action takes over in its global mode; otherwise quitFlag ends the
+    // client, else the user's part is left (the tab goes) or the session
+    // ends.
+    void showLeaveBox(bool asksAsOwner, bool quitFlag);
+    // The open leave question, or null.
     MessageBoxDialog *endQuestion() const;
+    // The meeting page's Leave Meeting: the client ends, after the leave
+    // question where leaving asks first.
+    Q_INVOKABLE void quit();
+    // What the leave question says for the session as it is now.
+    QString leaveQuestionText(bool asksAsOwner) const;
+    // Whether a box of the session goes above other windows: the host
+    // window's keep-on-top in the core's global mode, else whether any
+    // communications window keeps on top.
+    bool anyWindowOnTop() const;
 
 public slots:
     // The contact card was closed: a group's card goes back to no mode,
@@ -750,6 +787,9 @@ private:
     QPointer<CommsSessionUiHelper> m_titleSource;
     TextFieldActionsHandler *m_textFieldActions = nullptr;
     QPointer<MessageBoxDialog> m_endQuestion;
+    void onLeaveBoxAccepted();
+    void onLeaveBoxClosed();
+    void triggerExit();
     // Share windows and the smiley selector.
     QPointer<CommsSessionUiHelper> m_commsSessionUiHelper;
     QPointer<ShareBase> m_boundShare;
@@ -762,6 +802,8 @@ private:
     QPointer<CallDebugWindow> m_callDebugWindow;
     QPointer<LiveMeetingSessionWindow> m_sessionDebugWindow;
     bool m_shareDialogVisible = false;
+    bool m_selectorAcceptConnected = false;
+    QString m_currentSharerName;
     // --- The session's chat: its messages, the files to send, search -----
     // The message store (a ChatMessageModel, owned) is shown through two
     // proxies (owned), replaced together with it; a view that holds a proxy
@@ -834,6 +876,15 @@ public:
 
 public slots:
     void onSessionNoticeOnce();
+    // The session's content changed (CommunicationSession::ContentFlag,
+    // before and after): a conversation that changed its kind shows its
+    // party anew; a chat that ends takes its messages away (the views let
+    // go of them first), one that starts follows the session's record; a
+    // share that ends or is replaced is no unchecked share any more.
+    void onSessionMediaChanged(CommunicationSession *session, int oldFlags, int newFlags);
+    // The share of the moment is no longer news to the user, and the chat
+    // store lets go of it; nothing without a chat store.
+    void clearUncheckedShareOnReplace();
     void joinChatMemberIds();
     // The session became a conversation of several people: the message
     // store lets go of the one-to-one chat's file transfers.
@@ -868,6 +919,7 @@ private:
     void setUpChat();
     void updateChatContent();
     void tearDownChat();
+    void releaseChatStore();
     void createSearchManager();
     // The URLs whose files the account's file policy lets go.
     QList<QUrl> filterAllowedFiles(const QList<QUrl> &urls) const;

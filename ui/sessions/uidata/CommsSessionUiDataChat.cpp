@@ -15,6 +15,7 @@
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSessionFeatures.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "models/chat/AttachmentsToSendModel.h"
 #include "models/chat/ChatMessageModel.h"
@@ -25,6 +26,8 @@
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
 
 #include <QFileInfo>
 #include <QWindow>
@@ -51,6 +54,8 @@ void CommsSessionUiData::setUpChat()
     m_attachmentsToSend = new AttachmentsToSendModel(this);
     if (m_session) {
         // A chat may join a call later, and a call a chat.
+        CHECKED_CONNECT(m_session.data(), &CommunicationSession::contentChanged, this,
+                        &CommsSessionUiData::onSessionMediaChanged);
         CHECKED_CONNECT(m_session.data(), &CommunicationSession::contentChanged, this,
                         &CommsSessionUiData::updateChatContent);
         CHECKED_CONNECT(m_session.data(), &CommunicationSession::callChanged, this,
@@ -109,6 +114,66 @@ void CommsSessionUiData::tearDownChat()
     m_messageThreadModel = nullptr;
     delete m_chatStore;
     m_chatStore = nullptr;
+}
+
+void CommsSessionUiData::onSessionMediaChanged(CommunicationSession *session, int oldFlags, int newFlags)
+{
+    if (!session || session != m_session.data())
+        return;
+    // A conversation that changed its kind shows its party anew; where its
+    // information pane goes is the window manager's rule for groups.
+    if (newFlags & CommunicationSession::GroupContent) {
+        if (m_contactCardData)
+            m_contactCardData->setMode(ContactCardModes::None);
+        refreshTitleFromHelper();
+    } else if (session->contact()) {
+        updateTitle();
+    }
+    const bool hadChat = oldFlags & CommunicationSession::ChatContent;
+    const bool hasChat = newFlags & CommunicationSession::ChatContent;
+    if (hadChat && !hasChat)
+        releaseChatStore();
+    else if (!hadChat && hasChat)
+        bindSessionRecord();
+    const bool hadShare = oldFlags & CommunicationSession::ShareContent;
+    const bool hasShare = newFlags & CommunicationSession::ShareContent;
+    const ShareBase *share = session->share();
+    const bool shareIdle = share && share->state() == ShareBase::IdleState;
+    if ((hadShare && (!hasShare || shareIdle)) || (!hadShare && !hasShare && shareIdle))
+        clearUncheckedShareOnReplace();
+}
+
+void CommsSessionUiData::releaseChatStore()
+{
+    if (!m_chatStore)
+        return;
+    LOG(1) << "The session's chat ended: its messages go";
+    ChatMessageModel *store = m_chatStore;
+    ChatMessageProxy *model = m_messageModel;
+    ChatMessageProxy *threadModel = m_messageThreadModel;
+    m_chatStore = nullptr;
+    m_messageModel = nullptr;
+    m_messageThreadModel = nullptr;
+    disconnect(this, &CommsSessionUiData::sessionNotice, store, nullptr);
+    // The views let go first; the models go on a later turn, once no QML
+    // handler runs on them any more.
+    emit messageModelChanged(nullptr);
+    emit messageThreadModelChanged(nullptr);
+    if (model)
+        model->deleteLater();
+    if (threadModel)
+        threadModel->deleteLater();
+    store->deleteLater();
+}
+
+void CommsSessionUiData::clearUncheckedShareOnReplace()
+{
+    if (!m_chatStore)
+        return;
+    if (m_uncheckedIncomingShare)
+        setUncheckedIncomingShare(false);
+    if (ShareBase *share = sessionShare())
+        disconnect(m_chatStore, nullptr, share, nullptr);
 }
 
 void CommsSessionUiData::updateChatContent()

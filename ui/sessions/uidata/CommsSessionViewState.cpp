@@ -64,6 +64,8 @@ void CommsSessionUiData::bindSessionSignals()
     CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &TabData::callChanged);
     CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &TabData::iconPathChanged);
     CHECKED_CONNECT(session, &CommunicationSession::noticeReceived, this, &CommsSessionUiData::showSessionNotice);
+    CHECKED_CONNECT(session, &CommunicationSession::coreErrorReported, this, &CommsSessionUiData::onCoreErrorCode,
+                    Qt::UniqueConnection);
     CHECKED_CONNECT(session, &CommunicationSession::titleSourceChanged, this,
                     &CommsSessionUiData::refreshTitleFromHelper);
     CHECKED_CONNECT(session, &CommunicationSession::shareTargetWanted, this,

@@ -144,6 +144,7 @@ private slots:
     void presentingEndedTakesTheWindowOffTheTop();
     void warningAreaShowsErrorsAndTheMeetingMethod();
     void stageLeavesTheOwnShareToItsPanel();
+    void stageNamesTheSharer();
     void stateText_data();
     void stateText();
     void stateTextFollowsTheSession();
@@ -750,10 +751,42 @@ void tst_CommunicationsWindow::stageLeavesTheOwnShareToItsPanel()
     QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
     share->setState(ShareBase::OwnShareRunningState);
     QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
+    // Picking its next target, the own share still shows in its panel only.
+    share->enterSelectionMode();
+    QCOMPARE(share->state(), int(ShareBase::TargetSwitchState));
+    QCoreApplication::processEvents();
+    QVERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
     share->setState(ShareBase::IdleState);
     QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
     m_uiData->closeShareControlPanel();
     m_call->setShare(nullptr);
+}
+
+// Whose screen the share shows is named over it, as plain text, and goes
+// with the share.
+void tst_CommunicationsWindow::stageNamesTheSharer()
+{
+    CommunicationsWindow *window = showIncomingCall();
+    QVERIFY(window);
+    QVERIFY(window->answerCall());
+    QTRY_COMPARE(m_call->call()->state(), Call::Active);
+    auto *share = new ShareBase;
+    m_call->setShare(share);
+    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
+    QQuickItem *banner = findItem(window->contentItem(), QStringLiteral("sharerBanner"));
+    QVERIFY(banner);
+    QVERIFY(!banner->isVisible());
+    // An empty id names nobody.
+    share->reportSharer(nullptr, QString());
+    QVERIFY(!banner->isVisible());
+    share->reportSharer(nullptr, QStringLiteral("<b>guest-7</b>"));
+    QTRY_VERIFY(banner->isVisible());
+    QQuickItem *text = findItem(banner, QStringLiteral("sharerText"));
+    QCOMPARE(text->property("text").toString(), QStringLiteral("<b>guest-7</b> is sharing"));
+    QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+    m_call->setShare(nullptr);
+    QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
+    QVERIFY(m_uiData->currentSharerName().isEmpty());
 }
 
 void tst_CommunicationsWindow::stateText_data()

@@ -20,11 +20,13 @@
 #include "ui/windows/ShareSelectorWindow.h"
 #include "ui/windows/SmileySelectorWindow.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
 
 // The chat input's side of the smiley selector.
 class SmileyAnchor : public QObject
@@ -50,6 +52,9 @@ private slots:
     void selectorOpensForAShareOnly();
     void selectorGoes_data();
     void selectorGoes();
+    void runningShareTakesANewTarget_data();
+    void runningShareTakesANewTarget();
+    void quickStatesKeepOnePanelAndSelector();
     void smileyPickReachesTheCurrentInput();
 
 private:
@@ -206,6 +211,87 @@ void TestCommsSessionUiDataWindows::selectorGoes()
     }
     QTRY_VERIFY(!selector);
     QVERIFY(!m_uiData->shareSelector());
+}
+
+void TestCommsSessionUiDataWindows::runningShareTakesANewTarget_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("switches");
+
+    QTest::newRow("target picked") << QStringLiteral("accepted") << 1;
+    QTest::newRow("left without a choice") << QStringLiteral("dismissed") << 0;
+    QTest::newRow("back to the panel") << QStringLiteral("panel") << 0;
+    QTest::newRow("selection ended by the share") << QStringLiteral("ended") << 0;
+}
+
+void TestCommsSessionUiDataWindows::runningShareTakesANewTarget()
+{
+    QFETCH(QString, how);
+    QFETCH(int, switches);
+
+    TestShare share(5);
+    TestShare::attach(m_commsSession.get(), &share);
+    QPointer<ShareControlPanelWindow> panel = m_uiData->shareControlPanel();
+    QVERIFY(panel);
+    QSignalSpy presentingEnded(&share, &ShareBase::presentingEnded);
+    // The panel's Change: the targets are gathered and the running share
+    // waits for the next one.
+    emit panel->showShareSelector();
+    QTRY_VERIFY(m_uiData->shareSelector());
+    QPointer<ShareSelectorWindow> selector = m_uiData->shareSelector();
+    QCOMPARE(share.selectionPreparations(), 1);
+    QCOMPARE(share.state(), int(ShareBase::TargetSwitchState));
+    if (how == QLatin1String("accepted")) {
+        QVERIFY(selector->accept());
+    } else if (how == QLatin1String("dismissed")) {
+        emit selector->dismissed();
+    } else if (how == QLatin1String("panel")) {
+        emit selector->returnToPanel();
+        QTRY_VERIFY(!selector);
+    } else {
+        share.endSelection();
+        QTRY_VERIFY(!selector);
+    }
+    QCOMPARE(share.targetSwitches(), switches);
+    QTRY_COMPARE(share.state(), int(ShareBase::OwnShareRunningState));
+    // The own share never stopped, and its panel stays.
+    QVERIFY(share.startRequests.isEmpty());
+    QCOMPARE(presentingEnded.count(), 0);
+    QCOMPARE(m_uiData->shareControlPanel(), panel.data());
+    QVERIFY(!m_uiData->shareDialogVisible());
+    // Opened again, the selector reaches the share once per choice.
+    m_uiData->openShareTargetSelector();
+    m_uiData->openShareTargetSelector();
+    QTRY_VERIFY(m_uiData->shareSelector());
+    QVERIFY(m_uiData->shareSelector()->accept());
+    QCOMPARE(share.targetSwitches(), switches + 1);
+}
+
+// The provider's share can start, stop and start again faster than a
+// window is made or goes: one panel, at most one selector at any time.
+void TestCommsSessionUiDataWindows::quickStatesKeepOnePanelAndSelector()
+{
+    const auto count = [](auto *type) {
+        using Window = std::remove_pointer_t<decltype(type)>;
+        int windows = 0;
+        for (QWindow *window : QGuiApplication::allWindows())
+            windows += qobject_cast<Window *>(window) ? 1 : 0;
+        return windows;
+    };
+    TestShare share(0);
+    TestShare::attach(m_commsSession.get(), &share);
+    for (int round = 0; round < 3; ++round) {
+        share.setState(5);
+        m_uiData->openShareTargetSelector();
+        share.setState(0);
+        share.setState(5);
+        m_uiData->openShareTargetSelector();
+        QCOMPARE(count(static_cast<ShareControlPanelWindow *>(nullptr)), 1);
+        QVERIFY(count(static_cast<ShareSelectorWindow *>(nullptr)) <= 1);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(count(static_cast<ShareControlPanelWindow *>(nullptr)), 1);
+    QVERIFY(count(static_cast<ShareSelectorWindow *>(nullptr)) <= 1);
 }
 
 void TestCommsSessionUiDataWindows::smileyPickReachesTheCurrentInput()

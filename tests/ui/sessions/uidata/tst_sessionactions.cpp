@@ -21,7 +21,10 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreParticipantRoleFilter.h"
 #include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/session/calls/Call.h"
+#include "models/chat/ChatMessageModel.h"
+#include "models/chat/ChatMessageProxy.h"
 #include "tests/support/SignedInCore.h"
 #include "tests/support/TestProvider.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
@@ -34,6 +37,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -79,6 +83,17 @@ private slots:
     void dropped();
     void noticeBox_data();
     void noticeBox();
+    void sessionNotice_data();
+    void sessionNotice();
+    void sessionNoticeUpdatesTheOpenBox();
+    void shareErrorTexts_data();
+    void shareErrorTexts();
+    void coreErrorCode_data();
+    void coreErrorCode();
+    void currentSharer_data();
+    void currentSharer();
+    void contentChanges_data();
+    void contentChanges();
 
 private:
     CommunicationSession *startSession(SessionKind kind);
@@ -469,6 +484,250 @@ void TestSessionActions::noticeBox()
         QVERIFY(!box->isVisible());
     }
     delete box.data();
+}
+
+void TestSessionActions::sessionNotice_data()
+{
+    QTest::addColumn<SessionKind>("sessionKind");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("endedByOwner");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    const QString none;
+    QTest::newRow("ended by the service") << CallSession << 1 << false << "Time is up." << "Session ended"
+                                          << "The session was ended. Time is up.";
+    QTest::newRow("ended by the owner") << CallSession << 1 << true << "Bye." << "Meeting ended"
+                                        << "The organizer ended the meeting. Bye.";
+    // The provider's text is no markup of ours.
+    QTest::newRow("detail with markup") << CallSession << 1 << false << "<b>Bye</b>" << "Session ended"
+                                        << "The session was ended. <b>Bye</b>";
+    QTest::newRow("removed") << CallSession << 4 << false << "ignored" << "Removed from the meeting"
+                             << "You were removed from the meeting.";
+    QTest::newRow("party ended") << ChatSession << 15 << false << none << "Conversation ended"
+                                 << "Sam Okafor ended the conversation.";
+    QTest::newRow("no kind with a text") << CallSession << 7 << false << "Detail" << none << none;
+    QTest::newRow("kind 0") << CallSession << 0 << false << none << none << none;
+}
+
+void TestSessionActions::sessionNotice()
+{
+    QFETCH(SessionKind, sessionKind);
+    QFETCH(int, kind);
+    QFETCH(bool, endedByOwner);
+    QFETCH(QString, detail);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    CommunicationSession *session = startSession(sessionKind);
+    QVERIFY(session);
+    session->setEndedByOwner(endedByOwner);
+    CommsSessionUiData *uiData = makeUiData(session);
+    Call *call = session->call();
+    QSignalSpy hungUp(call, &Call::hangUpRequested);
+    session->reportNotice(kind, detail);
+    QPointer<MessageBoxDialog> box = uiData->noticeBox();
+    if (title.isEmpty()) {
+        // Nothing to tell: no box, and the call goes on.
+        QVERIFY(!box);
+        QCOMPARE(hungUp.count(), 0);
+        return;
+    }
+    QVERIFY(box);
+    if (call)
+        QCOMPARE(hungUp.count(), 1);
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(box->textLabel()->text(), text);
+    QCOMPARE(box->textLabel()->textFormat(), Qt::PlainText);
+    QTRY_VERIFY(box && box->isVisible());
+    delete box.data();
+}
+
+void TestSessionActions::sessionNoticeUpdatesTheOpenBox()
+{
+    CommunicationSession *session = startSession(CallSession);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    session->reportNotice(4, QString());
+    QPointer<MessageBoxDialog> box = uiData->noticeBox();
+    QVERIFY(box);
+    // A detail far beyond what a box can show is cut.
+    session->reportNotice(1, QString(100000, QLatin1Char('x')));
+    QCOMPARE(uiData->noticeBox(), box.data());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Session ended"));
+    QVERIFY(box->textLabel()->text().startsWith(QStringLiteral("The session was ended. xxx")));
+    QVERIFY(box->textLabel()->text().size() < 1100);
+    delete box.data();
+}
+
+void TestSessionActions::shareErrorTexts_data()
+{
+    QTest::addColumn<bool>("limited");
+    QTest::addColumn<uint>("seconds");
+    QTest::addColumn<bool>("fixedError");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("limit of 90 s") << true << 90u << false << "The share stopped at its time limit of 1 minutes.";
+    QTest::newRow("limit of 59 s") << true << 59u << false << "The share stopped at its time limit of 0 minutes.";
+    QTest::newRow("limit of 3600 s") << true << 3600u << false
+                                     << "The share stopped at its time limit of 60 minutes.";
+    // A share that runs under no limit reports none.
+    QTest::newRow("no limit") << false << 90u << false << QString();
+    QTest::newRow("fixed error") << false << 0u << true << "The share failed and cannot be started again.";
+}
+
+void TestSessionActions::shareErrorTexts()
+{
+    QFETCH(bool, limited);
+    QFETCH(uint, seconds);
+    QFETCH(bool, fixedError);
+    QFETCH(QString, text);
+
+    CommunicationSession *session = startSession(CallSession);
+    QVERIFY(session);
+    auto *share = new ShareBase;
+    session->setShare(share);
+    CommsSessionUiData *uiData = makeUiData(session);
+    share->setTimeLimited(limited);
+    if (fixedError)
+        share->reportFixedError();
+    else
+        share->reportTimeLimit(seconds);
+    QCOMPARE(uiData->ussError(), text);
+    // A direct call has no share that reached a limit.
+    uiData->setErrorText(QString());
+    uiData->showTimeLimitError(90);
+    QCOMPARE(uiData->ussError(), QString());
+}
+
+void TestSessionActions::coreErrorCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("refused") << 2 << "The session failed (error 2).";
+    QTest::newRow("server error") << 503 << "The session failed (error 503).";
+    QTest::newRow("in use elsewhere") << 409 << "The session is in use elsewhere (error 409).";
+}
+
+void TestSessionActions::coreErrorCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+
+    CommunicationSession *session = startSession(CallSession);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    session->reportCoreError(code);
+    QCOMPARE(uiData->ussError(), text);
+}
+
+void TestSessionActions::currentSharer_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("a contact") << samId << QStringList{QStringLiteral("Sam Okafor")};
+    QTest::newRow("an id no contact has") << "guest-7" << QStringList{QStringLiteral("guest-7")};
+    QTest::newRow("an id with markup") << "<b>x</b>" << QStringList{QStringLiteral("<b>x</b>")};
+    QTest::newRow("an id on two lines") << "a\nb" << QStringList{QStringLiteral("a b")};
+    QTest::newRow("no id") << QString() << QStringList{};
+}
+
+void TestSessionActions::currentSharer()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, names);
+
+    CommunicationSession *session = startSession(CallSession);
+    QVERIFY(session);
+    auto *share = new ShareBase;
+    session->setShare(share);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QSignalSpy sharers(uiData, &CommsSessionUiData::currentSharerChanged);
+    share->reportSharer(nullptr, id);
+    QStringList shown;
+    for (const QList<QVariant> &arguments : qAsConst(sharers))
+        shown.append(arguments.at(0).toString());
+    QCOMPARE(shown, names);
+    QCOMPARE(uiData->currentSharerName(), names.value(0));
+}
+
+void TestSessionActions::contentChanges_data()
+{
+    QTest::addColumn<int>("oldFlags");
+    QTest::addColumn<int>("newFlags");
+    QTest::addColumn<bool>("withStore");
+    QTest::addColumn<int>("shareState");
+    QTest::addColumn<bool>("storeGoes");
+    QTest::addColumn<bool>("stillUnchecked");
+    QTest::addColumn<int>("cardMode");
+
+    const int chat = CommunicationSession::ChatContent;
+    const int share = CommunicationSession::ShareContent;
+    const int group = CommunicationSession::GroupContent;
+    const int view = ContactCardModes::ViewMode;
+    const int none = ContactCardModes::None;
+    QTest::newRow("chat ends") << chat << 0 << true << -1 << true << true << view;
+    QTest::newRow("chat ends, no store") << chat << 0 << false << -1 << false << true << view;
+    QTest::newRow("chat starts") << 0 << chat << true << -1 << false << true << view;
+    QTest::newRow("share ends") << (chat | share) << chat << true << 5 << false << false << view;
+    QTest::newRow("share replaced, idle") << (chat | share) << (chat | share) << true << 0 << false << false << view;
+    QTest::newRow("share replaced, running") << (chat | share) << (chat | share) << true << 5 << false << true
+                                             << view;
+    QTest::newRow("share comes") << chat << (chat | share) << true << 0 << false << true << view;
+    // Without a store nothing holds the share.
+    QTest::newRow("share ends, no store") << share << 0 << false << 5 << false << true << view;
+    QTest::newRow("became a group") << chat << (chat | group) << true << -1 << false << true << none;
+}
+
+void TestSessionActions::contentChanges()
+{
+    QFETCH(int, oldFlags);
+    QFETCH(int, newFlags);
+    QFETCH(bool, withStore);
+    QFETCH(int, shareState);
+    QFETCH(bool, storeGoes);
+    QFETCH(bool, stillUnchecked);
+    QFETCH(int, cardMode);
+
+    CommunicationSession *session = startSession(ChatSession);
+    QVERIFY(session && session->chat());
+    if (shareState >= 0) {
+        auto *share = new ShareBase;
+        share->setState(shareState);
+        session->setShare(share);
+    }
+    CommsSessionUiData *uiData = makeUiData(session);
+    QPointer<ChatMessageModel> store;
+    QPointer<QObject> model;
+    if (withStore) {
+        store = new ChatMessageModel(session->chat()->chatModel(), session->chat()->transfers(), nullptr,
+                                     m_core.account()->contextHandle());
+        uiData->refreshMessageModels(store);
+        model = uiData->messageModel();
+    }
+    uiData->setUncheckedIncomingShare(true);
+    uiData->setContactCardMode(ContactCardModes::ViewMode);
+    QSignalSpy models(uiData, &CommsSessionUiData::messageModelChanged);
+    QSignalSpy threadModels(uiData, &CommsSessionUiData::messageThreadModelChanged);
+    uiData->onSessionMediaChanged(session, oldFlags, newFlags);
+    QCOMPARE(uiData->uncheckedIncomingShare(), stillUnchecked);
+    QCOMPARE(uiData->contactCardUiState(), cardMode);
+    if (!storeGoes) {
+        QCOMPARE(models.count(), 0);
+        QCOMPARE(uiData->chatMessageStore(), store.data());
+        return;
+    }
+    QCOMPARE(models.count(), 1);
+    QCOMPARE(models.at(0).at(0).value<QObject *>(), nullptr);
+    QCOMPARE(threadModels.count(), 1);
+    QCOMPARE(threadModels.at(0).at(0).value<QObject *>(), nullptr);
+    QVERIFY(!uiData->chatMessageStore() && !uiData->messageModel() && !uiData->messageThreadModel());
+    // The views let go in their handlers; the models go after.
+    QVERIFY(store && model);
+    QTRY_VERIFY(!store && !model);
 }
 
 QTEST_MAIN(TestSessionActions)

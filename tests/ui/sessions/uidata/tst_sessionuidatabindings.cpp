@@ -24,9 +24,11 @@
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuModel.h"
+#include "menus/model/ActionRegistry.h"
 #include "models/search/SearchManager.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/WindowServices.h"
@@ -36,6 +38,9 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -79,6 +84,10 @@ private slots:
     void firstInfoPane();
     void leavingAsksFirst_data();
     void leavingAsksFirst();
+    void leaveQuestion_data();
+    void leaveQuestion();
+    void leaveAnswers_data();
+    void leaveAnswers();
     void closingWithoutAQuestion_data();
     void closingWithoutAQuestion();
     void shareErrors_data();
@@ -429,6 +438,151 @@ void TestSessionUiDataBindings::leavingAsksFirst()
     QCOMPARE(uiData->canLeaveWithoutAsking(), leaves);
     QCOMPARE(uiData->closeUi(), leaves);
     QCOMPARE(uiData->endQuestion() != nullptr, !leaves);
+}
+
+void TestSessionUiDataBindings::leaveQuestion_data()
+{
+    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<bool>("asksAsOwner");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("globalMode");
+    QTest::addColumn<int>("callKind");
+    QTest::addColumn<int>("shareState");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+
+    const QString endCall = QStringLiteral("End the call and close this window?");
+    QTest::newRow("restricted, owner, global mode") << true << true << false << true << 1 << noShare << endCall
+                                                    << "End call";
+    QTest::newRow("restricted, owner") << true << true << false << false << 1 << noShare
+                                       << "Leave this restricted session? As its owner, you end it for everyone."
+                                       << "Leave restricted session";
+    QTest::newRow("restricted, not the owner") << true << false << true << true << 1 << noShare
+                                               << "Leave this restricted session?" << "Leave restricted session";
+    QTest::newRow("no call") << false << true << true << false << 0 << 5
+                             << "The call is not connected yet. Leave anyway?" << "Leave conversation";
+    QTest::newRow("video call being set up") << false << false << false << false << 2 << noShare
+                                             << "The call is not connected yet. Leave anyway?" << "End call";
+    QTest::newRow("share runs") << false << true << true << false << 1 << 5
+                                << "A share is running in this session. Stop it and leave?" << "Leave conversation";
+    QTest::newRow("share ended") << false << true << true << false << 1 << 10
+                                 << "You own this group conversation. Leave it? It goes on without you."
+                                 << "Leave conversation";
+    QTest::newRow("group of another") << false << false << true << false << 1 << noShare << endCall
+                                      << "Leave conversation";
+    QTest::newRow("one-to-one call") << false << false << false << false << 1 << noShare << endCall << "End call";
+}
+
+void TestSessionUiDataBindings::leaveQuestion()
+{
+    QFETCH(bool, restricted);
+    QFETCH(bool, asksAsOwner);
+    QFETCH(bool, group);
+    QFETCH(bool, globalMode);
+    QFETCH(int, callKind);
+    QFETCH(int, shareState);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+
+    m_session = std::make_unique<CommunicationSession>(
+        12, callKind ? CommunicationSession::Connected : CommunicationSession::Idle);
+    m_session->setRestricted(restricted);
+    m_session->setGroup(group);
+    if (callKind) {
+        m_call = std::make_unique<Call>();
+        m_call->setCallType(callKind);
+        m_session->setCall(m_call.get());
+    }
+    if (shareState != noShare) {
+        auto *share = new ShareBase;
+        share->setState(shareState);
+        m_session->setShare(share);
+    }
+    CoreControl::setGlobalMode(globalMode);
+    auto uiData = makeUiData();
+    uiData->showLeaveBox(asksAsOwner, false);
+    QPointer<MessageBoxDialog> box = uiData->endQuestion();
+    QVERIFY(box);
+    QCOMPARE(box->textLabel()->text(), text);
+    QStringList buttons;
+    for (QAbstractButton *each : box->buttonBox()->buttons())
+        if (box->buttonBox()->buttonRole(each) == QDialogButtonBox::AcceptRole)
+            buttons.append(each->text());
+    QCOMPARE(buttons, QStringList{button});
+    delete box.data();
+}
+
+void TestSessionUiDataBindings::leaveAnswers_data()
+{
+    QTest::addColumn<bool>("quitting");
+    QTest::addColumn<bool>("activePart");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("exits");
+    QTest::addColumn<int>("partLeaves");
+    QTest::addColumn<bool>("sessionEnds");
+
+    QTest::newRow("leave meeting, accepted") << true << true << true << 1 << 0 << false;
+    QTest::newRow("leave meeting, cancelled") << true << true << false << 0 << 0 << false;
+    QTest::newRow("closing, active part") << false << true << true << 0 << 1 << false;
+    QTest::newRow("closing, no active part") << false << false << true << 0 << 0 << true;
+}
+
+void TestSessionUiDataBindings::leaveAnswers()
+{
+    QFETCH(bool, quitting);
+    QFETCH(bool, activePart);
+    QFETCH(bool, accepted);
+    QFETCH(int, exits);
+    QFETCH(int, partLeaves);
+    QFETCH(bool, sessionEnds);
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    QAction *exit = registry->action(ActionRegistry::ActionExit);
+    QVERIFY(exit);
+    // The registry's own exit handler is not connected here: only the
+    // trigger counts.
+    QSignalSpy exitTriggers(exit, &QAction::triggered);
+    WindowServices::Hooks hooks;
+    hooks.actionRegistry = [registry] { return registry; };
+    WindowServices::install(std::move(hooks));
+
+    // A meeting the user runs, with a call: leaving asks first.
+    const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    QPointer<CommunicationSession> session = m_core.session(id);
+    QVERIFY(session);
+    session->setOwner(true);
+    session->setGroup(true);
+    session->setActivePart(activePart);
+    Call call;
+    call.setCallType(1);
+    session->setCall(&call);
+    auto uiData = std::make_unique<CommsSessionUiData>(session.data(), m_uiController.get(), account(), nullptr);
+    uiData->setType(TabData::MainWindowTab);
+    if (quitting) {
+        // Asked twice: one box, and the client ends once.
+        uiData->quit();
+        QPointer<MessageBoxDialog> first = uiData->endQuestion();
+        uiData->quit();
+        QCOMPARE(uiData->endQuestion(), first.data());
+    } else {
+        QVERIFY(!uiData->closeUi());
+    }
+    QPointer<MessageBoxDialog> box = uiData->endQuestion();
+    QVERIFY(box);
+    QCOMPARE(box->userData().toBool(), quitting);
+    emit box->finished(accepted, false);
+    QTRY_VERIFY(!box);
+    QVERIFY(!uiData->endQuestion());
+    if (sessionEnds)
+        QTRY_VERIFY(session.isNull());
+    QTRY_COMPARE(exitTriggers.count(), exits);
+    QVERIFY(sessionEnds || session);
+    if (session) {
+        QCOMPARE(session->activePartLeaves(), partLeaves);
+        QCOMPARE(uiData->type(), int(partLeaves ? TabData::NotShown : TabData::MainWindowTab));
+        session->setCall(nullptr);
+    }
 }
 
 void TestSessionUiDataBindings::closingWithoutAQuestion_data()
