@@ -2108,6 +2108,16 @@
         <source>Recording paused</source>
         <translation>Aufnahme pausiert</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Hide participants</source>
+        <translation>Teilnehmer ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show participants</source>
+        <translation>Teilnehmer anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>
@@ -2314,6 +2324,11 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Die Nachrichten dieser Unterhaltung erscheinen hier.</translation>
+    </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Teilnehmer</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2724,39 @@
         <location line="+1" />
         <source>This page cannot be reached right now.</source>
         <translation>Diese Seite ist gerade nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantsView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ParticipantsView.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Organiser</source>
+        <translation>Organisator</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Presenters</source>
+        <translation>Präsentatoren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Attendees</source>
+        <translation>Teilnehmende</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>muted</source>
+        <translation>stummgeschaltet</translation>
     </message>
 </context>
 </TS>

@@ -2108,6 +2108,16 @@
         <source>Recording paused</source>
         <translation>Grabación en pausa</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Hide participants</source>
+        <translation>Ocultar participantes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show participants</source>
+        <translation>Mostrar participantes</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>
@@ -2314,6 +2324,11 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Los mensajes de esta conversación aparecen aquí.</translation>
+    </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participantes</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2724,39 @@
         <location line="+1" />
         <source>This page cannot be reached right now.</source>
         <translation>No se puede acceder a esta página en este momento.</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantsView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ParticipantsView.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Organiser</source>
+        <translation>Organizador</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Presenters</source>
+        <translation>Presentadores</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Attendees</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>muted</source>
+        <translation>silenciado</translation>
     </message>
 </context>
 </TS>
