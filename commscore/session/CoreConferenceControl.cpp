@@ -43,8 +43,11 @@ void CoreConferenceControl::setAudio(const QList<CommsSessionParticipant *> &par
     const QStringList ids = idsOf(participants);
     answerLater(SetAudio, [this, ids, on] {
         const QList<CommsSessionParticipant *> present = m_source ? m_source->participantsOf(ids) : QList<CommsSessionParticipant *>();
-        for (CommsSessionParticipant *participant : present)
-            participant->setMuted(!on);
+        // The user's own audio is the call's mute, not the conference's.
+        for (CommsSessionParticipant *participant : present) {
+            if (!participant->isOwn())
+                participant->setMuted(!on);
+        }
         return !present.isEmpty() || ids.isEmpty();
     });
 }

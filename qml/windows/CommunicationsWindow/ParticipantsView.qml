@@ -119,7 +119,7 @@ ListView {
             Image {
                 objectName: "participantMuted"
                 visible: model.muted === true
-                source: view.frame.iconPrefix + "call/microphone_muted_normal.png"
+                source: view.frame.iconPrefix + "mainlist/participant_muted_normal.png"
                 sourceSize: Qt.size(16, 16)
                 Accessible.ignored: true
             }

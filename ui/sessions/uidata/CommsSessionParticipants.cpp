@@ -50,11 +50,13 @@ void CommsSessionUiData::createParticipantModels()
     m_mentionsList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
     m_readersList = new ParticipantListModel(setting, ParticipantListModel::Readers, QString(), this);
     if (CommunicationSession *session = m_session.data()) {
+        // A session becomes a conference later, or never.
         CHECKED_CONNECT(session, &CommunicationSession::participantSourceChanged, this, [this] {
-            if (m_session)
+            if (m_session && m_session->participants())
                 setParticipantsSource(m_session->participants());
         });
-        setParticipantsSource(session->participants());
+        if (session->participants())
+            setParticipantsSource(session->participants());
     }
 }
 

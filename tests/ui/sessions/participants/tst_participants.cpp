@@ -67,6 +67,7 @@ private slots:
     void participantMenu();
     void actionsAgainstTheControl_data();
     void actionsAgainstTheControl();
+    void muteAllLeavesTheOwnAudioToTheCall();
     void participantLeavesWhileItsMenuIsOpen();
     void confirmationsActOnTheirSessionOnly();
     void largeConference();
@@ -360,6 +361,20 @@ void TestParticipants::actionsAgainstTheControl()
         QCOMPARE(target->isMuted(), muted);
         QCOMPARE(target->role(), role);
     }
+}
+
+void TestParticipants::muteAllLeavesTheOwnAudioToTheCall()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QMenu menu;
+    uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
+    QSignalSpy answers(session->participants()->controlObject(), &CoreConferenceControl::answered);
+    entry(&menu, QStringLiteral("Mute All"))->trigger();
+    QVERIFY(answers.wait());
+    for (const CommsSessionParticipant *participant : session->participants()->participants())
+        QCOMPARE(participant->isMuted(), !participant->isOwn());
 }
 
 void TestParticipants::participantLeavesWhileItsMenuIsOpen()
