@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWindow>
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -70,6 +72,7 @@ private slots:
     void muteAllLeavesTheOwnAudioToTheCall();
     void participantLeavesWhileItsMenuIsOpen();
     void confirmationsActOnTheirSessionOnly();
+    void hoverCardOnlyInTheActiveWindow();
     void largeConference();
 
 private:
@@ -434,6 +437,37 @@ void TestParticipants::confirmationsActOnTheirSessionOnly()
     QCOMPARE(firstConfirmed.count(), 0);
     QCOMPARE(first->participants()->rowCount(), 3);
     QCOMPARE(first->participants()->controlObject()->requestCount(), 0);
+}
+
+void TestParticipants::hoverCardOnlyInTheActiveWindow()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QWindow host;
+    QWindow other;
+    uiData->setHostWindow(&host, false);
+    QSignalSpy cards(uiData, &CommsSessionUiData::participantMouseOverRequested);
+    const QVariant participant =
+        QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("+1 555 0100")));
+
+    other.show();
+    other.requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+    uiData->showParticipantMouseOver(participant);
+    QCOMPARE(cards.count(), 0);
+
+    host.show();
+    host.requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &host);
+    // Not a participant: no card.
+    uiData->showParticipantMouseOver(QVariant::fromValue(42));
+    QCOMPARE(cards.count(), 0);
+    uiData->showParticipantMouseOver(participant);
+    QCOMPARE(cards.count(), 1);
+    QCOMPARE(cards.constFirst().at(0).value<QObject *>(), participant.value<QObject *>());
+    QCOMPARE(cards.constFirst().at(1).toBool(), true);
+    uiData->setHostWindow(nullptr, false);
 }
 
 void TestParticipants::largeConference()
