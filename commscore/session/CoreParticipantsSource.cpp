@@ -4,6 +4,8 @@
 #include "commscore/session/CoreConferenceControl.h"
 #include "platform/Log.h"
 
+#include <QHash>
+
 namespace {
 int g_listSetting = 1;
 } // namespace
@@ -86,9 +88,16 @@ CommsSessionParticipant *CoreParticipantsSource::participant(const QString &id) 
 
 QList<CommsSessionParticipant *> CoreParticipantsSource::participantsOf(const QStringList &ids) const
 {
+    // One pass over the list, however many ids a menu of a large
+    // selection carries.
+    QHash<QString, CommsSessionParticipant *> byId;
+    byId.reserve(m_participants.size());
+    for (CommsSessionParticipant *participant : m_participants)
+        byId.insert(participant->participantId(), participant);
     QList<CommsSessionParticipant *> found;
+    found.reserve(ids.size());
     for (const QString &id : ids) {
-        if (CommsSessionParticipant *participant = this->participant(id))
+        if (CommsSessionParticipant *participant = byId.value(id))
             found.append(participant);
     }
     return found;
