@@ -7374,4 +7374,127 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Outgoing call settings…</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantActions</name>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone</source>
+        <translation>Remove Everyone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone</source>
+        <translation>End Meeting for Everyone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove every other participant from this meeting?</source>
+        <translation>Remove every other participant from this meeting?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End this meeting for every participant?</source>
+        <translation>End this meeting for every participant?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting</source>
+        <translation>End Meeting</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone…</source>
+        <translation>Remove Everyone…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone…</source>
+        <translation>End Meeting for Everyone…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unlock Conference</source>
+        <translation>Unlock Conference</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Lock Conference</source>
+        <translation>Lock Conference</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mute All</source>
+        <translation>Mute All</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute All</source>
+        <translation>Unmute All</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All Participants</source>
+        <translation>Dismiss All Participants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make Presenter</source>
+        <translation>Make Presenter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revoke Presenter</source>
+        <translation>Revoke Presenter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Contact Card</source>
+        <translation>Open Contact Card</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Address</source>
+        <translation>Copy Address</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Attendees</source>
+        <translation>Copy Attendees</translation>
+    </message>
+</context>
 </TS>

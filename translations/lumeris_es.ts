@@ -7374,4 +7374,127 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Configuración de llamadas salientes…</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantActions</name>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute</source>
+        <translation>Activar audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone</source>
+        <translation>Quitar a todos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone</source>
+        <translation>Finalizar la reunión para todos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove every other participant from this meeting?</source>
+        <translation>¿Quitar de esta reunión a todos los demás participantes?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End this meeting for every participant?</source>
+        <translation>¿Finalizar esta reunión para todos los participantes?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting</source>
+        <translation>Finalizar reunión</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone…</source>
+        <translation>Quitar a todos…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone…</source>
+        <translation>Finalizar la reunión para todos…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unlock Conference</source>
+        <translation>Desbloquear conferencia</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Lock Conference</source>
+        <translation>Bloquear conferencia</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mute All</source>
+        <translation>Silenciar a todos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute All</source>
+        <translation>Activar audio de todos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All Participants</source>
+        <translation>Expulsar a todos los participantes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss</source>
+        <translation>Expulsar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make Presenter</source>
+        <translation>Hacer presentador</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revoke Presenter</source>
+        <translation>Retirar rol de presentador</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Contact Card</source>
+        <translation>Abrir tarjeta de contacto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chatear</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Attendees</source>
+        <translation>Copiar asistentes</translation>
+    </message>
+</context>
 </TS>

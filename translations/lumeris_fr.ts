@@ -7374,4 +7374,127 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Paramètres des appels sortants…</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantActions</name>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Mute</source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute</source>
+        <translation>Rétablir le micro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone</source>
+        <translation>Retirer tout le monde</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone</source>
+        <translation>Terminer la réunion pour tous</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove every other participant from this meeting?</source>
+        <translation>Retirer tous les autres participants de cette réunion ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End this meeting for every participant?</source>
+        <translation>Terminer cette réunion pour tous les participants ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting</source>
+        <translation>Terminer la réunion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone…</source>
+        <translation>Retirer tout le monde…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone…</source>
+        <translation>Terminer la réunion pour tous…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unlock Conference</source>
+        <translation>Déverrouiller la conférence</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Lock Conference</source>
+        <translation>Verrouiller la conférence</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mute All</source>
+        <translation>Couper le micro de tous</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute All</source>
+        <translation>Rétablir le micro de tous</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All Participants</source>
+        <translation>Exclure tous les participants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss</source>
+        <translation>Exclure</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make Presenter</source>
+        <translation>Nommer présentateur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revoke Presenter</source>
+        <translation>Retirer le rôle de présentateur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Contact Card</source>
+        <translation>Ouvrir la fiche de contact</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Discuter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Attendees</source>
+        <translation>Copier les participants</translation>
+    </message>
+</context>
 </TS>

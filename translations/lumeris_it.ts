@@ -7374,4 +7374,127 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Impostazioni delle chiamate in uscita…</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantActions</name>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone</source>
+        <translation>Rimuovi tutti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone</source>
+        <translation>Termina la riunione per tutti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove every other participant from this meeting?</source>
+        <translation>Rimuovere tutti gli altri partecipanti da questa riunione?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End this meeting for every participant?</source>
+        <translation>Terminare questa riunione per tutti i partecipanti?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting</source>
+        <translation>Termina riunione</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone…</source>
+        <translation>Rimuovi tutti…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone…</source>
+        <translation>Termina la riunione per tutti…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unlock Conference</source>
+        <translation>Sblocca conferenza</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Lock Conference</source>
+        <translation>Blocca conferenza</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mute All</source>
+        <translation>Disattiva audio di tutti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute All</source>
+        <translation>Riattiva audio di tutti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All Participants</source>
+        <translation>Congeda tutti i partecipanti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss</source>
+        <translation>Congeda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make Presenter</source>
+        <translation>Rendi presentatore</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revoke Presenter</source>
+        <translation>Revoca ruolo di presentatore</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Contact Card</source>
+        <translation>Apri scheda contatto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call</source>
+        <translation>Chiama</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Chatta</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Attendees</source>
+        <translation>Copia partecipanti</translation>
+    </message>
+</context>
 </TS>

@@ -7382,4 +7382,127 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ustawienia połączeń wychodzących…</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantActions</name>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone</source>
+        <translation>Usuń wszystkich</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone</source>
+        <translation>Zakończ spotkanie dla wszystkich</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove every other participant from this meeting?</source>
+        <translation>Usunąć z tego spotkania wszystkich pozostałych uczestników?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End this meeting for every participant?</source>
+        <translation>Zakończyć to spotkanie dla wszystkich uczestników?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting</source>
+        <translation>Zakończ spotkanie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove Everyone…</source>
+        <translation>Usuń wszystkich…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End Meeting for Everyone…</source>
+        <translation>Zakończ spotkanie dla wszystkich…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unlock Conference</source>
+        <translation>Odblokuj konferencję</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Lock Conference</source>
+        <translation>Zablokuj konferencję</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mute All</source>
+        <translation>Wycisz wszystkich</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unmute All</source>
+        <translation>Wyłącz wyciszenie wszystkich</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All Participants</source>
+        <translation>Odłącz wszystkich uczestników</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss</source>
+        <translation>Odłącz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make Presenter</source>
+        <translation>Ustaw jako prezentera</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revoke Presenter</source>
+        <translation>Odbierz rolę prezentera</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Contact Card</source>
+        <translation>Otwórz kartę kontaktu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call</source>
+        <translation>Zadzwoń</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Address</source>
+        <translation>Kopiuj adres</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy Attendees</source>
+        <translation>Kopiuj uczestników</translation>
+    </message>
+</context>
 </TS>

@@ -2170,6 +2170,16 @@
         <source>Recording paused</source>
         <translation>Recording paused</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Hide participants</source>
+        <translation>Hide participants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show participants</source>
+        <translation>Show participants</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>
@@ -2389,6 +2399,11 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Messages of this conversation show here.</translation>
+    </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participants</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2881,39 @@
         <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
         <source>%1 is sharing</source>
         <translation>%1 is sharing</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantsView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ParticipantsView.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Organiser</source>
+        <translation>Organiser</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Presenters</source>
+        <translation>Presenters</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Attendees</source>
+        <translation>Attendees</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>muted</source>
+        <translation>muted</translation>
     </message>
 </context>
 </TS>

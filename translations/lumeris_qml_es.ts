@@ -2170,6 +2170,16 @@
         <source>Recording paused</source>
         <translation>Grabación en pausa</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Hide participants</source>
+        <translation>Ocultar participantes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show participants</source>
+        <translation>Mostrar participantes</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>
@@ -2389,6 +2399,11 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Los mensajes de esta conversación aparecen aquí.</translation>
+    </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participantes</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2881,39 @@
         <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
         <source>%1 is sharing</source>
         <translation>%1 está compartiendo</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantsView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ParticipantsView.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Organiser</source>
+        <translation>Organizador</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Presenters</source>
+        <translation>Presentadores</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Attendees</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>muted</source>
+        <translation>silenciado</translation>
     </message>
 </context>
 </TS>

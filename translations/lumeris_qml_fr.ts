@@ -2170,6 +2170,16 @@
         <source>Recording paused</source>
         <translation>Enregistrement en pause</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Hide participants</source>
+        <translation>Masquer les participants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show participants</source>
+        <translation>Afficher les participants</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>
@@ -2389,6 +2399,11 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Les messages de cette conversation s’affichent ici.</translation>
+    </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participants</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2881,39 @@
         <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
         <source>%1 is sharing</source>
         <translation>%1 partage son écran</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantsView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ParticipantsView.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Organiser</source>
+        <translation>Organisateur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Presenters</source>
+        <translation>Présentateurs</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Attendees</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>muted</source>
+        <translation>micro coupé</translation>
     </message>
 </context>
 </TS>

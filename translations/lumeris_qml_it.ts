@@ -2170,6 +2170,16 @@
         <source>Recording paused</source>
         <translation>Registrazione in pausa</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Hide participants</source>
+        <translation>Nascondi partecipanti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show participants</source>
+        <translation>Mostra partecipanti</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>
@@ -2389,6 +2399,11 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>I messaggi di questa conversazione vengono mostrati qui.</translation>
+    </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Partecipanti</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2881,39 @@
         <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
         <source>%1 is sharing</source>
         <translation>%1 sta condividendo</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantsView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ParticipantsView.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Partecipanti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Organiser</source>
+        <translation>Organizzatore</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Presenters</source>
+        <translation>Presentatori</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Attendees</source>
+        <translation>Partecipanti</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>muted</source>
+        <translation>audio disattivato</translation>
     </message>
 </context>
 </TS>

@@ -2175,6 +2175,16 @@
         <source>Recording paused</source>
         <translation>Nagrywanie wstrzymane</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Hide participants</source>
+        <translation>Ukryj uczestników</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show participants</source>
+        <translation>Pokaż uczestników</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>
@@ -2394,6 +2404,11 @@
         <location line="+50" />
         <source>Messages of this conversation show here.</source>
         <translation>Tutaj pojawiają się wiadomości z tej rozmowy.</translation>
+    </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Uczestnicy</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2886,39 @@
         <location filename="../qml/windows/CommunicationsWindow/SessionStage.qml" line="+1" />
         <source>%1 is sharing</source>
         <translation>%1 udostępnia ekran</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantsView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/ParticipantsView.qml" line="+1" />
+        <source>Participants</source>
+        <translation>Uczestnicy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Organiser</source>
+        <translation>Organizator</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Presenters</source>
+        <translation>Prezenterzy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Attendees</source>
+        <translation>Uczestnicy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You</source>
+        <translation>Ty</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>muted</source>
+        <translation>wyciszony</translation>
     </message>
 </context>
 </TS>

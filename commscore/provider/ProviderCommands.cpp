@@ -25,6 +25,9 @@
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CorePromptControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/media/CoreAudioDevice.h"
 #include "commscore/media/CoreAudioDevices.h"
@@ -173,6 +176,16 @@ const QVector<Entry> &table()
          "the provider asks to show (on) or hide (off) a session's chat beside its call"},
         {"contact-card", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the provider opens (on) or closes (off) the contact card of a session's party"},
+        {"participant-join", {{"session", Kind::Session}, {"party", Kind::Party}},
+         "a party joins a session's call, which becomes a conference with a participant list"},
+        {"participant-leave", {{"session", Kind::Session}, {"participant", Kind::Name}},
+         "a participant (by name or id) leaves a session's conference"},
+        {"participant-mute", {{"session", Kind::Session}, {"participant", Kind::Name}, {"state", Kind::OnOff}},
+         "a participant of a session's conference mutes (on) or unmutes (off) itself"},
+        {"participant-present", {{"session", Kind::Session}, {"participant", Kind::Name}, {"state", Kind::OnOff}},
+         "a participant of a session's conference becomes a presenter (on) or an attendee again (off)"},
+        {"participant-refuse", {{"session", Kind::Session}, {"request", Kind::Name}},
+         "the provider refuses the next conference request of a kind (lock, unlock, mute, dismiss, grant, revoke)"},
         {"group-call", {{"session", Kind::Session}},
          "others join a session's call, which becomes a group call"},
         {"home-view", {}, "the core asks the client to show its home view"},
@@ -923,6 +936,49 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         session->requestContactCard(second == QLatin1String("on") ? 1 : 0);
         done = true;
+    } else if (name.startsWith(QLatin1String("participant-"))) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (name == QLatin1String("participant-join")) {
+            if (!session->call())
+                return QStringLiteral("the session has no call");
+            session->joinConferenceParty(second);
+            return QString();
+        }
+        CoreParticipantsSource *participants = session->participants();
+        if (!participants)
+            return QStringLiteral("the session is no conference");
+        if (name == QLatin1String("participant-refuse")) {
+            static const QHash<QString, CoreConferenceControl::Operation> requests{
+                {QStringLiteral("lock"), CoreConferenceControl::Lock},
+                {QStringLiteral("unlock"), CoreConferenceControl::Unlock},
+                {QStringLiteral("mute"), CoreConferenceControl::SetAudio},
+                {QStringLiteral("dismiss"), CoreConferenceControl::Remove},
+                {QStringLiteral("grant"), CoreConferenceControl::GrantRole},
+                {QStringLiteral("revoke"), CoreConferenceControl::RevokeRole}};
+            if (!requests.contains(second))
+                return QStringLiteral("the request is none of lock, unlock, mute, dismiss, grant and revoke");
+            if (!participants->controlObject())
+                return QStringLiteral("the conference has no control");
+            participants->controlObject()->refuseNext(requests.value(second));
+            return QString();
+        }
+        CommsSessionParticipant *participant = participants->participant(second);
+        for (CommsSessionParticipant *each : participants->participants()) {
+            if (!participant && !each->isOwn() && each->name() == second)
+                participant = each;
+        }
+        if (!participant || participant->isOwn())
+            return QStringLiteral("the conference has no other participant of that name or id");
+        const bool on = arguments.value(2) == QLatin1String("on");
+        if (name == QLatin1String("participant-leave")) {
+            done = participants->removeParticipant(participant->participantId());
+        } else if (name == QLatin1String("participant-mute")) {
+            participant->setMuted(on);
+            done = true;
+        } else {
+            participant->setRole(on ? CommsSessionParticipant::Presenter : CommsSessionParticipant::Attendee);
+            done = true;
+        }
     } else if (name == QLatin1String("group-call")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         if (!session->call())

@@ -10,6 +10,11 @@
 #include "commscore/media/CoreVideoRenderer.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/session/ShareBase.h"
 #include "platform/Log.h"
@@ -645,6 +650,22 @@ bool CommunicationSession::isShareActive() const
 
 void CommunicationSession::joinConferenceParty(const QString &party)
 {
+    if (!m_participants) {
+        m_participants = new CoreParticipantsSource(QStringLiteral("conf-%1").arg(m_sessionId), this);
+        m_participants->setControlObject(new CoreConferenceControl(m_participants, m_participants));
+        m_participants->addParticipant(QString(), QString(), CommsSessionParticipant::Organiser, true);
+        Contact *first = contact();
+        m_participants->addParticipant(m_remoteParty, first ? first->address() : m_remoteParty,
+                                       CommsSessionParticipant::Attendee, false, first);
+        setParticipantSource(m_participants, m_sessionId);
+    }
+    Contact *joined = nullptr;
+    if (auto *control = qobject_cast<CoreSessionControl *>(parent())) {
+        if (auto *account = qobject_cast<CoreAccount *>(control->parent()))
+            joined = account->contextHandle()->findContact(party);
+    }
+    m_participants->addParticipant(joined ? QString() : party, joined ? joined->address() : party,
+                                   CommsSessionParticipant::Attendee, false, joined);
     m_conferenceParties.append(party);
     ++m_mergeCount;
     m_conference = true;
@@ -665,6 +686,32 @@ void CommunicationSession::transferToAssistant(const QString &address)
     }
     const bool done = control->transferToNumber(m_sessionId, address);
     LOG_CAT(2, "core") << "Executive transfer of session" << m_sessionId << (done ? "done" : "refused");
+}
+
+bool CommunicationSession::controlsParticipants() const
+{
+    const CommsSessionParticipant *own = m_participants ? m_participants->ownParticipant() : nullptr;
+    return own && own->role() == CommsSessionParticipant::Organiser;
+}
+
+void CommunicationSession::removeOtherParticipants()
+{
+    CoreConferenceControl *control = m_participants ? m_participants->controlObject() : nullptr;
+    if (!control)
+        return;
+    QList<CommsSessionParticipant *> others;
+    for (CommsSessionParticipant *participant : m_participants->participants()) {
+        if (!participant->isOwn())
+            others.append(participant);
+    }
+    control->remove(others);
+}
+
+void CommunicationSession::endForEveryone()
+{
+    LOG_CAT(2, "core") << "Session" << m_sessionId << "ends for every participant";
+    if (auto *control = qobject_cast<CoreSessionControl *>(parent()))
+        control->closeSession(m_sessionId);
 }
 
 void CommunicationSession::setParticipantSource(QAbstractItemModel *source, int id)

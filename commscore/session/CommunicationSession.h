@@ -21,6 +21,7 @@ class CoreSessionFeatures;
 class CoreParticipantsSource;
 class ChatConversation;
 class Contact;
+class CoreParticipantsSource;
 class CoreItem;
 class CoreSessionRecord;
 class CoreVideoRenderer;
@@ -382,6 +383,24 @@ public:
     // control's merge): the session becomes a conference and asks for a
     // new title.
     void joinConferenceParty(const QString &party);
+    // The conference's participants (the user first, as its organiser, then
+    // the first party and each party joined); null until the session
+    // becomes a conference. The session owns it and publishes it as its
+    // participant source.
+    CoreParticipantsSource *participants() const { return m_participants; }
+    // Whether the user may act on the participants (the participant-control
+    // query: the user organises the conference), and the provider's
+    // restriction of that control. Control API: the setter.
+    bool controlsParticipants() const;
+    // The room test of the participant menus: the user's own room, or a
+    // conference the user organises.
+    bool hostsRoom() const { return m_ownRoom || controlsParticipants(); }
+    // The two operations the organiser confirms first: every other
+    // participant leaves the conference, or the conference ends for all.
+    void removeOtherParticipants();
+    void endForEveryone();
+    bool isParticipantControlRestricted() const { return m_participantControlRestricted; }
+    void setParticipantControlRestricted(bool on) { m_participantControlRestricted = on; }
     // The executive-transfer operation: the session's call goes to the
     // assistant that the sending entry names
     // (CoreSessionControl::describeExecutiveTransfer), as a transfer to a
@@ -555,6 +574,8 @@ private:
     // Transfer and conference.
     bool m_marked = false;
     QStringList m_conferenceParties;
+    CoreParticipantsSource *m_participants = nullptr;
+    bool m_participantControlRestricted = false;
     // Parking.
     QString m_parkedSlot;
     bool m_chatNoticeRaised = false;

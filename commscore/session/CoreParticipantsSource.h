@@ -1,24 +1,86 @@
 #pragma once
 
-// The source of a communication session's participants. For now it carries
-// only what the client binds today: the core's choice of how the user takes
-// part in the meeting (choiceMade, one of five ways, 0 to 4), which a
-// session whose participants the user controls shows on its page.
+// The participants of one conference, as the core lists them: one row per
+// participant (its object, its item type 3, its role for the role filter,
+// its name, mute state and whether it is the user's own entry), the own
+// participant, participants by id, and the conference control that acts on
+// them. The session that holds the conference owns it and feeds it as
+// parties join and leave.
 
-#include <QObject>
+#include "commscore/model/CoreListRoles.h"
 
-class CoreParticipantsSource : public QObject
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+
+class CommsSessionParticipant;
+class CoreConferenceControl;
+
+class CoreParticipantsSource : public QAbstractListModel
 {
     Q_OBJECT
 
 public:
-    explicit CoreParticipantsSource(QObject *parent = nullptr);
+    enum Role {
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ContactRole = CoreListRoles::ContactRole,
+        ParticipantRole = 335, // the row's CommsSessionParticipant
+        RoleRole = Qt::UserRole + 40, // CoreParticipantRoleFilter::RoleRole
+        NameRole = Qt::UserRole + 41,
+        MutedRole = Qt::UserRole + 42,
+        OwnRole = Qt::UserRole + 43,
+        IdRole = Qt::UserRole + 44,
+    };
+    // The item type of a participant row.
+    static constexpr int ParticipantItem = 3;
+
+    explicit CoreParticipantsSource(const QString &conferenceId = QString(), QObject *parent = nullptr);
     ~CoreParticipantsSource() override;
 
-    // Control API: the core reports a choice (any int; the client decides
-    // which ones it names).
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString conferenceId() const { return m_conferenceId; }
+    QList<CommsSessionParticipant *> participants() const { return m_participants; }
+    CommsSessionParticipant *ownParticipant() const;
+    // Null for an id no participant has (any more).
+    CommsSessionParticipant *participant(const QString &id) const;
+    QList<CommsSessionParticipant *> participantsOf(const QStringList &ids) const;
+    // The conference control; null until the conference has one.
+    CoreConferenceControl *controlObject() const;
+    void setControlObject(CoreConferenceControl *control);
+    // The core's participant-list setting: non-zero lists the user's own
+    // entry in the participant pane (1 by default). Control API: the setter.
+    static int listSetting();
+    static void setListSetting(int value);
+    // The meeting method the conference chose for the user.
+    int textChoice() const { return m_textChoice; }
+
+    // Control API: the conference's parties come and go, and change.
+    CommsSessionParticipant *addParticipant(const QString &name, const QString &address, int role, bool own,
+                                            QObject *contact = nullptr);
+    bool removeParticipant(const QString &id);
+    void setTextChoice(int choice);
+    // Control API: the core reports its choice of how the user takes part
+    // in the meeting (any int; the client decides which ones it names).
     void makeChoice(int choice) { emit choiceMade(choice); }
 
 signals:
     void choiceMade(int choice);
+    // The list or a participant changed (the participant lists re-evaluate),
+    // and the readers of the conference's chat changed.
+    void listChanged();
+    void readersChanged();
+    void textChoiceChanged(int choice);
+    void controlObjectChanged(CoreConferenceControl *control);
+
+private:
+    void onParticipantChanged();
+
+    QString m_conferenceId;
+    QList<CommsSessionParticipant *> m_participants;
+    QPointer<CoreConferenceControl> m_control;
+    int m_nextId = 1;
+    int m_textChoice = -1;
 };

@@ -26,6 +26,11 @@ Rectangle {
     property bool panesAvailable: false
     property bool infoPaneOpen: false
     property bool chatOpen: false
+    // The session is a conference with a participant list, and that list
+    // is open.
+    property bool participantsAvailable: false
+    property bool participantsOpen: false
+    signal participantsToggled()
     signal infoPaneToggled()
     signal chatToggled()
 
@@ -198,6 +203,16 @@ Rectangle {
             text: (header.infoPaneOpen ? qsTr("Hide information") : qsTr("Show information")) + header.frame.lc
             checked: header.infoPaneOpen
             onClicked: header.infoPaneToggled()
+        }
+
+        PaneToggle {
+            objectName: "participantsPaneToggle"
+            visible: header.panesAvailable && header.participantsAvailable
+            frame: header.frame
+            iconPath: "navigation/contacts_normal.png"
+            text: (header.participantsOpen ? qsTr("Hide participants") : qsTr("Show participants")) + header.frame.lc
+            checked: header.participantsOpen
+            onClicked: header.participantsToggled()
         }
 
         PaneToggle {

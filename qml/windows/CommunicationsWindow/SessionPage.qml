@@ -116,6 +116,11 @@ Item {
             creationWindow: sessionPage.creationWindow
             panesAvailable: sessionPage.uiData !== null && !sessionPage.creationWindow && !sessionPage.chatOnly
             infoPaneOpen: sessionPage.uiData !== null && sessionPage.uiData.infoPaneVisible
+                          && sessionPage.uiData.infoPaneView !== 4
+            participantsAvailable: sessionPage.uiData !== null && sessionPage.uiData.groupedParticipants !== null
+            participantsOpen: sessionPage.uiData !== null && sessionPage.uiData.infoPaneView === 4
+            // CommsUIDefs.Participants is 4.
+            onParticipantsToggled: sessionPage.uiData.infoPaneView = participantsOpen ? 0 : 4
             chatOpen: sessionPage.uiData !== null && sessionPage.uiData.rightPaneChatVisible
             // CommsUIDefs.RoomInfo is 2, None 0.
             onInfoPaneToggled: sessionPage.uiData.infoPaneView = infoPaneOpen ? 0 : 2

@@ -18,7 +18,9 @@ Rectangle {
     property string title: ""
     property string stateText: ""
 
-    readonly property bool infoOpen: uiData !== null && uiData.infoPaneVisible
+    // CommsUIDefs.Participants is 4.
+    readonly property bool participantsOpen: uiData !== null && uiData.infoPaneView === 4
+    readonly property bool infoOpen: uiData !== null && uiData.infoPaneVisible && !participantsOpen
     readonly property bool chatOpen: uiData !== null && uiData.rightPaneChatVisible
     readonly property bool webOpen: uiData !== null && uiData.hubVisible
     readonly property QtObject webLoader: uiData !== null ? uiData.hubUrlLoader : null
@@ -28,7 +30,7 @@ Rectangle {
     readonly property bool cardShown: infoOpen && cardData !== null && cardData.contact !== null
                                       && uiData.contactCardName !== ""
 
-    visible: infoOpen || chatOpen || webOpen
+    visible: infoOpen || participantsOpen || chatOpen || webOpen
     implicitWidth: uiData !== null ? uiData.rightPaneWidth : 248
     color: frame.styleColor("ContentBackground")
 
@@ -56,7 +58,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: (pane.webOpen ? qsTr("Caller information")
-                                    : pane.chatOpen ? qsTr("Chat") : qsTr("Information")) + pane.frame.lc
+                                    : pane.chatOpen ? qsTr("Chat")
+                                    : pane.participantsOpen ? qsTr("Participants") : qsTr("Information")) + pane.frame.lc
                 font.family: pane.frame.fontFamily
                 font.pixelSize: Metrics.subtitlePixelSize
                 font.weight: Font.Medium
@@ -198,6 +201,18 @@ Rectangle {
         Item {
             visible: pane.infoOpen && !pane.cardShown
             Layout.fillHeight: true
+        }
+
+        // The conference's participants.
+        ParticipantsView {
+            objectName: "participantsView"
+            visible: pane.participantsOpen
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: Metrics.spacingMedium
+            Layout.rightMargin: Metrics.spacingMedium
+            frame: pane.frame
+            uiData: pane.participantsOpen ? pane.uiData : null
         }
 
         // The chat of the session; a call without a chat shows where its

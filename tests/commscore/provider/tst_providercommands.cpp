@@ -39,6 +39,9 @@
 #include "commscore/extensions/CoreExtensionList.h"
 #include "commscore/extensions/CoreMailIntegration.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/services/callservices/AgentStateService.h"
 #include "commscore/services/callservices/CallControlService.h"
 #include "commscore/services/callservices/CallService.h"
@@ -118,6 +121,7 @@ private slots:
     void sessionPartsReachTheSession();
     void requestsReachTheUserRequests();
     void sessionEventCommandsReachTheAccount();
+    void participantCommandsReachTheConference();
     void chatCommandsNeedAChat_data();
     void chatCommandsNeedAChat();
     void contactCommandsReachTheAccount();
@@ -263,6 +267,11 @@ void TestProviderCommands::check_data()
     QTest::newRow("chat pane maybe") << "chat-pane" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("contact card maybe") << "contact-card" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("contact card session 0") << "contact-card" << QStringList{"0", "on"} << "not a session number";
+    QTest::newRow("participant join no party") << "participant-join" << QStringList{"1", ""} << "the party is empty";
+    QTest::newRow("participant mute maybe") << "participant-mute" << QStringList{"1", "Ana", "maybe"} << "neither";
+    QTest::newRow("participant present session 0") << "participant-present" << QStringList{"0", "Ana", "on"}
+                                                   << "not a session number";
+    QTest::newRow("participant leave no name") << "participant-leave" << QStringList{"1", " "} << "is empty";
     QTest::newRow("refuse a number") << "service-refuse" << QStringList{"+1 900 555 0199"} << "";
     QTest::newRow("refuse no number") << "service-refuse" << QStringList{"nine hundred"} << "no phone number";
     QTest::newRow("call service on") << "service-set" << QStringList{"forward-no-answer", "on"} << "";
@@ -414,6 +423,42 @@ void TestProviderCommands::targetsMustExist()
     QVERIFY(!ProviderCommands::run(name, arguments).isEmpty());
     QVERIFY(CoreControl::communicationSessionIds().isEmpty());
     QCOMPARE(chatCount(), chats);
+}
+
+void TestProviderCommands::participantCommandsReachTheConference()
+{
+    QVERIFY(signIn("[]"));
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("incoming-call", {"+1 555 0123"}, &outcome), QString());
+    const QString id = outcome.mid(8);
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(id.toInt());
+    // Only a conference has participants to act on.
+    QCOMPARE(ProviderCommands::run("participant-leave", {id, "+1 555 0100"}), QStringLiteral("the session is no conference"));
+    QCOMPARE(ProviderCommands::run("participant-join", {id, "+1 555 0100"}), QString());
+    CoreParticipantsSource *participants = session->participants();
+    QVERIFY(participants);
+    QCOMPARE(participants->rowCount(), 3);
+
+    QCOMPARE(ProviderCommands::run("participant-mute", {id, "+1 555 0100", "on"}), QString());
+    QCOMPARE(ProviderCommands::run("participant-present", {id, "+1 555 0100", "on"}), QString());
+    CommsSessionParticipant *joined = participants->participants().constLast();
+    QVERIFY(joined->isMuted());
+    QCOMPARE(joined->role(), int(CommsSessionParticipant::Presenter));
+
+    // A refused request changes nothing; the next one goes through.
+    QCOMPARE(ProviderCommands::run("participant-refuse", {id, "mute"}), QString());
+    QCOMPARE(ProviderCommands::run("participant-refuse", {id, "hold"}).left(19), QStringLiteral("the request is none"));
+    QSignalSpy answers(participants->controlObject(), &CoreConferenceControl::answered);
+    participants->controlObject()->setAudio({joined}, true);
+    QVERIFY(answers.wait());
+    QCOMPARE(answers.constFirst().at(1).toBool(), false);
+    QVERIFY(joined->isMuted());
+
+    // The user's own entry never leaves by the other side's command.
+    QCOMPARE(ProviderCommands::run("participant-leave", {id, participants->ownParticipant()->participantId()}),
+             QStringLiteral("the conference has no other participant of that name or id"));
+    QCOMPARE(ProviderCommands::run("participant-leave", {id, "+1 555 0100"}), QString());
+    QCOMPARE(participants->rowCount(), 2);
 }
 
 void TestProviderCommands::chatCommandsNeedAChat_data()

@@ -297,6 +297,11 @@ void MainWindowController::connectAlertsAndManager()
                         &CommunicationsWindowManager::applyCoreViewMode);
         CHECKED_CONNECT(this, &MainWindowController::contactsChanged, m_communicationsWindowManager,
                         &CommunicationsWindowManager::listFiltersChanged);
+        // The participants of a session page share the lists' hover card.
+        CHECKED_CONNECT(m_communicationsWindowManager, &CommunicationsWindowManager::participantMouseOverRequested,
+                        this, &MainWindowController::showParticipantMouseOver);
+        CHECKED_CONNECT(m_communicationsWindowManager, &CommunicationsWindowManager::participantMouseOverHidden,
+                        this, &MainWindowController::hideContactMouseOver);
         CommunicationsWindowManager::MainWindowQueries queries;
         queries.minimisedBeforeAlert = [this] { return wasMinimisedBeforeAlert(); };
         queries.communicationAreaWidth = [this] { return communicationAreaWidth(); };

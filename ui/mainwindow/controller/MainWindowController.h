@@ -287,6 +287,8 @@ public:
     ListSelectionHandler *conversationSelectionHandler() const { return m_conversationSelectionHandler; }
     MessageBoxDialog *callConfirmationBox() const;
     bool isMainWindowFocused() const { return m_mainWindowFocused; }
+    // The hover card of a session page's participant (or contact).
+    void showParticipantMouseOver(QObject *object, bool isParticipant);
     ContactMouseOverWindow *contactHoverCard() const { return m_contactHoverCard; }
     // The objects behind the page, for the application and the tests.
     LeftPaneButtonsModel *leftpaneButtonsModel() const { return m_leftpaneButtonsModel; }

@@ -53,6 +53,13 @@ void MainWindowController::showSpaceMouseOver(const QVariant &group, const QStri
     m_contactHoverCard->setGroup(object, chatMessage, timestamp, isArchivedConversation, isConferaSpace);
 }
 
+void MainWindowController::showParticipantMouseOver(QObject *object, bool isParticipant)
+{
+    // The session page checked that its window has the focus.
+    if (m_contactHoverCard && object)
+        m_contactHoverCard->setContact(object, isParticipant, QString(), QString(), false, false);
+}
+
 void MainWindowController::hideContactMouseOver()
 {
     if (m_contactHoverCard)

@@ -256,6 +256,13 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
                     &CommunicationsWindowManager::onChatNotificationChanged, Qt::UniqueConnection);
     // The account's events about the session (its caller, its notices).
     m_sessionController->connectSession(session);
+    // Its participant lists follow the core's participant-list setting.
+    CHECKED_CONNECT(this, &CommunicationsWindowManager::listFiltersChanged, uiData,
+                    &CommsSessionUiData::refreshListFilters);
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::participantMouseOverRequested, this,
+                    &CommunicationsWindowManager::participantMouseOverRequested);
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::participantMouseOverHidden, this,
+                    &CommunicationsWindowManager::participantMouseOverHidden);
     CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
     CHECKED_CONNECT(uiData, &CommsSessionUiData::showAndActivateWindow, this,
                     &CommunicationsWindowManager::onShowRequested);

@@ -211,6 +211,9 @@ public slots:
 
 signals:
     void listFiltersChanged();
+    // A session page wants the hover card of a participant, or no card.
+    void participantMouseOverRequested(QObject *object, bool isParticipant);
+    void participantMouseOverHidden();
     void openPreferences(int pageType, int sectionType = -1, int itemTextId = -1);
     // A tab opened (true) or closed (false): its id, its title.
     void tabReported(const QString &id, const QString &title, bool open);

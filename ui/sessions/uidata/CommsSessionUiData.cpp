@@ -103,6 +103,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     createSessionActionsProvider();
     createCallMenuActionsProvider();
     createAttendedCallActions();
+    createParticipantModels();
     createContactCardData();
     // The session's call-menu actions and its window's menus.
     createMenus();

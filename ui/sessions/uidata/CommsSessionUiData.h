@@ -43,6 +43,14 @@ class AttachmentsToSendModel;
 class ChatMessageModel;
 class ChatMessageProxy;
 class SearchManager;
+class CommsSessionParticipant;
+class CoreParticipantsSource;
+class GroupedParticipantsAdapter;
+class ParticipantActions;
+class ParticipantGroupingModel;
+class ParticipantListModel;
+class ParticipantSelectionHandler;
+class QItemSelectionModel;
 
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
@@ -77,6 +85,17 @@ class CommsSessionUiData : public TabData
     // How the user joins their own room's meeting, as a text; empty while
     // no way is chosen.
     Q_PROPERTY(QString myroomMeetingMethod READ myroomMeetingMethod NOTIFY myroomMeetingMethodChanged)
+    // The conference's participants (CommsSessionParticipants.cpp): the
+    // grouped list the participants view shows, the adapter of the source
+    // of the moment, the selection handler of the list's delegates, the
+    // organiser's actions, and the mention and reader lists.
+    Q_PROPERTY(QObject *participants READ participantsObject NOTIFY participantsChanged)
+    Q_PROPERTY(QObject *groupedParticipants READ groupedParticipantsObject NOTIFY groupedParticipantsChanged)
+    Q_PROPERTY(QObject *participantSelectionHandler READ participantSelectionHandlerObject
+                   NOTIFY participantSelectionHandlerChanged)
+    Q_PROPERTY(QObject *participantActions READ participantActionsObject CONSTANT)
+    Q_PROPERTY(QObject *conferaMentionsParticipants READ mentionsParticipantsObject CONSTANT)
+    Q_PROPERTY(QObject *participantsReaderFilter READ readerParticipantsObject CONSTANT)
     // The loader of the session's web-pop page (the caller's information);
     // null only without an account.
     Q_PROPERTY(QObject *hubUrlLoader READ hubUrlLoaderObject CONSTANT)
@@ -280,6 +299,26 @@ public:
     // on it.
     Q_INVOKABLE void setAttendedCallNumber(const QString &number);
     // --- end of actions providers, contact card and menus -----------------
+
+    // --- Participants -----------------------------------------------------
+    // (CommsSessionParticipants.cpp)
+    QObject *participantsObject() const;
+    QObject *groupedParticipantsObject() const;
+    QObject *participantSelectionHandlerObject() const;
+    QObject *participantActionsObject() const;
+    QObject *mentionsParticipantsObject() const;
+    QObject *readerParticipantsObject() const;
+    ParticipantActions *participantActions() const { return m_participantActions; }
+    ParticipantSelectionHandler *participantSelectionHandler() const { return m_participantSelectionHandler; }
+    // Binds the lists to a new participants source (the same one again
+    // changes nothing).
+    void setParticipantsSource(CoreParticipantsSource *source);
+    Q_INVOKABLE void showOwnParticipantPopupMenu(const QPoint &position = QPoint());
+    Q_INVOKABLE void showParticipantPopupMenu(const QVariant &participants, const QPoint &position = QPoint());
+    Q_INVOKABLE void showParticipantMouseOver(const QVariant &participant, bool flag = false);
+    Q_INVOKABLE void triggerParticipantAction(const QVariant &participant, int actionId);
+    Q_INVOKABLE void triggerParticipantDefaultAction(const QVariant &participant);
+    // --- end of participants ----------------------------------------------
 
     // --- Chat, participant and notice commands ----------------------------
     // (CommsSessionCommands.cpp) The target (a participant id or address)
@@ -656,6 +695,18 @@ private:
     CoreActionsProvider *m_attendedCallActionsProvider = nullptr;
     QPointer<Contact> m_attendedCallContact;
     QPointer<QAbstractItemModel> m_participantRoleFilter;
+    // The participants (CommsSessionParticipants.cpp).
+    void createParticipantModels();
+    void onParticipantActionRequested(CommsSessionParticipant *participant, int kind);
+    ParticipantListModel *m_participantList = nullptr;
+    ParticipantGroupingModel *m_groupedList = nullptr;
+    QItemSelectionModel *m_participantSelection = nullptr;
+    ParticipantSelectionHandler *m_participantSelectionHandler = nullptr;
+    ParticipantActions *m_participantActions = nullptr;
+    ParticipantListModel *m_mentionsList = nullptr;
+    ParticipantListModel *m_readersList = nullptr;
+    GroupedParticipantsAdapter *m_participantsAdapter = nullptr;
+    QPointer<CoreParticipantsSource> m_participantsSource;
     QPointer<MessageBoxDialog> m_noticeBox;
     int m_droppedRefreshes = 0;
     TextSelectionHelper *m_textSelectionHelper = nullptr;
@@ -755,11 +806,24 @@ public slots:
     void updateTitle();
     // The participant hover card goes (the window lost its activation).
     void hideParticipantMouseOver();
+    // The participant lists follow the core's participant-list setting.
+    void refreshListFilters();
+    // Hands the call hint to the session's call.
+    void applyCallHint();
+    // The meeting method the participants source chose.
+    void setTextChoice(int choice);
 
 signals:
     void attentionRequested(int flags);
     void maximizeOnActivationChanged(bool maximize);
     void participantMouseOverHidden();
+    // The hover card of a participant is wanted (isParticipant: the object
+    // is a participant, not a contact); the window's host shows it.
+    void participantMouseOverRequested(QObject *object, bool isParticipant);
+    void participantsChanged();
+    void groupedParticipantsChanged();
+    void participantSelectionHandlerChanged();
+    void ownParticipantMenuReady();
     // A guest asks to join while this session is shown full screen: its
     // page shows the request itself.
     void showGuestNotificationInFullScreen();

@@ -10,7 +10,7 @@ namespace CommsUIDefs {
 Q_NAMESPACE
 
 // The pane beside the conversation.
-enum InfoPaneView { None = 0, VCard = 1, RoomInfo = 2, Files = 3 };
+enum InfoPaneView { None = 0, VCard = 1, RoomInfo = 2, Files = 3, Participants = 4 };
 Q_ENUM_NS(InfoPaneView)
 
 // How the session is presented. A session starts NotShown; CloseUi asks for

@@ -17,6 +17,8 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
@@ -43,6 +45,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
 
 class TestSessionPanes : public QObject
@@ -55,6 +58,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void togglesOpenOnePane();
+    void participantsView();
     void contactCardFromTheProvider();
     void contactCardEditsAndAdds_data();
     void contactCardEditsAndAdds();
@@ -251,6 +255,47 @@ void TestSessionPanes::togglesOpenOnePane()
     QVERIFY(!m_uiData->rightPaneChatVisible());
     QTRY_VERIFY(!pane->isVisible());
     QCOMPARE(stored(66), QVariant(false));
+}
+
+void TestSessionPanes::participantsView()
+{
+    QVERIFY(showSession());
+    QQuickItem *toggle = item(QStringLiteral("participantsPaneToggle"));
+    QVERIFY(toggle && !toggle->isVisible());
+
+    // The other side calls in a party whose name is markup, right-to-left
+    // and very long: it shows as it is, on one line.
+    const QString hostile = QStringLiteral("<b>\u202EBold</b>") + QString(10000, QLatin1Char('x'));
+    m_call->joinConferenceParty(hostile);
+    QTRY_VERIFY(toggle->isVisible());
+    click(QStringLiteral("participantsPaneToggle"));
+    QCOMPARE(m_uiData->infoPaneView(), 4);
+    QQuickItem *view = item(QStringLiteral("participantsView"));
+    QTRY_VERIFY(view && view->isVisible());
+    QVERIFY(!item(QStringLiteral("infoPane"))->isVisible());
+    QTRY_COMPARE(view->property("count").toInt(), 3);
+    QQuickItem *hostileName = nullptr;
+    const std::function<QQuickItem *(QQuickItem *)> nameItem = [&](QQuickItem *under) -> QQuickItem * {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->objectName() == QLatin1String("participantName") && child->property("text").toString() == hostile)
+                return child;
+            if (QQuickItem *found = nameItem(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY((hostileName = nameItem(view)) != nullptr);
+    QCOMPARE(hostileName->property("textFormat").toInt(), int(Qt::PlainText));
+    QVERIFY(hostileName->property("truncated").toBool());
+
+    // The party leaves by the other side's command.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("participant-leave"),
+                                   {QString::number(m_call->sessionId()), hostile.left(200)}),
+             QStringLiteral("the conference has no other participant of that name or id"));
+    const QString id = m_call->participants()->participants().constLast()->participantId();
+    QCOMPARE(ProviderCommands::run(QStringLiteral("participant-leave"), {QString::number(m_call->sessionId()), id}),
+             QString());
+    QTRY_COMPARE(view->property("count").toInt(), 2);
 }
 
 void TestSessionPanes::contactCardFromTheProvider()

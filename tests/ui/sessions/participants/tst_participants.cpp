@@ -1,0 +1,501 @@
+// The participants of a session's conference as the session's UI data
+// shows them: the lists and their re-binding, the selection, the two
+// popup menus and what their entries do against the stand-in core's
+// conference control.
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantsSource.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "tests/support/SignedInCore.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/participants/ParticipantActions.h"
+#include "ui/sessions/participants/ParticipantSelectionHandler.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QWindow>
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace {
+QStringList entryTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text());
+    }
+    return texts;
+}
+
+QAction *entry(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QAbstractItemModel *modelOf(QObject *object)
+{
+    return qobject_cast<QAbstractItemModel *>(object);
+}
+} // namespace
+
+class TestParticipants : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void listsFollowTheSource();
+    void selectionHandlerRows();
+    void ownMenu_data();
+    void ownMenu();
+    void participantMenu_data();
+    void participantMenu();
+    void actionsAgainstTheControl_data();
+    void actionsAgainstTheControl();
+    void muteAllLeavesTheOwnAudioToTheCall();
+    void participantLeavesWhileItsMenuIsOpen();
+    void confirmationsActOnTheirSessionOnly();
+    void hoverCardOnlyInTheActiveWindow();
+    void largeConference();
+
+private:
+    // A call that became a conference: the user, the first party and the
+    // joined ones.
+    CommunicationSession *startConference(const QStringList &joined);
+    CommsSessionUiData *makeUiData(CommunicationSession *session);
+    static CommsSessionParticipant *participantNamed(CommunicationSession *session, const QString &name);
+
+    SignedInCore m_core{QStringLiteral("participants@lumeris.test"), QStringLiteral("Pia Sander")};
+    std::unique_ptr<UiController> m_uiController;
+    QList<QPointer<CommsSessionUiData>> m_uiData;
+};
+
+void TestParticipants::initTestCase()
+{
+    qRegisterMetaType<QMenu *>();
+    QVERIFY(m_core.start());
+    CoreAccount *account = m_core.account();
+    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+    CoreControl::setConfigurationValue(107, true);
+    CoreControl::setConfigurationValue(97, true);
+    CoreControl::setConfigurationValue(493, true);
+}
+
+void TestParticipants::cleanup()
+{
+    for (const QPointer<CommsSessionUiData> &uiData : qAsConst(m_uiData))
+        delete uiData.data();
+    m_uiData.clear();
+    for (MessageBoxDialog *box : messageBoxes())
+        delete box;
+    const QList<int> ids = CoreControl::communicationSessionIds();
+    for (int id : ids)
+        CoreControl::endCall(id);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    CoreControl::setConfigurationValue(107, true);
+    CoreControl::setConfigurationValue(97, true);
+}
+
+void TestParticipants::cleanupTestCase()
+{
+    m_uiController.reset();
+}
+
+CommunicationSession *TestParticipants::startConference(const QStringList &joined)
+{
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0101"), true);
+    if (session) {
+        for (const QString &party : joined)
+            session->joinConferenceParty(party);
+    }
+    return session;
+}
+
+CommsSessionUiData *TestParticipants::makeUiData(CommunicationSession *session)
+{
+    auto *uiData = new CommsSessionUiData(session, m_uiController.get(), m_core.account(), nullptr);
+    m_uiData.append(uiData);
+    return uiData;
+}
+
+CommsSessionParticipant *TestParticipants::participantNamed(CommunicationSession *session, const QString &name)
+{
+    for (CommsSessionParticipant *participant : session->participants()->participants()) {
+        if (participant->name() == name)
+            return participant;
+    }
+    return nullptr;
+}
+
+void TestParticipants::listsFollowTheSource()
+{
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0101"), true);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QVERIFY(!uiData->groupedParticipantsObject());
+    QAbstractItemModelTester grouped(modelOf(uiData->participantsObject()));
+    QAbstractItemModelTester mentions(modelOf(uiData->mentionsParticipantsObject()));
+    QAbstractItemModelTester readers(modelOf(uiData->readerParticipantsObject()));
+    QCOMPARE(modelOf(uiData->participantsObject())->rowCount(), 0);
+
+    // QML reads the new handler when told of it, and the old one lives on
+    // until the event loop turns.
+    QPointer<QObject> oldHandler = uiData->participantSelectionHandlerObject();
+    QList<QObject *> handlersSeen;
+    connect(uiData, &CommsSessionUiData::participantSelectionHandlerChanged, this,
+            [&] { handlersSeen.append(uiData->participantSelectionHandlerObject()); });
+    QSignalSpy lists(uiData, &CommsSessionUiData::participantsChanged);
+    QSignalSpy adapters(uiData, &CommsSessionUiData::groupedParticipantsChanged);
+    session->joinConferenceParty(QStringLiteral("+1 555 0100"));
+    QCOMPARE(lists.count(), 1);
+    QCOMPARE(adapters.count(), 1);
+    QCOMPARE(handlersSeen.size(), 1);
+    QVERIFY(handlersSeen.constFirst() != oldHandler.data());
+    QTRY_VERIFY(oldHandler.isNull());
+    QAbstractItemModelTester adapter(modelOf(uiData->groupedParticipantsObject()));
+
+    QAbstractItemModel *participants = modelOf(uiData->participantsObject());
+    QCOMPARE(participants->rowCount(), 3);
+    QCOMPARE(modelOf(uiData->mentionsParticipantsObject())->rowCount(), 3);
+    // The readers are the others.
+    QCOMPARE(modelOf(uiData->readerParticipantsObject())->rowCount(), 2);
+    // The organiser's group leads.
+    QCOMPARE(participants->index(0, 0).data(CoreParticipantsSource::OwnRole).toBool(), true);
+
+    // A presenter moves into the presenters' group, ahead of the attendees.
+    CommsSessionParticipant *joined = participantNamed(session, QStringLiteral("+1 555 0100"));
+    QVERIFY(joined);
+    joined->setRole(CommsSessionParticipant::Presenter);
+    QCOMPARE(participants->index(1, 0).data(CoreParticipantsSource::IdRole).toString(), joined->participantId());
+
+    // Another party: the same source, nothing rebuilt, one row more.
+    session->joinConferenceParty(QStringLiteral("+1 555 0102"));
+    QCOMPARE(adapters.count(), 1);
+    QCOMPARE(handlersSeen.size(), 1);
+    QCOMPARE(participants->rowCount(), 4);
+    QVERIFY(session->participants()->removeParticipant(joined->participantId()));
+    QCOMPARE(participants->rowCount(), 3);
+    QCOMPARE(modelOf(uiData->readerParticipantsObject())->rowCount(), 2);
+
+    // The own entry follows the list setting.
+    CoreParticipantsSource::setListSetting(0);
+    uiData->refreshListFilters();
+    QCOMPARE(participants->rowCount(), 2);
+    CoreParticipantsSource::setListSetting(1);
+    uiData->refreshListFilters();
+    QCOMPARE(participants->rowCount(), 3);
+}
+
+void TestParticipants::selectionHandlerRows()
+{
+    QStandardItemModel model;
+    CommsSessionParticipant first(QStringLiteral("p1"), QStringLiteral("Ana"), QStringLiteral("ana@x.test"), 3,
+                                  false, QStringLiteral("c"));
+    QObject notAParticipant;
+    const QList<QPair<int, QObject *>> rows{{0, nullptr}, {2, &notAParticipant}, {3, &first}};
+    for (const auto &row : rows) {
+        auto *item = new QStandardItem;
+        item->setData(row.first, ParticipantSelectionHandler::ItemTypeRole);
+        item->setData(QVariant::fromValue(row.second), ParticipantSelectionHandler::ParticipantRole);
+        model.appendRow(item);
+    }
+    QItemSelectionModel selection(&model);
+    ParticipantSelectionHandler handler(&model, &selection);
+    QVERIFY(handler.selectionAsParticipantsList().isNull());
+    // The first participant row, past the rows of other item types.
+    handler.selectFirstSelectableRow();
+    QCOMPARE(handler.currentIndex(), 2);
+    QCOMPARE(handler.selectionAsParticipantsList().toList().size(), 1);
+    QCOMPARE(handler.selectionAsParticipantsList().toList().constFirst().value<QObject *>(), &first);
+    // A selection that starts with something else is no participant list.
+    selection.select(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    selection.select(model.index(2, 0), QItemSelectionModel::Select);
+    QVERIFY(handler.selectionAsParticipantsList().isNull());
+}
+
+void TestParticipants::ownMenu_data()
+{
+    QTest::addColumn<bool>("muteAndLock");
+    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<bool>("withConfirmations");
+    QTest::addColumn<QStringList>("entries");
+
+    const QString lock = QStringLiteral("Lock Conference");
+    const QString removeAll = QStringLiteral("Remove Everyone…");
+    const QString endAll = QStringLiteral("End Meeting for Everyone…");
+    const QString copy = QStringLiteral("Copy Attendees");
+    QTest::newRow("organiser") << true << false << true
+                               << QStringList{lock, removeAll, endAll, QStringLiteral("Mute All"),
+                                              QStringLiteral("Unmute All"), QStringLiteral("Dismiss All Participants"), copy};
+    QTest::newRow("no confirmations") << true << false << false
+                                      << QStringList{lock, QStringLiteral("Mute All"), QStringLiteral("Unmute All"),
+                                                     QStringLiteral("Dismiss All Participants"), copy};
+    QTest::newRow("mute and lock off") << false << false << true
+                                       << QStringList{removeAll, endAll, QStringLiteral("Dismiss All Participants"), copy};
+    QTest::newRow("restricted") << true << true << true << QStringList{copy};
+}
+
+void TestParticipants::ownMenu()
+{
+    QFETCH(bool, muteAndLock);
+    QFETCH(bool, restricted);
+    QFETCH(bool, withConfirmations);
+    QFETCH(QStringList, entries);
+
+    CoreControl::setConfigurationValue(107, muteAndLock);
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    session->setParticipantControlRestricted(restricted);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QMenu menu;
+    uiData->participantActions()->buildOwnParticipantMenu(&menu, session, withConfirmations);
+    QCOMPARE(entryTexts(&menu), entries);
+}
+
+void TestParticipants::participantMenu_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList contactEntries{QStringLiteral("Call"), QStringLiteral("Copy Address")};
+    QTest::newRow("attendee") << int(CommsSessionParticipant::Attendee) << false << 1
+                              << (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"),
+                                              QStringLiteral("Make Presenter")} + contactEntries);
+    QTest::newRow("presenter") << int(CommsSessionParticipant::Presenter) << false << 1
+                               << (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"),
+                                               QStringLiteral("Revoke Presenter")} + contactEntries);
+    QTest::newRow("restricted") << int(CommsSessionParticipant::Attendee) << true << 1 << contactEntries;
+    QTest::newRow("two") << int(CommsSessionParticipant::Attendee) << false << 2
+                         << QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"), QStringLiteral("Unmute")};
+    QTest::newRow("two restricted") << int(CommsSessionParticipant::Attendee) << true << 2 << QStringList{};
+}
+
+void TestParticipants::participantMenu()
+{
+    QFETCH(int, role);
+    QFETCH(bool, restricted);
+    QFETCH(int, selected);
+    QFETCH(QStringList, entries);
+
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    session->setParticipantControlRestricted(restricted);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QList<CommsSessionParticipant *> others;
+    for (CommsSessionParticipant *participant : session->participants()->participants()) {
+        if (!participant->isOwn()) {
+            participant->setRole(role);
+            others.append(participant);
+        }
+    }
+    std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, others.mid(0, selected)));
+    QVERIFY(menu);
+    QCOMPARE(entryTexts(menu.get()), entries);
+    for (const QAction *action : menu->actions())
+        QCOMPARE(action->property(ParticipantActions::participantIdsProperty).toStringList().size(), selected);
+}
+
+void TestParticipants::actionsAgainstTheControl_data()
+{
+    QTest::addColumn<QString>("entryText");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("participants");
+
+    const int attendee = CommsSessionParticipant::Attendee;
+    QTest::newRow("mute") << "Mute" << int(CoreConferenceControl::SetAudio) << false << true << attendee << 3;
+    QTest::newRow("mute refused") << "Mute" << int(CoreConferenceControl::SetAudio) << true << false << attendee << 3;
+    QTest::newRow("dismiss") << "Dismiss" << int(CoreConferenceControl::Remove) << false << false << attendee << 2;
+    QTest::newRow("dismiss refused") << "Dismiss" << int(CoreConferenceControl::Remove) << true << false << attendee << 3;
+    QTest::newRow("make presenter") << "Make Presenter" << int(CoreConferenceControl::GrantRole) << false << false
+                                    << int(CommsSessionParticipant::Presenter) << 3;
+    QTest::newRow("make presenter refused") << "Make Presenter" << int(CoreConferenceControl::GrantRole) << true
+                                            << false << attendee << 3;
+}
+
+void TestParticipants::actionsAgainstTheControl()
+{
+    QFETCH(QString, entryText);
+    QFETCH(int, operation);
+    QFETCH(bool, refused);
+    QFETCH(bool, muted);
+    QFETCH(int, role);
+    QFETCH(int, participants);
+
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    CoreConferenceControl *control = session->participants()->controlObject();
+    if (refused)
+        control->refuseNext(CoreConferenceControl::Operation(operation));
+    QPointer<CommsSessionParticipant> target = participantNamed(session, QStringLiteral("+1 555 0100"));
+    QVERIFY(target);
+    std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {target.data()}));
+    QAction *action = entry(menu.get(), entryText);
+    QVERIFY(action);
+    QSignalSpy answers(control, &CoreConferenceControl::answered);
+    action->trigger();
+    QVERIFY(answers.count() == 1 || answers.wait());
+    QCOMPARE(answers.constFirst().at(1).toBool(), !refused);
+    QCOMPARE(session->participants()->rowCount(), participants);
+    if (participants == 3) {
+        QVERIFY(target);
+        QCOMPARE(target->isMuted(), muted);
+        QCOMPARE(target->role(), role);
+    }
+}
+
+void TestParticipants::muteAllLeavesTheOwnAudioToTheCall()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QMenu menu;
+    uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
+    QSignalSpy answers(session->participants()->controlObject(), &CoreConferenceControl::answered);
+    entry(&menu, QStringLiteral("Mute All"))->trigger();
+    QVERIFY(answers.wait());
+    for (const CommsSessionParticipant *participant : session->participants()->participants())
+        QCOMPARE(participant->isMuted(), !participant->isOwn());
+}
+
+void TestParticipants::participantLeavesWhileItsMenuIsOpen()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0102")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    CoreConferenceControl *control = session->participants()->controlObject();
+    CommsSessionParticipant *leaving = participantNamed(session, QStringLiteral("+1 555 0100"));
+    QVERIFY(leaving);
+    std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {leaving}));
+    QAction *dismiss = entry(menu.get(), QStringLiteral("Dismiss"));
+    QAction *mute = entry(menu.get(), QStringLiteral("Mute"));
+    QVERIFY(dismiss && mute && dismiss->isEnabled());
+
+    // Dismissed once: a second trigger asks nothing more.
+    dismiss->trigger();
+    dismiss->trigger();
+    QCOMPARE(control->requestCount(), 1);
+
+    QVERIFY(session->participants()->removeParticipant(leaving->participantId()));
+    QVERIFY(!dismiss->isEnabled());
+    QVERIFY(!mute->isEnabled());
+    mute->trigger();
+    QCOMPARE(control->requestCount(), 1);
+    // The other participant stays as it was.
+    QCOMPARE(session->participants()->rowCount(), 3);
+}
+
+void TestParticipants::confirmationsActOnTheirSessionOnly()
+{
+    CommunicationSession *first = startConference({QStringLiteral("+1 555 0100")});
+    CommunicationSession *second = startConference({QStringLiteral("+1 555 0102")});
+    QVERIFY(first && second);
+    CommsSessionUiData *firstUi = makeUiData(first);
+    CommsSessionUiData *secondUi = makeUiData(second);
+    QMenu firstMenu;
+    QMenu secondMenu;
+    firstUi->participantActions()->buildOwnParticipantMenu(&firstMenu, first, true);
+    secondUi->participantActions()->buildOwnParticipantMenu(&secondMenu, second, true);
+    QSignalSpy firstConfirmed(firstUi->participantActions(), &ParticipantActions::firstConfirmed);
+    QSignalSpy secondConfirmed(secondUi->participantActions(), &ParticipantActions::firstConfirmed);
+
+    // Declined: nothing happens.
+    entry(&secondMenu, QStringLiteral("Remove Everyone…"))->trigger();
+    QTRY_VERIFY(visibleMessageBox());
+    buttonWithText(visibleMessageBox(), QStringLiteral("Cancel"))->click();
+    QTRY_VERIFY(!visibleMessageBox());
+    QCOMPARE(secondConfirmed.count(), 0);
+
+    entry(&secondMenu, QStringLiteral("Remove Everyone…"))->trigger();
+    QTRY_VERIFY(visibleMessageBox());
+    QCOMPARE(boxText(visibleMessageBox()), QStringLiteral("Remove every other participant from this meeting?"));
+    buttonWithText(visibleMessageBox(), QStringLiteral("Remove"))->click();
+    QTRY_COMPARE(second->participants()->rowCount(), 1);
+    QCOMPARE(secondConfirmed.count(), 1);
+    QCOMPARE(firstConfirmed.count(), 0);
+    QCOMPARE(first->participants()->rowCount(), 3);
+    QCOMPARE(first->participants()->controlObject()->requestCount(), 0);
+}
+
+void TestParticipants::hoverCardOnlyInTheActiveWindow()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QWindow host;
+    QWindow other;
+    uiData->setHostWindow(&host, false);
+    QSignalSpy cards(uiData, &CommsSessionUiData::participantMouseOverRequested);
+    const QVariant participant =
+        QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("+1 555 0100")));
+
+    other.show();
+    other.requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+    uiData->showParticipantMouseOver(participant);
+    QCOMPARE(cards.count(), 0);
+
+    host.show();
+    host.requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &host);
+    // Not a participant: no card.
+    uiData->showParticipantMouseOver(QVariant::fromValue(42));
+    QCOMPARE(cards.count(), 0);
+    uiData->showParticipantMouseOver(participant);
+    QCOMPARE(cards.count(), 1);
+    QCOMPARE(cards.constFirst().at(0).value<QObject *>(), participant.value<QObject *>());
+    QCOMPARE(cards.constFirst().at(1).toBool(), true);
+    uiData->setHostWindow(nullptr, false);
+}
+
+void TestParticipants::largeConference()
+{
+    QStringList parties;
+    for (int i = 0; i < 500; ++i)
+        parties.append(QStringLiteral("+1 555 %1").arg(1000 + i));
+    CommunicationSession *session = startConference(parties);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    auto *handler = qobject_cast<ParticipantSelectionHandler *>(uiData->participantSelectionHandlerObject());
+    QVERIFY(handler);
+    QAbstractItemModel *participants = modelOf(uiData->participantsObject());
+    QCOMPARE(participants->rowCount(), 502);
+
+    handler->select(1, 0);
+    handler->select(participants->rowCount() - 1, Qt::ShiftModifier);
+    const QVariant selected = handler->selectionAsParticipantsList();
+    QCOMPARE(selected.toList().size(), 501);
+    QSignalSpy menus(uiData, &CommsSessionUiData::openContextMenu);
+    uiData->showParticipantPopupMenu(selected);
+    QCOMPARE(menus.count(), 1);
+    QMenu *menu = menus.constFirst().at(0).value<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(entryTexts(menu), (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"), QStringLiteral("Unmute")}));
+    QCOMPARE(menu->actions().constFirst()->property(ParticipantActions::participantIdsProperty).toStringList().size(), 501);
+    delete menu;
+}
+
+QTEST_MAIN(TestParticipants)
+#include "tst_participants.moc"

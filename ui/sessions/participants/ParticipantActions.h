@@ -1,0 +1,119 @@
+#pragma once
+
+// What a session's organiser does to the participants of its conference,
+// and the two popup menus that offer it: the menu of the user's own entry
+// (lock or unlock the conference, mute or unmute everyone, dismiss
+// everyone, copy the attendees) and the menu of a selection of participants
+// (dismiss, mute, make presenter or revoke, open the contact card, call,
+// chat, copy the address). Requests go to the conference control and
+// answer later; the entries of a menu carry the ids of the participants
+// they act on, so a participant that has left is not acted on.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class CommsSessionParticipant;
+class CommunicationSession;
+class CoreAccount;
+#include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantsSource.h"
+class QAction;
+class QMenu;
+
+class ParticipantActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What a contact entry asks the owner for (the action-kind property).
+    enum ActionKind { OpenContactCard = 1, CallParticipant = 2, ChatWithParticipant = 3 };
+
+    // The names of the entries' dynamic properties.
+    static const char participantIdsProperty[];
+    static const char allParticipantsProperty[];
+    static const char conferenceIdProperty[];
+    static const char actionKindProperty[];
+    static const char copyTextProperty[];
+
+    ParticipantActions(CoreAccount *coreContext, QObject *sessionServices, QObject *owner, QObject *parent);
+    ~ParticipantActions() override;
+
+    CoreParticipantsSource *participantSource() const { return m_participantSource.data(); }
+    void setParticipantSource(CoreParticipantsSource *source);
+    CoreConferenceControl *conferenceControl() const { return m_conferenceControl.data(); }
+
+    // Fills the menu of the user's own entry in the session. The
+    // confirmed entries are built only with withConfirmations.
+    void buildOwnParticipantMenu(QMenu *menu, CommunicationSession *session, bool withConfirmations);
+    // A new menu (no parent; the caller owns it) for the participants, or
+    // null without a session.
+    QMenu *buildParticipantsMenu(CommunicationSession *session, const QList<CommsSessionParticipant *> &participants);
+
+    void setParticipantsMuted(const QList<CommsSessionParticipant *> &participants, bool mute);
+    void dismissParticipants(const QList<CommsSessionParticipant *> &participants, const QString &conferenceId);
+    // The participants of the ids the entry carries that are still there.
+    QList<CommsSessionParticipant *> participantsOfAction(const QObject *action) const;
+    static void tagActionParticipants(QObject *action, const QList<CommsSessionParticipant *> &participants);
+
+    // The texts of the entries (tests find entries by them).
+    static QString muteText();
+    static QString unmuteText();
+
+    Q_INVOKABLE bool copyAttendees();
+    Q_INVOKABLE void toggleParticipantMute(const QVariant &participant);
+
+signals:
+    void participantActionRequested(CommsSessionParticipant *participant, int kind);
+    void firstConfirmed();
+    void secondConfirmed();
+    void ownParticipantAffected();
+    // The owner opens the contact card of a participant, or passes the
+    // call hint to its call.
+    void contactCardRequested(QObject *contact, bool open);
+    void callHintRequested();
+
+public slots:
+    void setConferenceControl(CoreConferenceControl *control);
+    void setControlObject(CoreConferenceControl *control) { setConferenceControl(control); }
+    void applyToSelection(const QString &conferenceIds);
+    void requestParticipantAction();
+    void lockConference();
+    void unlockConference();
+    void muteAll();
+    void unmuteAll();
+    void muteSelection();
+    void unmuteSelection();
+    void onSenderToggled();
+    void grantRoleFromSender();
+    void revokeRoleFromSender();
+    void toggleForSelection();
+    void refreshMuteText();
+    void copyTextFromSender();
+    // Asks before the session's first or second confirmed operation; the
+    // answer reaches only the session of the menu that asked.
+    void confirmFirst();
+    void confirmSecond();
+
+private:
+    bool configurationOn(int id) const;
+    void addLockEntry(QMenu *menu);
+    void addMutePair(QMenu *menu, const QList<CommsSessionParticipant *> &participants, bool all);
+    void addMuteToggleEntry(QMenu *menu, CommsSessionParticipant *participant);
+    void addDismissEntry(QMenu *menu, CommunicationSession *session, bool all);
+    void addRoleEntry(QMenu *menu, CommsSessionParticipant *participant);
+    void addContactEntries(QMenu *menu, CommsSessionParticipant *participant);
+    void addConfirmedActions(QMenu *menu, CommunicationSession *session);
+    void ask(bool first, CommunicationSession *session);
+    void applyRole(QAction *action, bool grant);
+    // Greys out the entries whose participants have all left.
+    void refreshEntries(QMenu *menu);
+    QAction *addEntry(QMenu *menu, const QString &text, void (ParticipantActions::*slot)());
+
+    QPointer<CoreAccount> m_coreContext;
+    QPointer<QObject> m_owner;
+    QPointer<CoreParticipantsSource> m_participantSource;
+    QPointer<CoreConferenceControl> m_conferenceControl;
+    QPointer<QObject> m_sessionServices;
+};

@@ -1,0 +1,233 @@
+// The participants of a session's conference: the lists the page shows and
+// mentions from, their selection, the participants' popup menus and hover
+// card, and the actions on a participant.
+
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/session/calls/Call.h"
+#include "menus/model/NativeQMenu.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "ui/sessions/participants/GroupedParticipantsAdapter.h"
+#include "ui/sessions/participants/ParticipantActions.h"
+#include "ui/sessions/participants/ParticipantGroupingModel.h"
+#include "ui/sessions/participants/ParticipantListModel.h"
+#include "ui/sessions/participants/ParticipantSelectionHandler.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QWindow>
+
+namespace {
+// What the call hears when a participant asks for the organiser's
+// attention through the participant actions.
+const QString callHintTones = QStringLiteral("*0");
+} // namespace
+
+void CommsSessionUiData::createParticipantModels()
+{
+    const int setting = CoreParticipantsSource::listSetting();
+    m_participantList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
+    m_groupedList = new ParticipantGroupingModel(this);
+    m_groupedList->setList(m_participantList);
+    m_participantSelection = new QItemSelectionModel(m_groupedList, this);
+    m_participantSelectionHandler = new ParticipantSelectionHandler(m_groupedList, m_participantSelection, this);
+    m_groupedList->setSelectionModel(m_participantSelection);
+    m_participantActions = new ParticipantActions(m_coreContext.data(), m_actionsProvider, this, this);
+    CHECKED_CONNECT(m_participantActions, &ParticipantActions::participantActionRequested, this,
+                    &CommsSessionUiData::onParticipantActionRequested);
+    CHECKED_CONNECT(m_participantActions, &ParticipantActions::contactCardRequested, this,
+                    &CommsSessionUiData::attachContactCard);
+    CHECKED_CONNECT(m_participantActions, &ParticipantActions::callHintRequested, this,
+                    &CommsSessionUiData::applyCallHint);
+    m_mentionsList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
+    m_readersList = new ParticipantListModel(setting, ParticipantListModel::Readers, QString(), this);
+    if (CommunicationSession *session = m_session.data()) {
+        // A session becomes a conference later, or never.
+        CHECKED_CONNECT(session, &CommunicationSession::participantSourceChanged, this, [this] {
+            if (m_session && m_session->participants())
+                setParticipantsSource(m_session->participants());
+        });
+        if (session->participants())
+            setParticipantsSource(session->participants());
+    }
+}
+
+void CommsSessionUiData::setParticipantsSource(CoreParticipantsSource *source)
+{
+    if (!source) {
+        LOG(4) << "No participants source to show";
+        return;
+    }
+    if (source == m_participantsSource)
+        return;
+    m_participantsSource = source;
+    GroupedParticipantsAdapter *oldAdapter = m_participantsAdapter;
+    m_participantsAdapter = new GroupedParticipantsAdapter(source, this);
+    m_participantList->setSourceModel(m_participantsAdapter);
+    m_participantList->sort(0, Qt::AscendingOrder);
+    m_groupedList->setList(m_participantList);
+    m_mentionsList->setSourceModel(m_participantsAdapter);
+    m_readersList->setSourceModel(m_participantsAdapter);
+    m_readersList->sort(0, Qt::AscendingOrder);
+
+    // The new selection first, so that QML reads the new handler when told.
+    QItemSelectionModel *oldSelection = m_participantSelection;
+    ParticipantSelectionHandler *oldHandler = m_participantSelectionHandler;
+    m_participantSelection = new QItemSelectionModel(m_groupedList, this);
+    m_participantSelectionHandler = new ParticipantSelectionHandler(m_groupedList, m_participantSelection, this);
+    m_groupedList->setSelectionModel(m_participantSelection);
+    emit participantsChanged();
+    emit groupedParticipantsChanged();
+    emit participantSelectionHandlerChanged();
+    if (oldHandler)
+        oldHandler->deleteLater();
+    if (oldSelection)
+        oldSelection->deleteLater();
+    if (oldAdapter)
+        oldAdapter->deleteLater();
+
+    const CommunicationSession *session = m_session.data();
+    const bool controls = session && session->controlsParticipants() && !session->isParticipantControlRestricted();
+    if (controls) {
+        CHECKED_CONNECT(source, &CoreParticipantsSource::textChoiceChanged, this, &CommsSessionUiData::setTextChoice);
+        m_participantActions->setConferenceControl(source->controlObject());
+    }
+    CHECKED_CONNECT(source, &CoreParticipantsSource::controlObjectChanged, m_participantActions,
+                    &ParticipantActions::setControlObject);
+    CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, m_participantList, &ParticipantListModel::reevaluate);
+    CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, m_mentionsList, &ParticipantListModel::reevaluate);
+    CHECKED_CONNECT(source, &CoreParticipantsSource::readersChanged, m_readersList, &ParticipantListModel::reevaluate);
+    m_participantActions->setParticipantSource(source);
+    LOG(2) << "The session lists" << source->rowCount() << "participants";
+}
+
+void CommsSessionUiData::refreshListFilters()
+{
+    const int setting = CoreParticipantsSource::listSetting();
+    m_participantList->setListSetting(setting);
+    m_mentionsList->setListSetting(setting);
+}
+
+void CommsSessionUiData::setTextChoice(int choice)
+{
+    setMeetingMethodChoice(choice);
+}
+
+QObject *CommsSessionUiData::participantsObject() const
+{
+    return m_groupedList;
+}
+
+QObject *CommsSessionUiData::groupedParticipantsObject() const
+{
+    return m_participantsAdapter;
+}
+
+QObject *CommsSessionUiData::participantSelectionHandlerObject() const
+{
+    return m_participantSelectionHandler;
+}
+
+QObject *CommsSessionUiData::participantActionsObject() const
+{
+    return m_participantActions;
+}
+
+QObject *CommsSessionUiData::mentionsParticipantsObject() const
+{
+    return m_mentionsList;
+}
+
+QObject *CommsSessionUiData::readerParticipantsObject() const
+{
+    return m_readersList;
+}
+
+void CommsSessionUiData::showOwnParticipantPopupMenu(const QPoint &position)
+{
+    emit closeContextMenu();
+    auto *menu = new NativeQMenu;
+    m_participantActions->buildOwnParticipantMenu(menu, m_session.data(), true);
+    emit ownParticipantMenuReady();
+    emit openContextMenu(menu, position, true, nullptr);
+}
+
+void CommsSessionUiData::showParticipantPopupMenu(const QVariant &participants, const QPoint &position)
+{
+    emit closeContextMenu();
+    QList<CommsSessionParticipant *> selected;
+    const QVariantList list = participants.toList();
+    selected.reserve(list.size());
+    for (const QVariant &each : list) {
+        if (auto *participant = qobject_cast<CommsSessionParticipant *>(each.value<QObject *>()))
+            selected.append(participant);
+    }
+    QMenu *menu = m_participantActions->buildParticipantsMenu(m_session.data(), selected);
+    if (!menu) {
+        LOG(4) << "No session for a participants menu";
+        return;
+    }
+    emit openContextMenu(menu, position, true, nullptr);
+}
+
+void CommsSessionUiData::showParticipantMouseOver(const QVariant &participant, bool flag)
+{
+    const QWindow *host = hostWindow();
+    if (!host || host != QGuiApplication::focusWindow())
+        return;
+    if (QObject *object = participant.value<QObject *>())
+        emit participantMouseOverRequested(object, !flag);
+}
+
+void CommsSessionUiData::triggerParticipantAction(const QVariant &participant, int actionId)
+{
+    auto *target = qobject_cast<CommsSessionParticipant *>(participant.value<QObject *>());
+    if (!target || !m_callMenuActionsProvider)
+        return;
+    m_callMenuActionsProvider->setSubject(target->contact() ? target->contact() : target);
+    m_callMenuActionsProvider->triggerAction(actionId);
+}
+
+void CommsSessionUiData::triggerParticipantDefaultAction(const QVariant &participant)
+{
+    auto *target = qobject_cast<CommsSessionParticipant *>(participant.value<QObject *>());
+    if (!target || !m_callMenuActionsProvider)
+        return;
+    m_callMenuActionsProvider->setSubject(target->contact() ? target->contact() : target);
+    m_callMenuActionsProvider->triggerDefaultAction();
+}
+
+void CommsSessionUiData::onParticipantActionRequested(CommsSessionParticipant *participant, int kind)
+{
+    if (!participant)
+        return;
+    const QVariant target = QVariant::fromValue<QObject *>(participant);
+    switch (kind) {
+    case ParticipantActions::OpenContactCard:
+        attachContactCard(participant->contact(), true);
+        break;
+    case ParticipantActions::CallParticipant:
+        triggerParticipantAction(target, CoreAction::Call);
+        break;
+    case ParticipantActions::ChatWithParticipant:
+        triggerParticipantAction(target, CoreAction::Chat);
+        break;
+    default:
+        LOG(4) << "A participant action of kind" << kind << "is none the session knows";
+    }
+}
+
+void CommsSessionUiData::applyCallHint()
+{
+    Call *call = m_session ? m_session->call() : nullptr;
+    if (call)
+        call->sendTones(callHintTones);
+}
