@@ -690,6 +690,8 @@ void CommunicationSession::transferToAssistant(const QString &address)
 
 bool CommunicationSession::controlsParticipants() const
 {
+    if (m_controlsParticipants)
+        return true;
     const CommsSessionParticipant *own = m_participants ? m_participants->ownParticipant() : nullptr;
     return own && own->role() == CommsSessionParticipant::Organiser;
 }

@@ -389,7 +389,8 @@ public:
     // participant source.
     CoreParticipantsSource *participants() const { return m_participants; }
     // Whether the user may act on the participants (the participant-control
-    // query: the user organises the conference), and the provider's
+    // query: the user organises the conference, or the control API said so
+    // with setControlsParticipants), and the provider's
     // restriction of that control. Control API: the setter.
     bool controlsParticipants() const;
     // The room test of the participant menus: the user's own room, or a
@@ -449,9 +450,8 @@ public:
     // owns the source it is given.
     CoreParticipantsSource *participantsSource() const;
     void setParticipantsSource(CoreParticipantsSource *source);
-    // Whether the user controls the session's participants (the
-    // participant-control query). Control API: the setter.
-    bool controlsParticipants() const { return m_controlsParticipants; }
+    // Control API: the user controls the session's participants although
+    // no participant list says so (a meeting the user runs).
     void setControlsParticipants(bool on) { m_controlsParticipants = on; }
     // --- end of taking part and leaving ------------------------------------
 

@@ -116,11 +116,6 @@ void CommsSessionUiData::refreshListFilters()
     m_mentionsList->setListSetting(setting);
 }
 
-void CommsSessionUiData::setTextChoice(int choice)
-{
-    setMeetingMethodChoice(choice);
-}
-
 QObject *CommsSessionUiData::participantsObject() const
 {
     return m_groupedList;

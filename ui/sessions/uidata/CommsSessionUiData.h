@@ -810,8 +810,6 @@ public slots:
     void refreshListFilters();
     // Hands the call hint to the session's call.
     void applyCallHint();
-    // The meeting method the participants source chose.
-    void setTextChoice(int choice);
 
 signals:
     void attentionRequested(int flags);

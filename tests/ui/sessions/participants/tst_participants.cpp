@@ -220,7 +220,7 @@ void TestParticipants::selectionHandlerRows()
     ParticipantSelectionHandler handler(&model, &selection);
     QVERIFY(handler.selectionAsParticipantsList().isNull());
     // The first participant row, past the rows of other item types.
-    handler.selectFirstSelectableRow();
+    handler.selectFirstAccepted();
     QCOMPARE(handler.currentIndex(), 2);
     QCOMPARE(handler.selectionAsParticipantsList().toList().size(), 1);
     QCOMPARE(handler.selectionAsParticipantsList().toList().constFirst().value<QObject *>(), &first);
