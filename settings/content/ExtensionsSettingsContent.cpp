@@ -212,10 +212,13 @@ void ExtensionsSettingsContent::onIntegrationSwitchChanged(bool on)
         return;
     }
     LOG(1) << "The mail integration is ready";
+    bool registrationFailed = false;
     if (on) {
         if (!integration->isRegistered()) {
             LOG(1) << "The mail plug-in is registered through the updater";
-            CoreIntegrationQueries::handOverPluginRequest(registrationRequest());
+            // Without its plug-in the mail client shows nothing: the switch
+            // says so rather than looking as if all worked.
+            registrationFailed = !CoreIntegrationQueries::handOverPluginRequest(registrationRequest());
         } else {
             checkRegistrationOnce();
         }
@@ -228,7 +231,7 @@ void ExtensionsSettingsContent::onIntegrationSwitchChanged(bool on)
         return;
     }
     LOG(1) << "The mail integration took the switch";
-    m_integrationSwitch->setErrorTextId(NoError);
+    m_integrationSwitch->setErrorTextId(registrationFailed ? MailIntegrationFailed : NoError);
 }
 
 void ExtensionsSettingsContent::checkRegistrationOnce()

@@ -299,11 +299,15 @@ void TestExtensionsPage::integrationToggleErrors_data()
     QTest::addColumn<bool>("enableFails");
     QTest::addColumn<int>("errorId");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("registered");
 
-    QTest::newRow("no mail client") << false << false << false << int(MailIntegrationHostMissing) << false;
-    QTest::newRow("not ready") << true << true << false << int(MailIntegrationFailed) << false;
-    QTest::newRow("enabling fails") << true << false << true << int(MailIntegrationFailed) << false;
-    QTest::newRow("works") << true << false << false << int(NoError) << true;
+    QTest::newRow("no mail client") << false << false << false << int(MailIntegrationHostMissing) << false << true;
+    QTest::newRow("not ready") << true << true << false << int(MailIntegrationFailed) << false << true;
+    QTest::newRow("enabling fails") << true << false << true << int(MailIntegrationFailed) << false << true;
+    QTest::newRow("works") << true << false << false << int(NoError) << true << true;
+    // The updater cannot register the plug-in: the integration is on, but
+    // the switch says that it does not work yet.
+    QTest::newRow("registration fails") << true << false << false << int(MailIntegrationFailed) << true << false;
 }
 
 void TestExtensionsPage::integrationToggleErrors()
@@ -313,8 +317,9 @@ void TestExtensionsPage::integrationToggleErrors()
     QFETCH(bool, enableFails);
     QFETCH(int, errorId);
     QFETCH(bool, enabled);
+    QFETCH(bool, registered);
     CoreIntegrationQueries::setHostAvailable(hostAvailable);
-    CoreIntegrationQueries::setPluginRegistered(true);
+    CoreIntegrationQueries::setPluginRegistered(registered);
     CoreMailIntegration *integration = CoreMailIntegration::of(m_core.account());
     integration->setPrepareFails(prepareFails);
     integration->setEnableFails(enableFails);
@@ -334,7 +339,7 @@ void TestExtensionsPage::integrationToggleErrors()
     // ... and the next fill shows what the core holds.
     ExtensionsPage again(m_core.account());
     QVERIFY(again.item(MailIntegration));
-    QCOMPARE(again.item(MailIntegration)->isOn(), enabled);
+    QCOMPARE(again.item(MailIntegration)->isOn(), enabled && registered);
 }
 
 void TestExtensionsPage::registrationIsRequestedUntilRegistered()
