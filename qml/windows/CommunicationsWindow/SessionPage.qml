@@ -212,7 +212,8 @@ Item {
         model: sessionPage.creationWindow || sessionPage.uiData === null ? 0 : 3
 
         CallOverlay {
-            objectName: ["callTransferOverlay", "addParticipantsOverlay", "callParkOverlay"][index]
+            // The name stays a text while the repeater lets its overlays go.
+            objectName: ["callTransferOverlay", "addParticipantsOverlay", "callParkOverlay"][index] || ""
             anchors.fill: parent
             frame: sessionPage.frame
             uiData: sessionPage.uiData
