@@ -75,20 +75,12 @@ void CommsSessionUiData::createSessionActionsProvider()
         m_actionsProvider = new CoreActionsProvider(this, false, QVariant());
         m_actionsProvider->setSourceId(sourceId);
     }
-    if (participants) {
-        auto *filter = new CoreParticipantRoleFilter(participants, participantRoles(), m_actionsProvider);
-        m_participantRoleFilter = filter;
-        CHECKED_CONNECT(session, &CommunicationSession::participantSourceChanged, filter,
-                        &CoreParticipantRoleFilter::update);
-        m_actionsProvider->setRoleFilter(filter);
-    } else {
-        // The participants come with the session's participant source.
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            LOG(2) << "Sessions without a participant source: their actions have no participant filter";
-        }
-    }
+    // The participants come with the session's participant source: at the
+    // start, or when a call becomes a conference.
+    if (session)
+        CHECKED_CONNECT(session, &CommunicationSession::participantSourceChanged, this,
+                        &CommsSessionUiData::bindParticipantRoleFilter);
+    bindParticipantRoleFilter();
     m_actionsProvider->setActionKinds(sessionActionKinds(), 0);
     m_actionsProvider->setSubject(session);
 }
@@ -134,6 +126,25 @@ void CommsSessionUiData::setAttendedCallNumber(const QString &number)
 Contact *CommsSessionUiData::attendedCallContact() const
 {
     return m_attendedCallContact.data();
+}
+
+void CommsSessionUiData::bindParticipantRoleFilter()
+{
+    CommunicationSession *session = m_session.data();
+    QAbstractItemModel *participants = session ? session->participantSource() : nullptr;
+    if (!participants || !m_actionsProvider)
+        return;
+    m_actionsProvider->setSourceId(session->participantSourceId());
+    if (auto *filter = qobject_cast<CoreParticipantRoleFilter *>(m_participantRoleFilter.data())) {
+        // A changed source, or changed roles in the same one.
+        if (filter->sourceModel() != participants)
+            filter->setSourceModel(participants);
+        filter->update();
+        return;
+    }
+    auto *filter = new CoreParticipantRoleFilter(participants, participantRoles(), m_actionsProvider);
+    m_participantRoleFilter = filter;
+    m_actionsProvider->setRoleFilter(filter);
 }
 
 QAbstractItemModel *CommsSessionUiData::participantRoleFilter() const

@@ -643,6 +643,9 @@ private:
     // contact card and the menu bar, the session's requests to its page,
     // the account's services, the own contact and the language.
     void createSessionActionsProvider();
+    // Filters the session's participants by role for its actions, from the
+    // moment the session has a participant source.
+    void bindParticipantRoleFilter();
     void createCallMenuActionsProvider();
     void createAttendedCallActions();
     void createContactCardData();

@@ -251,6 +251,17 @@ void TestSessionActions::participantRoleFilter()
     QCOMPARE(filter->rowCount(), 4);
     delete m_uiData.data();
     session->setParticipantSource(nullptr, 0);
+
+    // A call that becomes a conference later gets its filter then.
+    CommsSessionUiData *later = makeUiData(session);
+    QVERIFY(!later->participantRoleFilter());
+    session->setParticipantSource(&participants, 72);
+    QVERIFY(later->participantRoleFilter());
+    QCOMPARE(later->actionsProvider()->roleFilter(), later->participantRoleFilter());
+    QCOMPARE(later->actionsProvider()->sourceId(), 72);
+    QCOMPARE(later->participantRoleFilter()->rowCount(), 4);
+    delete m_uiData.data();
+    session->setParticipantSource(nullptr, 0);
 }
 
 void TestSessionActions::contactCardClosed_data()
