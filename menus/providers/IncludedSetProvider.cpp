@@ -17,6 +17,7 @@
 #include "menus/builder/NativeMenuBuilder.h"
 #include "menus/model/NativeQMenu.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "menus/handler/ElideMenuText.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuBarActionId.h"
@@ -37,6 +38,8 @@ namespace {
 // The submenu model's group menu and the link that mirrors it.
 const char *const groupMenuProperty = "includedSetGroupMenu";
 const char *const groupLinkProperty = "includedSetGroupLink";
+// Places (a number with its label) are shortened to this many characters.
+constexpr int targetTextLimit = 60;
 
 CoreCommandBinding *makeBinding(QObject *bindingOwner, QObject *owner)
 {
@@ -487,6 +490,13 @@ bool IncludedSetProvider::bindItemToAction(MenuBarItem *item, int coreActionId)
         LOG(4) << "The entry of core action" << coreActionId << "does not reach it";
     ActionStateBinder *binder = item->stateBinder();
     binder->setFirstKindVote(action->isEnabled(), action);
+    // An action that goes while its menu is open leaves the entry greyed
+    // out (its vote goes with it, so the entry votes itself).
+    if (!connect(action, &QObject::destroyed, item, [this, item] {
+            m_boundActions.remove(item);
+            item->stateBinder()->setFirstKindVote(false, this);
+        }))
+        LOG(4) << "The entry of core action" << coreActionId << "does not hear of its action going";
     if (!connect(action, &CoreCommand::enabledChanged, binder, &ActionStateBinder::voteFromSender))
         LOG(4) << "The entry of core action" << coreActionId << "does not follow its state";
     fillTargetMenu(item, action, coreActionId);
@@ -519,7 +529,8 @@ void IncludedSetProvider::fillTargetMenu(MenuBarItem *item, QObject *actionObjec
             LOG(4) << "A target entry of core action" << coreActionId << "does not reach it";
         // Only the first place keeps the entry's shortcut.
         entry->setKeySequence(i == 0 ? item->keySequence(true) : QKeySequence());
-        entry->setText(NativeMenuBuilder::targetText(targets.at(i), true));
+        // A place's text comes from outside (a number, a label): shortened.
+        entry->setText(elideMenuText(NativeMenuBuilder::targetText(targets.at(i), true), targetTextLimit, 0));
         entry->setProperty(TargetIndexProperty, i);
         if (created)
             sub->insertItem(entry, -1);

@@ -8,6 +8,7 @@
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreCommand.h"
 #include "commscore/actions/CoreCommandBinding.h"
+#include "commscore/actions/CoreMenuTarget.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreGroupList.h"
@@ -54,6 +55,7 @@ private slots:
     void coreActionEntriesFollowTheirActions_data();
     void coreActionEntriesFollowTheirActions();
     void numbersBecomeASubmenu();
+    void fiftyNumbersKeepOneShortcut();
     void headerNamesTheSelection_data();
     void headerNamesTheSelection();
     void headerFollowsARenamedContact();
@@ -204,6 +206,26 @@ void TestIncludedSetProvider::numbersBecomeASubmenu()
     QVERIFY(!call->menuModel() || call->menuModel()->count() == 0);
 }
 
+void TestIncludedSetProvider::fiftyNumbersKeepOneShortcut()
+{
+    m_selection->addOne(contact(QStringLiteral("Sam Okafor"), 1), 0);
+    MenuBarItem *call = item(CoreAction::Call);
+    QList<CoreMenuTarget> numbers;
+    for (int i = 0; i < 50; ++i)
+        numbers.append(CoreMenuTarget(ContactProperties::WorkPhone, QStringLiteral("+1 555 %1").arg(i).repeated(i == 7 ? 20 : 1)));
+    provider()->binding()->command(CoreAction::Call)->setTargetValues(numbers);
+    MenuModel *places = call->menuModel();
+    QVERIFY(places);
+    QCOMPARE(places->count(), 50);
+    int withShortcut = 0;
+    for (int i = 0; i < places->count(); ++i) {
+        withShortcut += places->itemAt(i)->keySequence().isEmpty() ? 0 : 1;
+        QVERIFY(places->itemAt(i)->text().size() <= 60);
+    }
+    QCOMPARE(withShortcut, 1);
+    QVERIFY(places->itemAt(7)->text().endsWith(QChar(0x2026)));
+}
+
 void TestIncludedSetProvider::headerNamesTheSelection_data()
 {
     QTest::addColumn<QStringList>("names");
@@ -292,6 +314,16 @@ void TestIncludedSetProvider::groupSubmenusFollowTheSelection()
         QVERIFY(item(id));
         QCOMPARE(shown(item(id)), visible);
     }
+    if (visible) {
+        // Everyone is in Family: it can be left, Team joined.
+        MenuModel *add = item(MenuBarMenuId::EAddToGroup)->menuModel();
+        MenuModel *remove = item(MenuBarMenuId::ERemoveFromGroup)->menuModel();
+        QVERIFY(add && remove);
+        QCOMPARE(add->count(), 1);
+        QCOMPARE(add->itemAt(0)->text(), QStringLiteral("Team"));
+        QCOMPARE(remove->count(), 1);
+        QCOMPARE(remove->itemAt(0)->text(), QStringLiteral("Family"));
+    }
     // Add Contact stands for the one contact that is not in the list.
     QCOMPARE(shown(item(171)), listedContacts == 0 && unlistedContacts == 1);
     // Removing several contacts at once needs them all in the list.
@@ -323,27 +355,24 @@ void TestIncludedSetProvider::rebindingLetsGoOfTheEarlierAction()
 
 void TestIncludedSetProvider::refusedSourceKeepsTheEarlierOne()
 {
-    MenuDefinitions set(MenuBarWindowType::EMainWindow, MenuDefinitions::ContactActionsShortSet);
-    IncludedSetProvider *provider = createIncludedSetProviderFor(m_handler, set, m_core.account(),
-                                                                m_controller.get(), nullptr, m_handler);
-    Contact *sam = contact(QStringLiteral("Sam Okafor"), 1);
-    provider->attachSource(sam);
-    QCOMPARE(provider->binding()->source(), sam);
-    QCOMPARE(provider->watchedObjects(), QList<QObject *>{sam});
+    HeaderedSetProvider *sets = provider();
+    QCOMPARE(sets->binding()->source(), m_selection.get());
 
-    // The user's own contact is no source: the earlier one stays, and its
+    // The user's own contact is no source: the selection stays, and its
     // changes still reach the entries.
-    provider->attachSource(m_core.account()->contextHandle()->ownContact());
-    QCOMPARE(provider->binding()->source(), sam);
-    QSignalSpy inserted(provider->binding(), &QAbstractItemModel::rowsInserted);
-    sam->setValue(ContactProperties::Email, QStringLiteral("sam@mail.lumeris.test"));
-    QCOMPARE(inserted.count(), 1);
+    sets->attachSource(m_core.account()->contextHandle()->ownContact());
+    QCOMPARE(sets->binding()->source(), m_selection.get());
+    Contact *sam = contact(QStringLiteral("Sam Okafor"), 1);
+    m_selection->addOne(sam, 0);
+    QCOMPARE(item(headerItem)->text(), QStringLiteral("Sam Okafor"));
+    QCOMPARE(sets->watchedObjects(), QList<QObject *>{sam});
 
     // Something that offers no actions leaves the entries with none.
     QObject plain;
-    provider->attachSource(&plain);
-    QCOMPARE(provider->binding()->source(), nullptr);
-    QVERIFY(provider->watchedObjects().isEmpty());
+    sets->attachSource(&plain);
+    QCOMPARE(sets->binding()->source(), nullptr);
+    QVERIFY(sets->watchedObjects().isEmpty());
+    QVERIFY(!shown(item(CoreAction::Chat)));
 }
 
 void TestIncludedSetProvider::sessionSetFollowsItsBindingsRows()
