@@ -13,6 +13,7 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreGroupList.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/selection/CoreSelectionTracker.h"
 #include "menus/context/ContextMenuHandler.h"
@@ -60,6 +61,7 @@ private slots:
     void headerNamesTheSelection();
     void headerFollowsARenamedContact();
     void activeCommunicationsSwitchTheSetOff();
+    void chatWithSeveralReachesAllOfThem();
     void groupSubmenusFollowTheSelection_data();
     void groupSubmenusFollowTheSelection();
     void rebindingLetsGoOfTheEarlierAction();
@@ -283,6 +285,19 @@ void TestIncludedSetProvider::activeCommunicationsSwitchTheSetOff()
     QVERIFY(shown(item(CoreAction::Chat)));
     QVERIFY(enabled(item(MenuBarMenuId::EAddToGroup)));
     QCOMPARE(CoreActionsProvider::executionCount(CoreAction::Chat), 0);
+}
+
+void TestIncludedSetProvider::chatWithSeveralReachesAllOfThem()
+{
+    Contact *ada = contact(QStringLiteral("Ada Berg"));
+    Contact *sam = contact(QStringLiteral("Sam Okafor"));
+    m_selection->addList({ada, sam});
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    QVERIFY(control);
+    const int before = control->createdCommunications().size();
+    item(CoreAction::Chat)->trigger();
+    QTRY_COMPARE(control->createdCommunications().size(), before + 1);
+    QCOMPARE(control->createdCommunications().last(), (QList<int>{ada->contactKey(), sam->contactKey()}));
 }
 
 void TestIncludedSetProvider::groupSubmenusFollowTheSelection_data()
