@@ -65,6 +65,7 @@ private slots:
     void groupSubmenusFollowTheSelection_data();
     void groupSubmenusFollowTheSelection();
     void rebindingLetsGoOfTheEarlierAction();
+    void actionGoingGreysItsEntryOut();
     void refusedSourceKeepsTheEarlierOne();
     void sessionSetFollowsItsBindingsRows();
     void largeSelectionIsReadOncePerChange();
@@ -366,6 +367,19 @@ void TestIncludedSetProvider::rebindingLetsGoOfTheEarlierAction()
     // entry alone.
     CoreCommandBinding::setCoreActionAvailable(CoreAction::Chat, false);
     QVERIFY(enabled(chat));
+}
+
+void TestIncludedSetProvider::actionGoingGreysItsEntryOut()
+{
+    m_selection->addOne(contact(QStringLiteral("Sam Okafor")), 0);
+    MenuBarItem *chat = item(CoreAction::Chat);
+    QVERIFY(enabled(chat));
+    // The core takes the binding and its actions away while the menu is open.
+    delete provider()->ownBinding();
+    QVERIFY(!enabled(chat));
+    chat->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(CoreActionsProvider::executionCount(CoreAction::Chat), 0);
 }
 
 void TestIncludedSetProvider::refusedSourceKeepsTheEarlierOne()
