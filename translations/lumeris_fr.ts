@@ -707,6 +707,36 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 a partagé un lien à %2 : %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Vous avez commencé à partager votre écran à %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Vous avez arrêté de partager votre écran à %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 a commencé à partager son écran à %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 a arrêté de partager son écran à %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share stopped at its time limit of %1 minutes at %2</source>
+        <translation>Le partage d'écran s'est arrêté à %2, à sa limite de %1 minutes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>Le partage d'écran a échoué à %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>

@@ -197,6 +197,11 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
     }
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::attentionRequested, this,
                     &CommunicationsWindow::requestAttention);
+    // Without a main window the session's own window alerts.
+    CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::alertRequested, this, [this](bool alert) {
+        if (alert)
+            requestAttention(TaskbarAttention);
+    });
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::maximizeOnActivationChanged, this,
                     &CommunicationsWindow::updateMaximizeOnActivation);
     // The window stays above the others no longer than the session wants.
