@@ -382,6 +382,15 @@ bool CommunicationsWindow::leave()
         LOG(3) << "Nothing to leave";
         return false;
     }
+    CommsSessionUiData *uiData = m_sessionUiData.data();
+    if (uiData && !uiData->canLeaveWithoutAsking()) {
+        // The guest is asked first (a second request brings the open
+        // question forward); the answer ends the client, and the meeting
+        // with it.
+        LOG(2) << "The guest's leaving asks first";
+        uiData->quit();
+        return true;
+    }
     auto *meeting = qobject_cast<MeetingAccount *>(m_coreContext.data());
     LOG(2) << "The guest leaves the meeting";
     // Reason 0: the guest's own choice. The functor goes with the account.
