@@ -107,6 +107,7 @@ private slots:
     void modelsGoAfterTheViews();
     void sessionNoticesReachTheChat();
     void shareCourseReachesTheChat();
+    void noticesWrapInANarrowChat();
     void appendsOnlyToAFileBeingSent();
     void searchResultsHaveTheirPresenceFollowed();
     void chatPage();
@@ -464,6 +465,31 @@ void TestSessionChat::shareCourseReachesTheChat()
     QVERIFY(oldStore);
     QCOMPARE(oldStore->rowCount(), oldRows);
     m_session->setShare(nullptr);
+}
+
+// Notices of a few lines in a narrow chat: each row is as tall as its text,
+// also when a new width wraps it anew (cleanup fails on any QML warning).
+void TestSessionChat::noticesWrapInANarrowChat()
+{
+    QVERIFY(showChat());
+    m_window->resize(260, 600);
+    auto *own = new ShareBase();
+    m_session->setShare(own);
+    own->setTimeLimited(true);
+    own->setState(ShareBase::OwnShareRunningState);
+    own->reportTimeLimit(1800);
+    own->reportFixedError();
+    m_session->setShare(nullptr);
+    auto infoRowTexts = [this] { return textsOf(m_window->rootObject(), QStringLiteral("infoRow")).join('|'); };
+    QTRY_VERIFY2(infoRowTexts().contains(QStringLiteral("You stopped sharing your screen")), qPrintable(infoRowTexts()));
+    QQuickItem *row = item(QStringLiteral("infoRow"));
+    QVERIFY(row);
+    QTRY_VERIFY(row->height() > 0);
+    m_window->resize(600, 600);
+    QTRY_VERIFY(row->width() > 400);
+    m_window->resize(200, 600);
+    QTRY_VERIFY(row->width() < 250);
+    QCOMPARE(row->height(), row->implicitHeight());
 }
 
 void TestSessionChat::appendsOnlyToAFileBeingSent()
