@@ -727,10 +727,13 @@
         <source>%1 stopped sharing their screen at %2</source>
         <translation>%1 hat um %2 aufgehört, den Bildschirm zu teilen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The screen share stopped at its time limit of %1 minutes at %2</source>
-        <translation>Die Bildschirmfreigabe endete um %2 an ihrer Zeitgrenze von %1 Minuten</translation>
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>Die Bildschirmfreigabe endete um %1 an ihrer Zeitgrenze von %n Minute</numerusform>
+            <numerusform>Die Bildschirmfreigabe endete um %1 an ihrer Zeitgrenze von %n Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

@@ -727,10 +727,13 @@
         <source>%1 stopped sharing their screen at %2</source>
         <translation>%1 stopped sharing their screen at %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The screen share stopped at its time limit of %1 minutes at %2</source>
-        <translation>The screen share stopped at its time limit of %1 minutes at %2</translation>
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>The screen share stopped at %1 at its time limit of %n minute</numerusform>
+            <numerusform>The screen share stopped at %1 at its time limit of %n minutes</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

@@ -727,10 +727,13 @@
         <source>%1 stopped sharing their screen at %2</source>
         <translation>%1 dejó de compartir su pantalla a las %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The screen share stopped at its time limit of %1 minutes at %2</source>
-        <translation>La pantalla compartida se detuvo a las %2 al llegar a su límite de %1 minutos</translation>
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>La pantalla compartida se detuvo a las %1 al llegar a su límite de %n minuto</numerusform>
+            <numerusform>La pantalla compartida se detuvo a las %1 al llegar a su límite de %n minutos</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

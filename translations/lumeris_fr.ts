@@ -727,10 +727,13 @@
         <source>%1 stopped sharing their screen at %2</source>
         <translation>%1 a arrêté de partager son écran à %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The screen share stopped at its time limit of %1 minutes at %2</source>
-        <translation>Le partage d'écran s'est arrêté à %2, à sa limite de %1 minutes</translation>
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>Le partage d'écran s'est arrêté à %1, à sa limite de %n minute</numerusform>
+            <numerusform>Le partage d'écran s'est arrêté à %1, à sa limite de %n minutes</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

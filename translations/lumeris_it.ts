@@ -727,10 +727,13 @@
         <source>%1 stopped sharing their screen at %2</source>
         <translation>%1 ha smesso di condividere lo schermo alle %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The screen share stopped at its time limit of %1 minutes at %2</source>
-        <translation>La condivisione dello schermo si è fermata alle %2 al limite di %1 minuti</translation>
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>La condivisione dello schermo si è fermata alle %1 al limite di %n minuto</numerusform>
+            <numerusform>La condivisione dello schermo si è fermata alle %1 al limite di %n minuti</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

@@ -727,10 +727,14 @@
         <source>%1 stopped sharing their screen at %2</source>
         <translation>%1 przestaje udostępniać ekran o %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The screen share stopped at its time limit of %1 minutes at %2</source>
-        <translation>Udostępnianie ekranu zatrzymało się o %2 po osiągnięciu limitu %1 minut</translation>
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minuty</numerusform>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minut</numerusform>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minut</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

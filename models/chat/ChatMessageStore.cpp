@@ -247,8 +247,8 @@ void ChatMessageStore::addSharerInfo(const QString &name, bool started)
 
 void ChatMessageStore::addShareLimitInfo(uint minutes)
 {
-    addNotice(tr("The screen share stopped at its time limit of %1 minutes at %2")
-                  .arg(QString::number(minutes), timeText()));
+    addNotice(tr("The screen share stopped at %1 at its time limit of %n minute(s)", nullptr, int(minutes))
+                  .arg(timeText()));
 }
 
 void ChatMessageStore::addShareFailureInfo()

@@ -27,6 +27,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -633,9 +634,10 @@ void TestChatMessageModel::shareNotices_data()
     // no name: nobody), "detach" (the share ends).
     QTest::addColumn<int>("stateBefore");
     QTest::addColumn<QStringList>("steps");
+    // The notices, each time of day written as TIME.
     QTest::addColumn<QStringList>("notices");
-    const QString ownStarted = QStringLiteral("You started sharing your screen at ");
-    const QString ownStopped = QStringLiteral("You stopped sharing your screen at ");
+    const QString ownStarted = QStringLiteral("You started sharing your screen at TIME");
+    const QString ownStopped = QStringLiteral("You stopped sharing your screen at TIME");
     QTest::newRow("own share from the selection to its end")
         << 0 << QStringList{"state 7", "state 5", "state 0"} << QStringList{ownStarted, ownStopped};
     QTest::newRow("a new target keeps the own share running")
@@ -648,14 +650,14 @@ void TestChatMessageModel::shareNotices_data()
         << 0 << QStringList{"detach", "state 5", "limited 120", "fixed"} << QStringList{};
     QTest::newRow("time limit only of a share under a limit")
         << 5 << QStringList{"limit 600", "limited 150"}
-        << QStringList{"The screen share stopped at its time limit of 2 minutes at "};
-    QTest::newRow("failure") << 5 << QStringList{"fixed"} << QStringList{"The screen share failed at "};
+        << QStringList{"The screen share stopped at TIME at its time limit of 2 minute(s)"};
+    QTest::newRow("failure") << 5 << QStringList{"fixed"} << QStringList{"The screen share failed at TIME"};
     QTest::newRow("sharers come and go")
         << 0 << QStringList{"sharer Sam Okafor", "sharer Sam Okafor", "sharer <i>Eve</i>", "sharer"}
-        << QStringList{"<b>Sam Okafor</b> started sharing their screen at ",
-                       "<b>Sam Okafor</b> stopped sharing their screen at ",
-                       "<b>&lt;i&gt;Eve&lt;/i&gt;</b> started sharing their screen at ",
-                       "<b>&lt;i&gt;Eve&lt;/i&gt;</b> stopped sharing their screen at "};
+        << QStringList{"<b>Sam Okafor</b> started sharing their screen at TIME",
+                       "<b>Sam Okafor</b> stopped sharing their screen at TIME",
+                       "<b>&lt;i&gt;Eve&lt;/i&gt;</b> started sharing their screen at TIME",
+                       "<b>&lt;i&gt;Eve&lt;/i&gt;</b> stopped sharing their screen at TIME"};
     QTest::newRow("nobody was sharing") << 0 << QStringList{"sharer"} << QStringList{};
 }
 
@@ -685,15 +687,14 @@ void TestChatMessageModel::shareNotices()
             f.model->attachShare(nullptr);
         }
     }
+    const QRegularExpression time(QStringLiteral("\\b\\d{1,2}:\\d{2}( [AP]M)?"));
     QStringList texts;
     for (int row = 0; row < f.model->rowCount(); ++row) {
         QCOMPARE(f.model->index(row).data(ChatMessageModel::ItemTypeRole).toInt(),
                  int(ChatMessageModel::TypeInfoMessage));
-        texts << f.model->index(row).data().toString();
+        texts << f.model->index(row).data().toString().replace(time, QStringLiteral("TIME"));
     }
-    QCOMPARE(texts.size(), notices.size());
-    for (int row = 0; row < notices.size(); ++row)
-        QVERIFY2(texts.at(row).startsWith(notices.at(row)), qPrintable(texts.at(row)));
+    QCOMPARE(texts, notices);
 }
 
 void TestChatMessageModel::fixedNotices()
