@@ -1333,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 hat die Unterhaltung beendet.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>Die Freigabe wurde nach ihrem Zeitlimit von %1 Minuten beendet.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>Die Freigabe wurde nach ihrem Zeitlimit von %n Minute beendet.</numerusform>
+            <numerusform>Die Freigabe wurde nach ihrem Zeitlimit von %n Minuten beendet.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

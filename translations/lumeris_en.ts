@@ -1333,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 ended the conversation.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>The share stopped at its time limit of %1 minutes.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>The share stopped at its time limit of %n minute.</numerusform>
+            <numerusform>The share stopped at its time limit of %n minutes.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

@@ -1333,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 ha finalizado la conversación.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>El uso compartido se detuvo al alcanzar su límite de %1 minutos.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>El uso compartido se detuvo al alcanzar su límite de %n minuto.</numerusform>
+            <numerusform>El uso compartido se detuvo al alcanzar su límite de %n minutos.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

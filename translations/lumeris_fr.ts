@@ -1333,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 a mis fin à la conversation.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>Le partage s'est arrêté à sa limite de %1 minutes.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>Le partage s'est arrêté à sa limite de %n minute.</numerusform>
+            <numerusform>Le partage s'est arrêté à sa limite de %n minutes.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

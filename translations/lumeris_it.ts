@@ -1333,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 ha terminato la conversazione.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>La condivisione si è interrotta al limite di %1 minuti.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>La condivisione si è interrotta al limite di %n minuto.</numerusform>
+            <numerusform>La condivisione si è interrotta al limite di %n minuti.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

@@ -1334,10 +1334,14 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 zakończył(a) rozmowę.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>Udostępnianie zatrzymało się po limicie czasu wynoszącym %1 min.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

@@ -346,7 +346,7 @@ void CommsSessionUiData::showTimeLimitError(uint seconds)
     const auto *share = qobject_cast<const ShareBase *>(sender());
     if (!share || !share->hasTimeLimit())
         return;
-    setErrorText(tr("The share stopped at its time limit of %1 minutes.").arg(QString::number(seconds / 60)));
+    setErrorText(tr("The share stopped at its time limit of %n minute(s).", nullptr, int(seconds / 60)));
 }
 
 void CommsSessionUiData::showFixedError()
