@@ -707,6 +707,39 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 compartió un enlace a las %2: %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Empezó a compartir su pantalla a las %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Dejó de compartir su pantalla a las %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 empezó a compartir su pantalla a las %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 dejó de compartir su pantalla a las %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>La pantalla compartida se detuvo a las %1 al llegar a su límite de %n minuto</numerusform>
+            <numerusform>La pantalla compartida se detuvo a las %1 al llegar a su límite de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>La pantalla compartida falló a las %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 ha finalizado la conversación.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>El uso compartido se detuvo al alcanzar su límite de %1 minutos.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>El uso compartido se detuvo al alcanzar su límite de %n minuto.</numerusform>
+            <numerusform>El uso compartido se detuvo al alcanzar su límite de %n minutos.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

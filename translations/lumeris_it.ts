@@ -707,6 +707,39 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 ha condiviso un link alle %2: %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Hai iniziato a condividere lo schermo alle %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Hai smesso di condividere lo schermo alle %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 ha iniziato a condividere lo schermo alle %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 ha smesso di condividere lo schermo alle %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>La condivisione dello schermo si è fermata alle %1 al limite di %n minuto</numerusform>
+            <numerusform>La condivisione dello schermo si è fermata alle %1 al limite di %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>La condivisione dello schermo non è riuscita alle %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 ha terminato la conversazione.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>La condivisione si è interrotta al limite di %1 minuti.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>La condivisione si è interrotta al limite di %n minuto.</numerusform>
+            <numerusform>La condivisione si è interrotta al limite di %n minuti.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />

@@ -707,6 +707,40 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 udostępnił link o %2: %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Zacząłeś udostępniać ekran o %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Przestałeś udostępniać ekran o %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 zaczyna udostępniać ekran o %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 przestaje udostępniać ekran o %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minuty</numerusform>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minut</numerusform>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>Udostępnianie ekranu nie powiodło się o %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1334,14 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 zakończył(a) rozmowę.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>Udostępnianie zatrzymało się po limicie czasu wynoszącym %1 min.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />
