@@ -25,6 +25,12 @@ void CoreGroupEntry::setName(const QString &name)
         return;
     m_name = name;
     emit nameChanged();
+    emit changed();
+}
+
+int CoreGroupEntry::orderingKey() const
+{
+    return m_list ? m_list->indexOfKey(m_key) : -1;
 }
 
 void CoreGroupEntry::moveTo(int offset, bool toEnd)

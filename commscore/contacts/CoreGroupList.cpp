@@ -80,6 +80,10 @@ void CoreGroupList::moveGroup(const QString &key, int position)
     m_groups.move(from, to);
     LOG_CAT(1, "core") << "Group" << m_groups.at(to)->id() << "moved from" << from << "to" << to;
     emit orderChanged();
+    // Every group between the two places has a new ordering key.
+    const QList<CoreGroupEntry *> moved = m_groups.mid(qMin(from, to), qAbs(to - from) + 1);
+    for (CoreGroupEntry *group : moved)
+        emit group->changed();
 }
 
 CoreGroupEntry *CoreGroupList::addGroup(int id, const QString &name, const QString &key)
