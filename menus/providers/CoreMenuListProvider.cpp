@@ -114,6 +114,9 @@ void CoreMenuListProvider::addEntry(CoreGroupEntry *entry)
         ++index;
     m_entries.insert(index, entry);
     MenuBarItem *item = m_menuModel->createItem(entryText(entry));
+    // Menus take an entry's kind as it joins them: it is a submenu from the
+    // start.
+    item->ensureMenuModel(false);
     m_menuModel->insertItem(item, index);
     QPointer<CoreGroupEntry> guard = entry;
     if (!CHECKED_CONNECT(entry, &CoreGroupEntry::nameChanged, item, [item, guard] {

@@ -206,7 +206,8 @@ void OtherSessionListProvider::removeSession(CommunicationSession *session)
 {
     LOG(2) << "Session" << (session ? session->sessionId() : 0) << "leaves the other-session list";
     if (session && session == m_ownSession) {
-        LOG(4) << "The window's own session ended before its menus";
+        // Routine: a session ends before its window and menus go.
+        LOG(2) << "The window's own session ended; its other-session list stays as it is";
         m_ownSession = nullptr;
         return;
     }

@@ -5,6 +5,7 @@
 #include "menus/handler/CorePropertyBinding.h"
 #include "menus/handler/CorePropertyCondition.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuModel.h"
@@ -57,6 +58,8 @@ SessionListProvider::SessionListProvider(MenuModel *target, MenuBarHandler *hand
         LOG(4) << "The session list hears of no session's end";
     MenuBarItem *header = handler ? handler->findItemByKey(HeaderItemId) : nullptr;
     if (header) {
+        // The handler holds the header back until its list has a provider.
+        header->stateBinder()->forgetVoter(handler);
         auto *condition = new CorePropertyCondition(this, "headerText", QMetaType::QString, header);
         new CorePropertyBinding(header, "text", condition);
         LanguageChangeNotifier::addObject(this);

@@ -6,6 +6,7 @@
 #include "commscore/contacts/CoreGroupEntry.h"
 #include "commscore/contacts/CoreGroupList.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuItemType.h"
 #include "menus/model/MenuModel.h"
 #include "menus/providers/CoreMenuListProvider.h"
 #include "platform/MemoryLogAppender.h"
@@ -176,6 +177,13 @@ void TestCoreMenuListProvider::followsTheGroupList()
 
     makeProvider();
     const QHash<QString, MenuBarItem *> before = firstEntries();
+    // What joins the menu joins it as a submenu: menus take an entry's kind
+    // as it comes.
+    QList<int> joinedTypes;
+    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            joinedTypes << m_model->itemAt(row)->itemType();
+    });
     const QStringList words = change.split(QLatin1Char(' '));
     CoreGroupEntry *group = nullptr;
     for (CoreGroupEntry *each : m_groups->groups()) {
@@ -194,6 +202,8 @@ void TestCoreMenuListProvider::followsTheGroupList()
         group->setName(QStringLiteral("Vendors"));
 
     QTRY_COMPARE(rows(), order);
+    for (int type : qAsConst(joinedTypes))
+        QCOMPARE(type, int(MenuItemType::EMenu));
     const QHash<QString, MenuBarItem *> after = firstEntries();
     QStringList renewed;
     for (const QString &name : order) {

@@ -218,6 +218,8 @@ void TestSessionListProvider::headerFollowsTheSessions()
 {
     makeProvider();
     QCOMPARE(header(), QStringLiteral("No open communications"));
+    // The header shows once its list has a provider.
+    QVERIFY(m_handler->findItemByKey(209)->isVisible());
     CommunicationSession *chat = m_core.startChat();
     QVERIFY(chat);
     QTRY_COMPARE(header(), QStringLiteral("Open communications"));
