@@ -28,10 +28,6 @@ void CoreGroupEntry::setName(const QString &name)
     emit changed();
 }
 
-int CoreGroupEntry::orderingKey() const
-{
-    return m_list ? m_list->indexOfKey(m_key) : -1;
-}
 
 void CoreGroupEntry::moveTo(int offset, bool toEnd)
 {

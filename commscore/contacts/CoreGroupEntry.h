@@ -30,7 +30,7 @@ public:
     QString key() const { return m_key; }
     // Where the group stands among the user's groups: lower keys come
     // first; -1 once the group is in no list.
-    int orderingKey() const;
+    int orderingKey() const { return m_orderingKey; }
     // The list that holds the group; null once it is gone.
     CoreGroupList *list() const;
 
@@ -54,11 +54,14 @@ signals:
     void changed();
 
 private:
+    friend class CoreGroupList;
     void moveTo(int offset, bool toEnd);
 
     const int m_id;
     QString m_name;
     const QString m_key;
     bool m_updating = false;
+    // Kept by the list, so that menus sorting many groups ask it cheaply.
+    int m_orderingKey = -1;
     QPointer<CoreGroupList> m_list;
 };
