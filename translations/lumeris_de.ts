@@ -4318,6 +4318,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Call &amp;Feature</source>
         <translation>Anruf&amp;funktion beenden</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>Zu &amp;Kontakten hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>
@@ -7510,6 +7515,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Open communications</source>
         <comment>communications menu header</comment>
         <translation>Offene Kommunikationen</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Chat-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Chat-Adresse %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
 </context>
 </TS>

@@ -4318,6 +4318,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Call &amp;Feature</source>
         <translation>Stop Call &amp;Feature</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>A&amp;dd to Contacts</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>
@@ -7510,6 +7515,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Open communications</source>
         <comment>communications menu header</comment>
         <translation>Open communications</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Chat address</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Chat address %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 and %2 others</translation>
     </message>
 </context>
 </TS>

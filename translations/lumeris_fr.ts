@@ -4318,6 +4318,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Call &amp;Feature</source>
         <translation>Arrêter la &amp;fonction d’appel</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>&amp;Ajouter aux contacts</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>
@@ -7510,6 +7515,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Open communications</source>
         <comment>communications menu header</comment>
         <translation>Communications ouvertes</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Adresse de chat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Adresse de chat %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 et %2 autres</translation>
     </message>
 </context>
 </TS>

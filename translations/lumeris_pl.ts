@@ -4320,6 +4320,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Call &amp;Feature</source>
         <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>&amp;Dodaj do kontaktów</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>
@@ -7518,6 +7523,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Open communications</source>
         <comment>communications menu header</comment>
         <translation>Otwarte komunikacje</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Adres czatu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Adres czatu %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 i %2 innych</translation>
     </message>
 </context>
 </TS>
