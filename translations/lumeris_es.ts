@@ -7539,6 +7539,21 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SessionListProvider</name>
+    <message>
+        <location filename="../menus/providers/SessionListProvider.cpp" line="+1" />
+        <source>No open communications</source>
+        <comment>communications menu header</comment>
+        <translation>No hay comunicaciones abiertas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open communications</source>
+        <comment>communications menu header</comment>
+        <translation>Comunicaciones abiertas</translation>
+    </message>
+</context>
+<context>
     <name>HeaderedSetProvider</name>
     <message>
         <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />

@@ -25,7 +25,9 @@ void CoreGroupEntry::setName(const QString &name)
         return;
     m_name = name;
     emit nameChanged();
+    emit changed();
 }
+
 
 void CoreGroupEntry::moveTo(int offset, bool toEnd)
 {

@@ -78,8 +78,13 @@ void CoreGroupList::moveGroup(const QString &key, int position)
     if (to == from)
         return;
     m_groups.move(from, to);
+    renumber();
     LOG_CAT(1, "core") << "Group" << m_groups.at(to)->id() << "moved from" << from << "to" << to;
     emit orderChanged();
+    // Every group between the two places has a new ordering key.
+    const QList<CoreGroupEntry *> moved = m_groups.mid(qMin(from, to), qAbs(to - from) + 1);
+    for (CoreGroupEntry *group : moved)
+        emit group->changed();
 }
 
 CoreGroupEntry *CoreGroupList::addGroup(int id, const QString &name, const QString &key)
@@ -90,6 +95,7 @@ CoreGroupEntry *CoreGroupList::addGroup(int id, const QString &name, const QStri
     }
     auto *group = new CoreGroupEntry(id, name, key, this);
     m_groups.append(group);
+    renumber();
     emit groupAdded(group);
     return group;
 }
@@ -100,8 +106,16 @@ void CoreGroupList::removeGroup(const QString &key)
     if (index < 0)
         return;
     CoreGroupEntry *group = m_groups.takeAt(index);
+    renumber();
+    group->m_orderingKey = -1;
     emit groupRemoved(group);
     group->deleteLater();
+}
+
+void CoreGroupList::renumber()
+{
+    for (int index = 0; index < m_groups.size(); ++index)
+        m_groups.at(index)->m_orderingKey = index;
 }
 
 void CoreGroupList::setBlocked(bool blocked)

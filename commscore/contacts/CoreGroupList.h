@@ -51,6 +51,8 @@ signals:
 
 private:
     explicit CoreGroupList(AccountContext *context);
+    // Gives every group its place as its ordering key.
+    void renumber();
 
     QList<CoreGroupEntry *> m_groups;
     bool m_blocked = false;

@@ -108,6 +108,10 @@ public:
     // entry's triggered signal, reads it back from the sender.
     static void describeSessionAction(QObject *action, const CommunicationSession *session,
                                       const CommunicationSession *target, int iconKind);
+    // The same operation asked directly: kinds 33 and 42 join the target's
+    // call to the session's, any other transfers the session's call to the
+    // target. False when the pair cannot do it.
+    bool performSessionAction(int iconKind, CommunicationSession *session, CommunicationSession *target);
     // The session's call goes to the target's party, and the user drops out
     // of both: both sessions end on the next event-loop turn. False, with
     // nothing changed, unless both still run and the session may transfer

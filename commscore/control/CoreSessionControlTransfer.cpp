@@ -63,6 +63,18 @@ void CoreSessionControl::runSessionAction()
                        << (done ? "done" : "refused");
 }
 
+bool CoreSessionControl::performSessionAction(int iconKind, CommunicationSession *session,
+                                              CommunicationSession *target)
+{
+    if (!session || !target) {
+        LOG_CAT(4, "core") << "Session action" << iconKind << "without its two sessions";
+        return false;
+    }
+    const bool joins = iconKind == ConferenceIconKind || iconKind == PendingMemberIconKind;
+    return joins ? mergeSessions(session->sessionId(), target->sessionId())
+                 : transferToSession(session->sessionId(), target->sessionId());
+}
+
 bool CoreSessionControl::transferToSession(int sessionId, int targetId)
 {
     CommunicationSession *from = session(sessionId);

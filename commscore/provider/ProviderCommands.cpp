@@ -17,6 +17,8 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreContactService.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/directory/CoreContactDirectoryLookup.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreService.h"
@@ -162,6 +164,12 @@ const QVector<Entry> &table()
         {"directory-person", {{"name", Kind::Name}, {"number", Kind::Number}},
          "the directory gets a person with a name (given, then family name) and a work number"},
         {"leave-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact leaves one of your contact groups"},
+        {"group-add", {{"group", Kind::Code}, {"name", Kind::Name}},
+         "the provider adds a contact group (its id and name) at the end of your groups"},
+        {"group-rename", {{"group", Kind::Code}, {"name", Kind::Name}}, "one of your contact groups gets another name"},
+        {"group-move", {{"group", Kind::Code}, {"position", Kind::Code}},
+         "one of your contact groups moves to a place in your list of groups (0 is the top)"},
+        {"group-remove", {{"group", Kind::Code}}, "the provider removes one of your contact groups"},
         {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
         {"prompt", {}, "the core asks the user to look at a notice"},
         {"error", {{"code", Kind::Error}}, "the provider reports an error (1 to 10)"},
@@ -883,6 +891,25 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             contact->joinGroup(second.toInt());
         else if (contact)
             contact->leaveGroup(second.toInt());
+    } else if (name.startsWith(QLatin1String("group-"))) {
+        CoreGroupList *groups = CoreGroupList::forContext(account->contextHandle());
+        CoreGroupEntry *group = nullptr;
+        for (CoreGroupEntry *each : groups->groups()) {
+            if (each->id() == first.toInt())
+                group = each;
+        }
+        if (name == QLatin1String("group-add")) {
+            done = !group && groups->addGroup(first.toInt(), OutsideText::name(second), first) != nullptr;
+        } else if (group && name == QLatin1String("group-rename")) {
+            group->setName(OutsideText::name(second));
+            done = true;
+        } else if (group && name == QLatin1String("group-move")) {
+            groups->moveGroup(group->key(), second.toInt());
+            done = true;
+        } else if (group && name == QLatin1String("group-remove")) {
+            groups->removeGroup(group->key());
+            done = true;
+        }
     } else if (name == QLatin1String("request")) {
         static int number = 0;
         done = CoreControl::addPresenceRequest(QStringLiteral("r-p-%1").arg(++number), second, first) > 0;

@@ -32,6 +32,11 @@
 
 ContextMenuServices::~ContextMenuServices() = default;
 
+SessionUiDirectory *ContextMenuServices::sessionUiDirectory() const
+{
+    return nullptr;
+}
+
 namespace {
 
 // Client configuration the menus read.

@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QObject;
+class SessionUiDirectory;
 
 class ContextMenuServices
 {
@@ -34,4 +35,7 @@ public:
     // The type of the tab that shows the session (0: a tab of the main
     // communications window).
     virtual int sessionTabType(QObject *session) const = 0;
+    // The UI data of the sessions (the communications window manager), or
+    // null where there is none.
+    virtual SessionUiDirectory *sessionUiDirectory() const;
 };

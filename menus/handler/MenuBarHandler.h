@@ -212,6 +212,8 @@ private:
     void buildDynamicList(MenuModel *target, const MenuDefinitionNode &node);
     // A list whose provider the client does not have yet: logged, empty.
     void waitForListProvider(int id, const char *provider);
+    // Transfer to (transferList) or Join with: the user's other sessions.
+    void buildOtherSessionList(MenuModel *target, bool transferList);
     // The entries of an included set where the including node stands, and
     // once per set the provider that brings them to life; without one they
     // stay hidden.

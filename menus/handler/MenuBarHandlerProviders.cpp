@@ -3,9 +3,14 @@
 
 #include "menus/handler/MenuBarHandler.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "menus/context/ContextMenuServices.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/definitions/MenuIdText.h"
@@ -15,6 +20,9 @@
 #include "menus/model/DynamicListId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "menus/providers/CoreMenuListProvider.h"
+#include "menus/providers/OtherSessionListProvider.h"
+#include "menus/providers/SessionListProvider.h"
 #include "platform/Log.h"
 
 namespace {
@@ -26,6 +34,13 @@ bool containsNode(const QList<MenuDefinitionNode> &nodes, MenuDefinitionNode::Ki
             return true;
     }
     return false;
+}
+
+// The sessions' UI data, which the UI controller hands out.
+SessionUiDirectory *sessionUiDirectoryOf(QObject *owner)
+{
+    auto *services = dynamic_cast<ContextMenuServices *>(owner);
+    return services ? services->sessionUiDirectory() : nullptr;
 }
 
 } // namespace
@@ -62,13 +77,14 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
     case ECallWithList:
         appendCallEntriesList(target);
         return;
-    case EContactGroupsList:
+    case EOptionsList:
         appendOptionsList(target);
         return;
-    case ERedialList:
-        waitForListProvider(node.id, "the core's menu list provider");
+    case EContactGroupMenusList:
+        new CoreMenuListProvider(target, coreContext() ? coreContext()->contextHandle() : nullptr, ownerObject(),
+                                 target);
         return;
-    case EVoiceMailList:
+    case ECallAsIdentitiesList:
     case ETransferTargetsList:
         if (!coreSession()) {
             // The usual case in a window without a session of its own (the
@@ -93,8 +109,12 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
                    << "whose sessions it lists";
             return;
         }
-        waitForListProvider(node.id, node.id == ECommunicationsList ? "the session list provider"
-                                                                    : "the other-session list provider");
+        if (node.id == ECommunicationsList) {
+            new SessionListProvider(target, this, sessionUiDirectoryOf(ownerObject()),
+                                    coreContext()->communicationsManager(), target);
+            return;
+        }
+        buildOtherSessionList(target, node.id == ETransferSessionsList);
         return;
     case EParticipantsList:
         // Only a session's own UI data holds the participants; the check
@@ -110,6 +130,22 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
         LOG(4) << "A dynamic list of window type" << m_windowType << "is left empty";
         return;
     }
+}
+
+void MenuBarHandler::buildOtherSessionList(MenuModel *target, bool transferList)
+{
+    // A session's menus are its UI data's, which names the session.
+    auto *ownSession =
+        qobject_cast<CommunicationSession *>(parent() ? parent()->property("session").value<QObject *>() : nullptr);
+    if (!ownSession) {
+        LOG(4) << "Menu list" << (transferList ? "Transfer to" : "Join with") << "has no session of its own";
+        return;
+    }
+    // The user's own identity never joins as another party.
+    const Contact *own = coreContext()->contextHandle() ? coreContext()->contextHandle()->ownContact() : nullptr;
+    const QString ownIdentity = own ? own->value(Contact::IdentifierValue).toString() : QString();
+    new OtherSessionListProvider(target, transferList, ownIdentity, sessionUiDirectoryOf(ownerObject()),
+                                 coreContext()->sessionControl(), ownSession, target);
 }
 
 void MenuBarHandler::buildIncludedSet(MenuModel *target, const MenuDefinitionNode &node)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The lists of menu entries that providers fill while the client runs
-// (sessions, participants, contact groups, voice mails and so on), named by
-// the menu that shows them.
+// (sessions, participants, contact groups, calling identities and so on),
+// named after what each list shows.
 
 #include <QObject>
 
@@ -10,12 +10,12 @@ namespace DynamicListId {
 Q_NAMESPACE
 
 enum ListId {
-    ERedialList = 196,
+    EContactGroupMenusList = 196,
     ECallDevicesList = 197,
     ECallWithList = 198,
-    EVoiceMailList = 199,
+    ECallAsIdentitiesList = 199,
     EVoiceMailHistoryList = 200,
-    EContactGroupsList = 201,
+    EOptionsList = 201,
     ECommunicationsList = 202,
     ETransferTargetsList = 203,
     ETransferSessionsList = 204,

@@ -21,6 +21,8 @@
 #include "commscore/chat/FileTransfer.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -77,6 +79,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -944,6 +947,21 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(ben->groupIds(), QList<int>{4});
     QCOMPARE(ProviderCommands::run("leave-group", {"c-2", "4"}), QString());
     QVERIFY(ben->groupIds().isEmpty());
+    // The groups themselves come, change their names and places, and go.
+    CoreGroupList *groups = CoreGroupList::forContext(account()->contextHandle());
+    const int groupCount = groups->groups().size();
+    QCOMPARE(ProviderCommands::run("group-add", {"77", "Night shift"}), QString());
+    QCOMPARE(groups->groups().size(), groupCount + 1);
+    QPointer<CoreGroupEntry> night = groups->groups().last();
+    QCOMPARE(night->id(), 77);
+    QVERIFY(!ProviderCommands::run("group-add", {"77", "Again"}).isEmpty());
+    QCOMPARE(ProviderCommands::run("group-rename", {"77", "Late shift"}), QString());
+    QCOMPARE(night->name(), QStringLiteral("Late shift"));
+    QCOMPARE(ProviderCommands::run("group-move", {"77", "0"}), QString());
+    QCOMPARE(groups->groups().first(), night.data());
+    QCOMPARE(ProviderCommands::run("group-remove", {"77"}), QString());
+    QCOMPARE(groups->groups().size(), groupCount);
+    QVERIFY(!ProviderCommands::run("group-rename", {"77", "Gone"}).isEmpty());
 
     // Taskbar alerts wait while the account says so.
     QSignalSpy attention(account()->attentionState(), &CoreAttentionState::changed);

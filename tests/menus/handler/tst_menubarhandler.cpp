@@ -1268,9 +1268,11 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     QTest::addColumn<bool>("provided");
 
     using namespace DynamicListId;
-    QTest::newRow("redial list") << false << int(ERedialList) << false << 0 << 1 << false;
+    QTest::newRow("contact groups without account")
+        << false << int(EContactGroupMenusList) << false << 1 << 0 << false;
     // A window without a session has nothing to list: no failure.
-    QTest::newRow("voice-mail list without a session") << false << int(EVoiceMailList) << true << 0 << 0 << false;
+    QTest::newRow("calling identities without a session")
+        << false << int(ECallAsIdentitiesList) << true << 0 << 0 << false;
     QTest::newRow("transfer targets without a session")
         << false << int(ETransferTargetsList) << true << 0 << 0 << false;
     QTest::newRow("voice-mail history, no UI controller")
@@ -1278,7 +1280,9 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     QTest::newRow("voice-mail history") << false << int(EVoiceMailHistoryList) << true << 0 << 1 << false;
     for (const int list : {int(ECommunicationsList), int(ETransferSessionsList), int(EConferenceSessionsList)}) {
         QTest::addRow("session list %d without account", list) << false << list << false << 1 << 0 << false;
-        QTest::addRow("session list %d", list) << false << list << true << 0 << 1 << false;
+        // The main window's handler: no window manager behind a plain UI
+        // controller, and no session of its own.
+        QTest::addRow("session list %d without window manager", list) << false << list << true << 1 << 0 << false;
     }
     // The main window's handler is no session's.
     QTest::newRow("participants outside a session")

@@ -825,6 +825,11 @@ QList<QAction *> UiController::sessionMenuEntries(QObject *session, QMenu *menu,
     return entries;
 }
 
+SessionUiDirectory *UiController::sessionUiDirectory() const
+{
+    return m_communicationsWindowManager.data();
+}
+
 int UiController::sessionTabType(QObject *session) const
 {
     auto *actions = qobject_cast<CommunicationsWindowMenuActions *>(sessionMenuActions(session));

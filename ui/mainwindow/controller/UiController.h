@@ -89,6 +89,7 @@ public:
     QAction *sessionMenuAction(QObject *session, int actionId) const override;
     QList<QAction *> sessionMenuEntries(QObject *session, QMenu *menu, int mode, int flag) const override;
     int sessionTabType(QObject *session) const override;
+    SessionUiDirectory *sessionUiDirectory() const override;
 
 signals:
     void secondQuestionPassed();

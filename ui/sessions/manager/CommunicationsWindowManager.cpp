@@ -58,7 +58,7 @@ const char sessionWindowViewName[] = "communicationsWindow";
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
                                                          CoreHandle coreInterface, QObject *startupState,
                                                          CoreNotifier *coreNotifier)
-    : QObject(nullptr)
+    : SessionUiDirectory(nullptr)
     , m_sessionListModel(new CommsSessionListModel(this))
     , m_tabsModel(new TabbedCommunicationsModel(this))
     , m_windowOperations(std::make_unique<WindowOperations>())
@@ -165,6 +165,22 @@ CommsSessionUiData *CommunicationsWindowManager::findSessionUiData(Communication
     return session ? m_sessions.value(session) : nullptr;
 }
 
+QList<QObject *> CommunicationsWindowManager::sessionUiDataObjects() const
+{
+    QList<QObject *> all;
+    all.reserve(m_sessionOrder.size());
+    for (CommunicationSession *session : m_sessionOrder) {
+        if (CommsSessionUiData *uiData = m_sessions.value(session))
+            all.append(uiData);
+    }
+    return all;
+}
+
+QObject *CommunicationsWindowManager::sessionUiDataObject(QObject *coreSession) const
+{
+    return findSessionUiData(qobject_cast<CommunicationSession *>(coreSession));
+}
+
 CommsSessionUiData *CommunicationsWindowManager::findSessionUiDataByCallId(int callId) const
 {
     for (CommunicationSession *session : m_sessionOrder) {
@@ -230,6 +246,7 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     m_sessions.insert(session, uiData);
     m_sessionOrder.append(session);
     m_sessionListModel->append(uiData);
+    emit sessionUiDataAdded(uiData);
     if (contactCardMode != 0)
         uiData->setContactCardUiState(contactCardMode);
     CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "commscore/CoreHandle.h"
 #include "commscore/CoreKey.h"
+#include "menus/providers/SessionUiDirectory.h"
 
 #include <QHash>
 #include <QList>
@@ -41,7 +42,7 @@ class WindowOperations;
 // shows its tab area, otherwise in a communications window of its own; a
 // session that asks for the user's attention is announced first, or held
 // back while the core says notifications may not be shown.
-class CommunicationsWindowManager : public QObject
+class CommunicationsWindowManager : public SessionUiDirectory
 {
     Q_OBJECT
 
@@ -62,6 +63,9 @@ public:
     // came.
     QList<CommsSessionUiData *> allSessionUiData() const;
     CommsSessionUiData *findSessionUiData(CommunicationSession *session) const;
+    // The same for the session menus (SessionUiDirectory).
+    QList<QObject *> sessionUiDataObjects() const override;
+    QObject *sessionUiDataObject(QObject *coreSession) const override;
     // The first session (in table order) whose live call has this id.
     CommsSessionUiData *findSessionUiDataByCallId(int callId) const;
 

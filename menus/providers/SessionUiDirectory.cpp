@@ -1,0 +1,3 @@
+#include "menus/providers/SessionUiDirectory.h"
+
+SessionUiDirectory::~SessionUiDirectory() = default;

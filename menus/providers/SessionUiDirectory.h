@@ -1,0 +1,28 @@
+#pragma once
+
+// What the session menus need of the communications window manager, which
+// lives in a layer above them: the UI data object of each communication
+// session (with its `title`, its `menuBarHandler` and its participants), and
+// word of UI data made for a new session. The manager implements it; the UI
+// controller hands it out (ContextMenuServices::sessionUiDirectory).
+
+#include <QList>
+#include <QObject>
+
+class SessionUiDirectory : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~SessionUiDirectory() override;
+
+    // The UI data of every session, in the order the sessions came.
+    virtual QList<QObject *> sessionUiDataObjects() const = 0;
+    // The UI data of a core communication session, or null.
+    virtual QObject *sessionUiDataObject(QObject *coreSession) const = 0;
+
+signals:
+    // UI data was made for a session (after it joined the list).
+    void sessionUiDataAdded(QObject *uiData);
+};
