@@ -75,7 +75,7 @@ Window {
         MainParts.ErrorBanner {
             objectName: "errorBanner"
             Layout.fillWidth: true
-            visible: errorInfoModel !== null
+            Layout.fillHeight: false
             frame: page
             model: errorInfoModel
         }
