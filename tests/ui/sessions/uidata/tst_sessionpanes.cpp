@@ -477,6 +477,12 @@ void TestSessionPanes::hubPageReceivesTheSessionsData()
     ada->setValue(ContactProperties::DisplayName, QStringLiteral("Ada \"</script>\\") + QChar(0x2028));
     QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("2"), 30000);
 
+    // Asked to reload, the view makes a new page, which gets the data once.
+    const QPointer<QQuickItem> before = page;
+    emit m_uiData->reloadComponent();
+    QTRY_VERIFY((page = item(QStringLiteral("webEngineView"))) != nullptr && page != before.data());
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("1"), 30000);
+
     // Closed and shown again, the page is new and gets the data at once.
     click(QStringLiteral("hubPaneToggle"));
     QVERIFY(!m_uiData->hubVisible());
