@@ -819,6 +819,11 @@
         <source>Link: %1</source>
         <translation>Enlace: %1</translation>
     </message>
+    <message>
+        <location filename="../ui/mainwindow/selection/ClipboardHelper.cpp" line="+1" />
+        <source>Meeting details</source>
+        <translation>Detalles de la reunión</translation>
+    </message>
 </context>
 <context>
     <name>CommandAction</name>

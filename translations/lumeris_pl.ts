@@ -820,6 +820,11 @@
         <source>Link: %1</source>
         <translation>Link: %1</translation>
     </message>
+    <message>
+        <location filename="../ui/mainwindow/selection/ClipboardHelper.cpp" line="+1" />
+        <source>Meeting details</source>
+        <translation>Szczegóły spotkania</translation>
+    </message>
 </context>
 <context>
     <name>CommandAction</name>

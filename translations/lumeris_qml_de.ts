@@ -2180,6 +2180,16 @@
         <source>Show participants</source>
         <translation>Teilnehmer anzeigen</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Show the hub</source>
+        <translation>Hub anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide the hub</source>
+        <translation>Hub ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

@@ -2180,6 +2180,16 @@
         <source>Show participants</source>
         <translation>Mostrar participantes</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Show the hub</source>
+        <translation>Mostrar el hub</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide the hub</source>
+        <translation>Ocultar el hub</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

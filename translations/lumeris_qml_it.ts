@@ -2180,6 +2180,16 @@
         <source>Show participants</source>
         <translation>Mostra partecipanti</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Show the hub</source>
+        <translation>Mostra l'hub</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide the hub</source>
+        <translation>Nascondi l'hub</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

@@ -2185,6 +2185,16 @@
         <source>Show participants</source>
         <translation>Pokaż uczestników</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+1" />
+        <source>Show the hub</source>
+        <translation>Pokaż hub</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide the hub</source>
+        <translation>Ukryj hub</translation>
+    </message>
 </context>
 <context>
     <name>SessionPage</name>

@@ -24,6 +24,7 @@
 #include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -136,6 +137,11 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_attentionState = new CoreAttentionState(this);
     m_chatMemberList = new CoreChatMemberList(this);
     CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
+    // The user's own contact names the user as the provider does.
+    Contact *own = m_context->ownContact();
+    own->setValue(Contact::IdentifierValue, userName);
+    own->setValue(Contact::AddressValue, userName);
+    own->setValue(ContactProperties::DisplayName, displayName);
     ownItem->setPresenceSource(m_ownPresence);
     // The user's own picture: the provider has no photos, so the core draws
     // the initials.
@@ -720,4 +726,23 @@ CoreReadiness *CoreAccount::readiness() const
     if (!m_readiness)
         m_readiness = new CoreReadiness(const_cast<CoreAccount *>(this));
     return m_readiness;
+}
+
+void CoreAccount::setMeetingWindowShown(bool shown)
+{
+    LOG_CAT(1, "core") << "The meeting window is" << (shown ? "shown" : "gone");
+    if (!shown)
+        ++m_meetingWindowClosures;
+}
+
+LiveMeetingSession *CoreAccount::liveMeetingById(const QString &id) const
+{
+    if (id.isEmpty() || !m_sessionControl)
+        return nullptr;
+    for (const CommunicationSession *session : m_sessionControl->sessions()) {
+        LiveMeetingSession *meeting = session ? session->liveMeetingSession() : nullptr;
+        if (meeting && meeting->meetingId() == id)
+            return meeting;
+    }
+    return nullptr;
 }

@@ -19,6 +19,7 @@
 class AccountContext;
 class CommunicationSession;
 class Contact;
+class LiveMeetingSession;
 class CoreActivationPart;
 class CoreAppearance;
 class CoreAudioDevice;
@@ -401,6 +402,16 @@ public:
     // (the simulated provider starts without one; the control side sets it).
     bool isMeetingServiceConnected() const { return m_meetingServiceConnected; }
     void setMeetingServiceConnected(bool connected);
+    // The meeting-guest client's window of its meeting is shown, or has gone
+    // (false: the core lets the meeting's media go). Control API: how often
+    // the window went.
+    Q_INVOKABLE void setMeetingWindowShown(bool shown);
+    int meetingWindowClosures() const { return m_meetingWindowClosures; }
+    // The live-meeting service: the id of the live meeting the user is in
+    // (empty when none), and the meeting of an id among the account's
+    // sessions, or null.
+    virtual QString liveMeetingId() const { return QString(); }
+    virtual LiveMeetingSession *liveMeetingById(const QString &id) const;
     // Requests to the user (made on first use, owned by the account, never
     // null): the user-request object, the filter of its contact pick
     // requests and the readiness the pick dialogs follow (the core's window
@@ -607,4 +618,5 @@ private:
     mutable CoreCallList *m_callList = nullptr;
     mutable PresenceRuleStore *m_presenceRuleStore = nullptr;
     mutable AgentStateService *m_agentStateService = nullptr;
+    int m_meetingWindowClosures = 0;
 };

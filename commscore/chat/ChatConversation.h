@@ -38,6 +38,10 @@ public:
     ~ChatConversation() override;
 
     QString conversationId() const { return m_id; }
+    // The chat's address as the core gives it (a group chat's room
+    // address); its id while it has none. Control API: the setter.
+    QString addressText() const { return m_addressText.isEmpty() ? m_id : m_addressText; }
+    void setAddressText(const QString &address) { m_addressText = address; }
     int kind() const { return m_kind; }
     QStringList members() const { return m_members; }
     // Adds a member (no effect for one already there); memberAdded follows.
@@ -186,4 +190,5 @@ private:
     QStringList m_hiddenMembers;
     bool m_breakOffArmed = false;
     int m_groupChatRequests = 0;
+    QString m_addressText;
 };

@@ -162,6 +162,19 @@ void Contact::answerRequest(RequestAnswer answer)
     emit requestAnswered();
 }
 
+QString Contact::identityText() const
+{
+    const QString userId = m_values.value(ContactProperties::UserId).toString();
+    return userId.isEmpty() ? address() : userId;
+}
+
+QString Contact::detailText(int line) const
+{
+    if (line < 1 || line > 4)
+        return QString();
+    return m_values.value(DetailValue1 + line - 1).toString();
+}
+
 QString Contact::chatAddress() const
 {
     return m_values.value(ContactProperties::Jid).toString();

@@ -96,7 +96,14 @@ public:
         // list of ints, in the order joined).
         GroupIdsValue = 62,
         // The name the contact lists show when the provider gives one.
-        ListNameValue = 63
+        ListNameValue = 63,
+        // The note on the contact and four lines of its details (the job
+        // title, the department, the company, the location).
+        NoteValue = 64,
+        DetailValue1 = 65,
+        DetailValue2 = 66,
+        DetailValue3 = 67,
+        DetailValue4 = 68
     };
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
@@ -158,6 +165,16 @@ public:
     // The contact's phone numbers as (ContactProperties key, number), in key
     // order; empty numbers are left out.
     QList<QPair<int, QString>> phoneNumbers() const;
+    // The texts of the contact as the core names them: its identifier, its
+    // identity (the user id, else its address), its second address (the
+    // mail address), its note and its detail lines 1 to 4 (empty for any
+    // other line). typedNumbers are the phone numbers.
+    QString idText() const { return m_values.value(IdentifierValue).toString(); }
+    QString identityText() const;
+    QString secondAddress() const { return m_values.value(ContactProperties::Email).toString(); }
+    QString noteText() const { return m_values.value(NoteValue).toString(); }
+    QString detailText(int line) const;
+    QList<QPair<int, QString>> typedNumbers() const { return phoneNumbers(); }
     // Takes over the values of a details answer (keys are ContactProperties
     // numbers in decimal); removed lists the keys to drop. flags is kept for
     // the core's own use.

@@ -86,3 +86,21 @@ void CoreCallControl::toggle()
     if (m_level)
         m_level->setOn(!m_level->isOn());
 }
+
+void CoreCallControl::takeSession(QObject *session)
+{
+    if (!session)
+        return;
+    LOG_CAT(1, "core") << "The core's calls follow a session's media";
+    m_takenSessions.append(session);
+}
+
+QList<QObject *> CoreCallControl::takenSessions() const
+{
+    QList<QObject *> sessions;
+    for (const QPointer<QObject> &session : m_takenSessions) {
+        if (session)
+            sessions.append(session.data());
+    }
+    return sessions;
+}

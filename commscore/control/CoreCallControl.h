@@ -45,6 +45,11 @@ public:
     Call *createCall(const QString &target, int mode, int flags);
     // Control API: the calls made, oldest first.
     QList<Call *> createdCalls() const;
+    // The core's calls follow the session's media (a meeting guest's call
+    // once the session's content changed); the stand-in keeps the sessions
+    // in the order taken, for the control API.
+    void takeSession(QObject *session);
+    QList<QObject *> takenSessions() const;
 
     CoreCallLevel *level() const;
     // Control API: the level control of the call that the control follows
@@ -71,4 +76,5 @@ private:
     QList<QPointer<Call>> m_calls;
     QPointer<CoreCallLevel> m_level;
     int m_toggles = 0;
+    QList<QPointer<QObject>> m_takenSessions;
 };

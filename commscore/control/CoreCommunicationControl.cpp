@@ -152,6 +152,7 @@ int CoreCommunicationControl::startLiveMeeting(bool asOwner)
                                           QStringLiteral("+44 20 7946 0%1").arg(number % 1000)};
         meeting->setDebugDetails(details);
         meeting->setName(QStringLiteral("Weekly planning"));
+        meeting->setMeetingId(QString::number(number));
         meeting->addParticipant(details.participantId, QStringLiteral("Jordan Avery"), asOwner, true);
         meeting->addParticipant(QStringLiteral("p-2"), QStringLiteral("Morgan Lee"), !asOwner, false);
         meeting->addParticipant(QStringLiteral("p-3"), QStringLiteral("Sam Patel"), false, false);

@@ -5,6 +5,7 @@
 #include "commscore/media/CorePreviewSource.h"
 #include "commscore/media/CoreVideoRenderer.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/ScreenShare.h"
 #include "commscore/session/ShareBase.h"
 #include "platform/Log.h"
 
@@ -50,7 +51,8 @@ ShareBase *CoreMediaControl::startShare(int sessionId)
     CommunicationSession *session = mediaSessionOf(sessionId);
     if (!session)
         return nullptr;
-    auto *share = new ShareBase;
+    // The other side shares its whole screen.
+    auto *share = new ScreenShare(QStringLiteral("Screen 1"));
     session->setShare(share);
     if (auto *account = qobject_cast<CoreAccount *>(CoreSessionControl::signedIn()->parent()))
         account->previewSource()->addShare(QString::number(sessionId), share);

@@ -172,6 +172,8 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
         auto *call = new Call(started);
         call->setCallId(started->sessionId());
         call->setState(incoming ? Call::Ringing : Call::Dialing);
+        call->setIncoming(incoming);
+        call->setRemoteAddress(contact ? contact->callAddress() : remoteParty);
         // What the user starts shows at once; what rings here is announced.
         started->setAnnouncesFirst(incoming);
         if (video)

@@ -49,6 +49,7 @@
 #include "commscore/services/callservices/SimultaneousRingService.h"
 #include "commscore/services/CoreTextServices.h"
 #include "commscore/services/callservices/VoiceMailService.h"
+#include "commscore/provider/ProviderHubPage.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/services/CoreServiceBridge.h"
 #include "commscore/session/calls/Call.h"
@@ -71,6 +72,7 @@
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
 
+#include <QTimer>
 #include <QColor>
 #include <QDateTime>
 #include <QHash>
@@ -159,6 +161,10 @@ const QVector<Entry> &table()
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"join-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact joins one of your contact groups"},
         {"remove-contact", {{"contact", Kind::Contact}}, "the provider removes one of your contacts"},
+        {"room-state", {{"state", Kind::Code}},
+         "your own room's state: 1 usable, any other number not (a hub of sessions tied to the room follows it)"},
+        {"hub-page", {{"state", Kind::OnOff}},
+         "the provider's hub page of sessions, a test page on this machine that lists what it receives, is served (on) or not (off)"},
         {"contacts-editable", {{"state", Kind::OnOff}},
          "the provider lets you change your contact list (on) or makes it read-only (off)"},
         {"directory-person", {{"name", Kind::Name}, {"number", Kind::Number}},
@@ -176,6 +182,9 @@ const QVector<Entry> &table()
         {"share-start", {{"session", Kind::Session}}, "the other side starts sharing a screen"},
         {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
         {"session-chat", {{"session", Kind::Session}}, "the other side starts a chat in a running session"},
+        {"meeting-chat", {{"session", Kind::Session}}, "the meeting of a running session starts its chat"},
+        {"session-call", {{"session", Kind::Session}},
+         "the other side calls in a running session without a call (the call rings, then connects)"},
         {"session-notice", {{"session", Kind::Session}},
          "the other side may not see chat messages during a session (its chat says so once)"},
         {"session-features", {{"session", Kind::Session}},
@@ -868,6 +877,20 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = contact && contacts && contacts->isStored(contact);
         if (done)
             contacts->removeContact(contact);
+    } else if (name == QLatin1String("room-state")) {
+        account->contextHandle()->ownContact()->setValue(ContactProperties::RoomState, first.toInt());
+        done = true;
+    } else if (name == QLatin1String("hub-page")) {
+        auto *page = account->findChild<ProviderHubPage *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!page)
+            page = new ProviderHubPage(account);
+        if (first == QLatin1String("on")) {
+            if (!page->start(ProviderHubPage::demoPort))
+                return QStringLiteral("the hub page's port is taken");
+        } else {
+            page->stop();
+        }
+        done = true;
     } else if (name == QLatin1String("contacts-editable")) {
         CoreContactService *contacts = account->coreService()->contacts();
         done = contacts != nullptr;
@@ -931,6 +954,27 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             share->reportSharer(nullptr, party->value(Contact::IdentifierValue).toString());
     } else if (name == QLatin1String("share-stop")) {
         done = CoreMediaControl::endShare(first.toInt());
+    } else if (name == QLatin1String("meeting-chat")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (session->isChatActive())
+            return QStringLiteral("the session has a chat already");
+        if (!session->chat())
+            session->setChat(new ChatConversation(QStringLiteral("meeting-%1").arg(first), ChatConversation::Group,
+                                                  {}, session));
+        session->setChatActive(true, true);
+        done = session->isChatActive();
+    } else if (name == QLatin1String("session-call")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (session->call())
+            return QStringLiteral("the session has a call already");
+        auto *call = new Call(session);
+        call->setIncoming(true);
+        call->setRemoteAddress(session->remoteParty());
+        call->setState(Call::Ringing);
+        session->setCall(call);
+        // The far end's side connects the call on the next turn.
+        QTimer::singleShot(0, call, [call] { call->setState(Call::Active); });
+        done = true;
     } else if (name == QLatin1String("session-chat")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         if (session->isChatActive())

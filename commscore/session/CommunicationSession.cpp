@@ -107,6 +107,7 @@ void CommunicationSession::setCall(Call *call)
     if (call) {
         connect(call, &Call::stateChanged, this, &CommunicationSession::followCallHold);
         connect(call, &Call::stateChanged, this, &CommunicationSession::callStateChanged);
+        connect(call, &Call::stateChanged, this, [this, call] { emit callNotified(call); });
         connect(call, &Call::mutedChanged, this, &CommunicationSession::callMutedChanged);
         // Deferred: the user hangs up from a page of this session's window,
         // which the session's end takes down.

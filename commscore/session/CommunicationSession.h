@@ -355,6 +355,9 @@ public:
     // 11 a waiting call rings, 5 it stopped), a flag (flagReported) and a
     // notice about an item (itemNotice; the notice ends with the item).
     void requestItemUi(QObject *item) { emit itemUiRequested(item); }
+    // Control API: the core reports an object of the session that carries a
+    // state number (its "state" property; 5: the session's waiting is over).
+    void reportStateObject(QObject *object) { emit stateObjectReported(object); }
     void reportCallItemState(QObject *item, int state) { emit callItemState(item, state); }
     void reportFlag(int flag) { emit flagReported(flag); }
     void reportItemNotice(QObject *item, int kind) { emit itemNotice(item, kind); }
@@ -476,6 +479,10 @@ signals:
     void contactChanged();
     void callChanged();
     void callStateChanged();
+    // The session's call moved on (with the call; callStateChanged comes
+    // with it).
+    void callNotified(Call *call);
+    void stateObjectReported(QObject *object);
     void callGone();
     // The session's call of the moment was muted or unmuted.
     void callMutedChanged();

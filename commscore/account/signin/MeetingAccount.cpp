@@ -26,6 +26,7 @@ void MeetingAccount::beginJoining(bool askGuestName)
     if (m_session || m_endInfo)
         return;
     m_session = new LiveMeetingSession(this);
+    m_session->setMeetingId(liveMeetingId());
     CHECKED_CONNECT(m_session.data(), &LiveMeetingSession::stateChanged, this,
                     &MeetingAccount::onSessionStateChanged);
     emit sessionChanged(m_session);
@@ -58,4 +59,17 @@ void MeetingAccount::end(int closeCode)
     if (CoreSessionControl *control = sessionControl())
         control->endAllSessions();
     LOG_CAT(2, "core") << "Meeting ended, close code" << closeCode;
+}
+
+QString MeetingAccount::liveMeetingId() const
+{
+    const QStringList segments = m_meetingUrl.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return segments.isEmpty() ? QString() : segments.last();
+}
+
+LiveMeetingSession *MeetingAccount::liveMeetingById(const QString &id) const
+{
+    if (m_session && !id.isEmpty() && m_session->meetingId() == id)
+        return m_session.data();
+    return CoreAccount::liveMeetingById(id);
 }

@@ -25,6 +25,9 @@ public:
     ~MeetingAccount() override;
 
     QUrl meetingUrl() const { return m_meetingUrl; }
+    // The meeting of the address: its last path segment.
+    QString liveMeetingId() const override;
+    LiveMeetingSession *liveMeetingById(const QString &id) const override;
     // Null until joining began.
     LiveMeetingSession *session() const { return m_session; }
     bool isJoined() const { return m_joined; }

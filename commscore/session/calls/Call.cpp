@@ -152,3 +152,8 @@ void Call::executiveTransfer()
     // The entry's description is the session control's.
     emit executiveTransferRequested(CoreSessionControl::executiveTransferAddress(sender()));
 }
+
+QString Call::secondText() const
+{
+    return m_remotePartyInfo->displayText();
+}

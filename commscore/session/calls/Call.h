@@ -123,6 +123,16 @@ public:
     bool sendTones(const QString &tones);
     // Control API: the tones the far end heard, in order.
     QString heardTones() const { return m_heardTones; }
+    // Whether the call came in (rang here) rather than went out. Control
+    // API: the setter.
+    bool isIncoming() const { return m_incoming; }
+    void setIncoming(bool incoming) { m_incoming = incoming; }
+    // The address of the call's far end (a number or an address; empty
+    // when unknown), and the call's second text: the name the provider
+    // gives the far end. Control API: the setter.
+    QString remoteAddress() const { return m_remoteAddress; }
+    void setRemoteAddress(const QString &address) { m_remoteAddress = address; }
+    QString secondText() const;
     // The other party as the provider describes it (never null; owned).
     CallRemoteParty *remotePartyInfo() const { return m_remotePartyInfo; }
     // Who calls, as the provider reports it: the caller's identity (a number
@@ -194,6 +204,8 @@ private:
     RecordingState m_recordingState = RecordingUnavailable;
     int m_callType = 1;
     bool m_ownVideoStopped = false;
+    bool m_incoming = false;
+    QString m_remoteAddress;
 
     QString m_pickupLine;
     QString m_remoteParty;

@@ -203,3 +203,14 @@ void LiveMeetingSession::dismissParticipant(QObject *participant)
     // A page may still hold the object in a delegate being removed.
     listed->deleteLater();
 }
+
+QStringList LiveMeetingSession::invitationLines() const
+{
+    QStringList lines;
+    if (!m_name.isEmpty())
+        lines.append(m_name);
+    if (!m_meetingId.isEmpty())
+        lines.append(QStringLiteral("https://meet.lumeris.test/m/%1").arg(m_meetingId));
+    lines.append(m_details.pstnNumbers);
+    return lines;
+}

@@ -83,6 +83,11 @@ public:
     void setErrorCode(ErrorCode code);
     void setErrorCode(int code);
     void setName(const QString &name);
+    // The meeting's id, and the lines of its invitation (its name, link and
+    // dial-in numbers) as the core words them.
+    QString meetingId() const { return m_meetingId; }
+    void setMeetingId(const QString &id) { m_meetingId = id; }
+    QStringList invitationLines() const;
     void setOwnParticipantName(const QString &name);
 
     // --- Debug data and owner commands -----------------------------------
@@ -155,6 +160,7 @@ private:
     State m_state = Idle;
     ErrorCode m_errorCode = NoError;
     QString m_name;
+    QString m_meetingId;
     QString m_ownParticipantName;
     QString m_guestName;
 

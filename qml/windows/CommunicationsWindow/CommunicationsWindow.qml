@@ -70,6 +70,16 @@ Window {
             menuModel: page.menuModel
         }
 
+        // The account's problems, in a meeting window of the meeting-guest
+        // client only (which has no main window to show them).
+        MainParts.ErrorBanner {
+            objectName: "errorBanner"
+            Layout.fillWidth: true
+            Layout.fillHeight: false
+            frame: page
+            model: errorInfoModel
+        }
+
         SessionPage {
             objectName: "sessionPage"
             Layout.fillWidth: true

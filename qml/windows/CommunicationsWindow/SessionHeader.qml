@@ -30,6 +30,11 @@ Rectangle {
     // is open.
     property bool participantsAvailable: false
     property bool participantsOpen: false
+    // The session's hub page can be shown (the hub is usable and has an
+    // address), and it is open.
+    property bool hubAvailable: false
+    property bool hubOpen: false
+    signal hubToggled()
     signal participantsToggled()
     signal infoPaneToggled()
     signal chatToggled()
@@ -213,6 +218,16 @@ Rectangle {
             text: (header.participantsOpen ? qsTr("Hide participants") : qsTr("Show participants")) + header.frame.lc
             checked: header.participantsOpen
             onClicked: header.participantsToggled()
+        }
+
+        PaneToggle {
+            objectName: "hubPaneToggle"
+            visible: header.panesAvailable && header.hubAvailable
+            frame: header.frame
+            iconPath: "mainwindow/actions/web_normal.png"
+            text: (header.hubOpen ? qsTr("Hide the hub") : qsTr("Show the hub")) + header.frame.lc
+            checked: header.hubOpen
+            onClicked: header.hubToggled()
         }
 
         PaneToggle {

@@ -125,6 +125,9 @@ Item {
             // CommsUIDefs.RoomInfo is 2, None 0.
             onInfoPaneToggled: sessionPage.uiData.infoPaneView = infoPaneOpen ? 0 : 2
             onChatToggled: sessionPage.uiData.rightPaneChatVisible = !chatOpen
+            hubAvailable: sessionPage.uiData !== null && sessionPage.uiData.hubAvailable
+            hubOpen: sessionPage.uiData !== null && sessionPage.uiData.hubVisible
+            onHubToggled: sessionPage.uiData.hubVisible = !hubOpen
         }
 
         // The session's errors and how the user takes part in a meeting.

@@ -266,7 +266,13 @@ Rectangle {
         // The caller's information: the session's web-pop page, loaded
         // again with each pop. Only web addresses load (the view refuses
         // any other).
+        // The same page is the session's hub: after each finished load it
+        // gets the session's data, and each change of them, as a message at
+        // the hub's own origin only (the session's UI data writes the script
+        // and gives none for a page elsewhere).
         MainParts.WebView {
+            id: hubView
+
             objectName: "webPopView"
             visible: pane.webOpen
             Layout.fillWidth: true
@@ -277,6 +283,22 @@ Rectangle {
             title: qsTr("Caller information") + pane.frame.lc
             address: pane.webLoader !== null ? String(pane.webLoader.url) : ""
             onPageLoaded: if (pane.webLoader !== null) pane.webLoader.onPageLoaded()
+            onLoadEnded: if (pane.uiData !== null) pane.uiData.initializeHubJson(initialLoad)
+
+            function postData() {
+                const page = hubView.engine
+                if (page === null || page.loading || pane.uiData === null)
+                    return
+                const script = pane.uiData.hubPostScript(page.url)
+                if (script.length > 0)
+                    page.runJavaScript(script)
+            }
+
+            Connections {
+                target: pane.uiData
+                function onContextualJsonChanged() { hubView.postData() }
+                function onReloadComponent() { hubView.rebuild() }
+            }
         }
     }
 }

@@ -39,15 +39,36 @@ Item {
     // a load given up for another (error code -3).
     // The page loaded (WebEngineLoadRequest's status 2).
     signal pageLoaded()
+    // A load ended, done or stopped (status 2 or 1); initialLoad: the first
+    // since the engine was made or the address changed.
+    signal loadEnded(bool initialLoad)
+    // The engine's view while one is made (a WebEngineView), else null.
+    readonly property var engine: content.item
+    property bool firstLoadPending: true
+    property bool rebuilding: false
 
     function loadReported(status, errorCode) {
         if (status === 2)
             pageLoaded()
+        if (status === 1 || status === 2) {
+            const initial = firstLoadPending
+            firstLoadPending = false
+            loadEnded(initial)
+        }
         if (status === 3 && errorCode !== -3)
             unreachable = true
     }
 
-    onAddressChanged: unreachable = false
+    // Lets the engine's view go and makes a new one for the same address.
+    function rebuild() {
+        rebuilding = true
+        rebuilding = false
+    }
+
+    onAddressChanged: {
+        unreachable = false
+        firstLoadPending = true
+    }
     onShownChanged: {
         if (shown)
             unreachable = false
@@ -119,10 +140,13 @@ Item {
 
                 objectName: "webContent"
                 anchors.fill: parent
-                active: view.shown && view.loadable && view.problem.length === 0
+                active: view.shown && view.loadable && view.problem.length === 0 && !view.rebuilding
                 visible: !view.unreachable
                 source: "WebContent.qml"
-                onLoaded: item.url = Qt.binding(function() { return view.address })
+                onLoaded: {
+                    view.firstLoadPending = true
+                    item.url = Qt.binding(function() { return view.address })
+                }
 
                 Connections {
                     target: content.item

@@ -38,6 +38,7 @@
 #include "ui/framework/window/HandlerProgramCheck.h"
 #include "ui/mainwindow/badges/ProfilePictureHelper.h"
 #include "ui/mainwindow/ConfigXML.h"
+#include "ui/mainwindow/lists/ErrorInfoModel.h"
 #include "ui/mainwindow/MediaAudioHelper.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
@@ -835,4 +836,10 @@ int UiController::sessionTabType(QObject *session) const
     auto *actions = qobject_cast<CommunicationsWindowMenuActions *>(sessionMenuActions(session));
     CommsSessionUiData *owner = actions ? actions->owner() : nullptr;
     return owner ? owner->type() : 0;
+}
+
+QObject *UiController::createErrorInfoModel(QObject *parent) const
+{
+    CoreAccount *account = coreContext();
+    return account ? new ErrorInfoModel(account, parent) : nullptr;
 }

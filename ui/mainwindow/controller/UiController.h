@@ -57,6 +57,7 @@ public:
     ConfigXML *configXml() const { return m_configXml; }
     ProfilePictureHelper *profilePictureHelper() const { return m_profilePictureHelper; }
     CommsSessionUiHelper *commsSessionUiHelper() const override { return m_commsSessionUiHelper; }
+    QObject *createErrorInfoModel(QObject *parent) const override;
     QObject *presenceHelperObject() const override;
     QObject *configXmlObject() const override;
     QObject *profilePictureHelperObject() const override;

@@ -5,6 +5,7 @@
 #include "commscore/CoreItemRef.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/meetings/CoreRoom.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/session/meetings/CoreRoomDataFetcher.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/CheckedConnect.h"
@@ -323,12 +324,21 @@ void ClipboardHelper::onRoomOperationFetched(const QString &result)
 
 void ClipboardHelper::copyLiveMeetingDetails()
 {
-    // The stand-in core has no live-meeting service that finds a session
-    // by id yet: nothing to copy.
-    const CoreRoom *room = ownRoom();
-    const QString meetingId = room ? room->field(meetingIdField) : QString();
-    LOG(4) << "No live-meeting service: the details of a meeting (an id of" << meetingId.size()
-           << "characters) are not copied";
+    // The meeting the user is in: the account's own, else the one of the
+    // user's room.
+    QString meetingId = m_coreContext ? m_coreContext->liveMeetingId() : QString();
+    if (meetingId.isEmpty()) {
+        const CoreRoom *room = ownRoom();
+        meetingId = room ? room->field(meetingIdField) : QString();
+    }
+    const LiveMeetingSession *meeting = m_coreContext ? m_coreContext->liveMeetingById(meetingId) : nullptr;
+    if (!meeting) {
+        LOG(4) << "No live meeting of an id of" << meetingId.size() << "characters: nothing is copied";
+        return;
+    }
+    const QString text = (QStringList{tr("Meeting details")} + meeting->invitationLines()).join(QStringLiteral("\r\n"));
+    QGuiApplication::clipboard()->setText(text);
+    LOG(2) << "The meeting's details are on the clipboard (" << text.size() << "characters)";
 }
 
 void ClipboardHelper::openMailUrl(const QString &url)

@@ -23,4 +23,7 @@ public:
     virtual QObject *profilePictureHelperObject() const = 0;
     virtual QObject *mediaAudioHelperObject() const = 0;
     virtual CommsSessionUiHelper *commsSessionUiHelper() const = 0;
+    // A new error banner model of the account (an ErrorInfoModel) for a
+    // window of its own, owned by parent; null without an account.
+    virtual QObject *createErrorInfoModel(QObject *parent) const = 0;
 };

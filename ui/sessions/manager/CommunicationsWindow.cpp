@@ -78,6 +78,9 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
     setContextProperty(QStringLiteral("presenceHelper"),
                        uiController ? uiController->presenceHelperObject() : nullptr);
     setContextProperty(QStringLiteral("commsSessionUiData"), sessionUiData);
+    // Only the meeting-guest client's window shows banner rows; its host
+    // publishes them before the page loads.
+    setContextProperty(QStringLiteral("errorInfoModel"), nullptr);
     // The video area attaches its renderer to the session through it.
     setContextProperty(QStringLiteral("commsSessionUiHelper"), sessionUiHelper);
     setContextProperty(QStringLiteral("creationUiData"), m_creationData.data());
@@ -161,11 +164,8 @@ CommunicationsWindow::~CommunicationsWindow()
         scope.write(scope.makeKey(SettingWidth), width());
         scope.write(scope.makeKey(SettingHeight), height());
     }
-    if (m_sessionUiData && !m_sessionGone) {
-        // A closing window re-reads the session's entry of the services
-        // hub, whose data is not built yet.
-        LOG(2) << "Closing window: the session's hub data is not re-read (it waits for the services hub data)";
-    }
+    if (m_sessionUiData && !m_sessionGone)
+        m_sessionUiData->refreshFromServicesHub();
     if (m_sessionUiData)
         m_sessionUiData->menuActions()->removeAction23();
     // The window base announces aboutToBeDestroyed itself.

@@ -9,6 +9,10 @@
 //
 // It holds one session at a time. A second session replaces the first: the
 // first one's window and UI data are deleted, so nothing of it stays behind.
+//
+// The meeting window follows its session: its call menu and own picture
+// once a call comes, its chat once a chat comes, its error banner, and it
+// comes forward when the call rings or connects.
 
 #include <QObject>
 #include <QPointer>
@@ -18,8 +22,10 @@
 #include "commscore/session/CommunicationSession.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
 
+class Call;
 class CommsSessionUiData;
 class CoreAccount;
+class CoreResourceHandle;
 class CommsWindowHost;
 
 class LiveMeetingWindowHost : public QObject
@@ -44,19 +50,44 @@ public slots:
     // The flag and the reason are the core's and not read. A null session is
     // refused (logged).
     void openSessionWindow(CommunicationSession *session, bool activate, int reason);
-    // Deletes the window (deferred; window() answers null at once). The UI
-    // data stays. Nothing when no window is open.
+    // Deletes the window (deferred; window() answers null at once) and the
+    // error banner model, and tells the account (queued) that the meeting
+    // window is gone. The UI data stays.
     void closeSessionWindow();
+    // The session's content changed: a call that came gets the call menu
+    // and the own picture, a chat that came its messages; the core's calls
+    // follow the session in every case.
+    void onSessionCapabilitiesChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert,
+                                      bool passive);
+    // An object of the session with a state number: 5 ends the waiting tone.
+    void onSessionStateValue(QObject *object);
+    // The held session's call rings (1) or connects (3): the window comes
+    // forward and shows the own picture as the call has it.
+    void onCallStateChanged(Call *call);
+
+public:
+    // The fixed name of the waiting tone the host plays while the meeting
+    // waits, and the name of the view it reports in front.
+    static const char waitingToneName[];
+    static const char viewName[];
+    CoreResourceHandle *resourceHandle() const { return m_resourceHandle; }
+    // The banner rows of the meeting window while it is open, else null.
+    QObject *errorInfoModel() const { return m_errorInfoModel.data(); }
 
 private:
     void onSessionStateChanged(int state);
     void onSessionDestroyed(QObject *session);
     void releaseHeldSession();
+    void applyCallState(CommunicationSession *session);
+    void connectResourceHandle(CommunicationSession *session);
 
     QPointer<CoreAccount> m_primaryObject;
     QPointer<CommsWindowHost> m_uiController;
     QPointer<CommsSessionUiData> m_sessionUiData;
     QPointer<CommunicationsWindow> m_window;
+    // Owned (child).
+    CoreResourceHandle *m_resourceHandle = nullptr;
+    QPointer<QObject> m_errorInfoModel;
     // The held core session, only compared with senders, never dereferenced:
     // it is still needed while the session is being destroyed.
     const QObject *m_heldSession = nullptr;

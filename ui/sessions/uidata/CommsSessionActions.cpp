@@ -183,10 +183,13 @@ void CommsSessionUiData::createContactCardData()
                     &CommsSessionUiData::contactCardNameChanged);
     CHECKED_CONNECT(m_contactCardData, &ContactCardData::close, this, &CommsSessionUiData::onContactCardClosed);
     // The card's contact details show in the main window's contacts view.
+    // The meeting-guest client has no main window at all.
     QWindow *main = WindowServices::mainWindow();
-    if (!main || main->metaObject()->indexOfSlot("showContactsView()") < 0
-        || !connect(m_contactCardData, SIGNAL(showContacts()), main, SLOT(showContactsView()))) {
-        LOG(4) << "No main window: the contact card's details do not show in the contacts view";
+    if (!main) {
+        LOG(2) << "No main window: the contact card's details do not show in a contacts view";
+    } else if (main->metaObject()->indexOfSlot("showContactsView()") < 0
+               || !connect(m_contactCardData, SIGNAL(showContacts()), main, SLOT(showContactsView()))) {
+        LOG(4) << "The main window does not show the contact card's details in its contacts view";
     }
 }
 

@@ -79,9 +79,9 @@ void CommsSessionUiData::dropped()
     CommunicationSession *session = m_session.data();
     if (!session || !session->isGroup())
         return;
-    LOG(1) << "Contacts dropped on group session" << session->sessionId()
-           << ": the hub's contextual data wait for their full refresh";
+    LOG(1) << "Contacts dropped on group session" << session->sessionId() << ": the hub's data are rebuilt";
     ++m_droppedRefreshes;
+    refreshContextualData(false);
 }
 
 QString CommsSessionUiData::getAttachmentDownloadFolder() const

@@ -337,8 +337,9 @@ void CommsSessionUiData::createHubUrlLoader()
         return;
     // Every session has its web-pop page loader: the caller's information
     // reaches it through the session's web pops and the call menu.
+    m_hubAddressText = configuration->stringValue(sessionHubAddressConfiguration);
     m_hubUrlLoader =
-        new WebPopAction(configuration->stringValue(sessionHubAddressConfiguration), true, account,
+        new WebPopAction(m_hubAddressText, true, account,
                          CoreWebPopSource::of(m_session.data()), this);
     m_hubUrlLoader->trigger();
     // Only with the sessions' hub switched on does the installation's choice

@@ -10,6 +10,7 @@
 
 class CommsSessionUiHelper;
 class Contact;
+class CoreMapWriter;
 class QAbstractItemModel;
 class ContactCardData;
 class CoreAttentionState;
@@ -954,7 +955,9 @@ public slots:
     // party anew; a chat that ends takes its messages away (the views let
     // go of them first), one that starts follows the session's record; a
     // share that ends or is replaced is no unchecked share any more.
-    void onSessionMediaChanged(CommunicationSession *session, int oldFlags, int newFlags);
+    // extra: the change alerts the user (the hub's share status names a
+    // share that asks for attention).
+    void onSessionMediaChanged(CommunicationSession *session, int oldFlags, int newFlags, bool extra = false);
     // The share of the moment is no longer news to the user, and the chat
     // store lets go of it; nothing without a chat store.
     void clearUncheckedShareOnReplace();
@@ -1009,4 +1012,75 @@ private:
     QPointer<MessageBoxDialog> m_clearHistoryBox;
     bool m_hasChat = false;
     bool m_chatOnly = false;
+
+    // --- The hub's contextual data (CommsSessionHubData.cpp) --------------
+    // What the hub page beside the session learns of it: who the session is
+    // with and what runs in it, as a map filled on the page's first finished
+    // load, rebuilt when a contact changes and updated on content changes.
+    // The page reads it as JSON text (empty while the session is gone, or
+    // has neither a contact nor is a group).
+    Q_PROPERTY(QString contextualJson READ contextualJson NOTIFY contextualJsonChanged)
+    // The hub page can be shown: it is usable and has a web address.
+    Q_PROPERTY(bool hubAvailable READ hubAvailable NOTIFY hubStateChanged)
+
+public:
+    // The longest text an entry of the contextual data holds: a longer
+    // contact field is cut, so that what the page receives stays bounded.
+    static constexpr int contextualTextLimit = 1024;
+
+    QString contextualJson() const;
+    const QVariantMap &contextualData() const { return m_contextualData; }
+    // The hub view finished a load (initialLoad: the first after the view
+    // was made or its address changed).
+    Q_INVOKABLE void initializeHubJson(bool initialLoad);
+    // The script that hands the contextual data to the hub page whose
+    // address is now pageUrl, as data (a string literal, never script
+    // text), posted only to the origin of the session's hub address; empty
+    // when the page is elsewhere, no hub address is known or there is no
+    // data.
+    Q_INVOKABLE QString hubPostScript(const QUrl &pageUrl) const;
+    // The origin (scheme, host and port) of the hub address; empty without
+    // a hub address that is http or https.
+    QString hubOrigin() const;
+    bool hubAvailable() const { return hubEnabled() && !hubOrigin().isEmpty(); }
+    // The session's content changed from oldFlags to newFlags; true when the
+    // data changed.
+    bool updateContextualData(CommunicationSession *session, int oldFlags, int newFlags, int extra);
+    // Rebuilds the data from scratch; reload asks the page to load again
+    // (reloadComponent) rather than to read the data anew.
+    void refreshContextualData(bool reload);
+    // The text the hub names a contact by: its identity, id, address or
+    // first number, the first that is not empty.
+    static QString remoteDisplayText(const Contact *contact);
+    // The address of a group session's chat; empty for any other session.
+    QString groupChatAddress() const;
+    void resetContextualData();
+    // The window that showed the session closes: the hub beside it reads
+    // the session's data anew (while the session and the UI controller
+    // live).
+    void refreshFromServicesHub();
+
+signals:
+    void contextualJsonChanged();
+
+private:
+    Contact *ownContact() const;
+    void setSessionSection(CoreMapWriter &writer, CommunicationSession *session, int oldFlags, int newFlags,
+                           const Contact *own, const Contact *contact);
+    void setCallSection(CoreMapWriter &writer, CommunicationSession *session, int oldFlags, int newFlags,
+                        const Contact *own, const Contact *contact);
+    void setShareSection(CoreMapWriter &writer, CommunicationSession *session, int oldFlags, int newFlags,
+                         int extra, const Contact *own, const Contact *contact);
+    void setParticipantsSection(CoreMapWriter &writer, CommunicationSession *session, const Contact *own);
+    void addContactDetails(CoreMapWriter &writer, const Contact *own, const Contact *contact, bool nested);
+    void onHubContactChanged();
+    void onHubCallStateChanged();
+    void bindHubContacts();
+
+    QVariantMap m_contextualData;
+    // The configured address of the hub page (its placeholders not filled).
+    QString m_hubAddressText;
+    QPointer<Contact> m_hubSessionContact;
+    QPointer<Contact> m_hubOwnContact;
+    bool m_participantsDropConnected = false;
 };

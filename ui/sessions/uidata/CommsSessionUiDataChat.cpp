@@ -116,7 +116,7 @@ void CommsSessionUiData::tearDownChat()
     m_chatStore = nullptr;
 }
 
-void CommsSessionUiData::onSessionMediaChanged(CommunicationSession *session, int oldFlags, int newFlags)
+void CommsSessionUiData::onSessionMediaChanged(CommunicationSession *session, int oldFlags, int newFlags, bool extra)
 {
     if (!session || session != m_session.data())
         return;
@@ -128,6 +128,10 @@ void CommsSessionUiData::onSessionMediaChanged(CommunicationSession *session, in
         refreshTitleFromHelper();
     } else if (session->contact()) {
         updateTitle();
+    }
+    if (updateContextualData(session, oldFlags, newFlags, extra ? 1 : 0)) {
+        LOG(2) << "The hub hears of the session's new content";
+        emit contextualJsonChanged();
     }
     const bool hadChat = oldFlags & CommunicationSession::ChatContent;
     const bool hasChat = newFlags & CommunicationSession::ChatContent;

@@ -12,6 +12,13 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/control/CoreCallControl.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/session/calls/Call.h"
+#include "models/chat/ChatMessageModel.h"
+#include "ui/mainwindow/selection/ClipboardHelper.h"
+#include "ui/sessions/uidata/CoreResourceHandle.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "ui/framework/window/WindowServices.h"
@@ -28,6 +35,7 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -36,6 +44,7 @@
 #include <QTest>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -81,6 +90,15 @@ private slots:
     void secondSessionReplacesFirst();
     void missingAccountOrUiControllerAndNullSession();
     void hostTakesItsWindowAlong();
+    void windowShowsBannerAndReportsItsView();
+    void capabilitiesChanged_data();
+    void capabilitiesChanged();
+    void sessionStateValue_data();
+    void sessionStateValue();
+    void callStates_data();
+    void callStates();
+    void closingTellsTheAccount();
+    void copiesTheMeetingsDetails();
 
 private:
     LiveMeetingWindowHost *makeHost(CoreAccount *account, UiController *controller);
@@ -472,6 +490,172 @@ void tst_LiveMeetingWindowHost::hostTakesItsWindowAlong()
     m_host.reset();
     QVERIFY(window.isNull());
     QVERIFY(uiData.isNull());
+}
+
+void tst_LiveMeetingWindowHost::windowShowsBannerAndReportsItsView()
+{
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    const int reports = CoreNavigation::viewReportCount();
+    QVERIFY(joinedSession());
+    CommunicationsWindow *window = host->window();
+    QVERIFY(window);
+    QCOMPARE(CoreNavigation::viewInFront(), QLatin1String(LiveMeetingWindowHost::viewName));
+    QCOMPARE(CoreNavigation::viewReportCount(), reports + 1);
+    QVERIFY(host->errorInfoModel());
+    QCOMPARE(window->windowContext()->contextProperty(QStringLiteral("errorInfoModel")).value<QObject *>(),
+             host->errorInfoModel());
+    QVERIFY(findItem(window->contentItem(), QStringLiteral("errorBanner")));
+    // The window of a session without a meeting shows no banner.
+    CommunicationsWindow other(m_meeting, host->sessionUiData(), nullptr, m_uiController.get(), false, nullptr,
+                               nullptr);
+    QVERIFY(!other.windowContext()->contextProperty(QStringLiteral("errorInfoModel")).value<QObject *>());
+}
+
+void tst_LiveMeetingWindowHost::capabilitiesChanged_data()
+{
+    QTest::addColumn<int>("oldFlags");
+    QTest::addColumn<int>("newFlags");
+    QTest::addColumn<bool>("newModel");
+    QTest::addColumn<bool>("ownVideoShown");
+
+    const int chat = CommunicationSession::ChatContent;
+    const int call = CommunicationSession::CallContent;
+    QTest::newRow("a chat comes") << 0 << chat << true << true;
+    QTest::newRow("the chat stays") << chat << chat << false << true;
+    QTest::newRow("a call comes") << 0 << call << false << false;
+    QTest::newRow("the call stays") << call << call << false << true;
+    QTest::newRow("both come") << 0 << (chat | call) << true << false;
+}
+
+void tst_LiveMeetingWindowHost::capabilitiesChanged()
+{
+    QFETCH(int, oldFlags);
+    QFETCH(int, newFlags);
+    QFETCH(bool, newModel);
+    QFETCH(bool, ownVideoShown);
+
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session && host->sessionUiData());
+    CommsSessionUiData *uiData = host->sessionUiData();
+    // What the session holds when the core reports the change: a chat and a
+    // call whose own video is stopped.
+    auto *chat = new ChatConversation(QStringLiteral("meeting-chat"), ChatConversation::Group, {}, session);
+    session->setChat(chat);
+    auto *call = new Call(session);
+    call->setOwnVideoStopped(true);
+    {
+        // The host hears of the change below, with the flags of the row.
+        const QSignalBlocker quiet(session);
+        session->setCall(call);
+    }
+    QSignalSpy models(uiData, &CommsSessionUiData::messageModelChanged);
+    uiData->setShowOwnVideo(true);
+    const int taken = m_meeting->callControl()->takenSessions().size();
+    host->onSessionCapabilitiesChanged(session, oldFlags, newFlags, false, false);
+    QCOMPARE(models.isEmpty(), !newModel);
+    if (newModel)
+        QCOMPARE(uiData->chatMessageStore()->conversation(), chat);
+    QCOMPARE(uiData->showOwnVideo(), ownVideoShown);
+    QVERIFY(m_meeting->callControl()->takenSessions().size() > taken);
+    QCOMPARE(m_meeting->callControl()->takenSessions().last(), session);
+}
+
+void tst_LiveMeetingWindowHost::sessionStateValue_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("stillPlaying");
+
+    QTest::newRow("waiting over") << 5 << false;
+    QTest::newRow("another state") << 4 << true;
+}
+
+void tst_LiveMeetingWindowHost::sessionStateValue()
+{
+    QFETCH(int, state);
+    QFETCH(bool, stillPlaying);
+
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session);
+    QCOMPARE(host->resourceHandle()->path(), QLatin1String(LiveMeetingWindowHost::waitingToneName));
+    // The meeting calls the guest in: the tone plays.
+    session->requestBringToFront();
+    QVERIFY(host->resourceHandle()->isPlaying());
+    session->reportStateObject(nullptr);
+    QObject object;
+    object.setProperty("state", state);
+    session->reportStateObject(&object);
+    QCOMPARE(host->resourceHandle()->isPlaying(), stillPlaying);
+}
+
+void tst_LiveMeetingWindowHost::callStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("forward");
+
+    QTest::newRow("rings") << int(Call::Ringing) << true;
+    QTest::newRow("dials") << int(Call::Dialing) << false;
+    QTest::newRow("connected") << int(Call::Active) << true;
+    QTest::newRow("held") << int(Call::OnHold) << false;
+}
+
+void tst_LiveMeetingWindowHost::callStates()
+{
+    QFETCH(int, state);
+    QFETCH(bool, forward);
+
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session && host->sessionUiData());
+    CommsSessionUiData *uiData = host->sessionUiData();
+    auto *call = new Call(session);
+    call->setOwnVideoStopped(true);
+    session->setCall(call);
+    uiData->setShowOwnVideo(true);
+    QSignalSpy forwarded(uiData, &CommsSessionUiData::showAndActivateWindow);
+    call->setState(Call::State(state));
+    QCOMPARE(forwarded.count(), forward ? 1 : 0);
+    QCOMPARE(uiData->showOwnVideo(), !forward);
+    // A call of another session is none of the host's business.
+    CommunicationSession other;
+    auto *foreign = new Call(&other);
+    other.setCall(foreign);
+    foreign->setState(Call::Ringing);
+    host->onCallStateChanged(foreign);
+    QCOMPARE(forwarded.count(), forward ? 1 : 0);
+}
+
+void tst_LiveMeetingWindowHost::closingTellsTheAccount()
+{
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    QVERIFY(joinedSession());
+    QPointer<QObject> model = host->errorInfoModel();
+    QVERIFY(model);
+    const int closures = m_meeting->meetingWindowClosures();
+    host->closeSessionWindow();
+    QVERIFY(!host->window());
+    QVERIFY(!host->errorInfoModel());
+    // Queued: the account hears of it on a later turn, and again for a
+    // second close that finds nothing to close.
+    QCOMPARE(m_meeting->meetingWindowClosures(), closures);
+    host->closeSessionWindow();
+    QTRY_COMPARE(m_meeting->meetingWindowClosures(), closures + 2);
+    QTRY_VERIFY(!model);
+}
+
+void tst_LiveMeetingWindowHost::copiesTheMeetingsDetails()
+{
+    QVERIFY(joinedSession());
+    QCOMPARE(m_meeting->liveMeetingId(), QStringLiteral("4711"));
+    QVERIFY(m_meeting->liveMeetingById(QStringLiteral("4711")));
+    QVERIFY(!m_meeting->liveMeetingById(QStringLiteral("4712")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    ClipboardHelper helper(m_meeting);
+    helper.copyLiveMeetingDetails();
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY2(text.startsWith(QStringLiteral("Meeting details\r\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("https://meet.lumeris.test/m/4711")));
 }
 
 QTEST_MAIN(tst_LiveMeetingWindowHost)

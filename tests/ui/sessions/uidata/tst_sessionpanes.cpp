@@ -16,6 +16,7 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/provider/ProviderHubPage.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CoreParticipantsSource.h"
@@ -63,6 +64,7 @@ private slots:
     void contactCardEditsAndAdds_data();
     void contactCardEditsAndAdds();
     void callerInformationShowsTheWebPopPage();
+    void hubPageReceivesTheSessionsData();
     void nextCallBringsTheChatBack_data();
     void nextCallBringsTheChatBack();
     void sessionEndsWithAPaneOpen_data();
@@ -442,6 +444,52 @@ void TestSessionPanes::callerInformationShowsTheWebPopPage()
     QVERIFY(!m_uiData->hubVisible());
     QTRY_VERIFY(!item(QStringLiteral("sidePanesSlot"))->isVisible());
     QVERIFY(!item(QStringLiteral("webContent"))->property("active").toBool());
+}
+
+void TestSessionPanes::hubPageReceivesTheSessionsData()
+{
+    // The provider's test page, which counts the messages it receives in
+    // its title.
+    ProviderHubPage hub;
+    QVERIFY(hub.start(0));
+    CoreControl::setConfigurationValue(468, hub.address());
+    const auto reset = qScopeGuard([] { CoreControl::setConfigurationValue(468, QVariant()); });
+    QVERIFY(showSession(QStringLiteral("ada@lumeris.test")));
+    QVERIFY(m_call->contact());
+    Contact *ada = m_call->contact();
+    const auto rename = qScopeGuard([ada] { ada->setValue(ContactProperties::DisplayName, QStringLiteral("Ada Quill")); });
+
+    // The hub is the session's web-pop page: its address is complete once
+    // the call's pop came.
+    QVERIFY(CoreControl::setCommunicationSessionState(m_call->sessionId(), CommunicationSession::Connected));
+    QCOMPARE(ProviderCommands::run(QStringLiteral("web-pop"), {QString::number(m_call->sessionId()), QStringLiteral("x")}),
+             QString());
+
+    // The session page's own control shows the hub.
+    click(QStringLiteral("hubPaneToggle"));
+    QVERIFY(m_uiData->hubVisible());
+    QQuickItem *page = nullptr;
+    QTRY_VERIFY((page = item(QStringLiteral("webEngineView"))) != nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("1"), 30000);
+
+    // A new name of the party reaches the page as one more message; its
+    // text stays data, whatever it holds.
+    ada->setValue(ContactProperties::DisplayName, QStringLiteral("Ada \"</script>\\") + QChar(0x2028));
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("2"), 30000);
+
+    // Asked to reload, the view makes a new page, which gets the data once.
+    const QPointer<QQuickItem> before = page;
+    emit m_uiData->reloadComponent();
+    QTRY_VERIFY((page = item(QStringLiteral("webEngineView"))) != nullptr && page != before.data());
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("1"), 30000);
+
+    // Closed and shown again, the page is new and gets the data at once.
+    click(QStringLiteral("hubPaneToggle"));
+    QVERIFY(!m_uiData->hubVisible());
+    click(QStringLiteral("hubPaneToggle"));
+    QTRY_VERIFY((page = item(QStringLiteral("webEngineView"))) != nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("1"), 30000);
+    click(QStringLiteral("paneClose"));
 }
 
 void TestSessionPanes::nextCallBringsTheChatBack_data()
