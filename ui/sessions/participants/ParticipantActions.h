@@ -2,12 +2,15 @@
 
 // What a session's organiser does to the participants of its conference,
 // and the two popup menus that offer it: the menu of the user's own entry
-// (lock or unlock the conference, mute or unmute everyone, dismiss
-// everyone, copy the attendees) and the menu of a selection of participants
-// (dismiss, mute, make presenter or revoke, open the contact card, call,
-// chat, copy the address). Requests go to the conference control and
-// answer later; the entries of a menu carry the ids of the participants
-// they act on, so a participant that has left is not acted on.
+// (lock or unlock the conference, the own room's options and settings,
+// mute or unmute everyone, dismiss everyone, copy the attendees, the own
+// share) and the menu of a selection of participants (dismiss, mute, make
+// presenter or revoke, a conversation with the selection, the contact's
+// own actions, open the contact card, call, chat, copy the address).
+// Requests go to the conference control, or one participant at a time to
+// the participant controller where there is none, and answer later; the
+// entries of a menu carry the ids of the participants they act on, so a
+// participant that has left is not acted on.
 
 #include <QList>
 #include <QObject>

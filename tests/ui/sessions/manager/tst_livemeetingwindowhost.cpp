@@ -8,6 +8,8 @@
 // With LUMERIS_SCREENSHOT_DIR set, the page is saved there.
 
 #include "commscore/account/signin/MeetingAccount.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
@@ -23,10 +25,13 @@
 #include "ui/sessions/manager/LiveMeetingWindowHost.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include <QAbstractItemModel>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSignalSpy>
@@ -73,6 +78,8 @@ private slots:
     void secondSessionReplacesFirst();
     void missingAccountOrUiControllerAndNullSession();
     void hostTakesItsWindowAlong();
+    void guestMeetingListsTheFilesParticipants_data();
+    void guestMeetingListsTheFilesParticipants();
 
 private:
     LiveMeetingWindowHost *makeHost(CoreAccount *account, UiController *controller);
@@ -394,6 +401,70 @@ void tst_LiveMeetingWindowHost::hostTakesItsWindowAlong()
     m_host.reset();
     QVERIFY(window.isNull());
     QVERIFY(uiData.isNull());
+}
+
+void tst_LiveMeetingWindowHost::guestMeetingListsTheFilesParticipants_data()
+{
+    QTest::addColumn<QByteArray>("participants");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("roles");
+
+    const int attendee = CommsSessionParticipant::Attendee;
+    const int organiser = CommsSessionParticipant::Organiser;
+    QTest::newRow("the file's people") << QByteArray(R"([{"name": "Morgan Lee", "organiser": true}, {"name": "Sam Patel"}])")
+                                       << QStringList{QString(), "Morgan Lee", "Sam Patel"}
+                                       << QList<int>{attendee, organiser, attendee};
+    // Markup is a name like any other; nameless entries and a list that is
+    // no list give nobody.
+    QTest::newRow("markup and a nameless entry")
+        << QByteArray(R"([{"name": "<b>Ann</b>"}, {"name": "  "}, {"organiser": true}, 7])")
+        << QStringList{QString(), "<b>Ann</b>"} << QList<int>{attendee, attendee};
+    QTest::newRow("no list") << QByteArray(R"("Morgan Lee")") << QStringList{QString()} << QList<int>{attendee};
+    QTest::newRow("none") << QByteArray() << QStringList{QString()} << QList<int>{attendee};
+}
+
+void tst_LiveMeetingWindowHost::guestMeetingListsTheFilesParticipants()
+{
+    QFETCH(QByteArray, participants);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, roles);
+
+    QFile file(m_folder.filePath(QStringLiteral("guest-provider.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(participants.isEmpty() ? QByteArray(R"({"applicationMode": 3})")
+                                      : QByteArray(R"({"applicationMode": 3, "meetingParticipants": )") + participants
+                                            + "}");
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(file.fileName()));
+    const auto restore = qScopeGuard([] { CoreControl::loadProviderFile(QString()); });
+
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session);
+    CoreParticipantsSource *source = session->participantsSource();
+    QVERIFY(source);
+    QVERIFY(!source->controlObject());
+    QVERIFY(!session->controlsParticipants());
+    QStringList listed;
+    QList<int> listedRoles;
+    for (const CommsSessionParticipant *participant : source->participants()) {
+        listed.append(participant->isOwn() ? QString() : participant->name());
+        listedRoles.append(participant->role());
+    }
+    QCOMPARE(listed, names);
+    QCOMPARE(listedRoles, roles);
+    QVERIFY(source->participants().constFirst()->isOwn());
+
+    // The meeting's page offers its participants and lists them.
+    CommunicationsWindow *window = host->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QQuickItem *toggle = findItem(window->contentItem(), QStringLiteral("participantsPaneToggle"));
+    QVERIFY(toggle);
+    QTRY_VERIFY(toggle->isVisible());
+    auto *grouped = qobject_cast<QAbstractItemModel *>(host->sessionUiData()->participantsObject());
+    QVERIFY(grouped);
+    QCOMPARE(grouped->rowCount(), names.size());
 }
 
 QTEST_MAIN(tst_LiveMeetingWindowHost)
