@@ -203,8 +203,15 @@ void CommsSessionUiData::showParticipantMouseOver(const QVariant &participant, b
     const QWindow *host = hostWindow();
     if (!host || host != QGuiApplication::focusWindow())
         return;
-    if (QObject *object = participant.value<QObject *>())
-        emit participantMouseOverRequested(object, !flag);
+    QObject *object = participant.value<QObject *>();
+    if (!object)
+        return;
+    // The card shows a participant's contact; the user's own entry and a
+    // party known only by number have none, and would show an empty card.
+    const auto *asParticipant = qobject_cast<const CommsSessionParticipant *>(object);
+    if (asParticipant && !asParticipant->contact())
+        return;
+    emit participantMouseOverRequested(object, !flag);
 }
 
 void CommsSessionUiData::triggerParticipantAction(const QVariant &participant, int actionId)

@@ -477,15 +477,16 @@ void TestParticipants::confirmationsActOnTheirSessionOnly()
 
 void TestParticipants::hoverCardOnlyInTheActiveWindow()
 {
-    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    m_core.account()->contextHandle()->addContact(QStringLiteral("c-pa-4"), QStringLiteral("di@pa.test"),
+                                                  QStringLiteral("Di Pa"));
+    CommunicationSession *session = startConference({QStringLiteral("c-pa-4"), QStringLiteral("+1 555 0100")});
     QVERIFY(session);
     CommsSessionUiData *uiData = makeUiData(session);
     QWindow host;
     QWindow other;
     uiData->setHostWindow(&host, false);
     QSignalSpy cards(uiData, &CommsSessionUiData::participantMouseOverRequested);
-    const QVariant participant =
-        QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("+1 555 0100")));
+    const QVariant participant = QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("Di Pa")));
 
     other.show();
     other.requestActivate();
@@ -498,6 +499,11 @@ void TestParticipants::hoverCardOnlyInTheActiveWindow()
     QTRY_COMPARE(QGuiApplication::focusWindow(), &host);
     // Not a participant: no card.
     uiData->showParticipantMouseOver(QVariant::fromValue(42));
+    QCOMPARE(cards.count(), 0);
+    // Neither the own entry nor a party known by number has a contact to show.
+    uiData->showParticipantMouseOver(QVariant::fromValue<QObject *>(session->participantsSource()->ownParticipant()));
+    uiData->showParticipantMouseOver(
+        QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("+1 555 0100"))));
     QCOMPARE(cards.count(), 0);
     uiData->showParticipantMouseOver(participant);
     QCOMPARE(cards.count(), 1);
