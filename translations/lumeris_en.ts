@@ -7542,6 +7542,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy Attendees</source>
         <translation>Copy Attendees</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>My Room Settings…</source>
+        <translation>My Room Settings…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Share My Screen</source>
+        <translation>Share My Screen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start Conversation with Selected</source>
+        <translation>Start Conversation with Selected</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Contact Actions</source>
+        <translation>Contact Actions</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

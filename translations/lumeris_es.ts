@@ -7542,6 +7542,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy Attendees</source>
         <translation>Copiar asistentes</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>My Room Settings…</source>
+        <translation>Configuración de mi sala…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Share My Screen</source>
+        <translation>Compartir mi pantalla</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start Conversation with Selected</source>
+        <translation>Iniciar una conversación con los seleccionados</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Contact Actions</source>
+        <translation>Acciones del contacto</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

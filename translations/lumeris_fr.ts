@@ -7542,6 +7542,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy Attendees</source>
         <translation>Copier les participants</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>My Room Settings…</source>
+        <translation>Paramètres de ma salle…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Share My Screen</source>
+        <translation>Partager mon écran</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start Conversation with Selected</source>
+        <translation>Démarrer une conversation avec la sélection</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Contact Actions</source>
+        <translation>Actions du contact</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

@@ -7542,6 +7542,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy Attendees</source>
         <translation>Copia partecipanti</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>My Room Settings…</source>
+        <translation>Impostazioni della mia stanza…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Share My Screen</source>
+        <translation>Condividi il mio schermo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start Conversation with Selected</source>
+        <translation>Avvia una conversazione con i selezionati</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Contact Actions</source>
+        <translation>Azioni del contatto</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

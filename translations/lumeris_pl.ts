@@ -7552,6 +7552,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy Attendees</source>
         <translation>Kopiuj uczestników</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>My Room Settings…</source>
+        <translation>Ustawienia mojego pokoju…</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Share My Screen</source>
+        <translation>Udostępnij mój ekran</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start Conversation with Selected</source>
+        <translation>Rozpocznij rozmowę z zaznaczonymi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Contact Actions</source>
+        <translation>Akcje kontaktu</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

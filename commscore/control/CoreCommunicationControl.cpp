@@ -38,9 +38,11 @@
 #include "commscore/services/CoreServices.h"
 #include "commscore/services/CoreUpdateService.h"
 #include "commscore/services/web/CoreWebPopSource.h"
+#include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreFormRecord.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/CoreSessionListModel.h"
 #include "commscore/session/CoreSessionRegistry.h"
@@ -153,10 +155,27 @@ int CoreCommunicationControl::startLiveMeeting(bool asOwner)
         meeting->setDebugDetails(details);
         meeting->setName(QStringLiteral("Weekly planning"));
         meeting->setMeetingId(QString::number(number));
-        meeting->addParticipant(details.participantId, QStringLiteral("Jordan Avery"), asOwner, true);
-        meeting->addParticipant(QStringLiteral("p-2"), QStringLiteral("Morgan Lee"), !asOwner, false);
-        meeting->addParticipant(QStringLiteral("p-3"), QStringLiteral("Sam Patel"), false, false);
-        meeting->addParticipant(QStringLiteral("p-4"), QStringLiteral("Riley Chen"), false, false);
+        // The session lists the same people as its participants, without a
+        // conference control: its organiser acts through the participant
+        // controller.
+        auto *participants = new CoreParticipantsSource(conference);
+        const struct {
+            QString id;
+            QString name;
+            bool owner;
+            bool own;
+        } people[] = {{details.participantId, QStringLiteral("Jordan Avery"), asOwner, true},
+                      {QStringLiteral("p-2"), QStringLiteral("Morgan Lee"), !asOwner, false},
+                      {QStringLiteral("p-3"), QStringLiteral("Sam Patel"), false, false},
+                      {QStringLiteral("p-4"), QStringLiteral("Riley Chen"), false, false}};
+        for (const auto &person : people) {
+            meeting->addParticipant(person.id, person.name, person.owner, person.own);
+            participants->addParticipant(person.own ? QString() : person.name, QString(),
+                                         person.owner ? CommsSessionParticipant::Organiser
+                                                      : CommsSessionParticipant::Attendee,
+                                         person.own);
+        }
+        started->setParticipantsSource(participants);
         meeting->setState(LiveMeetingSession::Joined);
         started->setRemoteParty(meeting->name());
         started->setConference(true);

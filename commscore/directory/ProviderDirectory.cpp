@@ -234,6 +234,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
     m_preLoginConfiguration = readValues(root.value(QStringLiteral("configuration")).toObject(),
                                          MaximumConfigurationId, QStringLiteral("configuration"));
     m_accounts = accounts;
+    m_meetingParticipants = readMeetingParticipants(root.value(QStringLiteral("meetingParticipants")));
     return true;
 }
 
@@ -542,6 +543,33 @@ QVector<ProviderDirectory::Room> ProviderDirectory::readRooms(const QJsonValue &
         rooms.append(room);
     }
     return rooms;
+}
+
+QVector<ProviderDirectory::MeetingParticipant> ProviderDirectory::readMeetingParticipants(const QJsonValue &value)
+{
+    QVector<MeetingParticipant> participants;
+    if (value.isUndefined())
+        return participants;
+    if (!value.isArray()) {
+        LOG_CAT(3, "core") << "Provider \"meetingParticipants\" is not a list; the meeting has nobody else";
+        return participants;
+    }
+    const QJsonArray entries = value.toArray();
+    if (entries.size() > MaximumMeetingParticipants)
+        LOG_CAT(3, "core") << "Provider \"meetingParticipants\" has" << entries.size() << "entries; the first"
+                           << MaximumMeetingParticipants << "take part";
+    for (int i = 0; i < entries.size() && participants.size() < MaximumMeetingParticipants; ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        MeetingParticipant participant;
+        participant.name = OutsideText::name(entry.value(QStringLiteral("name")).toString().trimmed());
+        participant.organiser = entry.value(QStringLiteral("organiser")).toBool(false);
+        if (participant.name.isEmpty()) {
+            LOG_CAT(3, "core") << "Provider meeting participant" << i << "has no name and is skipped";
+            continue;
+        }
+        participants.append(participant);
+    }
+    return participants;
 }
 
 QVector<ProviderDirectory::ScriptedEvent> ProviderDirectory::readEvents(const QJsonValue &value)

@@ -73,6 +73,16 @@ public:
     QString source() const { return m_source; }
 
     int applicationMode() const { return m_applicationMode; }
+    // Who else takes part in the meeting a meeting-guest client joins
+    // ("meetingParticipants": a list of {"name", "organiser"}), in the
+    // file's order; at most MaximumMeetingParticipants.
+    struct MeetingParticipant
+    {
+        QString name;
+        bool organiser = false;
+    };
+    static constexpr int MaximumMeetingParticipants = 1000;
+    QVector<MeetingParticipant> meetingParticipants() const { return m_meetingParticipants; }
     bool rememberPasswordAvailable() const { return m_rememberPasswordAvailable; }
     // How long each simulated sign-in and sign-out step lasts.
     int stepDelayMs() const { return m_stepDelayMs; }
@@ -253,6 +263,7 @@ private:
     static int readLineState(const QJsonValue &value, const QString &what, int index);
     static Person::Answers readAnswers(const QJsonValue &value, const QString &what, int index);
     static QVector<Room> readRooms(const QJsonValue &value);
+    static QVector<MeetingParticipant> readMeetingParticipants(const QJsonValue &value);
     static QStringList readAssistants(const QJsonValue &value, const QSet<QString> &contactIds);
     static QVector<ContactGroup> readContactGroups(const QJsonValue &value);
     static QVector<ScriptedEvent> readEvents(const QJsonValue &value);
@@ -268,4 +279,5 @@ private:
     int m_answerDelayMs = DefaultAnswerDelayMs;
     QHash<int, QVariant> m_preLoginConfiguration;
     QVector<Account> m_accounts;
+    QVector<MeetingParticipant> m_meetingParticipants;
 };

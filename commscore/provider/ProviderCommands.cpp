@@ -29,6 +29,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantController.h"
 #include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/media/CoreAudioDevice.h"
@@ -50,6 +51,7 @@
 #include "commscore/services/CoreTextServices.h"
 #include "commscore/services/callservices/VoiceMailService.h"
 #include "commscore/provider/ProviderHubPage.h"
+#include "commscore/services/CoreChoiceService.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/services/CoreServiceBridge.h"
 #include "commscore/session/calls/Call.h"
@@ -227,6 +229,9 @@ const QVector<Entry> &table()
         {"own-video", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the core sends your own video in a call again (on) or stops it (off); a call shows it while the provider "
          "offers its service home"},
+        {"room-options", {{"state", Kind::OnOff}},
+         "the provider offers three ways for your own room to run its meetings (on), chosen from your own entry's "
+         "menu in a conference, or none (off)"},
         {"service-home", {{"state", Kind::OnOff}},
          "the provider offers its service home (on) or not (off), to the sessions that start afterwards"},
         {"meeting", {{"role", Kind::MeetingRole}},
@@ -1015,7 +1020,7 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             session->joinConferenceParty(second);
             return QString();
         }
-        CoreParticipantsSource *participants = session->participants();
+        CoreParticipantsSource *participants = session->participantsSource();
         if (!participants)
             return QStringLiteral("the session is no conference");
         if (name == QLatin1String("participant-refuse")) {
@@ -1028,8 +1033,16 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
                 {QStringLiteral("revoke"), CoreConferenceControl::RevokeRole}};
             if (!requests.contains(second))
                 return QStringLiteral("the request is none of lock, unlock, mute, dismiss, grant and revoke");
-            if (!participants->controlObject())
-                return QStringLiteral("the conference has no control");
+            if (!participants->controlObject()) {
+                // A meeting acts on one participant at a time.
+                if (second == QLatin1String("mute"))
+                    participants->participantController()->refuseNext(CoreParticipantController::Mute);
+                else if (second == QLatin1String("dismiss"))
+                    participants->participantController()->refuseNext(CoreParticipantController::Drop);
+                else
+                    return QStringLiteral("the conference has no control");
+                return QString();
+            }
             participants->controlObject()->refuseNext(requests.value(second));
             return QString();
         }
@@ -1119,6 +1132,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             return QStringLiteral("the session has no call");
         call->setOwnVideoStopped(second == QLatin1String("off"));
         done = true;
+    } else if (name == QLatin1String("room-options")) {
+        account->choiceService()->setRoomOptionsOffered(first == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("service-home")) {
         CoreNavigation::setServiceHomeAvailable(first == QLatin1String("on"));
         done = true;
@@ -1130,7 +1146,6 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             control, &CoreSessionControl::sessionStarted, control, [owner](CommunicationSession *session) {
                 session->setActivePart(true);
                 session->setControlsParticipants(owner);
-                session->setParticipantsSource(new CoreParticipantsSource);
             });
         const int sessionId = CoreControl::startLiveMeeting(owner);
         QObject::disconnect(asMeeting);

@@ -1,6 +1,7 @@
 #include "commscore/services/CoreChoiceService.h"
 
 #include "commscore/services/CoreChoice.h"
+#include "platform/Log.h"
 
 CoreChoiceService::CoreChoiceService(QObject *parent)
     : QObject(parent)
@@ -30,4 +31,17 @@ QList<CoreChoice *> CoreChoiceService::choices() const
             alive.append(choice.data());
     }
     return alive;
+}
+
+void CoreChoiceService::setRoomOption(RoomOption option)
+{
+    if (!m_roomOptions) {
+        LOG_CAT(3, "core") << "No room options to choose from";
+        return;
+    }
+    if (m_roomOption == option)
+        return;
+    m_roomOption = option;
+    LOG_CAT(2, "core") << "Room option" << int(option) << "chosen";
+    emit roomOptionChanged();
 }

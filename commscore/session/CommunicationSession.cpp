@@ -134,15 +134,27 @@ CoreParticipantsSource *CommunicationSession::participantsSource() const
     return m_participantsSource.data();
 }
 
-void CommunicationSession::setParticipantsSource(CoreParticipantsSource *source)
+int CommunicationSession::participantSourceId() const
 {
-    if (source == m_participantsSource)
+    return m_participantsSource ? m_participantSourceId : 0;
+}
+
+void CommunicationSession::setParticipantsSource(CoreParticipantsSource *source, int id)
+{
+    const int sourceId = id ? id : m_sessionId;
+    if (source == m_participantsSource && sourceId == m_participantSourceId)
         return;
-    if (m_participantsSource && m_participantsSource->parent() == this)
+    if (m_participantsSource && m_participantsSource != source && m_participantsSource->parent() == this)
         m_participantsSource->deleteLater();
     m_participantsSource = source;
-    if (source)
+    m_participantSourceId = sourceId;
+    if (source) {
         source->setParent(this);
+        // A conference is named by who takes part: its title follows the
+        // parties that join and leave.
+        connect(source, &QAbstractItemModel::rowsRemoved, this, &CommunicationSession::titleSourceChanged,
+                Qt::UniqueConnection);
+    }
     emit participantsSourceChanged();
 }
 
@@ -651,22 +663,23 @@ bool CommunicationSession::isShareActive() const
 
 void CommunicationSession::joinConferenceParty(const QString &party)
 {
-    if (!m_participants) {
-        m_participants = new CoreParticipantsSource(QStringLiteral("conf-%1").arg(m_sessionId), this);
-        m_participants->setControlObject(new CoreConferenceControl(m_participants, m_participants));
-        m_participants->addParticipant(QString(), QString(), CommsSessionParticipant::Organiser, true);
+    CoreParticipantsSource *participants = m_participantsSource.data();
+    if (!participants) {
+        participants = new CoreParticipantsSource(QStringLiteral("conf-%1").arg(m_sessionId), this);
+        participants->setControlObject(new CoreConferenceControl(participants, participants));
+        participants->addParticipant(QString(), QString(), CommsSessionParticipant::Organiser, true);
         Contact *first = contact();
-        m_participants->addParticipant(m_remoteParty, first ? first->address() : m_remoteParty,
-                                       CommsSessionParticipant::Attendee, false, first);
-        setParticipantSource(m_participants, m_sessionId);
+        participants->addParticipant(m_remoteParty, first ? first->address() : m_remoteParty,
+                                     CommsSessionParticipant::Attendee, false, first);
+        setParticipantsSource(participants);
     }
     Contact *joined = nullptr;
     if (auto *control = qobject_cast<CoreSessionControl *>(parent())) {
         if (auto *account = qobject_cast<CoreAccount *>(control->parent()))
             joined = account->contextHandle()->findContact(party);
     }
-    m_participants->addParticipant(joined ? QString() : party, joined ? joined->address() : party,
-                                   CommsSessionParticipant::Attendee, false, joined);
+    participants->addParticipant(joined ? QString() : party, joined ? joined->address() : party,
+                                 CommsSessionParticipant::Attendee, false, joined);
     m_conferenceParties.append(party);
     ++m_mergeCount;
     m_conference = true;
@@ -693,17 +706,17 @@ bool CommunicationSession::controlsParticipants() const
 {
     if (m_controlsParticipants)
         return true;
-    const CommsSessionParticipant *own = m_participants ? m_participants->ownParticipant() : nullptr;
+    const CommsSessionParticipant *own = m_participantsSource ? m_participantsSource->ownParticipant() : nullptr;
     return own && own->role() == CommsSessionParticipant::Organiser;
 }
 
 void CommunicationSession::removeOtherParticipants()
 {
-    CoreConferenceControl *control = m_participants ? m_participants->controlObject() : nullptr;
+    CoreConferenceControl *control = m_participantsSource ? m_participantsSource->controlObject() : nullptr;
     if (!control)
         return;
     QList<CommsSessionParticipant *> others;
-    for (CommsSessionParticipant *participant : m_participants->participants()) {
+    for (CommsSessionParticipant *participant : m_participantsSource->participants()) {
         if (!participant->isOwn())
             others.append(participant);
     }
@@ -717,9 +730,3 @@ void CommunicationSession::endForEveryone()
         control->closeSession(m_sessionId);
 }
 
-void CommunicationSession::setParticipantSource(QAbstractItemModel *source, int id)
-{
-    m_participantSource = source;
-    m_participantSourceId = id;
-    emit participantSourceChanged();
-}

@@ -112,12 +112,9 @@ public:
     bool isChatActive() const { return m_chatActive; }
     // The core's record of the session's life in the client, or null.
     CoreSessionRecord *record() const;
-    // The session's participant source (a list of its participants with
-    // their roles, CoreParticipantRoleFilter::RoleRole) and its id; null and
-    // 0 while the session has none. Control API: the setter (not owned).
-    QAbstractItemModel *participantSource() const { return m_participantSource.data(); }
-    int participantSourceId() const { return m_participantSource ? m_participantSourceId : 0; }
-    void setParticipantSource(QAbstractItemModel *source, int id);
+    // The id of the session's participants source (participantsSource);
+    // 0 while the session has none.
+    int participantSourceId() const;
     // Control API: the session owns the record it is given.
     void setRecord(CoreSessionRecord *record);
     // The client opens the session's chat: the record notes it.
@@ -386,11 +383,6 @@ public:
     // control's merge): the session becomes a conference and asks for a
     // new title.
     void joinConferenceParty(const QString &party);
-    // The conference's participants (the user first, as its organiser, then
-    // the first party and each party joined); null until the session
-    // becomes a conference. The session owns it and publishes it as its
-    // participant source.
-    CoreParticipantsSource *participants() const { return m_participants; }
     // Whether the user may act on the participants (the participant-control
     // query: the user organises the conference, or the control API said so
     // with setControlsParticipants), and the provider's
@@ -448,11 +440,15 @@ public:
     // setter.
     bool isRestricted() const { return m_restricted; }
     void setRestricted(bool on) { m_restricted = on; }
-    // The source of the session's participants, or null while it has none;
-    // participantsSourceChanged follows a change. Control API: the session
-    // owns the source it is given.
+    // The source of the session's participants, or null while it has none:
+    // a conference's (the user first, as its organiser, then the first
+    // party and each party joined), or a meeting's. The participant lists,
+    // the actions' role filter (CoreParticipantRoleFilter::RoleRole) and
+    // the meeting method all read this one; participantsSourceChanged
+    // follows a change. Control API: the session owns the source it is
+    // given; id 0 names it by the session's id.
     CoreParticipantsSource *participantsSource() const;
-    void setParticipantsSource(CoreParticipantsSource *source);
+    void setParticipantsSource(CoreParticipantsSource *source, int id = 0);
     // Control API: the user controls the session's participants although
     // no participant list says so (a meeting the user runs).
     void setControlsParticipants(bool on) { m_controlsParticipants = on; }
@@ -475,7 +471,6 @@ signals:
     void shareChanged();
     void participantsSourceChanged();
     void contentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert, bool passive);
-    void participantSourceChanged();
     void contactChanged();
     void callChanged();
     void callStateChanged();
@@ -539,7 +534,6 @@ private:
     bool m_group = false;
     bool m_chatActive = false;
     QPointer<CoreSessionRecord> m_record;
-    QPointer<QAbstractItemModel> m_participantSource;
     int m_participantSourceId = 0;
     int m_chatBegun = 0;
     bool m_acceptsGuests = false;
@@ -581,7 +575,6 @@ private:
     // Transfer and conference.
     bool m_marked = false;
     QStringList m_conferenceParties;
-    CoreParticipantsSource *m_participants = nullptr;
     bool m_participantControlRestricted = false;
     // Parking.
     QString m_parkedSlot;

@@ -2,6 +2,7 @@
 
 #include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantController.h"
 #include "platform/Log.h"
 
 #include <QHash>
@@ -23,6 +24,7 @@ void CoreParticipantsSource::setListSetting(int value)
 CoreParticipantsSource::CoreParticipantsSource(const QString &conferenceId, QObject *parent)
     : QAbstractListModel(parent)
     , m_conferenceId(conferenceId)
+    , m_participantController(new CoreParticipantController(this, this))
 {
 }
 
@@ -148,12 +150,6 @@ bool CoreParticipantsSource::removeParticipant(const QString &id)
     emit listChanged();
     emit readersChanged();
     return true;
-}
-
-void CoreParticipantsSource::setTextChoice(int choice)
-{
-    m_textChoice = choice;
-    emit textChoiceChanged(choice);
 }
 
 void CoreParticipantsSource::onParticipantChanged()

@@ -15,6 +15,7 @@
 
 class CommsSessionParticipant;
 class CoreConferenceControl;
+class CoreParticipantController;
 
 class CoreParticipantsSource : public QAbstractListModel
 {
@@ -50,18 +51,18 @@ public:
     // The conference control; null until the conference has one.
     CoreConferenceControl *controlObject() const;
     void setControlObject(CoreConferenceControl *control);
+    // The participant controller, which acts on one participant at a time
+    // where the conference has no control object (never null; owned).
+    CoreParticipantController *participantController() const { return m_participantController; }
     // The core's participant-list setting: non-zero lists the user's own
     // entry in the participant pane (1 by default). Control API: the setter.
     static int listSetting();
     static void setListSetting(int value);
-    // The meeting method the conference chose for the user.
-    int textChoice() const { return m_textChoice; }
 
     // Control API: the conference's parties come and go, and change.
     CommsSessionParticipant *addParticipant(const QString &name, const QString &address, int role, bool own,
                                             QObject *contact = nullptr);
     bool removeParticipant(const QString &id);
-    void setTextChoice(int choice);
     // Control API: the core reports its choice of how the user takes part
     // in the meeting (any int; the client decides which ones it names).
     void makeChoice(int choice) { emit choiceMade(choice); }
@@ -72,7 +73,6 @@ signals:
     // and the readers of the conference's chat changed.
     void listChanged();
     void readersChanged();
-    void textChoiceChanged(int choice);
     void controlObjectChanged(CoreConferenceControl *control);
 
 private:
@@ -81,6 +81,6 @@ private:
     QString m_conferenceId;
     QList<CommsSessionParticipant *> m_participants;
     QPointer<CoreConferenceControl> m_control;
+    CoreParticipantController *m_participantController;
     int m_nextId = 1;
-    int m_textChoice = -1;
 };

@@ -1,7 +1,11 @@
 #include "commscore/account/signin/MeetingAccount.h"
 
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreProcessState.h"
+#include "commscore/directory/ProviderDirectory.h"
+#include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/session/meetings/MeetingEndInfo.h"
 #include "platform/CheckedConnect.h"
@@ -44,9 +48,25 @@ void MeetingAccount::onSessionStateChanged()
     m_joined = true;
     LOG_CAT(2, "core") << "Meeting joined";
     emit joined();
-    // The meeting itself runs as the account's one communication session.
-    if (CoreSessionControl *control = sessionControl())
-        m_communicationSessionId = control->startSession(CommunicationSession::Connected);
+    // The meeting itself runs as the account's one communication session,
+    // with the guest and the provider's people as its participants. The
+    // guest runs nothing, so there is no conference control.
+    if (CoreSessionControl *control = sessionControl()) {
+        m_communicationSessionId = control->startSession(CommunicationSession::Connected, [](CommunicationSession *started) {
+            auto *participants = new CoreParticipantsSource(QStringLiteral("guest-%1").arg(started->sessionId()));
+            participants->addParticipant(QString(), QString(), CommsSessionParticipant::Attendee, true);
+            const QVector<ProviderDirectory::MeetingParticipant> people =
+                CoreProcessState::instance()->provider().meetingParticipants();
+            for (const ProviderDirectory::MeetingParticipant &person : people) {
+                participants->addParticipant(person.name, QString(),
+                                             person.organiser ? CommsSessionParticipant::Organiser
+                                                              : CommsSessionParticipant::Attendee,
+                                             false);
+            }
+            started->setParticipantsSource(participants);
+            LOG_CAT(2, "core") << "The guest's meeting lists" << participants->rowCount() << "participants";
+        });
+    }
 }
 
 void MeetingAccount::end(int closeCode)

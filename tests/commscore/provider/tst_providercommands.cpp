@@ -43,6 +43,8 @@
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CoreConferenceControl.h"
+#include "commscore/services/CoreChoiceService.h"
+#include "commscore/session/CoreParticipantController.h"
 #include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/services/callservices/AgentStateService.h"
 #include "commscore/services/callservices/CallControlService.h"
@@ -336,6 +338,7 @@ void TestProviderCommands::check_data()
     QTest::newRow("error without a code") << "session-error" << QStringList{"1", "bad"} << "not a number";
     QTest::newRow("own video off") << "own-video" << QStringList{"1", "off"} << "";
     QTest::newRow("meeting as host") << "meeting" << QStringList{"host"} << "neither";
+    QTest::newRow("room options maybe") << "room-options" << QStringList{"maybe"} << "neither";
     QTest::newRow("meeting method dial-in") << "meeting-method" << QStringList{"1", "dial-in"} << "";
     QTest::newRow("meeting method by number") << "meeting-method" << QStringList{"1", "2"} << "none of computer";
     QTest::newRow("record shows as a popup") << "record-show" << QStringList{"1", "popup"} << "none of tab";
@@ -438,7 +441,7 @@ void TestProviderCommands::participantCommandsReachTheConference()
     // Only a conference has participants to act on.
     QCOMPARE(ProviderCommands::run("participant-leave", {id, "+1 555 0100"}), QStringLiteral("the session is no conference"));
     QCOMPARE(ProviderCommands::run("participant-join", {id, "+1 555 0100"}), QString());
-    CoreParticipantsSource *participants = session->participants();
+    CoreParticipantsSource *participants = session->participantsSource();
     QVERIFY(participants);
     QCOMPARE(participants->rowCount(), 3);
 
@@ -718,6 +721,11 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QCOMPARE(ProviderCommands::run("session-error", {id, "503"}), QString());
     QCOMPARE(coreErrors.at(0).at(0).toInt(), 503);
 
+    QCOMPARE(ProviderCommands::run("room-options", {"on"}), QString());
+    QVERIFY(account()->choiceService()->hasRoomOptions());
+    QCOMPARE(ProviderCommands::run("room-options", {"off"}), QString());
+    QVERIFY(!account()->choiceService()->hasRoomOptions());
+
     QCOMPARE(ProviderCommands::run("service-home", {"on"}), QString());
     QVERIFY(CoreNavigation::serviceHomeAvailable());
     QCOMPARE(ProviderCommands::run("service-home", {"off"}), QString());
@@ -742,6 +750,19 @@ void TestProviderCommands::sessionPartsReachTheSession()
         QSignalSpy choices(meeting->participantsSource(), &CoreParticipantsSource::choiceMade);
         QCOMPARE(ProviderCommands::run("meeting-method", {outcome.mid(8), "room-system"}), QString());
         QCOMPARE(choices.at(0).at(0).toInt(), 4);
+        // Its people are its participants; without a conference control the
+        // provider refuses requests about one participant at a time.
+        CoreParticipantsSource *people = meeting->participantsSource();
+        QCOMPARE(people->rowCount(), 4);
+        QVERIFY(!people->controlObject());
+        QCOMPARE(ProviderCommands::run("participant-refuse", {outcome.mid(8), "dismiss"}), QString());
+        QCOMPARE(ProviderCommands::run("participant-refuse", {outcome.mid(8), "lock"}),
+                 QStringLiteral("the conference has no control"));
+        QSignalSpy answers(people->participantController(), &CoreParticipantController::answered);
+        people->participantController()->drop(people->participants().constLast()->participantId());
+        QVERIFY(answers.wait());
+        QCOMPARE(answers.at(0).at(1).toBool(), false);
+        QCOMPARE(people->rowCount(), 4);
     }
 
     // A held call waits for its record; the record places it.

@@ -1,16 +1,27 @@
 #include "ui/sessions/participants/ParticipantActions.h"
 
+#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreMenuModel.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/services/CoreChoiceService.h"
 #include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantController.h"
 #include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "menus/builder/NativeMenuBuilder.h"
+#include "menus/model/ActionRegistry.h"
 #include "menus/model/NativeQMenu.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +34,43 @@ namespace {
 constexpr int muteAndLockConfiguration = 107;
 constexpr int roleEntriesConfiguration = 97;
 constexpr int participantEntriesConfiguration = 493;
+// Client configuration: the own room's settings entry (on), unless one of
+// the two others keeps the room's settings from the user.
+constexpr int roomSettingsConfiguration = 124;
+constexpr int roomSettingsOffConfiguration = 105;
+constexpr int roomSettingsOffAltConfiguration = 95;
+// Where the room's settings open: the Advanced page's credentials, at the
+// room's dial-in number.
+constexpr int roomSettingsPage = 7;
+constexpr int roomSettingsSection = 25;
+constexpr int roomSettingsItem = 166;
+// Client configuration: the share entry of the own entry's menu (both on).
+constexpr int shareEntryConfiguration = 384;
+constexpr int shareEntryAltConfiguration = 362;
+// The settings action's handler reads and clears these.
+const char settingsPageProperty[] = "lumerisSettingsPageType";
+const char settingsSectionProperty[] = "lumerisSettingsSectionType";
+const char settingsItemProperty[] = "lumerisSettingsItemTextId";
+
+// The session's group chat, which dismissed participants leave too; null
+// when the session has none or it has no members.
+ChatConversation *relatedChat(const CommunicationSession *session)
+{
+    ChatConversation *chat = session && session->isGroup() ? session->chat() : nullptr;
+    return chat && chat->isEnabled() ? chat : nullptr;
+}
+
+void endWithoutSeparator(QMenu *menu)
+{
+    while (!menu->isEmpty() && menu->actions().constLast()->isSeparator())
+        menu->removeAction(menu->actions().constLast());
+}
+
+void addSeparatorUnlessEnded(QMenu *menu)
+{
+    if (!menu->isEmpty() && !menu->actions().constLast()->isSeparator())
+        menu->addSeparator();
+}
 
 // The levels the organiser may act on: attendees and presenters, not the
 // organiser.
@@ -37,6 +85,7 @@ const char ParticipantActions::allParticipantsProperty[] = "lumerisAllParticipan
 const char ParticipantActions::conferenceIdProperty[] = "lumerisConferenceId";
 const char ParticipantActions::actionKindProperty[] = "lumerisParticipantActionKind";
 const char ParticipantActions::copyTextProperty[] = "lumerisCopyText";
+const char ParticipantActions::relatedObjectProperty[] = "lumerisRelatedObject";
 
 ParticipantActions::ParticipantActions(CoreAccount *coreContext, QObject *sessionServices, QObject *owner,
                                        QObject *parent)
@@ -102,12 +151,28 @@ QAction *ParticipantActions::addEntry(QMenu *menu, const QString &text, void (Pa
 
 // --- mute ------------------------------------------------------------------------
 
+CoreParticipantController *ParticipantActions::participantControl() const
+{
+    return m_participantSource ? m_participantSource->participantController() : nullptr;
+}
+
 void ParticipantActions::setParticipantsMuted(const QList<CommsSessionParticipant *> &participants, bool mute)
 {
     CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
     const bool ownListed = own && participants.contains(own);
     if (!m_conferenceControl) {
-        LOG(4) << "No conference control: the mute of" << participants.size() << "participants stays";
+        CoreParticipantController *controller = participantControl();
+        if (!controller) {
+            LOG(4) << "No participant control: the mute of" << participants.size() << "participants stays";
+            return;
+        }
+        // One participant at a time; the user's own audio is the call's.
+        for (const CommsSessionParticipant *participant : participants) {
+            if (participant && participant != own)
+                controller->mute(participant->participantId(), mute);
+        }
+        if (ownListed)
+            emit ownParticipantAffected();
         return;
     }
     if (ownListed && participants.size() == 1) {
@@ -158,14 +223,27 @@ void ParticipantActions::refreshMuteText()
 
 void ParticipantActions::muteAll()
 {
-    if (m_conferenceControl && m_participantSource)
+    if (!m_participantSource)
+        return;
+    if (m_conferenceControl) {
         m_conferenceControl->setAudio(m_participantSource->participants(), false);
+        return;
+    }
+    // Mute All leaves the user's own audio to the call, as the conference
+    // does.
+    QList<CommsSessionParticipant *> others = m_participantSource->participants();
+    others.removeAll(m_participantSource->ownParticipant());
+    setParticipantsMuted(others, true);
 }
 
 void ParticipantActions::unmuteAll()
 {
-    if (!m_conferenceControl || !m_participantSource)
+    if (!m_participantSource)
         return;
+    if (!m_conferenceControl) {
+        setParticipantsMuted(m_participantSource->participants(), false);
+        return;
+    }
     m_conferenceControl->setAudio(m_participantSource->participants(), true);
     if (m_participantSource->ownParticipant())
         emit ownParticipantAffected();
@@ -186,7 +264,7 @@ void ParticipantActions::unlockConference()
 }
 
 void ParticipantActions::dismissParticipants(const QList<CommsSessionParticipant *> &participants,
-                                             const QString &conferenceId)
+                                             const QString &conferenceId, QObject *relatedObject)
 {
     QList<CommsSessionParticipant *> dismissed;
     for (CommsSessionParticipant *participant : participants) {
@@ -204,11 +282,25 @@ void ParticipantActions::dismissParticipants(const QList<CommsSessionParticipant
     }
     if (dismissed.isEmpty())
         return;
-    if (!m_conferenceControl) {
-        LOG(4) << "No conference control to dismiss" << dismissed.size() << "participants";
+    // The group chat of the session is usable while it has members.
+    auto *chat = qobject_cast<ChatConversation *>(relatedObject);
+    if (chat && chat->isEnabled()) {
+        for (const CommsSessionParticipant *participant : qAsConst(dismissed)) {
+            if (!participant->address().isEmpty())
+                chat->removeMember(participant->address(), false);
+        }
+    }
+    if (m_conferenceControl) {
+        m_conferenceControl->remove(dismissed);
         return;
     }
-    m_conferenceControl->remove(dismissed);
+    CoreParticipantController *controller = participantControl();
+    if (!controller) {
+        LOG(4) << "No participant control to dismiss" << dismissed.size() << "participants";
+        return;
+    }
+    for (const CommsSessionParticipant *participant : qAsConst(dismissed))
+        controller->drop(participant->participantId());
 }
 
 void ParticipantActions::onSenderToggled()
@@ -219,13 +311,14 @@ void ParticipantActions::onSenderToggled()
     const QList<CommsSessionParticipant *> participants =
         action->property(allParticipantsProperty).toBool() && m_participantSource ? m_participantSource->participants()
                                                                                  : participantsOfAction(action);
-    dismissParticipants(participants, action->property(conferenceIdProperty).toString());
+    dismissParticipants(participants, action->property(conferenceIdProperty).toString(),
+                        action->property(relatedObjectProperty).value<QObject *>());
 }
 
-void ParticipantActions::applyToSelection(const QString &conferenceIds)
+void ParticipantActions::applyToSelection(const QString &conferenceIds, QObject *relatedObject)
 {
     if (m_participantSource)
-        dismissParticipants(m_participantSource->participants(), conferenceIds);
+        dismissParticipants(m_participantSource->participants(), conferenceIds, relatedObject);
 }
 
 void ParticipantActions::grantRoleFromSender()
@@ -431,7 +524,10 @@ void ParticipantActions::addDismissEntry(QMenu *menu, CommunicationSession *sess
                                &ParticipantActions::onSenderToggled);
     action->setObjectName(QStringLiteral("dismissEntry"));
     action->setProperty(allParticipantsProperty, all);
-    action->setEnabled(m_conferenceControl != nullptr);
+    // Guarded: the chat may end while the menu is open.
+    if (ChatConversation *chat = relatedChat(session))
+        action->setProperty(relatedObjectProperty, QVariant::fromValue(QPointer<QObject>(chat)));
+    action->setEnabled(m_conferenceControl || participantControl());
 }
 
 void ParticipantActions::addRoleEntry(QMenu *menu, CommsSessionParticipant *participant)
@@ -477,10 +573,22 @@ void ParticipantActions::buildOwnParticipantMenu(QMenu *menu, CommunicationSessi
     const bool controls = session->controlsParticipants() && !session->isParticipantControlRestricted();
     if (controls && configurationOn(muteAndLockConfiguration))
         addLockEntry(menu);
-    if (session->hostsRoom() && withConfirmations)
-        addConfirmedActions(menu, session);
-    if (!menu->isEmpty() && !menu->actions().constLast()->isSeparator())
-        menu->addSeparator();
+    if (session->hostsRoom()) {
+        if (ActionRegistry *registry = WindowServices::actionRegistry()) {
+            const CoreChoiceService *choices = m_coreContext ? m_coreContext->choiceService() : nullptr;
+            if (choices && choices->hasRoomOptions())
+                addExclusiveChoices(registry, menu);
+            if (withConfirmations)
+                addConfirmedActions(menu, session);
+            if (CommsCore::hasGlobalFeature() && configurationOn(roomSettingsConfiguration)
+                && !configurationOn(roomSettingsOffConfiguration) && !configurationOn(roomSettingsOffAltConfiguration))
+                addSettingsEntry(registry, menu);
+        } else if (withConfirmations) {
+            // The confirmed entries are the menu's own.
+            addConfirmedActions(menu, session);
+        }
+    }
+    addSeparatorUnlessEnded(menu);
     if (controls && m_participantSource) {
         addMutePair(menu, m_participantSource->participants(), true);
         if (!menu->isEmpty() && !menu->actions().constLast()->isSeparator())
@@ -493,11 +601,149 @@ void ParticipantActions::buildOwnParticipantMenu(QMenu *menu, CommunicationSessi
         copy->setObjectName(QStringLiteral("copyAttendeesEntry"));
         CHECKED_CONNECT(copy, &QAction::triggered, this, [this] { copyAttendees(); });
     }
+    if (configurationOn(shareEntryConfiguration) && configurationOn(shareEntryAltConfiguration))
+        addShareEntry(menu, session);
     const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
-    for (QAction *action : menu->actions())
-        action->setProperty(conferenceIdProperty, own ? own->conferenceId() : QString());
-    while (!menu->isEmpty() && menu->actions().constLast()->isSeparator())
-        menu->removeAction(menu->actions().constLast());
+    for (QAction *action : menu->actions()) {
+        // The registry's shared actions carry no conference of their own.
+        if (!qobject_cast<const ActionRegistry *>(action->parent()))
+            action->setProperty(conferenceIdProperty, own ? own->conferenceId() : QString());
+    }
+    endWithoutSeparator(menu);
+}
+
+void ParticipantActions::addExclusiveChoices(ActionRegistry *registry, QMenu *menu)
+{
+    CoreChoiceService *choices = m_coreContext ? m_coreContext->choiceService() : nullptr;
+    if (!choices)
+        return;
+    const struct {
+        int id;
+        CoreChoiceService::RoomOption option;
+        void (CoreChoiceService::*choose)();
+    } entries[] = {
+        {ActionRegistry::ActionRoomChoiceFirst, CoreChoiceService::FirstRoomOption,
+         &CoreChoiceService::chooseFirstRoomOption},
+        {ActionRegistry::ActionRoomChoiceSecond, CoreChoiceService::SecondRoomOption,
+         &CoreChoiceService::chooseSecondRoomOption},
+        {ActionRegistry::ActionRoomChoiceThird, CoreChoiceService::ThirdRoomOption,
+         &CoreChoiceService::chooseThirdRoomOption},
+    };
+    // The registry's actions are the application's, shared by every menu
+    // that shows them; they act on the account's one choice service, so a
+    // connection made once serves every later menu.
+    static bool connectedOnce = false;
+    for (const auto &entry : entries) {
+        QAction *action = registry->action(entry.id);
+        if (!action)
+            continue;
+        action->setEnabled(true);
+        action->setCheckable(true);
+        action->setChecked(choices->roomOption() == entry.option);
+        menu->addAction(action);
+        const bool connected =
+            connect(action, &QAction::triggered, choices, entry.choose, Qt::UniqueConnection);
+        if (connected)
+            connectedOnce = true;
+        else if (!connectedOnce)
+            LOG(4) << "A room option entry could not reach the choice service";
+    }
+}
+
+void ParticipantActions::addSettingsEntry(ActionRegistry *registry, QMenu *menu)
+{
+    addSeparatorUnlessEnded(menu);
+    QPointer<ActionRegistry> guarded = registry;
+    QAction *settings = menu->addAction(tr("My Room Settings…"));
+    settings->setObjectName(QStringLiteral("roomSettingsEntry"));
+    // The place to open is set only as the entry runs: the same registry
+    // action opens other places from other menus.
+    CHECKED_CONNECT(settings, &QAction::triggered, this, [guarded] {
+        QAction *open = guarded ? guarded->action(ActionRegistry::ActionSettings) : nullptr;
+        if (!open) {
+            LOG(4) << "No settings action for the room settings";
+            return;
+        }
+        open->setProperty(settingsPageProperty, roomSettingsPage);
+        open->setProperty(settingsSectionProperty, roomSettingsSection);
+        open->setProperty(settingsItemProperty, roomSettingsItem);
+        open->trigger();
+    });
+}
+
+void ParticipantActions::addShareEntry(QMenu *menu, CommunicationSession *session)
+{
+    ShareBase *share = session->share();
+    if (!share)
+        return;
+    addSeparatorUnlessEnded(menu);
+    QAction *action = menu->addAction(tr("Share My Screen"));
+    action->setObjectName(QStringLiteral("shareEntry"));
+    action->setCheckable(true);
+    action->setChecked(share->state() == ShareBase::OwnShareRunningState);
+    QPointer<ShareBase> guarded = share;
+    CHECKED_CONNECT(action, &QAction::triggered, this, [guarded](bool checked) {
+        if (!guarded) {
+            LOG(4) << "The share of the own entry's menu has ended";
+            return;
+        }
+        guarded->start(checked);
+    });
+}
+
+void ParticipantActions::addStartEntry(QMenu *menu, const QList<CommsSessionParticipant *> &participants)
+{
+    bool anyContact = false;
+    for (const CommsSessionParticipant *participant : participants)
+        anyContact = anyContact || (participant && qobject_cast<Contact *>(participant->contact()));
+    addSeparatorUnlessEnded(menu);
+    QAction *start = addEntry(menu, tr("Start Conversation with Selected"), &ParticipantActions::startWithSelection);
+    start->setObjectName(QStringLiteral("startEntry"));
+    start->setEnabled(anyContact);
+}
+
+void ParticipantActions::startWithSelection()
+{
+    QList<Contact *> contacts;
+    for (const CommsSessionParticipant *participant : participantsOfAction(sender())) {
+        if (auto *contact = qobject_cast<Contact *>(participant->contact()))
+            contacts.append(contact);
+    }
+    if (contacts.isEmpty()) {
+        LOG(4) << "No contact among the participants to start with";
+        return;
+    }
+    CoreSessionControl *control = m_coreContext ? m_coreContext->sessionControl() : nullptr;
+    if (!control) {
+        LOG(4) << "No session control to start with" << contacts.size() << "participants";
+        return;
+    }
+    control->createCommunication(contacts, 1, QString(), QString(), QString(), 0, 0);
+}
+
+void ParticipantActions::addCoreMenuEntry(QMenu *menu, CommsSessionParticipant *participant)
+{
+    QObject *contact = qobject_cast<Contact *>(participant->contact());
+    if (!contact || !m_coreContext)
+        return;
+    auto *model = CoreMenuModel::forContact(contact, m_coreContext.data(), nullptr);
+    if (!model || model->rowCount() == 0) {
+        delete model;
+        return;
+    }
+    NativeMenuBuilder builder(m_coreContext->contextHandle(), nullptr);
+    QMenu *actions = builder.buildPopupMenu(model, nullptr, NativeMenuBuilder::ContactPopup, false, nullptr);
+    if (!actions || actions->isEmpty()) {
+        delete actions;
+        delete model;
+        return;
+    }
+    // The core's menu lives as long as the entries built from it.
+    model->setParent(actions);
+    actions->setParent(menu, actions->windowFlags());
+    actions->setTitle(tr("Contact Actions"));
+    addSeparatorUnlessEnded(menu);
+    menu->addMenu(actions)->setObjectName(QStringLiteral("coreMenuEntry"));
 }
 
 QMenu *ParticipantActions::buildParticipantsMenu(CommunicationSession *session,
@@ -514,6 +760,7 @@ QMenu *ParticipantActions::buildParticipantsMenu(CommunicationSession *session,
             addDismissEntry(menu, session, false);
             addMutePair(menu, participants, false);
         }
+        addStartEntry(menu, participants);
     } else {
         CommsSessionParticipant *participant = participants.constFirst();
         const int level = participant->level();
@@ -524,10 +771,11 @@ QMenu *ParticipantActions::buildParticipantsMenu(CommunicationSession *session,
             if (ownLevel == 7 && !session->isOwnRoom())
                 addRoleEntry(menu, participant);
         }
+        if (session->hostsRoom())
+            addCoreMenuEntry(menu, participant);
         addContactEntries(menu, participant);
     }
-    while (!menu->isEmpty() && menu->actions().constLast()->isSeparator())
-        menu->removeAction(menu->actions().constLast());
+    endWithoutSeparator(menu);
     for (QAction *action : menu->actions()) {
         action->setProperty(conferenceIdProperty, own ? own->conferenceId() : QString());
         tagActionParticipants(action, participants);

@@ -2,23 +2,29 @@
 
 // What a session's organiser does to the participants of its conference,
 // and the two popup menus that offer it: the menu of the user's own entry
-// (lock or unlock the conference, mute or unmute everyone, dismiss
-// everyone, copy the attendees) and the menu of a selection of participants
-// (dismiss, mute, make presenter or revoke, open the contact card, call,
-// chat, copy the address). Requests go to the conference control and
-// answer later; the entries of a menu carry the ids of the participants
-// they act on, so a participant that has left is not acted on.
+// (lock or unlock the conference, the own room's options and settings,
+// mute or unmute everyone, dismiss everyone, copy the attendees, the own
+// share) and the menu of a selection of participants (dismiss, mute, make
+// presenter or revoke, a conversation with the selection, the contact's
+// own actions, open the contact card, call, chat, copy the address).
+// Requests go to the conference control, or one participant at a time to
+// the participant controller where there is none, and answer later; the
+// entries of a menu carry the ids of the participants they act on, so a
+// participant that has left is not acted on.
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
+#include "commscore/session/CoreConferenceControl.h"
+#include "commscore/session/CoreParticipantsSource.h"
+
+class ActionRegistry;
 class CommsSessionParticipant;
 class CommunicationSession;
 class CoreAccount;
-#include "commscore/session/CoreConferenceControl.h"
-#include "commscore/session/CoreParticipantsSource.h"
+class CoreParticipantController;
 class QAction;
 class QMenu;
 
@@ -36,6 +42,7 @@ public:
     static const char conferenceIdProperty[];
     static const char actionKindProperty[];
     static const char copyTextProperty[];
+    static const char relatedObjectProperty[];
 
     ParticipantActions(CoreAccount *coreContext, QObject *sessionServices, QObject *owner, QObject *parent);
     ~ParticipantActions() override;
@@ -52,7 +59,13 @@ public:
     QMenu *buildParticipantsMenu(CommunicationSession *session, const QList<CommsSessionParticipant *> &participants);
 
     void setParticipantsMuted(const QList<CommsSessionParticipant *> &participants, bool mute);
-    void dismissParticipants(const QList<CommsSessionParticipant *> &participants, const QString &conferenceId);
+    // relatedObject: the session's group chat, which the dismissed leave
+    // too (null: none).
+    void dismissParticipants(const QList<CommsSessionParticipant *> &participants, const QString &conferenceId,
+                             QObject *relatedObject = nullptr);
+    // What acts on one participant at a time where the conference has no
+    // control object; null without a participant source.
+    CoreParticipantController *participantControl() const;
     // The participants of the ids the entry carries that are still there.
     QList<CommsSessionParticipant *> participantsOfAction(const QObject *action) const;
     static void tagActionParticipants(QObject *action, const QList<CommsSessionParticipant *> &participants);
@@ -68,16 +81,14 @@ signals:
     void participantActionRequested(CommsSessionParticipant *participant, int kind);
     void firstConfirmed();
     void secondConfirmed();
+    // The user's own audio was in a mute request: the owner has the call
+    // follow, as the conference does not act on the user's own entry.
     void ownParticipantAffected();
-    // The owner opens the contact card of a participant, or passes the
-    // call hint to its call.
-    void contactCardRequested(QObject *contact, bool open);
-    void callHintRequested();
 
 public slots:
     void setConferenceControl(CoreConferenceControl *control);
     void setControlObject(CoreConferenceControl *control) { setConferenceControl(control); }
-    void applyToSelection(const QString &conferenceIds);
+    void applyToSelection(const QString &conferenceIds, QObject *relatedObject = nullptr);
     void requestParticipantAction();
     void lockConference();
     void unlockConference();
@@ -91,6 +102,7 @@ public slots:
     void toggleForSelection();
     void refreshMuteText();
     void copyTextFromSender();
+    void startWithSelection();
     // Asks before the session's first or second confirmed operation; the
     // answer reaches only the session of the menu that asked.
     void confirmFirst();
@@ -105,6 +117,11 @@ private:
     void addRoleEntry(QMenu *menu, CommsSessionParticipant *participant);
     void addContactEntries(QMenu *menu, CommsSessionParticipant *participant);
     void addConfirmedActions(QMenu *menu, CommunicationSession *session);
+    void addExclusiveChoices(ActionRegistry *registry, QMenu *menu);
+    void addSettingsEntry(ActionRegistry *registry, QMenu *menu);
+    void addShareEntry(QMenu *menu, CommunicationSession *session);
+    void addStartEntry(QMenu *menu, const QList<CommsSessionParticipant *> &participants);
+    void addCoreMenuEntry(QMenu *menu, CommsSessionParticipant *participant);
     void ask(bool first, CommunicationSession *session);
     void applyRole(QAction *action, bool grant);
     // Greys out the entries whose participants have all left.

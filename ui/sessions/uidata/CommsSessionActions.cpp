@@ -12,6 +12,7 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactService.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreParticipantRoleFilter.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -64,7 +65,7 @@ QList<int> CommsSessionUiData::participantRoles()
 void CommsSessionUiData::createSessionActionsProvider()
 {
     CommunicationSession *session = m_session.data();
-    QAbstractItemModel *participants = session ? session->participantSource() : nullptr;
+    QAbstractItemModel *participants = session ? session->participantsSource() : nullptr;
     const int sourceId = participants ? session->participantSourceId() : 0;
     if (m_uiController) {
         m_actionsProvider = m_uiController->createActionsProviderOfKind(this, 0, sourceId);
@@ -78,7 +79,7 @@ void CommsSessionUiData::createSessionActionsProvider()
     // The participants come with the session's participant source: at the
     // start, or when a call becomes a conference.
     if (session)
-        CHECKED_CONNECT(session, &CommunicationSession::participantSourceChanged, this,
+        CHECKED_CONNECT(session, &CommunicationSession::participantsSourceChanged, this,
                         &CommsSessionUiData::bindParticipantRoleFilter);
     bindParticipantRoleFilter();
     m_actionsProvider->setActionKinds(sessionActionKinds(), 0);
@@ -131,7 +132,7 @@ Contact *CommsSessionUiData::attendedCallContact() const
 void CommsSessionUiData::bindParticipantRoleFilter()
 {
     CommunicationSession *session = m_session.data();
-    QAbstractItemModel *participants = session ? session->participantSource() : nullptr;
+    QAbstractItemModel *participants = session ? session->participantsSource() : nullptr;
     if (!participants || !m_actionsProvider)
         return;
     m_actionsProvider->setSourceId(session->participantSourceId());

@@ -12,6 +12,7 @@
 #include "commscore/session/CoreConferenceControl.h"
 #include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/calls/Call.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/NativeQMenu.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -26,6 +27,8 @@
 #include <QWindow>
 
 namespace {
+// Client configuration: the owner of a session controls its participants.
+constexpr int ownerControlsParticipantsConfiguration = 95;
 // What the call hears when a participant asks for the organiser's
 // attention through the participant actions.
 const QString callHintTones = QStringLiteral("*0");
@@ -43,20 +46,20 @@ void CommsSessionUiData::createParticipantModels()
     m_participantActions = new ParticipantActions(m_coreContext.data(), m_actionsProvider, this, this);
     CHECKED_CONNECT(m_participantActions, &ParticipantActions::participantActionRequested, this,
                     &CommsSessionUiData::onParticipantActionRequested);
-    CHECKED_CONNECT(m_participantActions, &ParticipantActions::contactCardRequested, this,
-                    &CommsSessionUiData::attachContactCard);
-    CHECKED_CONNECT(m_participantActions, &ParticipantActions::callHintRequested, this,
+    // What the participant actions cannot do to the user's own audio
+    // through the conference, the call does.
+    CHECKED_CONNECT(m_participantActions, &ParticipantActions::ownParticipantAffected, this,
                     &CommsSessionUiData::applyCallHint);
     m_mentionsList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
     m_readersList = new ParticipantListModel(setting, ParticipantListModel::Readers, QString(), this);
     if (CommunicationSession *session = m_session.data()) {
         // A session becomes a conference later, or never.
-        CHECKED_CONNECT(session, &CommunicationSession::participantSourceChanged, this, [this] {
-            if (m_session && m_session->participants())
-                setParticipantsSource(m_session->participants());
+        CHECKED_CONNECT(session, &CommunicationSession::participantsSourceChanged, this, [this] {
+            if (m_session && m_session->participantsSource())
+                setParticipantsSource(m_session->participantsSource());
         });
-        if (session->participants())
-            setParticipantsSource(session->participants());
+        if (session->participantsSource())
+            setParticipantsSource(session->participantsSource());
     }
 }
 
@@ -68,6 +71,14 @@ void CommsSessionUiData::setParticipantsSource(CoreParticipantsSource *source)
     }
     if (source == m_participantsSource)
         return;
+    // The source that is replaced speaks to nothing here any more.
+    if (CoreParticipantsSource *old = m_participantsSource.data()) {
+        disconnect(old, nullptr, this, nullptr);
+        disconnect(old, nullptr, m_participantActions, nullptr);
+        disconnect(old, nullptr, m_participantList, nullptr);
+        disconnect(old, nullptr, m_mentionsList, nullptr);
+        disconnect(old, nullptr, m_readersList, nullptr);
+    }
     m_participantsSource = source;
     GroupedParticipantsAdapter *oldAdapter = m_participantsAdapter;
     m_participantsAdapter = new GroupedParticipantsAdapter(source, this);
@@ -94,11 +105,12 @@ void CommsSessionUiData::setParticipantsSource(CoreParticipantsSource *source)
     if (oldAdapter)
         oldAdapter->deleteLater();
 
-    const CommunicationSession *session = m_session.data();
-    const bool controls = session && session->controlsParticipants() && !session->isParticipantControlRestricted();
-    if (controls) {
-        CHECKED_CONNECT(source, &CoreParticipantsSource::textChoiceChanged, this, &CommsSessionUiData::setTextChoice);
+    if (userControlsParticipants()) {
+        // Only who runs the participants hears how the user takes part.
+        CHECKED_CONNECT(source, &CoreParticipantsSource::choiceMade, this, &CommsSessionUiData::setTextChoice);
         m_participantActions->setConferenceControl(source->controlObject());
+    } else {
+        m_participantActions->setConferenceControl(nullptr);
     }
     CHECKED_CONNECT(source, &CoreParticipantsSource::controlObjectChanged, m_participantActions,
                     &ParticipantActions::setControlObject);
@@ -107,6 +119,19 @@ void CommsSessionUiData::setParticipantsSource(CoreParticipantsSource *source)
     CHECKED_CONNECT(source, &CoreParticipantsSource::readersChanged, m_readersList, &ParticipantListModel::reevaluate);
     m_participantActions->setParticipantSource(source);
     LOG(2) << "The session lists" << source->rowCount() << "participants";
+}
+
+bool CommsSessionUiData::userControlsParticipants() const
+{
+    const CommunicationSession *session = m_session.data();
+    if (!session)
+        return false;
+    if (session->controlsParticipants() && !session->isRestricted() && !session->isParticipantControlRestricted())
+        return true;
+    // Where the provider allows it, the owner of a session controls it.
+    const CoreAccount *account = m_coreContext.data();
+    const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    return configuration && configuration->boolValue(ownerControlsParticipantsConfiguration) && session->isOwner();
 }
 
 void CommsSessionUiData::refreshListFilters()
@@ -178,8 +203,15 @@ void CommsSessionUiData::showParticipantMouseOver(const QVariant &participant, b
     const QWindow *host = hostWindow();
     if (!host || host != QGuiApplication::focusWindow())
         return;
-    if (QObject *object = participant.value<QObject *>())
-        emit participantMouseOverRequested(object, !flag);
+    QObject *object = participant.value<QObject *>();
+    if (!object)
+        return;
+    // The card shows a participant's contact; the user's own entry and a
+    // party known only by number have none, and would show an empty card.
+    const auto *asParticipant = qobject_cast<const CommsSessionParticipant *>(object);
+    if (asParticipant && !asParticipant->contact())
+        return;
+    emit participantMouseOverRequested(object, !flag);
 }
 
 void CommsSessionUiData::triggerParticipantAction(const QVariant &participant, int actionId)

@@ -72,8 +72,6 @@ constexpr int hubShownSetting = 78;
 // session's web-pop page.
 constexpr int sessionHubConfiguration = 466;
 constexpr int sessionHubAddressConfiguration = 468;
-// Client configuration: the owner of a session controls its participants.
-constexpr int ownerControlsParticipantsConfiguration = 95;
 
 } // namespace
 
@@ -111,14 +109,11 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     // The session's share may come and go while the session lives.
     if (session) {
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
-        CHECKED_CONNECT(session, &CommunicationSession::participantsSourceChanged, this,
-                        &CommsSessionUiData::bindParticipantsChoice);
         // The chat says once that the other side may not see its messages.
         CHECKED_CONNECT(session, &CommunicationSession::chatNoticeRaised, this,
                         &CommsSessionUiData::onSessionNoticeOnce);
     }
     bindShareSignals();
-    bindParticipantsChoice();
     bindSessionSignals();
     connectSessionState();
 
@@ -300,28 +295,6 @@ void CommsSessionUiData::openDialInSettings()
 {
     emit openPreferences(SettingsPageType::Advanced, SettingsSectionType::Credentials,
                          SettingsItemTextId::MyRoomDialInNumber);
-}
-
-void CommsSessionUiData::bindParticipantsChoice()
-{
-    CommunicationSession *session = m_session.data();
-    CoreParticipantsSource *source = session ? session->participantsSource() : nullptr;
-    if (source == m_boundParticipantsSource)
-        return;
-    if (m_boundParticipantsSource)
-        disconnect(m_boundParticipantsSource, nullptr, this, nullptr);
-    m_boundParticipantsSource = source;
-    if (!source)
-        return;
-    // Only who runs the participants hears how they take part: a session the
-    // core lets the user control (unless it restricts it), or, where the
-    // provider allows it, one the user owns.
-    CoreAccount *account = m_coreContext.data();
-    const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    const bool controls = (session->controlsParticipants() && !session->isRestricted())
-        || (configuration && configuration->boolValue(ownerControlsParticipantsConfiguration) && session->isOwner());
-    if (controls)
-        CHECKED_CONNECT(source, &CoreParticipantsSource::choiceMade, this, &CommsSessionUiData::setTextChoice);
 }
 
 QObject *CommsSessionUiData::hubUrlLoaderObject() const

@@ -620,9 +620,6 @@ private slots:
     // share has ended, not while it is paused.
     void closePanelOfEndedShare();
     void bindShareSignals();
-    // A session whose participants the user controls names how the user
-    // takes part: its participants source's choice sets the meeting method.
-    void bindParticipantsChoice();
 
 private:
     QObject *coreSessionObject() const;
@@ -702,6 +699,9 @@ private:
     // The participants (CommsSessionParticipants.cpp).
     void createParticipantModels();
     void onParticipantActionRequested(CommsSessionParticipant *participant, int kind);
+    // The participant-control query and the restricted tests, or the
+    // provider's rule that the session's owner controls it.
+    bool userControlsParticipants() const;
     ParticipantListModel *m_participantList = nullptr;
     ParticipantGroupingModel *m_groupedList = nullptr;
     QItemSelectionModel *m_participantSelection = nullptr;
@@ -867,7 +867,6 @@ private:
     // Share windows and the smiley selector.
     QPointer<CommsSessionUiHelper> m_commsSessionUiHelper;
     QPointer<ShareBase> m_boundShare;
-    QPointer<QObject> m_boundParticipantsSource;
     QPointer<ShareControlPanelWindow> m_shareControlPanel;
     QPointer<ShareSelectorWindow> m_shareSelector;
     QPointer<SmileySelectorWindow> m_smileySelector;

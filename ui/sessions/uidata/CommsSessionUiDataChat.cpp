@@ -13,6 +13,7 @@
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreNavigation.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/session/ShareBase.h"
@@ -91,7 +92,7 @@ bool CommsSessionUiData::canCreateSpaceFromGroupChat() const
     const ChatConversation *chat = session->chat();
     if (chat && chat->isSpace())
         return false;
-    const QAbstractItemModel *participants = session->participantSource();
+    const QAbstractItemModel *participants = session->participantsSource();
     if (!session->record() || !participants)
         return false;
     // Every participant must have a service address.

@@ -8,7 +8,9 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
+#include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
@@ -199,16 +201,24 @@ QStringList CommsSessionUiHelper::conferenceNames(const CommunicationSession *se
         const QString name = contactName(party);
         names.append(name.isEmpty() ? party : name);
     };
-    // A conference of calls is named by its parties: the session's own and
-    // those merged into it. A group chat by its members alone.
+    // A conference of calls is named by the parties taking part now: a
+    // party that left is no longer in its title. A group chat by its
+    // members alone.
     if (session->isConference()) {
-        if (const Contact *contact = session->contact())
+        if (const CoreParticipantsSource *participants = session->participantsSource()) {
+            for (const CommsSessionParticipant *participant : participants->participants()) {
+                if (participant->isOwn())
+                    continue;
+                if (participant->contact())
+                    names.append(participant->name());
+                else
+                    addParty(participant->name());
+            }
+        } else if (const Contact *contact = session->contact()) {
             names.append(contact->displayName());
-        else
+        } else {
             addParty(session->remoteParty());
-        const QStringList parties = session->conferenceParties();
-        for (const QString &party : parties)
-            addParty(party);
+        }
     }
     if (const ChatConversation *chat = session->chat()) {
         // Each name once: a set remembers the names taken, so that a large

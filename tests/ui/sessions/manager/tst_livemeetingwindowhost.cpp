@@ -15,6 +15,8 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/services/CoreNavigation.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/calls/Call.h"
 #include "models/chat/ChatMessageModel.h"
 #include "ui/mainwindow/selection/ClipboardHelper.h"
@@ -34,8 +36,10 @@
 #include "ui/sessions/manager/LiveMeetingWindowHost.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -99,6 +103,8 @@ private slots:
     void callStates();
     void closingTellsTheAccount();
     void copiesTheMeetingsDetails();
+    void guestMeetingListsTheFilesParticipants_data();
+    void guestMeetingListsTheFilesParticipants();
 
 private:
     LiveMeetingWindowHost *makeHost(CoreAccount *account, UiController *controller);
@@ -656,6 +662,70 @@ void tst_LiveMeetingWindowHost::copiesTheMeetingsDetails()
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY2(text.startsWith(QStringLiteral("Meeting details\r\n")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("https://meet.lumeris.test/m/4711")));
+}
+
+void tst_LiveMeetingWindowHost::guestMeetingListsTheFilesParticipants_data()
+{
+    QTest::addColumn<QByteArray>("participants");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("roles");
+
+    const int attendee = CommsSessionParticipant::Attendee;
+    const int organiser = CommsSessionParticipant::Organiser;
+    QTest::newRow("the file's people") << QByteArray(R"([{"name": "Morgan Lee", "organiser": true}, {"name": "Sam Patel"}])")
+                                       << QStringList{QString(), "Morgan Lee", "Sam Patel"}
+                                       << QList<int>{attendee, organiser, attendee};
+    // Markup is a name like any other; nameless entries and a list that is
+    // no list give nobody.
+    QTest::newRow("markup and a nameless entry")
+        << QByteArray(R"([{"name": "<b>Ann</b>"}, {"name": "  "}, {"organiser": true}, 7])")
+        << QStringList{QString(), "<b>Ann</b>"} << QList<int>{attendee, attendee};
+    QTest::newRow("no list") << QByteArray(R"("Morgan Lee")") << QStringList{QString()} << QList<int>{attendee};
+    QTest::newRow("none") << QByteArray() << QStringList{QString()} << QList<int>{attendee};
+}
+
+void tst_LiveMeetingWindowHost::guestMeetingListsTheFilesParticipants()
+{
+    QFETCH(QByteArray, participants);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, roles);
+
+    QFile file(m_folder.filePath(QStringLiteral("guest-provider.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(participants.isEmpty() ? QByteArray(R"({"applicationMode": 3})")
+                                      : QByteArray(R"({"applicationMode": 3, "meetingParticipants": )") + participants
+                                            + "}");
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(file.fileName()));
+    const auto restore = qScopeGuard([] { CoreControl::loadProviderFile(QString()); });
+
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session);
+    CoreParticipantsSource *source = session->participantsSource();
+    QVERIFY(source);
+    QVERIFY(!source->controlObject());
+    QVERIFY(!session->controlsParticipants());
+    QStringList listed;
+    QList<int> listedRoles;
+    for (const CommsSessionParticipant *participant : source->participants()) {
+        listed.append(participant->isOwn() ? QString() : participant->name());
+        listedRoles.append(participant->role());
+    }
+    QCOMPARE(listed, names);
+    QCOMPARE(listedRoles, roles);
+    QVERIFY(source->participants().constFirst()->isOwn());
+
+    // The meeting's page offers its participants and lists them.
+    CommunicationsWindow *window = host->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QQuickItem *toggle = findItem(window->contentItem(), QStringLiteral("participantsPaneToggle"));
+    QVERIFY(toggle);
+    QTRY_VERIFY(toggle->isVisible());
+    auto *grouped = qobject_cast<QAbstractItemModel *>(host->sessionUiData()->participantsObject());
+    QVERIFY(grouped);
+    QCOMPARE(grouped->rowCount(), names.size());
 }
 
 QTEST_MAIN(tst_LiveMeetingWindowHost)

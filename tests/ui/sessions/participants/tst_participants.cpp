@@ -8,11 +8,21 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreConferenceControl.h"
 #include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/services/CoreChoiceService.h"
+#include "commscore/session/CoreParticipantController.h"
+#include "commscore/session/ShareBase.h"
+#include "commscore/session/calls/Call.h"
+#include "menus/model/ActionRegistry.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/participants/ParticipantActions.h"
 #include "ui/sessions/participants/ParticipantSelectionHandler.h"
+#include "ui/framework/window/WindowServices.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAbstractItemModelTester>
@@ -74,6 +84,18 @@ private slots:
     void confirmationsActOnTheirSessionOnly();
     void hoverCardOnlyInTheActiveWindow();
     void largeConference();
+    void ownAudioGoesToTheCall();
+    void ownMenuRoomEntries_data();
+    void ownMenuRoomEntries();
+    void roomOptionsAreExclusive();
+    void roomSettingsOpenAtTheDialInNumber();
+    void shareEntryFollowsTheShare();
+    void actionsWithoutConferenceControl_data();
+    void actionsWithoutConferenceControl();
+    void startWithSelection();
+    void contactEntriesOfAContact();
+    void dismissalLeavesTheGroupChat();
+    void replacedSourceNoLongerSpeaks();
 
 private:
     // A call that became a conference: the user, the first party and the
@@ -82,6 +104,7 @@ private:
     CommsSessionUiData *makeUiData(CommunicationSession *session);
     static CommsSessionParticipant *participantNamed(CommunicationSession *session, const QString &name);
 
+    std::unique_ptr<ActionRegistry> m_registry;
     SignedInCore m_core{QStringLiteral("participants@lumeris.test"), QStringLiteral("Pia Sander")};
     std::unique_ptr<UiController> m_uiController;
     QList<QPointer<CommsSessionUiData>> m_uiData;
@@ -90,12 +113,18 @@ private:
 void TestParticipants::initTestCase()
 {
     qRegisterMetaType<QMenu *>();
+    qRegisterMetaType<CoreParticipantController::Operation>();
     QVERIFY(m_core.start());
     CoreAccount *account = m_core.account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
     CoreControl::setConfigurationValue(107, true);
     CoreControl::setConfigurationValue(97, true);
     CoreControl::setConfigurationValue(493, true);
+    // The application's registry, as the menus find it.
+    m_registry.reset(createAppActionRegistry(nullptr));
+    WindowServices::Hooks hooks;
+    hooks.actionRegistry = [this] { return m_registry.get(); };
+    WindowServices::install(hooks);
 }
 
 void TestParticipants::cleanup()
@@ -111,10 +140,16 @@ void TestParticipants::cleanup()
     QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
     CoreControl::setConfigurationValue(107, true);
     CoreControl::setConfigurationValue(97, true);
+    for (int id : {95, 105, 124, 362, 384})
+        CoreControl::setConfigurationValue(id, QVariant());
+    CoreControl::setGlobalFeatures(false, false);
+    m_core.account()->choiceService()->setRoomOptionsOffered(false);
 }
 
 void TestParticipants::cleanupTestCase()
 {
+    WindowServices::uninstall();
+    m_registry.reset();
     m_uiController.reset();
 }
 
@@ -137,7 +172,7 @@ CommsSessionUiData *TestParticipants::makeUiData(CommunicationSession *session)
 
 CommsSessionParticipant *TestParticipants::participantNamed(CommunicationSession *session, const QString &name)
 {
-    for (CommsSessionParticipant *participant : session->participants()->participants()) {
+    for (CommsSessionParticipant *participant : session->participantsSource()->participants()) {
         if (participant->name() == name)
             return participant;
     }
@@ -190,7 +225,7 @@ void TestParticipants::listsFollowTheSource()
     QCOMPARE(adapters.count(), 1);
     QCOMPARE(handlersSeen.size(), 1);
     QCOMPARE(participants->rowCount(), 4);
-    QVERIFY(session->participants()->removeParticipant(joined->participantId()));
+    QVERIFY(session->participantsSource()->removeParticipant(joined->participantId()));
     QCOMPARE(participants->rowCount(), 3);
     QCOMPARE(modelOf(uiData->readerParticipantsObject())->rowCount(), 2);
 
@@ -284,9 +319,10 @@ void TestParticipants::participantMenu_data()
                                << (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"),
                                                QStringLiteral("Revoke Presenter")} + contactEntries);
     QTest::newRow("restricted") << int(CommsSessionParticipant::Attendee) << true << 1 << contactEntries;
+    const QString start = QStringLiteral("Start Conversation with Selected");
     QTest::newRow("two") << int(CommsSessionParticipant::Attendee) << false << 2
-                         << QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"), QStringLiteral("Unmute")};
-    QTest::newRow("two restricted") << int(CommsSessionParticipant::Attendee) << true << 2 << QStringList{};
+                         << QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"), QStringLiteral("Unmute"), start};
+    QTest::newRow("two restricted") << int(CommsSessionParticipant::Attendee) << true << 2 << QStringList{start};
 }
 
 void TestParticipants::participantMenu()
@@ -301,7 +337,7 @@ void TestParticipants::participantMenu()
     session->setParticipantControlRestricted(restricted);
     CommsSessionUiData *uiData = makeUiData(session);
     QList<CommsSessionParticipant *> others;
-    for (CommsSessionParticipant *participant : session->participants()->participants()) {
+    for (CommsSessionParticipant *participant : session->participantsSource()->participants()) {
         if (!participant->isOwn()) {
             participant->setRole(role);
             others.append(participant);
@@ -346,7 +382,7 @@ void TestParticipants::actionsAgainstTheControl()
     CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
     QVERIFY(session);
     CommsSessionUiData *uiData = makeUiData(session);
-    CoreConferenceControl *control = session->participants()->controlObject();
+    CoreConferenceControl *control = session->participantsSource()->controlObject();
     if (refused)
         control->refuseNext(CoreConferenceControl::Operation(operation));
     QPointer<CommsSessionParticipant> target = participantNamed(session, QStringLiteral("+1 555 0100"));
@@ -358,7 +394,7 @@ void TestParticipants::actionsAgainstTheControl()
     action->trigger();
     QVERIFY(answers.count() == 1 || answers.wait());
     QCOMPARE(answers.constFirst().at(1).toBool(), !refused);
-    QCOMPARE(session->participants()->rowCount(), participants);
+    QCOMPARE(session->participantsSource()->rowCount(), participants);
     if (participants == 3) {
         QVERIFY(target);
         QCOMPARE(target->isMuted(), muted);
@@ -373,10 +409,10 @@ void TestParticipants::muteAllLeavesTheOwnAudioToTheCall()
     CommsSessionUiData *uiData = makeUiData(session);
     QMenu menu;
     uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
-    QSignalSpy answers(session->participants()->controlObject(), &CoreConferenceControl::answered);
+    QSignalSpy answers(session->participantsSource()->controlObject(), &CoreConferenceControl::answered);
     entry(&menu, QStringLiteral("Mute All"))->trigger();
     QVERIFY(answers.wait());
-    for (const CommsSessionParticipant *participant : session->participants()->participants())
+    for (const CommsSessionParticipant *participant : session->participantsSource()->participants())
         QCOMPARE(participant->isMuted(), !participant->isOwn());
 }
 
@@ -385,7 +421,7 @@ void TestParticipants::participantLeavesWhileItsMenuIsOpen()
     CommunicationSession *session = startConference({QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0102")});
     QVERIFY(session);
     CommsSessionUiData *uiData = makeUiData(session);
-    CoreConferenceControl *control = session->participants()->controlObject();
+    CoreConferenceControl *control = session->participantsSource()->controlObject();
     CommsSessionParticipant *leaving = participantNamed(session, QStringLiteral("+1 555 0100"));
     QVERIFY(leaving);
     std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {leaving}));
@@ -398,13 +434,13 @@ void TestParticipants::participantLeavesWhileItsMenuIsOpen()
     dismiss->trigger();
     QCOMPARE(control->requestCount(), 1);
 
-    QVERIFY(session->participants()->removeParticipant(leaving->participantId()));
+    QVERIFY(session->participantsSource()->removeParticipant(leaving->participantId()));
     QVERIFY(!dismiss->isEnabled());
     QVERIFY(!mute->isEnabled());
     mute->trigger();
     QCOMPARE(control->requestCount(), 1);
     // The other participant stays as it was.
-    QCOMPARE(session->participants()->rowCount(), 3);
+    QCOMPARE(session->participantsSource()->rowCount(), 3);
 }
 
 void TestParticipants::confirmationsActOnTheirSessionOnly()
@@ -432,24 +468,25 @@ void TestParticipants::confirmationsActOnTheirSessionOnly()
     QTRY_VERIFY(visibleMessageBox());
     QCOMPARE(boxText(visibleMessageBox()), QStringLiteral("Remove every other participant from this meeting?"));
     buttonWithText(visibleMessageBox(), QStringLiteral("Remove"))->click();
-    QTRY_COMPARE(second->participants()->rowCount(), 1);
+    QTRY_COMPARE(second->participantsSource()->rowCount(), 1);
     QCOMPARE(secondConfirmed.count(), 1);
     QCOMPARE(firstConfirmed.count(), 0);
-    QCOMPARE(first->participants()->rowCount(), 3);
-    QCOMPARE(first->participants()->controlObject()->requestCount(), 0);
+    QCOMPARE(first->participantsSource()->rowCount(), 3);
+    QCOMPARE(first->participantsSource()->controlObject()->requestCount(), 0);
 }
 
 void TestParticipants::hoverCardOnlyInTheActiveWindow()
 {
-    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    m_core.account()->contextHandle()->addContact(QStringLiteral("c-pa-4"), QStringLiteral("di@pa.test"),
+                                                  QStringLiteral("Di Pa"));
+    CommunicationSession *session = startConference({QStringLiteral("c-pa-4"), QStringLiteral("+1 555 0100")});
     QVERIFY(session);
     CommsSessionUiData *uiData = makeUiData(session);
     QWindow host;
     QWindow other;
     uiData->setHostWindow(&host, false);
     QSignalSpy cards(uiData, &CommsSessionUiData::participantMouseOverRequested);
-    const QVariant participant =
-        QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("+1 555 0100")));
+    const QVariant participant = QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("Di Pa")));
 
     other.show();
     other.requestActivate();
@@ -462,6 +499,11 @@ void TestParticipants::hoverCardOnlyInTheActiveWindow()
     QTRY_COMPARE(QGuiApplication::focusWindow(), &host);
     // Not a participant: no card.
     uiData->showParticipantMouseOver(QVariant::fromValue(42));
+    QCOMPARE(cards.count(), 0);
+    // Neither the own entry nor a party known by number has a contact to show.
+    uiData->showParticipantMouseOver(QVariant::fromValue<QObject *>(session->participantsSource()->ownParticipant()));
+    uiData->showParticipantMouseOver(
+        QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("+1 555 0100"))));
     QCOMPARE(cards.count(), 0);
     uiData->showParticipantMouseOver(participant);
     QCOMPARE(cards.count(), 1);
@@ -492,9 +534,319 @@ void TestParticipants::largeConference()
     QCOMPARE(menus.count(), 1);
     QMenu *menu = menus.constFirst().at(0).value<QMenu *>();
     QVERIFY(menu);
-    QCOMPARE(entryTexts(menu), (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"), QStringLiteral("Unmute")}));
+    QCOMPARE(entryTexts(menu), (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"), QStringLiteral("Unmute"),
+                                            QStringLiteral("Start Conversation with Selected")}));
     QCOMPARE(menu->actions().constFirst()->property(ParticipantActions::participantIdsProperty).toStringList().size(), 501);
     delete menu;
+}
+
+void TestParticipants::ownAudioGoesToTheCall()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session && session->call());
+    session->call()->setState(Call::Active);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QSignalSpy tones(session->call(), &Call::tonesSent);
+    CommsSessionParticipant *own = session->participantsSource()->ownParticipant();
+    uiData->participantActions()->toggleParticipantMute(QVariant::fromValue<QObject *>(own));
+    // The conference is not asked; the call takes the user's own audio.
+    QCOMPARE(tones.count(), 1);
+    QCOMPARE(session->participantsSource()->controlObject()->requestCount(), 0);
+}
+
+void TestParticipants::ownMenuRoomEntries_data()
+{
+    QTest::addColumn<bool>("roomOptions");
+    QTest::addColumn<bool>("globalFeature");
+    QTest::addColumn<QList<int>>("configurationsOn");
+    QTest::addColumn<bool>("share");
+    QTest::addColumn<QStringList>("added");
+
+    const QStringList options{QStringLiteral("Meeting Room Option 1"), QStringLiteral("Meeting Room Option 2"),
+                              QStringLiteral("Meeting Room Option 3")};
+    const QString settings = QStringLiteral("My Room Settings…");
+    const QString share = QStringLiteral("Share My Screen");
+    QTest::newRow("nothing more") << false << false << QList<int>{} << false << QStringList{};
+    QTest::newRow("room options") << true << false << QList<int>{} << false << options;
+    QTest::newRow("settings") << false << true << QList<int>{124} << false << QStringList{settings};
+    QTest::newRow("settings kept by 105") << false << true << QList<int>{124, 105} << false << QStringList{};
+    QTest::newRow("settings kept by 95") << false << true << QList<int>{124, 95} << false << QStringList{};
+    QTest::newRow("settings without the core's feature") << false << false << QList<int>{124} << false << QStringList{};
+    QTest::newRow("options and settings") << true << true << QList<int>{124} << false << (options + QStringList{settings});
+    QTest::newRow("share") << false << false << QList<int>{384, 362} << true << QStringList{share};
+    QTest::newRow("share without a share") << false << false << QList<int>{384, 362} << false << QStringList{};
+    QTest::newRow("share with one switch") << false << false << QList<int>{384} << true << QStringList{};
+}
+
+void TestParticipants::ownMenuRoomEntries()
+{
+    QFETCH(bool, roomOptions);
+    QFETCH(bool, globalFeature);
+    QFETCH(QList<int>, configurationsOn);
+    QFETCH(bool, share);
+    QFETCH(QStringList, added);
+
+    m_core.account()->choiceService()->setRoomOptionsOffered(roomOptions);
+    CoreControl::setGlobalFeatures(globalFeature, false);
+    for (int id : qAsConst(configurationsOn))
+        CoreControl::setConfigurationValue(id, true);
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    if (share)
+        session->setShare(new ShareBase);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QMenu menu;
+    uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
+
+    // The room's entries follow the lock entry; the share ends the menu.
+    QStringList expected{QStringLiteral("Lock Conference"), QStringLiteral("Mute All"), QStringLiteral("Unmute All"),
+                         QStringLiteral("Dismiss All Participants"), QStringLiteral("Copy Attendees")};
+    for (const QString &text : qAsConst(added)) {
+        if (text == QLatin1String("Share My Screen"))
+            expected.append(text);
+        else
+            expected.insert(expected.indexOf(QStringLiteral("Mute All")), text);
+    }
+    QCOMPARE(entryTexts(&menu), expected);
+    QVERIFY(menu.actions().constFirst()->isVisible());
+    QVERIFY(!menu.actions().constLast()->isSeparator());
+}
+
+void TestParticipants::roomOptionsAreExclusive()
+{
+    CoreChoiceService *choices = m_core.account()->choiceService();
+    choices->setRoomOptionsOffered(true);
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    const auto checkedOptions = [this] {
+        QList<bool> checked;
+        for (int id : {ActionRegistry::ActionRoomChoiceFirst, ActionRegistry::ActionRoomChoiceSecond,
+                       ActionRegistry::ActionRoomChoiceThird})
+            checked.append(m_registry->action(id)->isChecked());
+        return checked;
+    };
+    QSignalSpy changes(choices, &CoreChoiceService::roomOptionChanged);
+    {
+        QMenu menu;
+        uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
+        QCOMPARE(checkedOptions(), (QList<bool>{false, false, true}));
+        entry(&menu, QStringLiteral("Meeting Room Option 2"))->trigger();
+        QCOMPARE(choices->roomOption(), CoreChoiceService::SecondRoomOption);
+    }
+    // Built again, the menu shows the choice; its shared entries act once.
+    QMenu again;
+    uiData->participantActions()->buildOwnParticipantMenu(&again, session, false);
+    QCOMPARE(checkedOptions(), (QList<bool>{false, true, false}));
+    entry(&again, QStringLiteral("Meeting Room Option 1"))->trigger();
+    QCOMPARE(choices->roomOption(), CoreChoiceService::FirstRoomOption);
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestParticipants::roomSettingsOpenAtTheDialInNumber()
+{
+    CoreControl::setGlobalFeatures(true, false);
+    CoreControl::setConfigurationValue(124, true);
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QAction *settings = m_registry->action(ActionRegistry::ActionSettings);
+    QVERIFY(settings);
+    QList<QVariantList> opened;
+    const QMetaObject::Connection recorder = connect(settings, &QAction::triggered, this, [&] {
+        opened.append({settings->property("lumerisSettingsPageType"), settings->property("lumerisSettingsSectionType"),
+                       settings->property("lumerisSettingsItemTextId")});
+    });
+    QMenu menu;
+    uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
+    // A menu that is only shown leaves the shared settings action as it was:
+    // the application's own Settings entry still opens where it would.
+    QVERIFY(!settings->property("lumerisSettingsPageType").isValid());
+    entry(&menu, QStringLiteral("My Room Settings…"))->trigger();
+    disconnect(recorder);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.constFirst(), (QVariantList{7, 25, 166}));
+}
+
+void TestParticipants::shareEntryFollowsTheShare()
+{
+    CoreControl::setConfigurationValue(384, true);
+    CoreControl::setConfigurationValue(362, true);
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    auto *share = new ShareBase;
+    session->setShare(share);
+    share->setState(ShareBase::OwnShareRunningState);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QMenu menu;
+    uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
+    QAction *toggle = entry(&menu, QStringLiteral("Share My Screen"));
+    QVERIFY(toggle && toggle->isCheckable() && toggle->isChecked());
+    toggle->trigger();
+    QCOMPARE(share->state(), int(ShareBase::IdleState));
+    // A share that ended under the open menu is not touched.
+    session->setShare(nullptr);
+    QTRY_VERIFY(!session->share());
+    toggle->trigger();
+}
+
+void TestParticipants::actionsWithoutConferenceControl_data()
+{
+    QTest::addColumn<QString>("entryText");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("leavesFirst");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<int>("participants");
+
+    const int mute = CoreParticipantController::Mute;
+    const int drop = CoreParticipantController::Drop;
+    QTest::newRow("mute") << "Mute" << mute << false << false << true << 4;
+    QTest::newRow("mute refused") << "Mute" << mute << true << false << false << 4;
+    QTest::newRow("mute of one who left") << "Mute" << mute << false << true << false << 3;
+    QTest::newRow("dismiss") << "Dismiss" << drop << false << false << false << 3;
+    QTest::newRow("dismiss refused") << "Dismiss" << drop << true << false << false << 4;
+    QTest::newRow("dismiss of one who left") << "Dismiss" << drop << false << true << false << 3;
+}
+
+void TestParticipants::actionsWithoutConferenceControl()
+{
+    QFETCH(QString, entryText);
+    QFETCH(int, operation);
+    QFETCH(bool, refused);
+    QFETCH(bool, leavesFirst);
+    QFETCH(bool, muted);
+    QFETCH(int, participants);
+
+    // A meeting the user runs: participants, but no conference control.
+    CommunicationSession *session = m_core.session(CoreControl::startLiveMeeting(true));
+    QVERIFY(session);
+    CoreParticipantsSource *source = session->participantsSource();
+    QVERIFY(source);
+    QVERIFY(!source->controlObject());
+    QCOMPARE(source->rowCount(), 4);
+    CommsSessionUiData *uiData = makeUiData(session);
+    CoreParticipantController *controller = source->participantController();
+    if (refused)
+        controller->refuseNext(CoreParticipantController::Operation(operation));
+    QPointer<CommsSessionParticipant> target;
+    for (CommsSessionParticipant *participant : source->participants()) {
+        if (participant->name() == QLatin1String("Sam Patel"))
+            target = participant;
+    }
+    QVERIFY(target);
+    std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {target.data()}));
+    QAction *action = entry(menu.get(), entryText);
+    QVERIFY(action && action->isEnabled());
+    QSignalSpy answers(controller, &CoreParticipantController::answered);
+    action->trigger();
+    // Leaving before the answer comes: the request finds nobody.
+    if (leavesFirst)
+        QVERIFY(source->removeParticipant(target->participantId()));
+    QVERIFY(answers.count() == 1 || answers.wait());
+    QCOMPARE(answers.constFirst().at(0).toInt(), operation);
+    QCOMPARE(answers.constFirst().at(1).toBool(), !refused && !leavesFirst);
+    QCOMPARE(source->rowCount(), participants);
+    if (target)
+        QCOMPARE(target->isMuted(), muted);
+}
+
+void TestParticipants::startWithSelection()
+{
+    AccountContext *context = m_core.account()->contextHandle();
+    Contact *ana = context->addContact(QStringLiteral("c-pa-1"), QStringLiteral("ana@pa.test"), QStringLiteral("Ana Pa"));
+    Contact *ben = context->addContact(QStringLiteral("c-pa-2"), QStringLiteral("ben@pa.test"), QStringLiteral("Ben Pa"));
+    ana->setContactKey(8801);
+    ben->setContactKey(8802);
+    CommunicationSession *session = startConference({QStringLiteral("c-pa-1"), QStringLiteral("c-pa-2")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QList<CommsSessionParticipant *> selected;
+    for (CommsSessionParticipant *participant : session->participantsSource()->participants()) {
+        if (participant->contact())
+            selected.append(participant);
+    }
+    QCOMPARE(selected.size(), 2);
+    CoreSessionControl *control = m_core.account()->sessionControl();
+    const int before = control->createdCommunications().size();
+    std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, selected));
+    QAction *start = entry(menu.get(), QStringLiteral("Start Conversation with Selected"));
+    QVERIFY(start && start->isEnabled());
+    start->trigger();
+    QCOMPARE(control->createdCommunications().mid(before), (QList<QList<int>>{{8801, 8802}}));
+
+    // Numbers alone give nobody to start with.
+    QList<CommsSessionParticipant *> numbers;
+    for (CommsSessionParticipant *participant : session->participantsSource()->participants()) {
+        if (!participant->contact() && !participant->isOwn())
+            numbers.append(participant);
+    }
+    numbers.append(numbers.constFirst());
+    std::unique_ptr<QMenu> none(uiData->participantActions()->buildParticipantsMenu(session, numbers));
+    QAction *disabled = entry(none.get(), QStringLiteral("Start Conversation with Selected"));
+    QVERIFY(disabled && !disabled->isEnabled());
+    disabled->trigger();
+    QCOMPARE(control->createdCommunications().size(), before + 1);
+}
+
+void TestParticipants::contactEntriesOfAContact()
+{
+    AccountContext *context = m_core.account()->contextHandle();
+    context->addContact(QStringLiteral("c-pa-3"), QStringLiteral("cy@pa.test"), QStringLiteral("Cy Pa"));
+    CommunicationSession *session = startConference({QStringLiteral("c-pa-3")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    CommsSessionParticipant *cy = participantNamed(session, QStringLiteral("Cy Pa"));
+    QVERIFY(cy && cy->contact());
+    std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {cy}));
+    // The core's own menu of the contact, as a submenu before the entries
+    // of the participant.
+    QAction *core = entry(menu.get(), QStringLiteral("Contact Actions"));
+    QVERIFY(core && core->menu());
+    QVERIFY(!core->menu()->isEmpty());
+    QVERIFY(menu->actions().indexOf(core) < menu->actions().indexOf(entry(menu.get(), QStringLiteral("Open Contact Card"))));
+    // A participant without a contact has none.
+    std::unique_ptr<QMenu> plain(uiData->participantActions()->buildParticipantsMenu(
+        session, {participantNamed(session, QStringLiteral("+1 555 0101"))}));
+    QVERIFY(!entry(plain.get(), QStringLiteral("Contact Actions")));
+}
+
+void TestParticipants::dismissalLeavesTheGroupChat()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    auto *chat = new ChatConversation(QStringLiteral("g-pa"), ChatConversation::Group,
+                                      {QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0101")}, session);
+    session->setChat(chat);
+    session->setGroup(true);
+    CommsSessionUiData *uiData = makeUiData(session);
+    CommsSessionParticipant *leaving = participantNamed(session, QStringLiteral("+1 555 0100"));
+    QVERIFY(leaving);
+    std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {leaving}));
+    QSignalSpy answers(session->participantsSource()->controlObject(), &CoreConferenceControl::answered);
+    entry(menu.get(), QStringLiteral("Dismiss"))->trigger();
+    QCOMPARE(chat->members(), QStringList{QStringLiteral("+1 555 0101")});
+    QVERIFY(answers.wait());
+    QCOMPARE(session->participantsSource()->rowCount(), 2);
+}
+
+void TestParticipants::replacedSourceNoLongerSpeaks()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QPointer<CoreParticipantsSource> old = session->participantsSource();
+    ParticipantActions *actions = uiData->participantActions();
+    QCOMPARE(actions->conferenceControl(), old->controlObject());
+    auto *next = new CoreParticipantsSource(QStringLiteral("conf-next"));
+    next->addParticipant(QString(), QString(), CommsSessionParticipant::Organiser, true);
+    session->setParticipantsSource(next);
+    QCOMPARE(actions->participantSource(), next);
+    // The old source's control, replaced before it goes, reaches nothing.
+    QVERIFY(old);
+    auto *stale = new CoreConferenceControl(old, old);
+    old->setControlObject(stale);
+    QVERIFY(actions->conferenceControl() != stale);
 }
 
 QTEST_MAIN(TestParticipants)

@@ -11,7 +11,9 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
+#include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "platform/MemoryLogAppender.h"
 #include "platform/OutsideText.h"
 #include "tests/support/PageEngine.h"
@@ -41,6 +43,7 @@ private slots:
     void cleanupTestCase();
     void titles_data();
     void titles();
+    void conferenceTitleFollowsItsParticipants();
     void groupChatTitles();
     void titlesByKind_data();
     void titlesByKind();
@@ -124,6 +127,32 @@ void TestCommsSessionUiHelper::titles()
         session.joinConferenceParty(parties.at(i));
     QCOMPARE(m_helper->sessionTitle(&session), title);
     QCOMPARE(m_helper->getFormCommunicationTitle(&session), title);
+}
+
+void TestCommsSessionUiHelper::conferenceTitleFollowsItsParticipants()
+{
+    CommunicationSession session(46, CommunicationSession::Connected);
+    session.setRemoteParty(QStringLiteral("Eve"));
+    session.joinConferenceParty(QStringLiteral("Dana"));
+    session.joinConferenceParty(QStringLiteral("Carl"));
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Carl, Dana, Eve"));
+
+    // A party that leaves is no longer named, and the session says so.
+    QSignalSpy titleSources(&session, &CommunicationSession::titleSourceChanged);
+    CoreParticipantsSource *participants = session.participantsSource();
+    const auto leave = [participants](const QString &name) {
+        for (const CommsSessionParticipant *participant : participants->participants()) {
+            if (participant->name() == name)
+                return participants->removeParticipant(participant->participantId());
+        }
+        return false;
+    };
+    QVERIFY(leave(QStringLiteral("Dana")));
+    QCOMPARE(titleSources.count(), 1);
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Carl, Eve"));
+    // The party the call began with, too.
+    QVERIFY(leave(QStringLiteral("Eve")));
+    QCOMPARE(m_helper->sessionTitle(&session), QStringLiteral("Carl"));
 }
 
 void TestCommsSessionUiHelper::groupChatTitles()

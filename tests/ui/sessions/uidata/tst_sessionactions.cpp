@@ -19,7 +19,9 @@
 #include "commscore/model/CoreListRoles.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CoreParticipantRoleFilter.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/session/calls/Call.h"
@@ -40,7 +42,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
@@ -232,36 +233,37 @@ void TestSessionActions::participantRoleFilter()
     QVERIFY(!m_uiData->actionsProvider()->roleFilter());
     delete m_uiData.data();
 
-    QStandardItemModel participants;
-    for (int role : {3, 4, 5, 6, 4}) {
-        auto *item = new QStandardItem;
-        item->setData(role, CoreParticipantRoleFilter::RoleRole);
-        participants.appendRow(item);
-    }
-    session->setParticipantSource(&participants, 71);
+    // The session's one participants source (the session owns it).
+    const auto sourceOfRoles = [](const QList<int> &roles) {
+        auto *participants = new CoreParticipantsSource;
+        for (int role : roles)
+            participants->addParticipant(QStringLiteral("P%1").arg(participants->rowCount()), QString(), role, false);
+        return participants;
+    };
+    CoreParticipantsSource *participants = sourceOfRoles({3, 4, 5, 6, 4});
+    session->setParticipantsSource(participants, 71);
     CommsSessionUiData *uiData = makeUiData(session);
     QAbstractItemModel *filter = uiData->participantRoleFilter();
     QVERIFY(filter);
     QCOMPARE(uiData->actionsProvider()->roleFilter(), filter);
     QCOMPARE(uiData->actionsProvider()->sourceId(), 71);
     QCOMPARE(filter->rowCount(), 3);
-    // A changed role is applied on the session's change report.
-    participants.item(0)->setData(5, CoreParticipantRoleFilter::RoleRole);
-    session->setParticipantSource(&participants, 71);
+    // A changed role is applied as the participant changes.
+    participants->participants().constFirst()->setRole(5);
     QCOMPARE(filter->rowCount(), 4);
     delete m_uiData.data();
-    session->setParticipantSource(nullptr, 0);
+    session->setParticipantsSource(nullptr);
 
     // A call that becomes a conference later gets its filter then.
     CommsSessionUiData *later = makeUiData(session);
     QVERIFY(!later->participantRoleFilter());
-    session->setParticipantSource(&participants, 72);
+    session->setParticipantsSource(sourceOfRoles({5, 4, 5, 6, 4}), 72);
     QVERIFY(later->participantRoleFilter());
     QCOMPARE(later->actionsProvider()->roleFilter(), later->participantRoleFilter());
     QCOMPARE(later->actionsProvider()->sourceId(), 72);
     QCOMPARE(later->participantRoleFilter()->rowCount(), 4);
     delete m_uiData.data();
-    session->setParticipantSource(nullptr, 0);
+    session->setParticipantsSource(nullptr);
 }
 
 void TestSessionActions::contactCardClosed_data()
@@ -421,21 +423,20 @@ void TestSessionActions::canCreateSpace()
     QVERIFY(session);
     // The core's record of the session (the session's child).
     session->setRecord(new CoreSessionRecord(session));
-    QStandardItemModel participants;
+    auto *participants = new CoreParticipantsSource;
     std::vector<std::unique_ptr<Contact>> people;
     for (const QString &id : qAsConst(userIds)) {
         people.push_back(std::make_unique<Contact>());
         if (!id.isEmpty())
             people.back()->setValue(ContactProperties::UserId, id);
-        auto *item = new QStandardItem;
-        item->setData(QVariant::fromValue<QObject *>(people.back().get()), CoreListRoles::ContactRole);
-        participants.appendRow(item);
+        participants->addParticipant(QString(), QString(), CommsSessionParticipant::Attendee, false,
+                                     people.back().get());
     }
-    session->setParticipantSource(&participants, 3);
+    session->setParticipantsSource(participants, 3);
     CommsSessionUiData *uiData = makeUiData(session);
     QCOMPARE(uiData->property("canCreateSpaceFromGroupChat").toBool(), can);
     delete m_uiData.data();
-    session->setParticipantSource(nullptr, 0);
+    session->setParticipantsSource(nullptr);
 }
 
 void TestSessionActions::dropped_data()

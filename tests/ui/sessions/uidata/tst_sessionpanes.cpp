@@ -294,7 +294,7 @@ void TestSessionPanes::participantsView()
     QCOMPARE(ProviderCommands::run(QStringLiteral("participant-leave"),
                                    {QString::number(m_call->sessionId()), hostile.left(200)}),
              QStringLiteral("the conference has no other participant of that name or id"));
-    const QString id = m_call->participants()->participants().constLast()->participantId();
+    const QString id = m_call->participantsSource()->participants().constLast()->participantId();
     QCOMPARE(ProviderCommands::run(QStringLiteral("participant-leave"), {QString::number(m_call->sessionId()), id}),
              QString());
     QTRY_COMPARE(view->property("count").toInt(), 2);
