@@ -919,7 +919,8 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             contact->joinGroup(second.toInt());
         else if (contact)
             contact->leaveGroup(second.toInt());
-    } else if (name.startsWith(QLatin1String("group-"))) {
+    } else if (name == QLatin1String("group-add") || name == QLatin1String("group-rename")
+               || name == QLatin1String("group-move") || name == QLatin1String("group-remove")) {
         CoreGroupList *groups = CoreGroupList::forContext(account->contextHandle());
         CoreGroupEntry *group = nullptr;
         for (CoreGroupEntry *each : groups->groups()) {
