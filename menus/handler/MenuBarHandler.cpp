@@ -371,7 +371,8 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
             addCommand(model, node);
             break;
         case Kind::CoreAction:
-            addWaitingEntry(model, node, "the core action binding of the selection");
+            // The provider of its set binds it to its command and votes on it.
+            model->insertItem(createItemForNode(node, model), -1);
             break;
         case Kind::TextItem:
             addSessionActionEntry(model, node.id);
@@ -583,11 +584,7 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
         break;
     }
     if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
-        // They act on the one pending entry the account's call features
-        // announce; without it they neither show nor run.
-        item->stateBinder()->setFirstKindVote(false, this);
-        item->stateBinder()->setSecondKindVote(false, this);
-        LOG(2) << "Menu command" << id << "stays hidden: it waits for the core's entry-set provider";
+        // The entry-set provider wires them to the pending entry they act on.
     } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
         wireDualStateCommand(item);
     } else if (id >= MenuBarActionId::EMinimizeWindow && id <= MenuBarActionId::EAlwaysOnTop) {

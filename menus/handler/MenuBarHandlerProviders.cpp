@@ -4,6 +4,9 @@
 #include "menus/handler/MenuBarHandler.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreCallFeature.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionContext.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
@@ -14,6 +17,8 @@
 #include "menus/model/DynamicListId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "menus/providers/CoreEntrySetProvider.h"
+#include "menus/providers/SessionActionSetProvider.h"
 #include "platform/Log.h"
 
 namespace {
@@ -121,17 +126,24 @@ void MenuBarHandler::buildIncludedSet(MenuModel *target, const MenuDefinitionNod
         LOG(4) << "Menu set" << node.id << "includes itself and is left out";
         return;
     }
-    // The call options' entries work through the account's own commands;
-    // the entries of the other sets would be dead rows without their
-    // provider, so they are built only where one brings them to life.
-    const bool live = node.id == MenuDefinitions::CallOptionsSet || m_providedSets.contains(node.id);
-    if (live)
+    // The entries of a set would be dead rows without their provider, so
+    // they are built only where one brings them to life.
+    if (m_providedSets.contains(node.id))
         buildNodes(target, set.nodes());
     if (m_includedSets.contains(node.id))
         return;
     m_includedSets.append(node.id);
-    if (node.id == MenuDefinitions::CallOptionsSet)
+    if (node.id == MenuDefinitions::CallOptionsSet || node.id == MenuDefinitions::CallActionsSet) {
+        // Their providers bind the entries that stand when they are made.
+        if (node.id == MenuDefinitions::CallOptionsSet && !coreContext()) {
+            LOG(4) << "Menu set" << node.id << "has no account whose pending entries it acts on";
+            return;
+        }
+        m_providedSets.append(node.id);
+        buildNodes(target, set.nodes());
+        createSetProvider(node.id, set);
         return;
+    }
     // A provider fills the entries it is given: they are built right after
     // it is made, before anything else runs.
     if (!createSetProvider(node.id, set))
@@ -148,9 +160,14 @@ QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set
         return createHeaderedSetProvider(this, set, this);
     case MenuDefinitions::ContactEditSet:
         return createIncludedSetProvider(this, set, this);
+    case MenuDefinitions::CallOptionsSet: {
+        CoreAccount *account = coreContext();
+        return new CoreEntrySetProvider(this, set, CoreCallFeature::firstOf(account),
+                                        CoreCallFeature::secondOf(account), this);
+    }
     case MenuDefinitions::CallActionsSet:
-        LOG(2) << "Menu set" << setId << "waits for the session action-set provider";
-        return nullptr;
+        return new SessionActionSetProvider(this, set, qobject_cast<CommunicationSession *>(coreSession()),
+                                            qobject_cast<CoreSessionContext *>(sessionContext()), this);
     case MenuDefinitions::SessionContactActionsSet:
         if (!coreContext()) {
             LOG(4) << "Menu set" << setId << "has no account whose session it follows";

@@ -280,6 +280,8 @@ private slots:
     void propertyConditionFollowsItsSubject();
     void listsAndSetsWithoutTheirProvider_data();
     void listsAndSetsWithoutTheirProvider();
+    void setsWithTheirProvider_data();
+    void setsWithTheirProvider();
     void callWindowShowsTheMainWindowsVoiceMails_data();
     void callWindowShowsTheMainWindowsVoiceMails();
     void menuFlagRetitlesTheRoomEntriesQuietly();
@@ -536,7 +538,7 @@ void TestMenuBarHandler::communicationsWindowCommands()
     first->trigger();
     QCOMPARE(chosen.count(), 1);
     // They are not looked up by id.
-    QVERIFY(!handler->getMenuItem(MenuBarTextId::EHold));
+    QVERIFY(handler->getMenuItem(MenuBarTextId::EHold) != hold);
 
     // Votes from a page go through the entry's vote source.
     QObject voter;
@@ -1283,7 +1285,6 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     QTest::newRow("contact actions") << true << int(MenuDefinitions::ContactActionsSet) << false << 0 << 1;
     QTest::newRow("short contact actions") << true << int(MenuDefinitions::ContactActionsShortSet) << false << 0 << 1;
     QTest::newRow("contact edit") << true << int(MenuDefinitions::ContactEditSet) << false << 0 << 1;
-    QTest::newRow("call actions") << true << int(MenuDefinitions::CallActionsSet) << false << 0 << 1;
     QTest::newRow("session call actions") << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0;
     QTest::newRow("session contact actions without account")
         << true << int(MenuDefinitions::SessionContactActionsSet) << false << 1 << 0;
@@ -1336,6 +1337,62 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
     const int times = set ? 1 : 2;
     QCOMPARE(failed, failures * times);
     QCOMPARE(waiting, waits * times);
+}
+
+void TestMenuBarHandler::setsWithTheirProvider_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("withContext");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("failures");
+
+    QTest::newRow("entry commands") << int(MenuDefinitions::CallOptionsSet) << true << 4 << 0;
+    QTest::newRow("entry commands without account") << int(MenuDefinitions::CallOptionsSet) << false << 0 << 1;
+    // The main window has no session context: each entry says so.
+    QTest::newRow("call actions") << int(MenuDefinitions::CallActionsSet) << true << 4 << 4;
+}
+
+void TestMenuBarHandler::setsWithTheirProvider()
+{
+    QFETCH(int, id);
+    QFETCH(bool, withContext);
+    QFETCH(int, entries);
+    QFETCH(int, failures);
+
+    CoreAccount account(QStringLiteral("sets@lumeris.test"), QStringLiteral("Se Ts"), {}, {});
+    QObject uiController;
+    ContextMenuHandler menus(&account, &uiController, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QWindow window;
+    MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
+    MenuBarHandler *handler =
+        withContext ? MenuBarHandler::MenuBarHandlerForMainWindow(definitions, &menus, &window)
+                    : new MenuBarHandler(definitions, nullptr, nullptr, &window);
+    handler->initialise();
+
+    MenuDefinitionNode node;
+    node.kind = MenuDefinitionNode::Kind::IncludedSet;
+    node.id = id;
+    MenuDefinitionNode submenu;
+    submenu.kind = MenuDefinitionNode::Kind::Submenu;
+    submenu.id = MenuBarMenuId::ECall;
+    submenu.children = {node};
+    MenuModel model(nullptr, -1);
+    MenuBarItem item(QStringLiteral("Sets"), &model, -1);
+
+    MemoryLogAppender log;
+    handler->fillSubmenu(&item, submenu);
+    QCOMPARE(item.menuModel()->count(), entries);
+    int failed = 0;
+    for (const LogEntry &record : log.entries()) {
+        failed += record.level == 4 ? 1 : 0;
+        QVERIFY2(!record.message.contains(QLatin1String("waits for")), qPrintable(record.message));
+    }
+    QCOMPARE(failed, failures);
+    // Every entry is the provider's: registered, with a text.
+    for (MenuBarItem *entry : item.menuModel()->itemList()) {
+        QCOMPARE(handler->findItemByKey(entry->itemId()), entry);
+        QVERIFY(!entry->text().isEmpty());
+    }
 }
 
 void TestMenuBarHandler::callWindowSharesTheAudioDevices()

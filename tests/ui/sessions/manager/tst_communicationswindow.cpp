@@ -1233,8 +1233,10 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
     auto *sessionMenu = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarMenuId::ESession));
     QVERIFY(sessionMenu && sessionMenu->menuModel());
     MenuBarItem *holdEntry = nullptr;
+    // The first of that id: the call entries further down carry core
+    // action ids, one of which is the same number.
     for (MenuBarItem *item : sessionMenu->menuModel()->itemList()) {
-        if (!item->isSeparator() && item->userData().toInt() == MenuBarTextId::EHold)
+        if (!holdEntry && !item->isSeparator() && item->userData().toInt() == MenuBarTextId::EHold)
             holdEntry = item;
     }
     QVERIFY(holdEntry);
