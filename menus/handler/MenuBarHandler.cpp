@@ -241,7 +241,7 @@ QString MenuBarHandler::coreActionText(int coreActionId, int setId) const
     // them as calls of their own.
     QObject *owner = parent();
     const bool inSession = owner && owner->inherits("CommsSessionUiData");
-    QObject *session = inSession ? owner->property("coreSession").value<QObject *>() : coreSession();
+    QObject *session = coreSession();
     const bool runs = NativeMenuBuilder::sessionRunsAction(coreActionId, session);
     const bool joinsSession = inSession && setId != MenuDefinitions::SessionCallActionsSet;
     switch (coreActionId) {

@@ -37,6 +37,7 @@ struct Fixture
         session->setRemoteParty(party);
         context = withContext ? CoreSessionContext::of(session) : nullptr;
         handler = MenuBarHandler::MenuBarHandlerForSession(definitions, &account, nullptr, nullptr, &owner);
+        handler->setSession(session, context);
         handler->initialise();
         provider = new SessionActionSetProvider(handler, definitions, session, context, handler);
     }
@@ -68,6 +69,7 @@ private slots:
     void entriesFollowTheirCommands_data();
     void entriesFollowTheirCommands();
     void entriesKeepTheirOrderAndTexts();
+    void theCallEntrySaysWhetherItShowsTheCall();
     void anEntryRunsItsCommandOnce();
     void aNewCallRebindsTheEntries();
     void repeatedChangesDoNotStackConnections();
@@ -132,6 +134,19 @@ void TestSessionActionSetProvider::entriesKeepTheirOrderAndTexts()
         QVERIFY(!item->text().isEmpty());
         QCOMPARE(item->text(), f.handler->coreActionText(ids.at(row), MenuDefinitions::DefaultMenuSet));
     }
+}
+
+void TestSessionActionSetProvider::theCallEntrySaysWhetherItShowsTheCall()
+{
+    Fixture f(QStringLiteral("Sam Okafor"));
+    MenuBarItem *item = f.item(CoreAction::Call);
+    QCOMPARE(item->text(), QStringLiteral("Call from This Computer"));
+    auto *call = new Call(f.session);
+    call->setState(Call::Ringing);
+    f.session->setCall(call);
+    QCOMPARE(item->text(), QStringLiteral("Show Call"));
+    f.session->setCall(nullptr);
+    QCOMPARE(item->text(), QStringLiteral("Call from This Computer"));
 }
 
 void TestSessionActionSetProvider::anEntryRunsItsCommandOnce()

@@ -10,6 +10,7 @@
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -1241,6 +1242,10 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
     }
     QVERIFY(holdEntry);
     QVERIFY(holdEntry->isVisible());
+    // The call entry further down shows the call the window holds.
+    MenuBarItem *callEntry = handler->findItemByKey(CoreAction::Call);
+    QVERIFY(callEntry && callEntry->isVisible() && callEntry->isEnabled());
+    QCOMPARE(callEntry->text(), QStringLiteral("Show Call"));
     auto *end = qobject_cast<QAction *>(window->callAction(CommunicationsWindowMenuActions::ActionEndCommunication));
     QVERIFY(end);
 
