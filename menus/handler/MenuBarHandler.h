@@ -162,6 +162,11 @@ public:
     QString coreActionText(int coreActionId, int setId) const;
     // Builds the children of a submenu entry from its definition node.
     void fillSubmenu(MenuBarItem *item, const MenuDefinitionNode &node);
+    // The core session the lists of session entries (voice mail, transfer
+    // targets) read: the window's own session, else the account
+    // (coreContext: the handler's, else the context-menu handler's); null
+    // when none is known (a login window).
+    QObject *contextHandle() const;
     // The UI controller the providers act through: the given one, else the
     // context-menu handler's; null in windows without one.
     QObject *ownerObject() const;

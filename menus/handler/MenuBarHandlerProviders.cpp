@@ -43,6 +43,13 @@ void MenuBarHandler::fillSubmenu(MenuBarItem *item, const MenuDefinitionNode &no
     buildNodes(item->ensureMenuModel(false), node.children);
 }
 
+QObject *MenuBarHandler::contextHandle() const
+{
+    if (QObject *own = coreSession())
+        return own;
+    return coreContext();
+}
+
 QObject *MenuBarHandler::ownerObject() const
 {
     if (m_ownerObject)
@@ -74,10 +81,8 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
         return;
     case EVoiceMailList:
     case ETransferTargetsList:
-        if (!coreSession()) {
-            // The usual case in a window without a session of its own (the
-            // main window): no failure.
-            LOG(1) << "Menu list" << node.id << "stays empty: its window has no session whose entries it lists";
+        if (!contextHandle()) {
+            LOG(4) << "Menu list" << node.id << "has no core session whose entries it lists";
             return;
         }
         waitForListProvider(node.id, "the model list providers");

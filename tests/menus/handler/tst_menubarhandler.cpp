@@ -1269,9 +1269,11 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
 
     using namespace DynamicListId;
     QTest::newRow("redial list") << false << int(ERedialList) << false << 0 << 1;
-    // A window without a session has nothing to list: no failure.
-    QTest::newRow("voice-mail list without a session") << false << int(EVoiceMailList) << true << 0 << 0;
-    QTest::newRow("transfer targets without a session") << false << int(ETransferTargetsList) << true << 0 << 0;
+    // A window without a session of its own lists the account's.
+    QTest::newRow("voice-mail list of the account") << false << int(EVoiceMailList) << true << 0 << 1;
+    QTest::newRow("transfer targets of the account") << false << int(ETransferTargetsList) << true << 0 << 1;
+    QTest::newRow("voice-mail list without any session") << false << int(EVoiceMailList) << false << 1 << 0;
+    QTest::newRow("transfer targets without any session") << false << int(ETransferTargetsList) << false << 1 << 0;
     QTest::newRow("voice-mail history, no UI controller") << false << int(EVoiceMailHistoryList) << false << 1 << 0;
     QTest::newRow("voice-mail history") << false << int(EVoiceMailHistoryList) << true << 0 << 1;
     for (const int list : {int(ECommunicationsList), int(ETransferSessionsList), int(EConferenceSessionsList)}) {
