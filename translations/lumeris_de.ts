@@ -707,6 +707,39 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 hat um %2 einen Link geteilt: %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Sie haben um %1 begonnen, Ihren Bildschirm zu teilen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Sie haben um %1 aufgehört, Ihren Bildschirm zu teilen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 hat um %2 begonnen, den Bildschirm zu teilen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 hat um %2 aufgehört, den Bildschirm zu teilen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>Die Bildschirmfreigabe endete um %1 an ihrer Zeitgrenze von %n Minute</numerusform>
+            <numerusform>Die Bildschirmfreigabe endete um %1 an ihrer Zeitgrenze von %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>Die Bildschirmfreigabe ist um %1 fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 hat die Unterhaltung beendet.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>Die Freigabe wurde nach ihrem Zeitlimit von %1 Minuten beendet.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>Die Freigabe wurde nach ihrem Zeitlimit von %n Minute beendet.</numerusform>
+            <numerusform>Die Freigabe wurde nach ihrem Zeitlimit von %n Minuten beendet.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />
@@ -4317,6 +4353,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Anruf&amp;funktion beenden</translation>
+    </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>Zu &amp;Kontakten hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -7495,6 +7536,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>Copy Attendees</source>
         <translation>Teilnehmer kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Chat-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Chat-Adresse %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
 </context>
 </TS>

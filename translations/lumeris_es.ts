@@ -707,6 +707,39 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 compartió un enlace a las %2: %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Empezó a compartir su pantalla a las %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Dejó de compartir su pantalla a las %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 empezó a compartir su pantalla a las %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 dejó de compartir su pantalla a las %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>La pantalla compartida se detuvo a las %1 al llegar a su límite de %n minuto</numerusform>
+            <numerusform>La pantalla compartida se detuvo a las %1 al llegar a su límite de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>La pantalla compartida falló a las %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 ha finalizado la conversación.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>El uso compartido se detuvo al alcanzar su límite de %1 minutos.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>El uso compartido se detuvo al alcanzar su límite de %n minuto.</numerusform>
+            <numerusform>El uso compartido se detuvo al alcanzar su límite de %n minutos.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />
@@ -4317,6 +4353,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Detener &amp;función de llamada</translation>
+    </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>&amp;Añadir a contactos</translation>
     </message>
 </context>
 <context>
@@ -7495,6 +7536,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>Copy Attendees</source>
         <translation>Copiar asistentes</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Dirección de chat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Dirección de chat %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 y %2 más</translation>
     </message>
 </context>
 </TS>

@@ -707,6 +707,39 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 a partagé un lien à %2 : %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Vous avez commencé à partager votre écran à %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Vous avez arrêté de partager votre écran à %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 a commencé à partager son écran à %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 a arrêté de partager son écran à %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>Le partage d'écran s'est arrêté à %1, à sa limite de %n minute</numerusform>
+            <numerusform>Le partage d'écran s'est arrêté à %1, à sa limite de %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>Le partage d'écran a échoué à %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 a mis fin à la conversation.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>Le partage s'est arrêté à sa limite de %1 minutes.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>Le partage s'est arrêté à sa limite de %n minute.</numerusform>
+            <numerusform>Le partage s'est arrêté à sa limite de %n minutes.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />
@@ -4317,6 +4353,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Arrêter la &amp;fonction d’appel</translation>
+    </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>&amp;Ajouter aux contacts</translation>
     </message>
 </context>
 <context>
@@ -7495,6 +7536,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>Copy Attendees</source>
         <translation>Copier les participants</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Adresse de chat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Adresse de chat %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 et %2 autres</translation>
     </message>
 </context>
 </TS>

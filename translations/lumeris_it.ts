@@ -707,6 +707,39 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 ha condiviso un link alle %2: %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Hai iniziato a condividere lo schermo alle %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Hai smesso di condividere lo schermo alle %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 ha iniziato a condividere lo schermo alle %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 ha smesso di condividere lo schermo alle %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>La condivisione dello schermo si è fermata alle %1 al limite di %n minuto</numerusform>
+            <numerusform>La condivisione dello schermo si è fermata alle %1 al limite di %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>La condivisione dello schermo non è riuscita alle %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1333,13 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 ha terminato la conversazione.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>La condivisione si è interrotta al limite di %1 minuti.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>La condivisione si è interrotta al limite di %n minuto.</numerusform>
+            <numerusform>La condivisione si è interrotta al limite di %n minuti.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />
@@ -4317,6 +4353,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Interrompi &amp;funzione di chiamata</translation>
+    </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>&amp;Aggiungi ai contatti</translation>
     </message>
 </context>
 <context>
@@ -7495,6 +7536,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>Copy Attendees</source>
         <translation>Copia partecipanti</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Contatto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Indirizzo chat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Indirizzo chat %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 e altri %2</translation>
     </message>
 </context>
 </TS>

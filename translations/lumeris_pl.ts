@@ -707,6 +707,40 @@
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 udostępnił link o %2: %3</translation>
     </message>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+1" />
+        <source>You started sharing your screen at %1</source>
+        <translation>Zacząłeś udostępniać ekran o %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You stopped sharing your screen at %1</source>
+        <translation>Przestałeś udostępniać ekran o %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 started sharing their screen at %2</source>
+        <translation>%1 zaczyna udostępniać ekran o %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 stopped sharing their screen at %2</source>
+        <translation>%1 przestaje udostępniać ekran o %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The screen share stopped at %1 at its time limit of %n minute(s)</source>
+        <translation>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minuty</numerusform>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minut</numerusform>
+            <numerusform>Udostępnianie ekranu zatrzymało się o %1 po osiągnięciu limitu %n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The screen share failed at %1</source>
+        <translation>Udostępnianie ekranu nie powiodło się o %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardHelper</name>
@@ -1300,10 +1334,14 @@
         <source>%1 ended the conversation.</source>
         <translation>%1 zakończył(a) rozmowę.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1" />
-        <source>The share stopped at its time limit of %1 minutes.</source>
-        <translation>Udostępnianie zatrzymało się po limicie czasu wynoszącym %1 min.</translation>
+        <source>The share stopped at its time limit of %n minute(s).</source>
+        <translation>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+            <numerusform>Udostępnianie zatrzymało się po limicie czasu wynoszącym %n min.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1" />
@@ -4319,6 +4357,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location filename="../menus/handler/MenuBarHandler.cpp" line="-34" />
         <source>Stop Call &amp;Feature</source>
         <translation>Wyłącz &amp;funkcję połączenia</translation>
+    </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>A&amp;dd to Contacts</source>
+        <translation>&amp;Dodaj do kontaktów</translation>
     </message>
 </context>
 <context>
@@ -7503,6 +7546,39 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+1" />
         <source>Copy Attendees</source>
         <translation>Kopiuj uczestników</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderedSetProvider</name>
+    <message>
+        <location filename="../menus/providers/HeaderedSetProvider.cpp" line="+1" />
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address</source>
+        <translation>Adres czatu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Chat address %1</source>
+        <translation>Adres czatu %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 and %2 others</source>
+        <translation>%1 i %2 innych</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,8 @@ QList<QObject *> objectsOf(QObject *target)
 {
     if (auto *selection = qobject_cast<CoreSelection *>(target))
         return selection->objects();
+    if (auto *tracked = qobject_cast<CoreSelectionTrackerBase *>(target))
+        return tracked->objects();
     if (auto *list = qobject_cast<CoreObjectList *>(target))
         return list->objects();
     return {target};
@@ -138,6 +140,18 @@ void startChatFor(QObject *target)
     }
     const QList<QObject *> candidates = objectsOf(target);
     auto *account = qobject_cast<CoreAccount *>(control->parent());
+    // Several picked contacts: one new communication with all of them.
+    if (qobject_cast<CoreSelectionTrackerBase *>(target) && candidates.size() > 1) {
+        QList<Contact *> contacts;
+        for (QObject *candidate : candidates) {
+            if (Contact *contact = contactOf(candidate, account))
+                contacts.append(contact);
+        }
+        if (contacts.size() > 1) {
+            control->createCommunication(contacts, 1, QString(), QString(), QString(), 0, 0);
+            return;
+        }
+    }
     for (QObject *candidate : qAsConst(candidates)) {
         if (Contact *contact = contactOf(candidate, account)) {
             control->startChat(contact);

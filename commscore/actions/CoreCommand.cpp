@@ -2,6 +2,7 @@
 
 #include "commscore/actions/CoreActionValue.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreMenuRow.h"
 #include "platform/Log.h"
 
 CoreCommand::CoreCommand(int id, QObject *parent)
@@ -28,6 +29,18 @@ bool CoreCommand::trigger()
         LOG_CAT(0, "core") << "Core action" << m_id << "is disabled: not run";
         return false;
     }
+    if (m_subject) {
+        const int position = senderTargetPosition();
+        if (position >= m_targetValues.size()) {
+            // The places changed while the entry was shown.
+            LOG_CAT(1, "core") << "Core action" << m_id << "has no target" << position << ": not run";
+            return false;
+        }
+        const QVariant value = position >= 0 ? QVariant(m_targetValues.at(position).value()) : QVariant();
+        CoreActionsProvider::perform(m_subject, CoreActionValue(m_id, position, value));
+        emit triggered();
+        return true;
+    }
     const QList<QObject *> current = targets();
     if (current.isEmpty()) {
         CoreActionsProvider::execute(nullptr, CoreActionValue(m_id, 0, QVariant()));
@@ -48,6 +61,27 @@ bool CoreCommand::triggerOn(QObject *target)
     CoreActionsProvider::execute(target, CoreActionValue(m_id, 0, QVariant()));
     emit triggered();
     return true;
+}
+
+int CoreCommand::senderTargetPosition() const
+{
+    QObject *entry = sender();
+    if (!entry)
+        return -1;
+    bool ok = false;
+    const int position = entry->property(CoreMenuRow::TargetPositionProperty).toInt(&ok);
+    return ok && position >= 0 ? position : -1;
+}
+
+void CoreCommand::setTargetValues(const QList<CoreMenuTarget> &values)
+{
+    bool same = values.size() == m_targetValues.size();
+    for (int i = 0; same && i < values.size(); ++i)
+        same = values.at(i).kind() == m_targetValues.at(i).kind() && values.at(i).value() == m_targetValues.at(i).value();
+    if (same)
+        return;
+    m_targetValues = values;
+    emit targetsChanged();
 }
 
 void CoreCommand::setEnabled(bool enabled)

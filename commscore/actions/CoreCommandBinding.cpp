@@ -4,6 +4,9 @@
 #include "commscore/actions/CoreActionsSource.h"
 #include "commscore/actions/CoreCallModes.h"
 #include "commscore/actions/CoreCommand.h"
+#include "commscore/actions/CoreSubjectActions.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/selection/CoreSelectionTracker.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
 
@@ -50,8 +53,58 @@ void CoreCommandBinding::registerActionIds(const QList<int> &ids)
     refresh();
 }
 
+bool CoreCommandBinding::isActionsSource(const QObject *object)
+{
+    return qobject_cast<const CoreActionsSource *>(object) || qobject_cast<const Contact *>(object)
+        || qobject_cast<const CoreSelectionTrackerBase *>(object);
+}
+
+bool CoreCommandBinding::setSource(QObject *source)
+{
+    if (source && !isActionsSource(source)) {
+        LOG_CAT(3, "core") << "A command binding cannot work on a" << source->metaObject()->className();
+        return false;
+    }
+    if (auto *actions = qobject_cast<CoreActionsSource *>(source)) {
+        setActionsSource(actions);
+        return true;
+    }
+    if (m_subjectSource == source && !m_source)
+        return true;
+    if (m_source) {
+        disconnect(m_source, nullptr, this, nullptr);
+        m_source = nullptr;
+    }
+    if (m_subjectSource)
+        disconnect(m_subjectSource, nullptr, this, nullptr);
+    if (m_onlySubject)
+        disconnect(m_onlySubject, nullptr, this, nullptr);
+    m_onlySubject = nullptr;
+    m_subjectSource = source;
+    if (auto *contact = qobject_cast<Contact *>(source)) {
+        connect(contact, &Contact::valueChanged, this, &CoreCommandBinding::refresh);
+        connect(contact, &QObject::destroyed, this, &CoreCommandBinding::refresh);
+    } else if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(source)) {
+        connect(selection, &CoreSelectionTrackerBase::changed, this, &CoreCommandBinding::refresh);
+        connect(selection, &QObject::destroyed, this, &CoreCommandBinding::refresh);
+    }
+    refresh();
+    return true;
+}
+
+QObject *CoreCommandBinding::source() const
+{
+    if (m_source)
+        return m_source.data();
+    return m_subjectSource.data();
+}
+
 void CoreCommandBinding::setActionsSource(CoreActionsSource *source)
 {
+    if (m_subjectSource) {
+        disconnect(m_subjectSource, nullptr, this, nullptr);
+        m_subjectSource = nullptr;
+    }
     if (m_source == source)
         return;
     if (m_source)
@@ -160,8 +213,98 @@ void CoreCommandBinding::applyPairState(int coreActionId)
     pair.action->setProperty("enabled", command && command->isEnabled());
 }
 
+void CoreCommandBinding::applyRows(const QList<int> &rows)
+{
+    if (rows == m_rows)
+        return;
+    QList<int> kept;
+    for (int id : qAsConst(m_rows)) {
+        if (rows.contains(id))
+            kept.append(id);
+    }
+    QList<int> keptInNew;
+    for (int id : rows) {
+        if (kept.contains(id))
+            keptInNew.append(id);
+    }
+    if (kept != keptInNew) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+        return;
+    }
+    for (int row = m_rows.size() - 1; row >= 0; --row) {
+        if (rows.contains(m_rows.at(row)))
+            continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
+    }
+    for (int row = 0; row < rows.size(); ++row) {
+        if (row < m_rows.size() && m_rows.at(row) == rows.at(row))
+            continue;
+        beginInsertRows(QModelIndex(), row, row);
+        m_rows.insert(row, rows.at(row));
+        endInsertRows();
+    }
+}
+
+void CoreCommandBinding::refreshSubjects()
+{
+    QList<QObject *> subjects;
+    QObject *runsOn = m_subjectSource.data();
+    if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(runsOn)) {
+        subjects = selection->objects();
+        // One picked object is acted on as itself; several through the
+        // selection, so that the core acts on all of them at once.
+        if (subjects.size() == 1)
+            runsOn = subjects.first();
+        // Its values (a number, say) change the actions of one contact;
+        // several share only what needs no value of theirs.
+        QObject *only = subjects.size() == 1 ? subjects.first() : nullptr;
+        if (only != m_onlySubject) {
+            if (m_onlySubject)
+                disconnect(m_onlySubject, nullptr, this, nullptr);
+            m_onlySubject = only;
+            if (auto *contact = qobject_cast<Contact *>(only))
+                connect(contact, &Contact::valueChanged, this, &CoreCommandBinding::refresh);
+        }
+    } else if (runsOn) {
+        subjects.append(runsOn);
+    }
+    const QList<CoreSubjectActions::Offer> offers =
+        CoreSubjectActions::offersFor(subjects, qobject_cast<const CoreAccount *>(m_target.data()));
+    QList<int> rows;
+    for (const CoreSubjectActions::Offer &offer : offers) {
+        if (isCoreActionAvailable(offer.id))
+            rows.append(offer.id);
+    }
+    applyRows(rows);
+    for (const CoreSubjectActions::Offer &offer : offers) {
+        CoreCommand *command = commandFor(offer.id);
+        command->setSubject(runsOn);
+        command->setTargets({});
+        command->setTargetValues(offer.targets);
+        command->setEnabled(offer.available && rows.contains(offer.id));
+    }
+    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
+        if (!m_rows.contains(it.key())) {
+            it.value()->setEnabled(false);
+            it.value()->setTargetValues({});
+        }
+    }
+    for (auto it = m_pairs.cbegin(); it != m_pairs.cend(); ++it)
+        applyPairState(it.key());
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(m_rows.size() - 1), {EnabledRole});
+}
+
 void CoreCommandBinding::refresh()
 {
+    if (!m_source) {
+        refreshSubjects();
+        return;
+    }
     QList<int> rows;
     if (m_source) {
         const QList<int> offered = m_source->coreActions();
@@ -170,11 +313,7 @@ void CoreCommandBinding::refresh()
                 rows.append(id);
         }
     }
-    if (rows != m_rows) {
-        beginResetModel();
-        m_rows = rows;
-        endResetModel();
-    }
+    applyRows(rows);
 
     const bool active = m_source && m_source->isSourceActive();
     QList<QObject *> targets;
@@ -182,6 +321,8 @@ void CoreCommandBinding::refresh()
         targets.append(m_target.data());
     for (int id : qAsConst(m_rows)) {
         CoreCommand *command = commandFor(id);
+        command->setSubject(nullptr);
+        command->setTargetValues({});
         command->setTargets(targets);
         command->setEnabled(active && isCoreActionAvailable(id));
     }

@@ -16,6 +16,13 @@
 // neither runs it a second time nor touches its state; the pair only lets
 // the core name the action.
 //
+// Instead of an actions source, the binding may work on what the user
+// picked: a contact or a selection (setSource). Its rows are then the
+// actions the core offers on those objects (CoreSubjectActions), whatever
+// the owner registered, each command running on the contact or on the whole
+// selection and listing a single contact's numbers as its target values.
+// The rows follow the objects' changes one insertion or removal at a time.
+//
 // Made by the UI-controller base's factory (CoreUiControllerBase), owned by
 // the caller. GUI thread.
 
@@ -24,6 +31,7 @@
 #include <QList>
 #include <QPointer>
 
+class CoreAccount;
 class CoreActionsSource;
 class CoreCommand;
 class CoreConfiguration;
@@ -50,6 +58,16 @@ public:
     // The source the commands come from (not owned; null: none).
     void setActionsSource(CoreActionsSource *source);
     CoreActionsSource *actionsSource() const;
+
+    // Whether the binding can work on the object: an actions source, a
+    // contact or a selection.
+    static bool isActionsSource(const QObject *object);
+    // Works on the object from now on (not owned): an actions source as
+    // setActionsSource does, a contact or a selection as said above; null
+    // for none. False, and nothing changes, for any other object.
+    bool setSource(QObject *source);
+    // The object set by setSource or setActionsSource, or null.
+    QObject *source() const;
 
     // The object the commands act on (not owned; null: they act without one).
     void setCommandTarget(QObject *target);
@@ -105,12 +123,20 @@ private:
     // depend on the account; every other action does not).
     bool targetOffers(int coreActionId) const;
     void applyPairState(int coreActionId);
+    // Makes the rows the ids, by insertions and removals where the kept
+    // rows stay in order (else by a reset).
+    void applyRows(const QList<int> &rows);
+    void refreshSubjects();
 
     const int m_mode;
     const int m_flags;
     QList<int> m_registered;
     QList<int> m_rows;
     QPointer<CoreActionsSource> m_source;
+    // A contact or a selection, when the binding works on one.
+    QPointer<QObject> m_subjectSource;
+    // The one contact a selection holds, whose changes change the actions.
+    QPointer<QObject> m_onlySubject;
     QPointer<QObject> m_target;
     QPointer<QObject> m_sourceObject;
     QPointer<CoreConfiguration> m_targetConfiguration;

@@ -86,7 +86,11 @@ struct ProviderDirectory::PendingPeople
 {
     std::mutex mutex;
     bool read = false;
-    // The account's place in the file, for the log.
+    // Read, then let go of after sign-in: the next full question reads the
+    // file again.
+    bool released = false;
+    // The file and the account's place in it (also for the log).
+    QString path;
     int index = 0;
     // Either the file's text (shared by its accounts until each has read its
     // people) and the account's people members in it, or the account's
@@ -189,6 +193,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         for (int i = 0; i < elements.size(); ++i) {
             auto people = std::make_shared<PendingPeople>();
             people->index = i;
+            people->path = path;
             QVector<ProviderFileOutline::Member> settings;
             for (const ProviderFileOutline::Member &member : elements.at(i).members) {
                 if (isPeopleMember(ProviderFileOutline::key(view, member)))
@@ -213,6 +218,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         for (int i = 0; i < accountArray.size(); ++i) {
             auto people = std::make_shared<PendingPeople>();
             people->index = i;
+            people->path = path;
             people->entry = accountArray.at(i).toObject();
             Account account;
             if (readAccount(people->entry, i, people, &account))
@@ -285,17 +291,25 @@ ProviderDirectory::People ProviderDirectory::readPeopleOf(const QJsonObject &ent
                                              entry.value(QStringLiteral("voiceMails")), contactIds);
     people.chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
     people.assistants = readAssistants(entry.value(QStringLiteral("assistants")), contactIds);
+    for (const Person &contact : qAsConst(people.contacts)) {
+        // The first contact of an id decides, as a search through the list did.
+        if (contact.answers != Person::Answer && !people.answers.contains(contact.id))
+            people.answers.insert(contact.id, contact.answers);
+    }
     return people;
 }
 
-const ProviderDirectory::People &ProviderDirectory::peopleOf(const Account &account)
+ProviderDirectory::People ProviderDirectory::peopleOf(const Account &account)
 {
     PendingPeople &pending = *account.people;
     const std::lock_guard<std::mutex> lock(pending.mutex);
     if (!pending.read) {
         pending.read = true;
         QJsonObject entry = pending.entry;
-        if (pending.text) {
+        if (pending.released) {
+            pending.released = false;
+            entry = readEntryAgain(pending.path, pending.index, account.userName);
+        } else if (pending.text) {
             // The outline checked this text with the rest of the file.
             QJsonParseError parseError;
             entry = QJsonDocument::fromJson(ProviderFileOutline::objectOf(viewOf(*pending.text), pending.members),
@@ -313,6 +327,74 @@ const ProviderDirectory::People &ProviderDirectory::peopleOf(const Account &acco
         releaseFreedMemory();
     }
     return pending.people;
+}
+
+ProviderDirectory::People ProviderDirectory::keptPeopleOf(const Account &account)
+{
+    {
+        PendingPeople &pending = *account.people;
+        const std::lock_guard<std::mutex> lock(pending.mutex);
+        if (pending.read || pending.released)
+            return pending.people;
+    }
+    return peopleOf(account);
+}
+
+void ProviderDirectory::releasePeople(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return;
+    PendingPeople &pending = *account->people;
+    {
+        const std::lock_guard<std::mutex> lock(pending.mutex);
+        if (!pending.read)
+            return;
+        People kept;
+        kept.contactGroups = pending.people.contactGroups;
+        kept.assistants = pending.people.assistants;
+        kept.presenceRequests = pending.people.presenceRequests;
+        kept.answers = pending.people.answers;
+        pending.people = kept;
+        pending.read = false;
+        pending.released = true;
+    }
+}
+
+QJsonObject ProviderDirectory::readEntryAgain(const QString &path, int index, const QString &userName)
+{
+    std::string text;
+    QString error;
+    QJsonObject entry;
+    if (readProviderFile(path, &text, &error)) {
+        const QByteArray content = viewOf(text);
+        ProviderFileOutline outline;
+        if (outline.read(content)) {
+            if (index < outline.accounts().size() && outline.accounts().at(index).isObject)
+                entry = QJsonDocument::fromJson(
+                            ProviderFileOutline::objectOf(content, outline.accounts().at(index).members))
+                            .object();
+        } else {
+            entry = QJsonDocument::fromJson(content)
+                        .object()
+                        .value(QStringLiteral("accounts"))
+                        .toArray()
+                        .at(index)
+                        .toObject();
+        }
+    }
+    // The file may have changed since it was read: another account's people
+    // must never become this one's.
+    if (entry.value(QStringLiteral("userName")).toString().trimmed().compare(userName, Qt::CaseInsensitive) != 0) {
+        if (error.isEmpty())
+            LOG_CAT(3, "core") << "Provider account entry" << index
+                               << "cannot be read again; its people and history stay empty";
+        else
+            LOG_CAT(3, "core") << "Provider account entry" << index
+                               << "cannot be read again; its people and history stay empty:" << error;
+        return QJsonObject();
+    }
+    return entry;
 }
 
 QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, int maximumId,
@@ -528,7 +610,7 @@ QString ProviderDirectory::serviceHomeHub(const QString &userName) const
 QStringList ProviderDirectory::assistants(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? peopleOf(*account).assistants : QStringList();
+    return account ? keptPeopleOf(*account).assistants : QStringList();
 }
 
 QStringList ProviderDirectory::readAssistants(const QJsonValue &value, const QSet<QString> &contactIds)
@@ -567,7 +649,7 @@ QVector<ProviderDirectory::ContactGroup> ProviderDirectory::readContactGroups(co
 QVector<ProviderDirectory::ContactGroup> ProviderDirectory::contactGroups(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? peopleOf(*account).contactGroups : QVector<ContactGroup>();
+    return account ? keptPeopleOf(*account).contactGroups : QVector<ContactGroup>();
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const
@@ -580,19 +662,13 @@ ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &u
                                                                const QString &contactId) const
 {
     const Account *account = findAccount(userName);
-    if (!account)
-        return Person::Answer;
-    for (const Person &contact : peopleOf(*account).contacts) {
-        if (contact.id == contactId)
-            return contact.answers;
-    }
-    return Person::Answer;
+    return account ? keptPeopleOf(*account).answers.value(contactId, Person::Answer) : Person::Answer;
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::presenceRequests(const QString &userName) const
 {
     const Account *account = findAccount(userName);
-    return account ? peopleOf(*account).presenceRequests : QVector<Person>();
+    return account ? keptPeopleOf(*account).presenceRequests : QVector<Person>();
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::directoryEntries(const QString &userName) const

@@ -189,6 +189,13 @@ public:
     // and dropped many small objects (reading a file, signing in).
     static void releaseFreedMemory();
 
+    // Lets go of the account's people and history once the signed-in
+    // account holds its own copy: a real provider's data is not in the
+    // client's memory. How each contact takes a call, the presence requests,
+    // the groups and the assistants stay; anything else asked for later (a
+    // sign-in after a sign-out) is read from the file again.
+    void releasePeople(const QString &userName) const;
+
 private:
     bool read(const QString &path, QString *error);
 
@@ -204,6 +211,8 @@ private:
         QVector<Person> directory;
         ProviderTimeline timeline;
         ProviderChatThreads chats;
+        // How the contacts that do not simply answer take a call, by id.
+        QHash<QString, Person::Answers> answers;
     };
     // An account's people, as text or read (defined in the .cpp); copies of
     // the directory share it.
@@ -224,9 +233,15 @@ private:
         std::shared_ptr<PendingPeople> people;
     };
 
-    // The account's people, read from their text on the first call.
-    static const People &peopleOf(const Account &account);
+    // The account's people, read from their text on the first call (and
+    // from the file again after releasePeople).
+    static People peopleOf(const Account &account);
+    // What releasePeople keeps, without reading the people again.
+    static People keptPeopleOf(const Account &account);
     static People readPeopleOf(const QJsonObject &entry);
+    // The account's entry (the index-th of the file) read from the file
+    // again; empty when the file no longer holds that account there.
+    static QJsonObject readEntryAgain(const QString &path, int index, const QString &userName);
     // An account from its entry's settings (all but its people);
     // people: where its people come from. False: the entry is skipped.
     static bool readAccount(const QJsonObject &entry, int index, std::shared_ptr<PendingPeople> people,

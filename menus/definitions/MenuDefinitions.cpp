@@ -572,6 +572,8 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "New &Contact");
     case A::ERemoveContacts:
         return QCoreApplication::translate("MenuDefinitions", "&Remove Contact");
+    case A::EAddContact:
+        return QCoreApplication::translate("MenuDefinitions", "A&dd to Contacts");
     case A::ERequestCall:
         return QCoreApplication::translate("MenuDefinitions", "&Request a Call");
     case A::ECloseTab:

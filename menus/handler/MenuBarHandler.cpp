@@ -339,7 +339,8 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 // An empty row with an arrow would look broken: it shows
                 // once its provider fills it. A submenu that its entries
                 // show and hide needs no vote of its own for that.
-                if (model != m_rootModel && item->voteMode() != MenuBarItem::ModelEnabledAndVisibleVotes)
+                if (!m_buildingProvidedSet && model != m_rootModel
+                    && item->voteMode() != MenuBarItem::ModelEnabledAndVisibleVotes)
                     item->stateBinder()->setSecondKindVote(false, this);
                 LOG(1) << "Submenu" << node.id << "stays hidden until its entries come";
             }
@@ -371,13 +372,19 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
             addCommand(model, node);
             break;
         case Kind::CoreAction:
-            // The provider of its set binds it to its command and votes on it.
-            model->insertItem(createItemForNode(node, model), -1);
+            if (m_buildingProvidedSet)
+                model->insertItem(createItemForNode(node, model), -1);
+            else
+                addWaitingEntry(model, node, "the core action binding of the selection");
             break;
         case Kind::TextItem:
             addSessionActionEntry(model, node.id);
             break;
         case Kind::SpecialItem: {
+            if (m_buildingProvidedSet) {
+                model->insertItem(createItemForNode(node, model), -1);
+                break;
+            }
             MenuBarItem *item = addWaitingEntry(model, node, "the header of its list");
             // A header without its list would be an empty row.
             item->stateBinder()->setSecondKindVote(false, this);
@@ -585,6 +592,9 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
     }
     if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
         // The entry-set provider wires them to the pending entry they act on.
+    } else if (m_buildingProvidedSet && (id == MenuBarActionId::EAddContact || id == MenuBarActionId::EParticipantInfo)) {
+        // The set's provider binds them to the core's actions of the selection.
+        LOG(0) << "Menu command" << id << "is left to its set's provider";
     } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
         wireDualStateCommand(item);
     } else if (id >= MenuBarActionId::EMinimizeWindow && id <= MenuBarActionId::EAlwaysOnTop) {

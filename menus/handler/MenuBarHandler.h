@@ -226,6 +226,8 @@ private:
     // stay hidden.
     void buildIncludedSet(MenuModel *target, const MenuDefinitionNode &node);
     QObject *createSetProvider(int setId, const MenuDefinitions &set);
+    // Whether createSetProvider makes a provider for the set here.
+    bool hasSetProvider(int setId) const;
     MenuBarItem *addCommand(MenuModel *model, const MenuDefinitionNode &node);
     // An entry that follows the session's call-menu action of the id
     // (hidden when the session has none).
@@ -315,4 +317,7 @@ private:
     QPointer<QObject> m_ownerObject;
     // The sets among them that have a provider.
     QList<int> m_providedSets;
+    // While a provided set's entries are built: its core-action entries and
+    // its header wait for nothing, the provider brings them to life.
+    bool m_buildingProvidedSet = false;
 };

@@ -13,6 +13,7 @@
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/definitions/MenuIdText.h"
 #include "menus/handler/SetProviderFactory.h"
+#include "menus/providers/HeaderedSetProvider.h"
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/DynamicListId.h"
 #include "menus/model/MenuBarItem.h"
@@ -133,40 +134,66 @@ void MenuBarHandler::buildIncludedSet(MenuModel *target, const MenuDefinitionNod
     }
     // The entries of a set would be dead rows without their provider, so
     // they are built only where one brings them to life.
-    if (m_providedSets.contains(node.id))
+    if (m_providedSets.contains(node.id)) {
+        m_buildingProvidedSet = true;
         buildNodes(target, set.nodes());
+        m_buildingProvidedSet = false;
+    }
     if (m_includedSets.contains(node.id))
         return;
     m_includedSets.append(node.id);
-    if (node.id == MenuDefinitions::CallOptionsSet || node.id == MenuDefinitions::CallActionsSet) {
-        // Their providers bind the entries that stand when they are made.
-        if (node.id == MenuDefinitions::CallOptionsSet && !coreContext()) {
-            LOG(4) << "Menu set" << node.id << "has no account whose pending entries it acts on";
-            return;
-        }
-        m_providedSets.append(node.id);
+    // The provider finds the set's entries in the item table, so they come
+    // first; without a provider they go again.
+    const int firstRow = target->count();
+    m_buildingProvidedSet = hasSetProvider(node.id);
+    if (m_buildingProvidedSet)
         buildNodes(target, set.nodes());
-        createSetProvider(node.id, set);
+    m_buildingProvidedSet = false;
+    if (createSetProvider(node.id, set)) {
+        m_providedSets.append(node.id);
         return;
     }
-    // A provider fills the entries it is given: they are built right after
-    // it is made, before anything else runs.
-    if (!createSetProvider(node.id, set))
-        return;
-    m_providedSets.append(node.id);
-    buildNodes(target, set.nodes());
+    while (target->count() > firstRow)
+        target->removeAt(firstRow);
+}
+
+bool MenuBarHandler::hasSetProvider(int setId) const
+{
+    switch (setId) {
+    case MenuDefinitions::ContactActionsSet:
+    case MenuDefinitions::ContactActionsShortSet:
+    case MenuDefinitions::ContactEditSet:
+        return true;
+    case MenuDefinitions::SessionContactActionsSet:
+    case MenuDefinitions::CallOptionsSet:
+        return coreContext() != nullptr;
+    case MenuDefinitions::CallActionsSet:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set)
 {
     switch (setId) {
-    case MenuDefinitions::ContactActionsSet:
+    case MenuDefinitions::ContactActionsSet: {
+        HeaderedSetProvider *provider = createHeaderedSetProvider(this, set, this);
+        // The main window's contact actions follow it as the tab source.
+        if (!connect(this, &MenuWiringBase::tabSourceChanged, provider, &HeaderedSetProvider::reattachSource))
+            LOG(4) << "Menu set" << setId << "does not follow the tab source";
+        return provider;
+    }
     case MenuDefinitions::ContactActionsShortSet:
         return createHeaderedSetProvider(this, set, this);
     case MenuDefinitions::ContactEditSet:
         return createIncludedSetProvider(this, set, this);
     case MenuDefinitions::CallOptionsSet: {
         CoreAccount *account = coreContext();
+        if (!account) {
+            LOG(4) << "Menu set" << setId << "has no account whose pending entries it acts on";
+            return nullptr;
+        }
         return new CoreEntrySetProvider(this, set, CoreCallFeature::firstOf(account),
                                         CoreCallFeature::secondOf(account), this);
     }
@@ -178,7 +205,7 @@ QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set
             LOG(4) << "Menu set" << setId << "has no account whose session it follows";
             return nullptr;
         }
-        return createIncludedSetProviderFor(this, set, coreSession(), ownerObject(), nullptr, this);
+        return createIncludedSetProviderFor(this, set, coreContext(), ownerObject(), nullptr, this);
     case MenuDefinitions::SessionCallActionsSet:
         // Only the nested handler of a voice-mail history list builds it.
         LOG(4) << "Menu set" << setId << "cannot be included in a menu bar";

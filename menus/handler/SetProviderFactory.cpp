@@ -1,26 +1,42 @@
 #include "menus/handler/SetProviderFactory.h"
 
+#include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/providers/HeaderedSetProvider.h"
+#include "menus/providers/IncludedSetProvider.h"
 #include "platform/Log.h"
 
-QObject *createHeaderedSetProvider(MenuBarHandler *handler, const MenuDefinitions &, QObject *)
+HeaderedSetProvider *createHeaderedSetProvider(MenuBarHandler *handler, const MenuDefinitions &set, QObject *parent)
 {
-    LOG(2) << "A headered menu set of window type" << (handler ? handler->windowContext() : 0)
-           << "waits for the headered set provider";
-    return nullptr;
+    auto *provider = new HeaderedSetProvider(handler, set, parent);
+    ContextMenuHandler *menus = handler ? handler->contextMenuHandler() : nullptr;
+    if (handler && handler->sessionContext())
+        provider->rebuildItems(false);
+    else if (menus && menus->selectionSource())
+        provider->attachSource(menus->selectionSource());
+    else
+        LOG(4) << "A contact action set has no selection to follow";
+    return provider;
 }
 
-QObject *createIncludedSetProvider(MenuBarHandler *handler, const MenuDefinitions &, QObject *)
+IncludedSetProvider *createIncludedSetProvider(MenuBarHandler *handler, const MenuDefinitions &set, QObject *parent)
 {
-    LOG(2) << "An included menu set of window type" << (handler ? handler->windowContext() : 0)
-           << "waits for the included set provider";
-    return nullptr;
+    auto *provider = new IncludedSetProvider(handler, set, parent);
+    if (!handler || !handler->sessionContext())
+        LOG(4) << "An included menu set has no session whose actions it shows";
+    provider->rebuildItems(false);
+    return provider;
 }
 
-QObject *createIncludedSetProviderFor(MenuBarHandler *handler, const MenuDefinitions &, QObject *, QObject *,
-                                      QObject *, QObject *)
+IncludedSetProvider *createIncludedSetProviderFor(MenuBarHandler *handler, const MenuDefinitions &set,
+                                                  CoreAccount *coreSession, QObject *ownerObject,
+                                                  QObject *actionsSource, QObject *parent)
 {
-    LOG(2) << "A session's menu set of window type" << (handler ? handler->windowContext() : 0)
-           << "waits for the included set provider";
-    return nullptr;
+    auto *provider = new IncludedSetProvider(handler, set, coreSession, ownerObject, parent);
+    provider->attachSource(actionsSource);
+    // Without a source yet, the entries still learn that they have no
+    // action: hidden until attachSource brings one.
+    if (!actionsSource)
+        provider->rebuildItems(false);
+    return provider;
 }

@@ -9,6 +9,7 @@
 #include "commscore/chat/CoreFilePolicy.h"
 #include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/session/calls/Call.h"
 #include "models/chat/ChatMessageStore.h"
 #include "platform/CheckedConnect.h"
@@ -547,6 +548,57 @@ void ChatMessageModel::connectSessionSignals(Call *call, bool skipPartyChange)
     connectOnce(call, &Call::recordingStateChanged, m_store, &ChatMessageStore::addSessionNotice, __LINE__);
     if (!skipPartyChange)
         connectOnce(call, &Call::remotePartyChanged, m_store, &ChatMessageStore::addPartyChangeInfo, __LINE__);
+}
+
+namespace {
+
+// The user's own share runs, also while the user picks its next target.
+bool ownShareRuns(int state)
+{
+    return state == ShareBase::OwnShareRunningState || state == ShareBase::TargetSwitchState;
+}
+
+} // namespace
+
+void ChatMessageModel::attachShare(ShareBase *share)
+{
+    if (share == m_share)
+        return;
+    if (m_share)
+        disconnect(m_share, nullptr, this, nullptr);
+    // The share's object went with the user's share still running.
+    if (m_ownShareRunning) {
+        m_ownShareRunning = false;
+        m_store->addOwnShareInfo(false);
+    }
+    m_share = share;
+    if (!share)
+        return;
+    m_ownShareRunning = ownShareRuns(share->state());
+    CHECKED_CONNECT(share, &ShareBase::stateChanged, this, [this](int state) {
+        const bool runs = ownShareRuns(state);
+        if (runs == m_ownShareRunning)
+            return;
+        m_ownShareRunning = runs;
+        m_store->addOwnShareInfo(runs);
+    });
+    CHECKED_CONNECT(share, &ShareBase::timeLimitReached, this, [this](uint seconds) {
+        // Only a share that runs under a limit reports reaching it.
+        if (m_share && m_share->hasTimeLimit())
+            m_store->addShareLimitInfo(seconds / 60);
+    });
+    CHECKED_CONNECT(share, &ShareBase::fixedErrorReported, this, [this] { m_store->addShareFailureInfo(); });
+}
+
+void ChatMessageModel::setSharerName(const QString &name)
+{
+    if (name == m_sharerName)
+        return;
+    if (!m_sharerName.isEmpty())
+        m_store->addSharerInfo(m_sharerName, false);
+    m_sharerName = name;
+    if (!name.isEmpty())
+        m_store->addSharerInfo(name, true);
 }
 
 void ChatMessageModel::disconnectSource(QObject *source)

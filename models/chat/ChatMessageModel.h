@@ -30,6 +30,7 @@ class Call;
 class ChatMessageStore;
 class FileTransfer;
 class ParticipantKeySource;
+class ShareBase;
 
 class ChatMessageModel : public QAbstractListModel
 {
@@ -115,6 +116,10 @@ public:
     void connectSessionSignals(Call *call, bool skipPartyChange);
     // Nothing of source reaches the notices any more.
     void disconnectSource(QObject *source);
+    // The session's screen share (null: it ended) tells its course in the
+    // chat: the user's own share starting and stopping, its time limit and
+    // its failure. A share that runs already when it comes is not told.
+    void attachShare(ShareBase *share);
 
     // Forgets the transfer list (its rows go); only once.
     void detachSessionSource();
@@ -156,6 +161,9 @@ public slots:
     void addInfoMessageA();
     void addInfoMessageB();
     void addInfoMessageC();
+    // Who shares their screen now, as the stage names them (empty: nobody);
+    // the chat tells who started and who stopped.
+    void setSharerName(const QString &name);
     void onNewMessage(const QString &messageId);
     void onTransferAdded(FileTransfer *transfer, bool notify);
     // The user takes a received file: into the download folder of the
@@ -199,6 +207,9 @@ private:
     QPointer<CoreFileTransferList> m_transfers;
     QPointer<AccountContext> m_context;
     QPointer<ChatConversation> m_conversation;
+    QPointer<ShareBase> m_share;
+    bool m_ownShareRunning = false;
+    QString m_sharerName;
     QHash<int, QString> m_participantNames;
     int m_maxMessageLength;
     QString m_ownName;

@@ -230,3 +230,28 @@ void ChatMessageStore::addLinkInfo(const QString &participantId, const QString &
     addNotice(tr("%1 shared a link at %2: %3")
                   .arg(nameMarkup(displayNameForId(participantId)), timeText(), linkMarkup(address)));
 }
+
+void ChatMessageStore::addOwnShareInfo(bool started)
+{
+    addNotice(started ? tr("You started sharing your screen at %1").arg(timeText())
+                      : tr("You stopped sharing your screen at %1").arg(timeText()));
+}
+
+void ChatMessageStore::addSharerInfo(const QString &name, bool started)
+{
+    if (name.isEmpty())
+        return;
+    addNotice(started ? tr("%1 started sharing their screen at %2").arg(nameMarkup(name), timeText())
+                      : tr("%1 stopped sharing their screen at %2").arg(nameMarkup(name), timeText()));
+}
+
+void ChatMessageStore::addShareLimitInfo(uint minutes)
+{
+    addNotice(tr("The screen share stopped at %1 at its time limit of %n minute(s)", nullptr, int(minutes))
+                  .arg(timeText()));
+}
+
+void ChatMessageStore::addShareFailureInfo()
+{
+    addNotice(tr("The screen share failed at %1").arg(timeText()));
+}

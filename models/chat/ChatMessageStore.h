@@ -86,6 +86,13 @@ public slots:
     void addPartyChangeInfo(const QString &previousId, const QString &newId);
     void addLinkInfo(const QString &participantId, const QString &address);
     void addChatNotice();
+    // The course of the session's screen share: the user's own share, the
+    // share of another (by name), its time limit (whole minutes) and its
+    // failure.
+    void addOwnShareInfo(bool started);
+    void addSharerInfo(const QString &name, bool started);
+    void addShareLimitInfo(uint minutes);
+    void addShareFailureInfo();
 
 private:
     struct Row

@@ -2,6 +2,10 @@
 #include "commscore/actions/CoreActionsSource.h"
 #include "commscore/actions/CoreCommand.h"
 #include "commscore/actions/CoreCommandBinding.h"
+#include "commscore/actions/CoreMenuRow.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/selection/CoreSelectionTracker.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -45,6 +49,11 @@ private slots:
     void pairedActionsRunOnceAndFollowTheirCommand();
     void commandsActOnEveryTarget();
     void commandsFollowTheirSource();
+    void subjectActions_data();
+    void subjectActions();
+    void subjectRowsChangeOneAtATime();
+    void subjectCommandsRunOnTheSubject();
+    void otherObjectsAreNoSource();
 
 private:
     QObject *m_owner = nullptr;
@@ -240,6 +249,147 @@ void TestCoreCommandBinding::commandsFollowTheirSource()
     QCOMPARE(binding->actionsSource(), nullptr);
     QCOMPARE(binding->rowCount(), 0);
     QVERIFY(!command->isEnabled());
+}
+
+namespace {
+
+Contact *makeContact(const QString &id, bool address, int numbers, bool listed, QObject *parent)
+{
+    auto *contact = new Contact(id, address ? id + QStringLiteral("@lumeris.test") : QString(), id, parent);
+    const int keys[] = {ContactProperties::WorkPhone, ContactProperties::MobilePhone, ContactProperties::PersonalPhone};
+    for (int i = 0; i < numbers && i < 3; ++i)
+        contact->setValue(keys[i], QStringLiteral("+1 555 010%1").arg(i));
+    if (listed)
+        contact->setContactKey(id.size());
+    return contact;
+}
+
+} // namespace
+
+void TestCoreCommandBinding::subjectActions_data()
+{
+    QTest::addColumn<int>("contacts");
+    QTest::addColumn<bool>("address");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QList<int>>("enabled");
+    QTest::addColumn<int>("callTargets");
+
+    QTest::newRow("listed contact with two numbers")
+        << 1 << true << 2 << true << QList<int>{3, 4, 5, 6, 18, 19, 23, 24} << QList<int>{3, 4, 5, 6, 18, 19, 23, 24}
+        << 2;
+    QTest::newRow("numbers only: calls, no chat")
+        << 1 << false << 1 << true << QList<int>{3, 4, 5, 6, 18, 19, 23, 24} << QList<int>{4, 5, 6, 18, 19, 24}
+        << 1;
+    QTest::newRow("unreachable unlisted contact")
+        << 1 << false << 0 << false << QList<int>{3, 4, 5, 6, 18, 20, 23} << QList<int>{18, 20} << 0;
+    QTest::newRow("two listed contacts share calls and chat")
+        << 2 << true << 2 << true << QList<int>{3, 4, 5, 6, 24} << QList<int>{3, 4, 5, 6, 24} << 0;
+    QTest::newRow("two unlisted contacts") << 2 << true << 0 << false << QList<int>{3, 4, 5, 6}
+                                           << QList<int>{3, 4, 5, 6} << 0;
+    QTest::newRow("nothing selected") << 0 << true << 0 << true << QList<int>{} << QList<int>{} << 0;
+}
+
+void TestCoreCommandBinding::subjectActions()
+{
+    QFETCH(int, contacts);
+    QFETCH(bool, address);
+    QFETCH(int, numbers);
+    QFETCH(bool, listed);
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<int>, enabled);
+    QFETCH(int, callTargets);
+
+    CoreSecondSelectionTracker selection(nullptr, m_owner);
+    for (int i = 0; i < contacts; ++i)
+        selection.addOne(makeContact(QStringLiteral("c%1").arg(i), address, numbers, listed, m_owner), 0);
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    QAbstractItemModelTester tester(binding, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(binding->setSource(&selection));
+    QCOMPARE(binding->source(), &selection);
+    QCOMPARE(binding->offeredActionIds(), rows);
+    QList<int> enabledIds;
+    for (int id : rows) {
+        if (binding->command(id)->isEnabled())
+            enabledIds.append(id);
+    }
+    QCOMPARE(enabledIds, enabled);
+    CoreCommand *call = binding->command(4);
+    QCOMPARE(call ? call->targetValues().size() : 0, callTargets);
+}
+
+void TestCoreCommandBinding::subjectRowsChangeOneAtATime()
+{
+    CoreSecondSelectionTracker selection(nullptr, m_owner);
+    Contact *first = makeContact(QStringLiteral("first"), true, 1, true, m_owner);
+    selection.addOne(first, 0);
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    QAbstractItemModelTester tester(binding, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    binding->setSource(&selection);
+    QPointer<CoreCommand> chat = binding->command(3);
+    QVERIFY(chat);
+    QCOMPARE(chat->subject(), first);
+
+    QSignalSpy inserted(binding, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(binding, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(binding, &QAbstractItemModel::modelReset);
+    selection.addOne(makeContact(QStringLiteral("second"), true, 1, true, m_owner), 0);
+    QCOMPARE(binding->offeredActionIds(), (QList<int>{3, 4, 5, 6, 24}));
+    QCOMPARE(removed.count(), 3); // details, edit, copy
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(reset.count(), 0);
+    // The same command object stays, now acting on the whole selection.
+    QCOMPARE(binding->command(3), chat.data());
+    QCOMPARE(chat->subject(), &selection);
+    QVERIFY(chat->targetValues().isEmpty());
+
+    selection.removeOne(first, 0);
+    QCOMPARE(inserted.count(), 3);
+    QCOMPARE(reset.count(), 0);
+    QVERIFY(binding->command(18));
+}
+
+void TestCoreCommandBinding::subjectCommandsRunOnTheSubject()
+{
+    Contact *contact = makeContact(QStringLiteral("sam"), true, 2, true, m_owner);
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    QVERIFY(binding->setSource(contact));
+    CoreCommand *call = binding->command(4);
+    QVERIFY(call && call->isEnabled());
+
+    // An entry standing for the second number runs the action there.
+    QObject second;
+    second.setProperty(CoreMenuRow::TargetPositionProperty, 1);
+    QObject::connect(&second, &QObject::objectNameChanged, call, &CoreCommand::trigger);
+    second.setObjectName(QStringLiteral("go"));
+    QCOMPARE(CoreActionsProvider::executionCount(4), 1);
+    QCOMPARE(CoreActionsProvider::executions().last().target.data(), contact);
+
+    // An entry for a number the contact no longer has runs nothing.
+    contact->setValue(ContactProperties::MobilePhone, QString());
+    QCOMPARE(call->targetValues().size(), 1);
+    second.setObjectName(QStringLiteral("again"));
+    QCOMPARE(CoreActionsProvider::executionCount(4), 1);
+
+    // A contact that goes takes its commands' state with it.
+    delete contact;
+    QCOMPARE(binding->rowCount(), 0);
+    QVERIFY(!call->isEnabled());
+    QVERIFY(!call->trigger());
+}
+
+void TestCoreCommandBinding::otherObjectsAreNoSource()
+{
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    Contact *contact = makeContact(QStringLiteral("kept"), true, 0, true, m_owner);
+    QVERIFY(binding->setSource(contact));
+    QObject plain;
+    QVERIFY(!binding->setSource(&plain));
+    QCOMPARE(binding->source(), contact);
+    QVERIFY(binding->setSource(nullptr));
+    QCOMPARE(binding->source(), nullptr);
+    QCOMPARE(binding->rowCount(), 0);
 }
 
 QTEST_MAIN(TestCoreCommandBinding)

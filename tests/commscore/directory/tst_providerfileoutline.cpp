@@ -24,6 +24,8 @@ private slots:
     void damagedFileIsRefusedWithTheParsersWords_data();
     void damagedFileIsRefusedWithTheParsersWords();
     void peopleAreReadOnFirstUse();
+    void releasedPeopleAreReadAgain_data();
+    void releasedPeopleAreReadAgain();
 };
 
 namespace {
@@ -193,6 +195,56 @@ void TestProviderFileOutline::peopleAreReadOnFirstUse()
     QCOMPARE(provider.assistants(QStringLiteral("a@lumeris.test")), QStringList{"c-3"});
     QCOMPARE(provider.contactGroups(QStringLiteral("a@lumeris.test")).size(), 1);
     QVERIFY(provider.contacts(QStringLiteral("b@lumeris.test")).isEmpty());
+}
+
+void TestProviderFileOutline::releasedPeopleAreReadAgain_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    // An outlined file, and one the outline leaves to the parser (a byte
+    // order mark).
+    QTest::newRow("outlined") << QByteArray(R"({"stepDelayMs": 5, )");
+    QTest::newRow("parsed whole") << QByteArray("\xEF\xBB\xBF" R"({"stepDelayMs": 5, )");
+}
+
+void TestProviderFileOutline::releasedPeopleAreReadAgain()
+{
+    QFETCH(QByteArray, prefix);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray accounts = R"("accounts": [
+        {"userName": "x@lumeris.test", "password": "pw"},
+        {"userName": "a@lumeris.test", "password": "pw",
+         "contacts": [{"id": "c-1", "displayName": "Ann"}, {"id": "c-2", "displayName": "Bo", "answers": "busy"}],
+         "presenceRequests": [{"id": "r-1", "address": "asker@lumeris.test"}],
+         "contactGroups": [{"id": 1, "name": "Team"}],
+         "history": [{"id": "h-1", "kind": "call", "minutesAgo": 5, "contact": "c-1"}]}]})";
+    const QString path = writeFile(folder, prefix + accounts);
+    QVERIFY(!path.isEmpty());
+    const QString user = QStringLiteral("a@lumeris.test");
+
+    MemoryLogAppender log;
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY2(provider.load(path, &error), qPrintable(error));
+    QCOMPARE(provider.contacts(user).size(), 2);
+    provider.releasePeople(user);
+
+    // A sign-in after a sign-out gets the same people from the file.
+    QCOMPARE(provider.contacts(user).size(), 2);
+    QCOMPARE(provider.timeline(user, QDateTime::currentDateTimeUtc()).size(), 1);
+    provider.releasePeople(user);
+
+    // What stays needs no file: another account now stands in its place.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!writeFile(folder, prefix + QByteArray(accounts).replace("a@lumeris", "b@lumeris")).isEmpty());
+    QCOMPARE(provider.answersOf(user, QStringLiteral("c-2")), ProviderDirectory::Person::Busy);
+    QCOMPARE(provider.answersOf(user, QStringLiteral("c-1")), ProviderDirectory::Person::Answer);
+    QCOMPARE(provider.presenceRequests(user).size(), 1);
+    QCOMPARE(provider.contactGroups(user).size(), 1);
+    QVERIFY(!log.contains(QStringLiteral("cannot be read again")));
+    // Another account's people never become this one's.
+    QVERIFY(provider.contacts(user).isEmpty());
+    QVERIFY(log.contains(QStringLiteral("Provider account entry 1 cannot be read again")));
 }
 
 QTEST_GUILESS_MAIN(TestProviderFileOutline)

@@ -1266,33 +1266,43 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     QTest::addColumn<bool>("withContext");
     QTest::addColumn<int>("failures");
     QTest::addColumn<int>("waits");
+    // Whether a provider brings the entries to life, so that they are built.
+    QTest::addColumn<bool>("provided");
 
     using namespace DynamicListId;
-    QTest::newRow("redial list") << false << int(ERedialList) << false << 0 << 1;
+    QTest::newRow("redial list") << false << int(ERedialList) << false << 0 << 1 << false;
     // A window without a session of its own lists the account's.
-    QTest::newRow("voice-mail list of the account") << false << int(EVoiceMailList) << true << 0 << 1;
-    QTest::newRow("transfer targets of the account") << false << int(ETransferTargetsList) << true << 0 << 1;
-    QTest::newRow("voice-mail list without any session") << false << int(EVoiceMailList) << false << 1 << 0;
-    QTest::newRow("transfer targets without any session") << false << int(ETransferTargetsList) << false << 1 << 0;
-    QTest::newRow("voice-mail history, no UI controller") << false << int(EVoiceMailHistoryList) << false << 1 << 0;
-    QTest::newRow("voice-mail history") << false << int(EVoiceMailHistoryList) << true << 0 << 1;
+    QTest::newRow("voice-mail list of the account") << false << int(EVoiceMailList) << true << 0 << 1 << false;
+    QTest::newRow("transfer targets of the account")
+        << false << int(ETransferTargetsList) << true << 0 << 1 << false;
+    QTest::newRow("voice-mail list without any session")
+        << false << int(EVoiceMailList) << false << 1 << 0 << false;
+    QTest::newRow("transfer targets without any session")
+        << false << int(ETransferTargetsList) << false << 1 << 0 << false;
+    QTest::newRow("voice-mail history, no UI controller")
+        << false << int(EVoiceMailHistoryList) << false << 1 << 0 << false;
+    QTest::newRow("voice-mail history") << false << int(EVoiceMailHistoryList) << true << 0 << 1 << false;
     for (const int list : {int(ECommunicationsList), int(ETransferSessionsList), int(EConferenceSessionsList)}) {
-        QTest::addRow("session list %d without account", list) << false << list << false << 1 << 0;
-        QTest::addRow("session list %d", list) << false << list << true << 0 << 1;
+        QTest::addRow("session list %d without account", list) << false << list << false << 1 << 0 << false;
+        QTest::addRow("session list %d", list) << false << list << true << 0 << 1 << false;
     }
     // The main window's handler is no session's.
-    QTest::newRow("participants outside a session") << false << int(EParticipantsList) << true << 1 << 0;
-    QTest::newRow("unknown list") << false << 207 << true << 2 << 0;
+    QTest::newRow("participants outside a session")
+        << false << int(EParticipantsList) << true << 1 << 0 << false;
+    QTest::newRow("unknown list") << false << 207 << true << 2 << 0 << false;
 
-    QTest::newRow("contact actions") << true << int(MenuDefinitions::ContactActionsSet) << false << 0 << 1;
-    QTest::newRow("short contact actions") << true << int(MenuDefinitions::ContactActionsShortSet) << false << 0 << 1;
-    QTest::newRow("contact edit") << true << int(MenuDefinitions::ContactEditSet) << false << 0 << 1;
-    QTest::newRow("session call actions") << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0;
+    QTest::newRow("contact actions") << true << int(MenuDefinitions::ContactActionsSet) << false << 3 << 0 << true;
+    QTest::newRow("short contact actions") << true << int(MenuDefinitions::ContactActionsShortSet) << false << 3 << 0
+                                           << true;
+    QTest::newRow("contact edit") << true << int(MenuDefinitions::ContactEditSet) << false << 3 << 0 << true;
+    QTest::newRow("session call actions")
+        << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0 << false;
     QTest::newRow("session contact actions without account")
-        << true << int(MenuDefinitions::SessionContactActionsSet) << false << 1 << 0;
-    QTest::newRow("session contact actions") << true << int(MenuDefinitions::SessionContactActionsSet) << true << 0
-                                             << 1;
-    QTest::newRow("unknown set") << true << 48 << true << 2 << 0;
+        << true << int(MenuDefinitions::SessionContactActionsSet) << false << 1 << 0 << false;
+    // The plain UI controller makes no command binding.
+    QTest::newRow("session contact actions") << true << int(MenuDefinitions::SessionContactActionsSet) << true << 2 << 0
+                                             << true;
+    QTest::newRow("unknown set") << true << 48 << true << 2 << 0 << false;
 }
 
 void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
@@ -1302,6 +1312,7 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
     QFETCH(bool, withContext);
     QFETCH(int, failures);
     QFETCH(int, waits);
+    QFETCH(bool, provided);
 
     CoreAccount account(QStringLiteral("lists@lumeris.test"), QStringLiteral("Li Sts"), {}, {});
     QObject uiController;
@@ -1328,7 +1339,7 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
     MemoryLogAppender log;
     handler->fillSubmenu(&item, submenu);
     QVERIFY(item.menuModel());
-    QCOMPARE(item.menuModel()->count(), 0);
+    QCOMPARE(item.menuModel()->count() > 0, provided);
     int failed = 0;
     int waiting = 0;
     for (const LogEntry &record : log.entries()) {

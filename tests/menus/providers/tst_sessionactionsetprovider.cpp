@@ -15,6 +15,8 @@
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuDefinitionNode.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/providers/SessionActionSetProvider.h"
@@ -25,28 +27,42 @@
 
 namespace {
 
-// A session window's menu bar holding only the call entries, bound by a
-// provider to a session of the party given (empty: none).
+// A session window's menu holding the call entries as its menu bar
+// includes them, bound by their provider to a session of the party given
+// (empty: none).
 struct Fixture
 {
     explicit Fixture(const QString &party, bool withContext = true)
         : account(QStringLiteral("calls@lumeris.test"), QStringLiteral("Cal Calls"), {}, {})
-        , definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::CallActionsSet)
+        , menu(QStringLiteral("Session"), &bar, -1)
     {
         session = new CommunicationSession(1, CommunicationSession::Idle, &owner);
         session->setRemoteParty(party);
         context = withContext ? CoreSessionContext::of(session) : nullptr;
-        handler = MenuBarHandler::MenuBarHandlerForSession(definitions, &account, nullptr, nullptr, &owner);
+        // A bar of its own would include other sets: the login window's
+        // includes none.
+        handler = MenuBarHandler::MenuBarHandlerForSession(
+            MenuDefinitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet), &account, nullptr,
+            nullptr, &owner);
         handler->setSession(session, context);
         handler->initialise();
-        provider = new SessionActionSetProvider(handler, definitions, session, context, handler);
+        MenuDefinitionNode set;
+        set.kind = MenuDefinitionNode::Kind::IncludedSet;
+        set.id = MenuDefinitions::CallActionsSet;
+        MenuDefinitionNode submenu;
+        submenu.kind = MenuDefinitionNode::Kind::Submenu;
+        submenu.id = MenuBarMenuId::ESession;
+        submenu.children = {set};
+        handler->fillSubmenu(&menu, submenu);
+        provider = handler->findChild<SessionActionSetProvider *>();
     }
 
     MenuBarItem *item(int actionId) const { return handler->findItemByKey(actionId); }
 
     QObject owner;
     CoreAccount account;
-    MenuDefinitions definitions;
+    MenuModel bar{nullptr, -1};
+    MenuBarItem menu;
     QPointer<CommunicationSession> session;
     QPointer<CoreSessionContext> context;
     MenuBarHandler *handler = nullptr;
@@ -125,7 +141,8 @@ void TestSessionActionSetProvider::entriesKeepTheirOrderAndTexts()
 {
     Fixture f(QStringLiteral("+1 555 0100"));
     const QList<int> ids{CoreAction::Chat, CoreAction::Call, CoreAction::VideoCall, CoreAction::OcpCall};
-    const MenuModel *model = f.handler->menuModel();
+    QVERIFY(f.provider);
+    const MenuModel *model = f.menu.menuModel();
     QCOMPARE(model->rowCount(), ids.size());
     for (int row = 0; row < ids.size(); ++row) {
         MenuBarItem *item = f.item(ids.at(row));

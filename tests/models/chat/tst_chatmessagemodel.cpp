@@ -13,6 +13,7 @@
 #include "commscore/chat/ParticipantKeySource.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/session/ShareBase.h"
 #include "commscore/session/calls/Call.h"
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
@@ -26,6 +27,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -144,6 +146,8 @@ private slots:
     void callNotices_data();
     void callNotices();
     void fixedNotices();
+    void shareNotices_data();
+    void shareNotices();
     void fileSizeLimit();
     void withdrawnMessagesShowTheFixedText();
     void membersWhoGoAreSaid();
@@ -620,6 +624,77 @@ void TestChatMessageModel::callNotices()
     call.setRecordingState(Call::NotRecording);
     call.setRecordingState(Call::Recording);
     QCOMPARE(f.model->rowCount(), notices.size());
+}
+
+void TestChatMessageModel::shareNotices_data()
+{
+    // Steps: "state N" (the share's state), "limit S" (the provider reports
+    // the time limit after S seconds), "limited S" (the same from a share
+    // under a limit), "fixed" (a failure), "sharer NAME" (who shares now;
+    // no name: nobody), "detach" (the share ends).
+    QTest::addColumn<int>("stateBefore");
+    QTest::addColumn<QStringList>("steps");
+    // The notices, each time of day written as TIME.
+    QTest::addColumn<QStringList>("notices");
+    const QString ownStarted = QStringLiteral("You started sharing your screen at TIME");
+    const QString ownStopped = QStringLiteral("You stopped sharing your screen at TIME");
+    QTest::newRow("own share from the selection to its end")
+        << 0 << QStringList{"state 7", "state 5", "state 0"} << QStringList{ownStarted, ownStopped};
+    QTest::newRow("a new target keeps the own share running")
+        << 0 << QStringList{"state 5", "state 6", "state 5", "state 6", "state 5"} << QStringList{ownStarted};
+    QTest::newRow("own share whose object goes")
+        << 0 << QStringList{"state 5", "detach"} << QStringList{ownStarted, ownStopped};
+    QTest::newRow("own share running before the chat came")
+        << 5 << QStringList{"state 6", "state 5", "detach"} << QStringList{ownStopped};
+    QTest::newRow("an ended share tells nothing more")
+        << 0 << QStringList{"detach", "state 5", "limited 120", "fixed"} << QStringList{};
+    QTest::newRow("time limit only of a share under a limit")
+        << 5 << QStringList{"limit 600", "limited 150"}
+        << QStringList{"The screen share stopped at TIME at its time limit of 2 minute(s)"};
+    QTest::newRow("failure") << 5 << QStringList{"fixed"} << QStringList{"The screen share failed at TIME"};
+    QTest::newRow("sharers come and go")
+        << 0 << QStringList{"sharer Sam Okafor", "sharer Sam Okafor", "sharer <i>Eve</i>", "sharer"}
+        << QStringList{"<b>Sam Okafor</b> started sharing their screen at TIME",
+                       "<b>Sam Okafor</b> stopped sharing their screen at TIME",
+                       "<b>&lt;i&gt;Eve&lt;/i&gt;</b> started sharing their screen at TIME",
+                       "<b>&lt;i&gt;Eve&lt;/i&gt;</b> stopped sharing their screen at TIME"};
+    QTest::newRow("nobody was sharing") << 0 << QStringList{"sharer"} << QStringList{};
+}
+
+void TestChatMessageModel::shareNotices()
+{
+    QFETCH(int, stateBefore);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, notices);
+    Fixture f;
+    f.build();
+    ShareBase share;
+    share.setState(stateBefore);
+    f.model->attachShare(&share);
+    f.model->attachShare(&share);
+    for (const QString &step : steps) {
+        const QString argument = step.section(QLatin1Char(' '), 1);
+        if (step.startsWith(QLatin1String("state "))) {
+            share.setState(argument.toInt());
+        } else if (step.startsWith(QLatin1String("limit"))) {
+            share.setTimeLimited(step.startsWith(QLatin1String("limited ")));
+            share.reportTimeLimit(argument.toUInt());
+        } else if (step == QLatin1String("fixed")) {
+            share.reportFixedError();
+        } else if (step.startsWith(QLatin1String("sharer"))) {
+            f.model->setSharerName(argument);
+        } else if (step == QLatin1String("detach")) {
+            f.model->attachShare(nullptr);
+        }
+    }
+    const QRegularExpression time(QStringLiteral("\\b\\d{1,2}:\\d{2}( [AP]M)?"));
+    QStringList texts;
+    for (int row = 0; row < f.model->rowCount(); ++row) {
+        QCOMPARE(f.model->index(row).data(ChatMessageModel::ItemTypeRole).toInt(),
+                 int(ChatMessageModel::TypeInfoMessage));
+        texts << f.model->index(row).data().toString().replace(time, QStringLiteral("TIME"));
+    }
+    QCOMPARE(texts, notices);
 }
 
 void TestChatMessageModel::fixedNotices()

@@ -197,6 +197,11 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
     }
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::attentionRequested, this,
                     &CommunicationsWindow::requestAttention);
+    // Without a main window the session's own window alerts.
+    CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::alertRequested, this, [this](bool alert) {
+        if (alert)
+            requestAttention(TaskbarAttention);
+    });
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::maximizeOnActivationChanged, this,
                     &CommunicationsWindow::updateMaximizeOnActivation);
     // The window stays above the others no longer than the session wants.
@@ -376,6 +381,15 @@ bool CommunicationsWindow::leave()
     if (!canLeave()) {
         LOG(3) << "Nothing to leave";
         return false;
+    }
+    CommsSessionUiData *uiData = m_sessionUiData.data();
+    if (uiData && !uiData->canLeaveWithoutAsking()) {
+        // The guest is asked first (a second request brings the open
+        // question forward); the answer ends the client, and the meeting
+        // with it.
+        LOG(2) << "The guest's leaving asks first";
+        uiData->quit();
+        return true;
     }
     auto *meeting = qobject_cast<MeetingAccount *>(m_coreContext.data());
     LOG(2) << "The guest leaves the meeting";

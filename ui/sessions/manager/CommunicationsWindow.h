@@ -68,8 +68,9 @@ public:
 
     // Global stored settings of the window's place and size.
     enum GeometrySetting { SettingX = 13, SettingY = 14, SettingWidth = 15, SettingHeight = 16 };
-    // Flags of requestAttention: 4 maximises on the next activation.
-    enum AttentionFlag { MaximizeOnActivation = 0x4 };
+    // Flags of requestAttention: 1 a taskbar hint, 4 maximises on the next
+    // activation.
+    enum AttentionFlag { TaskbarAttention = 0x1, MaximizeOnActivation = 0x4 };
 
     // The core session of the UI data; null once either is gone, and for a
     // creation window.

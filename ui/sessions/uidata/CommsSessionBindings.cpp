@@ -346,7 +346,7 @@ void CommsSessionUiData::showTimeLimitError(uint seconds)
     const auto *share = qobject_cast<const ShareBase *>(sender());
     if (!share || !share->hasTimeLimit())
         return;
-    setErrorText(tr("The share stopped at its time limit of %1 minutes.").arg(QString::number(seconds / 60)));
+    setErrorText(tr("The share stopped at its time limit of %n minute(s).", nullptr, int(seconds / 60)));
 }
 
 void CommsSessionUiData::showFixedError()
@@ -369,9 +369,8 @@ void CommsSessionUiData::clearAlertOfMainWindow()
 
 void CommsSessionUiData::bindShare()
 {
-    // The share's panel, its errors, its time limit and its sharer follow
-    // the share through bindShareSignals; the chat tells nothing of the
-    // share yet, as its message store has no rows for it.
+    // The share's panel, its errors, its time limit, its sharer and the
+    // chat's lines about it follow the share through bindShareSignals.
     if (type() == NotShown)
         return;
     if (mainWindowOnScreenState() != 0) {
@@ -381,6 +380,37 @@ void CommsSessionUiData::bindShare()
     if (!isActiveTab())
         setUncheckedIncomingShare(true);
     emit hostWindowRequest(false);
+}
+
+void CommsSessionUiData::requestAttention(int flags)
+{
+    if (!m_session)
+        return;
+    const bool shown = type() != NotShown;
+    if (mainWindowOnScreenState() == 0) {
+        // No main window to hold alerts back: the session's own window
+        // alerts and comes forward at once.
+        emit alertRequested(true);
+        emit hostWindowRequest(false);
+        if (shown)
+            emit attentionRequested(flags);
+        return;
+    }
+    // A session the user has no tab or window of has nothing to show.
+    if (!shown)
+        return;
+    // While the account holds alerts back, the window waits for the hold
+    // to end (or for the user to come to it).
+    watchContext();
+    emit attentionRequested(flags);
+}
+
+void CommsSessionUiData::resetVideoRenderers()
+{
+    CommsSessionUiHelper *helper = m_commsSessionUiHelper.data();
+    if (!helper || !m_session)
+        return;
+    helper->detachVideoRenderers(m_session.data());
 }
 
 void CommsSessionUiData::watchContext()

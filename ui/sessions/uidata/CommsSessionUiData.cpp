@@ -24,6 +24,7 @@
 #include "commscore/settings/GlobalSettingKey.h"
 #include "commscore/settings/UserSettingKey.h"
 #include "menus/actions/WebPopAction.h"
+#include "models/chat/ChatMessageModel.h"
 #include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -671,11 +672,6 @@ TextFieldActionsHandler *CommsSessionUiData::textFieldActionsHandler() const
     return m_textFieldActions;
 }
 
-void CommsSessionUiData::requestAttention(int flags)
-{
-    emit attentionRequested(flags);
-}
-
 void CommsSessionUiData::setMaximizeOnActivation(bool maximize)
 {
     emit maximizeOnActivationChanged(maximize);
@@ -886,6 +882,9 @@ void CommsSessionUiData::bindShareSignals()
         disconnect(m_boundShare, nullptr, this, nullptr);
     const bool replaced = m_boundShare != nullptr;
     m_boundShare = share;
+    // The chat follows the session's share of the moment.
+    if (m_chatStore)
+        m_chatStore->attachShare(share);
     if (!m_currentSharerName.isEmpty()) {
         // Whoever shared before shares no more.
         m_currentSharerName.clear();

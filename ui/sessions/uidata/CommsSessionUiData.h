@@ -764,10 +764,16 @@ public:
     int contactCardUiState() const;
     // Sets the card's state alone (the manager's start state).
     void setContactCardUiState(int state);
-    // The session asks its window for attention (flags: 1 and 2 taskbar
-    // hints, 4 maximise on the next activation), and whether a pending
-    // maximise still holds.
+    // The session asks for the user's attention (flags: 1 and 2 taskbar
+    // hints, 4 maximise on the next activation). Without a main window its
+    // own window alerts and comes forward, and a shown session asks the
+    // manager (attentionRequested). With a main window only a shown session
+    // asks, and its window waits while the account holds alerts back
+    // (watchContext). Nothing once the session is gone.
     void requestAttention(int flags);
+    // The session's call lets go of the page's video items (the own video,
+    // then the remote one); the call hung up or its page goes.
+    Q_INVOKABLE void resetVideoRenderers();
     void setMaximizeOnActivation(bool maximize);
     // The user closes the session's tab or window. When leaving asks first
     // (canLeaveWithoutAsking), a question opens and false is answered: only
@@ -816,6 +822,8 @@ public slots:
 
 signals:
     void attentionRequested(int flags);
+    // The session's window alerts while the user is elsewhere.
+    void alertRequested(bool alert);
     void maximizeOnActivationChanged(bool maximize);
     void participantMouseOverHidden();
     // The hover card of a participant is wanted (isParticipant: the object

@@ -155,6 +155,7 @@ void CommsSessionUiData::releaseChatStore()
     m_messageModel = nullptr;
     m_messageThreadModel = nullptr;
     disconnect(this, &CommsSessionUiData::sessionNotice, store, nullptr);
+    disconnect(this, &CommsSessionUiData::currentSharerChanged, store, nullptr);
     // The views let go first; the models go on a later turn, once no QML
     // handler runs on them any more.
     emit messageModelChanged(nullptr);
@@ -231,6 +232,9 @@ void CommsSessionUiData::refreshMessageModels(ChatMessageModel *store)
                         [this] { requestAttention(newContentAttention); });
         if (!m_session || !m_session->liveMeetingSession())
             CHECKED_CONNECT(this, &CommsSessionUiData::sessionNotice, store, &ChatMessageModel::addInfoMessageC);
+        // The chat tells the course of the session's share.
+        store->attachShare(sessionShare());
+        CHECKED_CONNECT(this, &CommsSessionUiData::currentSharerChanged, store, &ChatMessageModel::setSharerName);
         // A change of the session's features may take some of the chat's
         // away: the chat says so. The store goes with its connections.
         if (CoreSessionFeatures *features = m_session ? m_session->features() : nullptr)
@@ -249,6 +253,9 @@ void CommsSessionUiData::refreshMessageModels(ChatMessageModel *store)
     emit messageThreadModelChanged(m_messageThreadModel);
     if (oldStore) {
         disconnect(this, &CommsSessionUiData::sessionNotice, oldStore, nullptr);
+        disconnect(this, &CommsSessionUiData::currentSharerChanged, oldStore, nullptr);
+        if (ShareBase *share = sessionShare())
+            disconnect(share, nullptr, oldStore, nullptr);
         if (CoreSessionFeatures *features = m_session ? m_session->features() : nullptr)
             disconnect(features, nullptr, oldStore, nullptr);
     }

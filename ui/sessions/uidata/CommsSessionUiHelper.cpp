@@ -588,3 +588,12 @@ bool CommsSessionUiHelper::setVideoRenderer(bool local, QQuickItem *videoItem, Q
     communicationSession->attachVideoRenderer(local, video->renderer());
     return true;
 }
+
+void CommsSessionUiHelper::detachVideoRenderers(CommunicationSession *session)
+{
+    if (!session)
+        return;
+    LOG(1) << "Video renderers of the session detached";
+    session->attachVideoRenderer(true, nullptr);
+    session->attachVideoRenderer(false, nullptr);
+}

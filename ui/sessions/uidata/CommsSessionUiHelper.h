@@ -118,6 +118,9 @@ public:
     // session, and when skip is set. Pages call it again after the item
     // made a new renderer.
     Q_INVOKABLE bool setVideoRenderer(bool local, QQuickItem *videoItem, QObject *session, bool skip = false);
+    // The session's call renders into no item any more: the own (local)
+    // video first, then the remote one.
+    void detachVideoRenderers(CommunicationSession *session);
 
 private:
     // Sorted, at most three and a count of the others, joined.

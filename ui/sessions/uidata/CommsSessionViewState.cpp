@@ -375,6 +375,8 @@ void CommsSessionUiData::onCallGone()
     if (m_session && !m_session->call()) {
         setDialpadVisible(false);
         updateCallTransferButtonVisible();
+        // The call hung up: it renders into the page's video items no more.
+        resetVideoRenderers();
     }
     emit callChanged();
 }

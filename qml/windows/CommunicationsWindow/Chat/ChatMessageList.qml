@@ -499,21 +499,29 @@ ListView {
         Component {
             id: infoRow
 
-            Text {
-                objectName: "infoRow"
-                leftPadding: Metrics.spacingLarge
-                rightPadding: Metrics.spacingLarge
-                topPadding: Metrics.spacingSmall
-                bottomPadding: Metrics.spacingSmall
-                // Built by the client from escaped names and links.
-                text: Markup.contained(row.model.display || "")
-                textFormat: Text.StyledText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Metrics.captionPixelSize
-                color: list.styleColor("SecondaryText")
-                linkColor: list.styleColor("PrimaryButton")
-                onLinkActivated: list.openLink(link)
+            // The loader sizes this item; the text keeps its own height, so a
+            // new width that wraps it anew only changes the row's height.
+            Item {
+                implicitHeight: infoText.implicitHeight
+
+                Text {
+                    id: infoText
+                    objectName: "infoRow"
+                    width: parent.width
+                    leftPadding: Metrics.spacingLarge
+                    rightPadding: Metrics.spacingLarge
+                    topPadding: Metrics.spacingSmall
+                    bottomPadding: Metrics.spacingSmall
+                    // Built by the client from escaped names and links.
+                    text: Markup.contained(row.model.display || "")
+                    textFormat: Text.StyledText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Metrics.captionPixelSize
+                    color: list.styleColor("SecondaryText")
+                    linkColor: list.styleColor("PrimaryButton")
+                    onLinkActivated: list.openLink(link)
+                }
             }
         }
 

@@ -88,7 +88,7 @@ private slots:
 
 private:
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
-    Contact *selectNewContact(const QString &name);
+    Contact *selectNewContact(const QString &name, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     MenuBarItem *removeContactEntry();
 
     SignedInCore m_core;
@@ -358,7 +358,7 @@ void TestMainWindowMenuBar::presenceMenuFollowsTheServices()
         QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
 }
 
-Contact *TestMainWindowMenuBar::selectNewContact(const QString &name)
+Contact *TestMainWindowMenuBar::selectNewContact(const QString &name, Qt::KeyboardModifiers modifiers)
 {
     static int next = 0;
     ++next;
@@ -367,7 +367,7 @@ Contact *TestMainWindowMenuBar::selectNewContact(const QString &name)
     QAbstractItemModel *list = m_controller->mainWindowBaseModel();
     for (int row = 0; row < list->rowCount(); ++row) {
         if (list->index(row, 0).data(CoreListRoles::ContactRole).value<QObject *>() == contact)
-            m_controller->contactSelectionHandler()->select(row, Qt::NoModifier);
+            m_controller->contactSelectionHandler()->select(row, modifiers);
     }
     return contact;
 }
@@ -493,7 +493,10 @@ void TestMainWindowMenuBar::removeContactFollowsTheSelection()
     QVERIFY(entry);
     m_controller->contactSelectionHandler()->clearSelection();
     QVERIFY(!entry->isEnabled());
+    // One contact is removed through its own Delete Contact entry.
     selectNewContact(QStringLiteral("Makes Removal Possible"));
+    QVERIFY(!entry->isEnabled());
+    selectNewContact(QStringLiteral("Second Of Two"), Qt::ControlModifier);
     QVERIFY(entry->isEnabled());
     m_controller->contactSelectionHandler()->clearSelection();
     QVERIFY(!entry->isEnabled());

@@ -14,6 +14,10 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
+#include "ui/framework/window/WindowServices.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "menus/model/ActionRegistry.h"
+#include "commscore/session/calls/Call.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -23,12 +27,14 @@
 #include "ui/sessions/manager/LiveMeetingWindowHost.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <memory>
@@ -70,6 +76,8 @@ private slots:
     void sessionGoingClosesWindow_data();
     void sessionGoingClosesWindow();
     void leaveEndsTheMeeting();
+    void leaveAsksOnceThenQuits_data();
+    void leaveAsksOnceThenQuits();
     void secondSessionReplacesFirst();
     void missingAccountOrUiControllerAndNullSession();
     void hostTakesItsWindowAlong();
@@ -287,7 +295,12 @@ void tst_LiveMeetingWindowHost::sessionGoingClosesWindow()
 void tst_LiveMeetingWindowHost::leaveEndsTheMeeting()
 {
     LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
-    QVERIFY(joinedSession());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session);
+    // A video call is left without a question.
+    auto *call = new Call(session);
+    call->setCallType(2);
+    session->setCall(call);
     QPointer<CommunicationsWindow> window = host->window();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -305,6 +318,71 @@ void tst_LiveMeetingWindowHost::leaveEndsTheMeeting()
     QTRY_COMPARE(released.count(), 1);
     QTRY_VERIFY(window.isNull());
     QVERIFY(!host->window());
+}
+
+void tst_LiveMeetingWindowHost::leaveAsksOnceThenQuits_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// Leaving a meeting the guest takes part in by an audio call asks first,
+// once however often it is asked for; accepted, the client ends (the core
+// leaves the meeting on the way out).
+void tst_LiveMeetingWindowHost::leaveAsksOnceThenQuits()
+{
+    QFETCH(bool, accepted);
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    QAction *exit = registry->action(ActionRegistry::ActionExit);
+    QVERIFY(exit);
+    // As the guest client wires its exit.
+    connect(exit, &QAction::triggered, m_session.get(), &CoreSession::onExiting);
+    WindowServices::Hooks hooks;
+    hooks.actionRegistry = [registry] { return registry; };
+    WindowServices::install(std::move(hooks));
+    const auto uninstall = qScopeGuard([] { WindowServices::uninstall(); });
+    QSignalSpy exits(exit, &QAction::triggered);
+    QSignalSpy quits(m_session.get(), &CoreSession::quitRequested);
+
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session);
+    QVERIFY(session->hasActiveCall());
+    QPointer<CommunicationsWindow> window = host->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<CommsSessionUiData> uiData = host->sessionUiData();
+    QVERIFY(uiData);
+
+    QQuickItem *leave = findItem(window->contentItem(), QStringLiteral("leaveButton"));
+    QVERIFY(leave);
+    leave->forceActiveFocus();
+    QTest::keyClick(window.data(), Qt::Key_Space);
+    QPointer<MessageBoxDialog> box = uiData->endQuestion();
+    QVERIFY(box);
+    QVERIFY(box->userData().toBool());
+    QVERIFY(window->leave());
+    QCOMPARE(uiData->endQuestion(), box.data());
+    QVERIFY(window->canLeave());
+
+    emit box->finished(accepted, false);
+    QTRY_VERIFY(!box);
+    if (accepted) {
+        QTRY_COMPARE(quits.count(), 1);
+        QCOMPARE(exits.count(), 1);
+    } else {
+        // Still in the meeting: the guest may ask again.
+        QVERIFY(window);
+        QVERIFY(window->canLeave());
+        QVERIFY(quits.isEmpty());
+        QVERIFY(window->leave());
+        QVERIFY(uiData->endQuestion());
+        uiData->endQuestion()->closeBox();
+        QTRY_VERIFY(!uiData->endQuestion());
+    }
 }
 
 void tst_LiveMeetingWindowHost::secondSessionReplacesFirst()

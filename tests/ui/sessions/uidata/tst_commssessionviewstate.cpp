@@ -23,6 +23,7 @@
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPage.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/media/CoreVideoRenderer.h"
 #include "menus/actions/UiAction.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 #include "ui/sessions/uidata/ContactCardData.h"
@@ -91,6 +92,8 @@ private slots:
     void hostWindow();
     void heldShareComesForwardWhenTheHoldEnds_data();
     void heldShareComesForwardWhenTheHoldEnds();
+    void attentionRules_data();
+    void attentionRules();
     void titleFollowsARenameByTheProvider();
     void participantSearchMode_data();
     void participantSearchMode();
@@ -661,12 +664,19 @@ void TestCommsSessionViewState::followsTheSession()
     m_session->setTransferPartner(&partner, false);
     QVERIFY(uiData->callTransferButtonVisible());
 
-    // The call goes: its dial pad and transfer button go with it.
+    // The call goes: its dial pad, its transfer button and the renderers of
+    // its video go with it.
     uiData->setDialpadVisible(true);
+    CoreVideoRenderer ownVideo(false);
+    CoreVideoRenderer remoteVideo(false);
+    m_session->attachVideoRenderer(true, &ownVideo);
+    m_session->attachVideoRenderer(false, &remoteVideo);
     callChanged.clear();
     m_session->setCall(nullptr);
     QVERIFY(!uiData->dialpadVisible());
     QVERIFY(!uiData->callTransferButtonVisible());
+    QVERIFY(!m_session->videoRenderer(true));
+    QVERIFY(!m_session->videoRenderer(false));
     QVERIFY(callChanged.count() >= 1);
 }
 
@@ -1103,6 +1113,81 @@ void TestCommsSessionViewState::heldShareComesForwardWhenTheHoldEnds()
     attention->setHoldsAlerts(false);
     QCOMPARE(forward.count(), userWentToTheWindow ? 0 : 1);
     m_session->setShare(nullptr);
+}
+
+void TestCommsSessionViewState::attentionRules_data()
+{
+    QTest::addColumn<bool>("mainWindowOnScreen");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("holdsAlerts");
+    QTest::addColumn<bool>("userWentToTheWindow");
+    QTest::addColumn<int>("alerts");
+    QTest::addColumn<int>("attention");
+    // Requests to bring the window forward: at once, and when the hold ends.
+    QTest::addColumn<int>("forwardAtOnce");
+    QTest::addColumn<int>("forwardAfterTheHold");
+
+    QTest::newRow("no main window, shown") << false << true << false << false << 1 << 1 << 1 << 1;
+    QTest::newRow("no main window, not shown") << false << false << false << false << 1 << 0 << 1 << 1;
+    QTest::newRow("no main window, a hold changes nothing") << false << true << true << false << 1 << 1 << 1 << 1;
+    QTest::newRow("main window, not shown") << true << false << true << false << 0 << 0 << 0 << 0;
+    QTest::newRow("main window, shown, no hold") << true << true << false << false << 0 << 1 << 0 << 0;
+    QTest::newRow("main window, shown, the hold ends") << true << true << true << false << 0 << 1 << 0 << 1;
+    QTest::newRow("main window, shown, the user went to the window")
+        << true << true << true << true << 0 << 1 << 0 << 0;
+}
+
+// New content of a session asks for the user's eyes by where the session
+// shows and whether the main window is there to hold alerts back.
+void TestCommsSessionViewState::attentionRules()
+{
+    QFETCH(bool, mainWindowOnScreen);
+    QFETCH(bool, shown);
+    QFETCH(bool, holdsAlerts);
+    QFETCH(bool, userWentToTheWindow);
+    QFETCH(int, alerts);
+    QFETCH(int, attention);
+    QFETCH(int, forwardAtOnce);
+    QFETCH(int, forwardAfterTheHold);
+
+    WindowServices::Hooks hooks;
+    CoreAccount *signedIn = account();
+    if (mainWindowOnScreen)
+        hooks.primaryCoreObject = [signedIn] { return signedIn; };
+    WindowServices::install(std::move(hooks));
+    CoreAttentionState *hold = account()->attentionState();
+    const auto restore = qScopeGuard([this, hold] {
+        hold->setHoldsAlerts(false);
+        for (int id : {39, 40, 41, 42})
+            store(CoreSettingsStore::GlobalScope, id, QVariant());
+        WindowServices::uninstall();
+    });
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QList<QPair<int, int>> place{{39, area.x() + 10}, {40, area.y() + 10}, {41, 404}, {42, 300}};
+    for (const auto &value : place)
+        store(CoreSettingsStore::GlobalScope, value.first, value.second);
+    QCOMPARE(mainWindowOnScreenState(), mainWindowOnScreen ? 2 : 0);
+
+    hold->setHoldsAlerts(holdsAlerts);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->setType(shown ? TabData::OwnWindow : TabData::NotShown);
+    QmlWindow window;
+    uiData->setHostWindow(&window, true);
+    QSignalSpy alertSpy(uiData.get(), &CommsSessionUiData::alertRequested);
+    QSignalSpy attentionSpy(uiData.get(), &CommsSessionUiData::attentionRequested);
+    QSignalSpy forward(uiData.get(), &CommsSessionUiData::hostWindowRequest);
+    uiData->requestAttention(1);
+    uiData->requestAttention(1);
+    QCOMPARE(alertSpy.count(), 2 * alerts);
+    QCOMPARE(attentionSpy.count(), 2 * attention);
+    if (!attentionSpy.isEmpty())
+        QCOMPARE(attentionSpy.first().at(0).toInt(), 1);
+    QCOMPARE(forward.count(), 2 * forwardAtOnce);
+    if (userWentToTheWindow)
+        emit window.activeChanged();
+    hold->setHoldsAlerts(false);
+    // Asked twice, brought forward once when the hold ends.
+    QCOMPARE(forward.count(), 2 * forwardAtOnce + (forwardAfterTheHold - forwardAtOnce));
 }
 
 void TestCommsSessionViewState::titleFollowsARenameByTheProvider()

@@ -579,10 +579,10 @@ void TestSessionActions::shareErrorTexts_data()
     QTest::addColumn<bool>("fixedError");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("limit of 90 s") << true << 90u << false << "The share stopped at its time limit of 1 minutes.";
-    QTest::newRow("limit of 59 s") << true << 59u << false << "The share stopped at its time limit of 0 minutes.";
+    QTest::newRow("limit of 90 s") << true << 90u << false << "The share stopped at its time limit of 1 minute(s).";
+    QTest::newRow("limit of 59 s") << true << 59u << false << "The share stopped at its time limit of 0 minute(s).";
     QTest::newRow("limit of 3600 s") << true << 3600u << false
-                                     << "The share stopped at its time limit of 60 minutes.";
+                                     << "The share stopped at its time limit of 60 minute(s).";
     // A share that runs under no limit reports none.
     QTest::newRow("no limit") << false << 90u << false << QString();
     QTest::newRow("fixed error") << false << 0u << true << "The share failed and cannot be started again.";

@@ -25,6 +25,7 @@
 #include "commscore/session/CoreSessionFeatures.h"
 #include "models/chat/AttachmentsToSendModel.h"
 #include "models/chat/ChatMessageModel.h"
+#include "commscore/session/ShareBase.h"
 #include "models/chat/ChatMessageProxy.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
@@ -105,6 +106,8 @@ private slots:
     void largeFile();
     void modelsGoAfterTheViews();
     void sessionNoticesReachTheChat();
+    void shareCourseReachesTheChat();
+    void noticesWrapInANarrowChat();
     void appendsOnlyToAFileBeingSent();
     void searchResultsHaveTheirPresenceFollowed();
     void chatPage();
@@ -417,6 +420,76 @@ void TestSessionChat::sessionNoticesReachTheChat()
     QCOMPARE(infoRows(), newBefore + 1);
     QVERIFY(oldStore);
     QCOMPARE(oldStore->rowCount(), oldRows);
+}
+
+// The chat of a session tells who shared when, and when the user's own share
+// ran, also after its store was replaced.
+void TestSessionChat::shareCourseReachesTheChat()
+{
+    QVERIFY(openChat());
+    auto infoTexts = [this](const ChatMessageModel *store) {
+        QStringList texts;
+        for (int row = 0; row < store->rowCount(); ++row) {
+            const QModelIndex index = store->index(row);
+            if (index.data(ChatMessageModel::ItemTypeRole).toInt() == ChatMessageModel::TypeInfoMessage)
+                texts << index.data(ChatMessageModel::MessageTextRole).toString();
+        }
+        return texts;
+    };
+    const QStringList before = infoTexts(m_uiData->chatMessageStore());
+    QVERIFY(m_session->contact());
+    auto *theirs = new ShareBase();
+    m_session->setShare(theirs);
+    theirs->reportSharer(nullptr, m_session->contact()->value(Contact::IdentifierValue).toString());
+    m_session->setShare(nullptr);
+    auto *own = new ShareBase();
+    m_session->setShare(own);
+    own->setState(ShareBase::OwnShareRunningState);
+    QStringList told = infoTexts(m_uiData->chatMessageStore()).mid(before.size());
+    QCOMPARE(told.size(), 3);
+    QVERIFY2(told.at(0).startsWith(QStringLiteral("<b>Ada Quill</b> started sharing their screen")), qPrintable(told.at(0)));
+    QVERIFY2(told.at(1).startsWith(QStringLiteral("<b>Ada Quill</b> stopped sharing their screen")), qPrintable(told.at(1)));
+    QVERIFY2(told.at(2).startsWith(QStringLiteral("You started sharing your screen")), qPrintable(told.at(2)));
+
+    // A new store follows the running share; the old one hears no more.
+    QPointer<ChatMessageModel> oldStore = m_uiData->chatMessageStore();
+    const int oldRows = oldStore->rowCount();
+    ChatConversation *chat = m_session->chat();
+    m_uiData->refreshMessageModels(
+        new ChatMessageModel(chat->chatModel(), chat->transfers(), nullptr, m_core.account()->contextHandle()));
+    const int newBefore = infoTexts(m_uiData->chatMessageStore()).size();
+    own->setState(ShareBase::IdleState);
+    told = infoTexts(m_uiData->chatMessageStore()).mid(newBefore);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.at(0).startsWith(QStringLiteral("You stopped sharing your screen")), qPrintable(told.at(0)));
+    QVERIFY(oldStore);
+    QCOMPARE(oldStore->rowCount(), oldRows);
+    m_session->setShare(nullptr);
+}
+
+// Notices of a few lines in a narrow chat: each row is as tall as its text,
+// also when a new width wraps it anew (cleanup fails on any QML warning).
+void TestSessionChat::noticesWrapInANarrowChat()
+{
+    QVERIFY(showChat());
+    m_window->resize(260, 600);
+    auto *own = new ShareBase();
+    m_session->setShare(own);
+    own->setTimeLimited(true);
+    own->setState(ShareBase::OwnShareRunningState);
+    own->reportTimeLimit(1800);
+    own->reportFixedError();
+    m_session->setShare(nullptr);
+    auto infoRowTexts = [this] { return textsOf(m_window->rootObject(), QStringLiteral("infoRow")).join('|'); };
+    QTRY_VERIFY2(infoRowTexts().contains(QStringLiteral("You stopped sharing your screen")), qPrintable(infoRowTexts()));
+    QQuickItem *row = item(QStringLiteral("infoRow"));
+    QVERIFY(row);
+    QTRY_VERIFY(row->height() > 0);
+    m_window->resize(600, 600);
+    QTRY_VERIFY(row->width() > 400);
+    m_window->resize(200, 600);
+    QTRY_VERIFY(row->width() < 250);
+    QCOMPARE(row->height(), row->implicitHeight());
 }
 
 void TestSessionChat::appendsOnlyToAFileBeingSent()

@@ -1,0 +1,585 @@
+#include "menus/providers/IncludedSetProvider.h"
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionsSource.h"
+#include "commscore/actions/CoreCommand.h"
+#include "commscore/actions/CoreCommandBinding.h"
+#include "commscore/actions/CoreMenuRow.h"
+#include "commscore/CoreUiControllerBase.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/CoreGroupList.h"
+#include "commscore/selection/CoreSelectionTracker.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "menus/builder/NativeMenuBuilder.h"
+#include "menus/model/NativeQMenu.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "menus/handler/ElideMenuText.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/ActionStateBinder.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuItemLink.h"
+#include "menus/model/MenuModel.h"
+#include "platform/Log.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
+
+#include <QAction>
+#include <QEvent>
+
+const char *const IncludedSetProvider::TargetIndexProperty = CoreMenuRow::TargetPositionProperty;
+
+namespace {
+
+// The submenu model's group menu and the link that mirrors it.
+const char *const groupMenuProperty = "includedSetGroupMenu";
+const char *const groupLinkProperty = "includedSetGroupLink";
+// Places (a number with its label) are shortened to this many characters.
+constexpr int targetTextLimit = 60;
+
+CoreCommandBinding *makeBinding(QObject *bindingOwner, QObject *owner)
+{
+    auto *base = qobject_cast<CoreUiControllerBase *>(bindingOwner);
+    return base ? base->createCommandBinding(owner, 1, 0) : nullptr;
+}
+
+// Whether the account knows the contact as one of the user's (the core's
+// lookup by contact).
+bool accountKnows(const Contact *contact)
+{
+    return contact && !contact->isUnlisted();
+}
+
+} // namespace
+
+IncludedSetProvider::IncludedSetProvider(MenuBarHandler *handler, const MenuDefinitions &definitions,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_handler(handler)
+    , m_definitions(definitions)
+    , m_coreSession(handler ? handler->coreContext() : nullptr)
+    , m_ownerObject(handler ? handler->ownerObject() : nullptr)
+{
+    if (!m_coreSession)
+        LOG(4) << "An included menu set has no account";
+    if (!m_ownerObject)
+        LOG(4) << "An included menu set has no UI controller";
+    auto *sessionBinding = handler ? qobject_cast<CoreCommandBinding *>(handler->sessionContext()) : nullptr;
+    if (sessionBinding) {
+        m_binding = sessionBinding;
+        if (QObject *source = sessionBinding->source()) {
+            if (auto *actions = qobject_cast<CoreActionsSource *>(source)) {
+                if (!connect(actions, &CoreActionsSource::actionsChanged, this, &IncludedSetProvider::onActionsChanged))
+                    LOG(4) << "An included menu set does not follow its session's actions";
+            }
+        }
+    } else if (m_ownerObject) {
+        m_ownBinding = m_binding = makeBinding(m_ownerObject, this);
+        if (!m_binding)
+            LOG(4) << "The UI controller of an included menu set makes no command binding";
+        CoreConfiguration *configuration = m_coreSession ? m_coreSession->configuration() : nullptr;
+        // The ways of calling the account offers come and go with it.
+        if (!configuration
+            || !connect(configuration, &CoreConfiguration::changed, this, &IncludedSetProvider::onActionsChanged))
+            LOG(4) << "An included menu set does not follow its account";
+    }
+    LanguageChangeNotifier::addObject(this);
+}
+
+IncludedSetProvider::IncludedSetProvider(MenuBarHandler *handler, const MenuDefinitions &definitions,
+                                         CoreAccount *coreSession, QObject *bindingOwner, QObject *parent)
+    : QObject(parent)
+    , m_handler(handler)
+    , m_definitions(definitions)
+    , m_coreSession(coreSession)
+    , m_ownerObject(bindingOwner)
+{
+    if (!bindingOwner) {
+        LOG(4) << "A session's menu set has no UI controller to make its binding";
+    } else {
+        m_ownBinding = m_binding = makeBinding(bindingOwner, this);
+        if (!m_binding)
+            LOG(4) << "The UI controller of a session's menu set makes no command binding";
+    }
+    if (!coreSession)
+        LOG(4) << "A session's menu set has no account";
+    if (CoreGroupList *groups = coreSession ? CoreGroupList::forContext(coreSession->contextHandle()) : nullptr) {
+        if (!connect(groups, &CoreGroupList::groupAdded, this, &IncludedSetProvider::refresh))
+            LOG(4) << "A session's menu set does not hear of new groups";
+        if (!connect(groups, &CoreGroupList::groupRemoved, this, &IncludedSetProvider::refresh))
+            LOG(4) << "A session's menu set does not hear of removed groups";
+        if (!connect(groups, &CoreGroupList::orderChanged, this, &IncludedSetProvider::refresh))
+            LOG(4) << "A session's menu set does not hear of group changes";
+    }
+    if (CoreConfiguration *configuration = coreSession ? coreSession->configuration() : nullptr) {
+        if (!connect(configuration, &CoreConfiguration::changed, this, &IncludedSetProvider::refresh))
+            LOG(4) << "A session's menu set does not follow its account";
+    }
+    if (m_binding) {
+        if (!connect(m_binding, &QAbstractItemModel::rowsInserted, this, &IncludedSetProvider::onActionsChanged))
+            LOG(4) << "A session's menu set does not hear of new actions";
+        if (!connect(m_binding, &QAbstractItemModel::rowsRemoved, this, &IncludedSetProvider::onActionsChanged))
+            LOG(4) << "A session's menu set does not hear of actions that went";
+    }
+    LanguageChangeNotifier::addObject(this);
+}
+
+IncludedSetProvider::~IncludedSetProvider() = default;
+
+CoreCommandBinding *IncludedSetProvider::binding() const
+{
+    return m_binding.data();
+}
+
+CoreCommandBinding *IncludedSetProvider::ownBinding() const
+{
+    return m_ownBinding.data();
+}
+
+MenuBarHandler *IncludedSetProvider::handler() const
+{
+    return m_handler.data();
+}
+
+CoreAccount *IncludedSetProvider::coreSession() const
+{
+    return m_coreSession.data();
+}
+
+MenuBarItem *IncludedSetProvider::findItem(int key) const
+{
+    return m_handler ? m_handler->findItemByKey(key) : nullptr;
+}
+
+QList<QObject *> IncludedSetProvider::watchedObjects() const
+{
+    QList<QObject *> objects;
+    for (const QPointer<QObject> &object : m_watchedObjects) {
+        if (object)
+            objects.append(object.data());
+    }
+    return objects;
+}
+
+QList<QObject *> IncludedSetProvider::currentSubjects() const
+{
+    if (!m_binding) {
+        // Logged once, when the provider was made without one.
+        LOG(1) << "An included menu set has no binding whose subjects it shows";
+        return {};
+    }
+    QObject *source = m_binding->source();
+    if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(source))
+        return selection->objects();
+    if (source)
+        return {source};
+    return {};
+}
+
+IncludedSetProvider::RelatedObjects IncludedSetProvider::relatedObjects(QObject *subject) const
+{
+    RelatedObjects related;
+    if (auto *contact = qobject_cast<Contact *>(subject)) {
+        related.objects.append(contact);
+    } else if (auto *group = qobject_cast<CoreGroupEntry *>(subject)) {
+        related.kind = 3;
+        const QVector<Contact *> members = group->list() ? group->list()->membersOf(group->id()) : QVector<Contact *>();
+        for (Contact *member : members) {
+            if (member)
+                related.objects.append(member);
+            else
+                LOG(4) << "A member of a contact group has no contact";
+        }
+    } else if (auto *entry = qobject_cast<TimelineEntry *>(subject)) {
+        AccountContext *context = m_coreSession ? m_coreSession->contextHandle() : nullptr;
+        Contact *contact =
+            context && !entry->contactId().isEmpty() ? context->findContactById(entry->contactId()) : nullptr;
+        if (contact)
+            related.objects.append(contact);
+        else if (!entry->address().trimmed().isEmpty())
+            // An address the user's contacts do not hold: the group
+            // commands and the multi-contact commands do not apply to it.
+            related.kind = entry->address().contains(QLatin1Char('@')) ? 1 : 2;
+    }
+    return related;
+}
+
+bool IncludedSetProvider::contactUsable(const QObject *object)
+{
+    const auto *contact = qobject_cast<const Contact *>(object);
+    return contact && !contact->isOwnContact() && !contact->isUnlisted();
+}
+
+bool IncludedSetProvider::watchedObjectsUsable() const
+{
+    const QList<QObject *> objects = watchedObjects();
+    if (objects.isEmpty())
+        return false;
+    for (QObject *object : objects) {
+        if (!contactUsable(object))
+            return false;
+    }
+    return true;
+}
+
+bool IncludedSetProvider::subjectsArePlain() const
+{
+    const QList<QObject *> subjects = currentSubjects();
+    for (QObject *subject : subjects) {
+        // Only entries and groups are not plain; a contact needs no lookup.
+        if (qobject_cast<Contact *>(subject))
+            continue;
+        if (relatedObjects(subject).kind != 0)
+            return false;
+    }
+    return true;
+}
+
+bool IncludedSetProvider::watchObjects(const RelatedObjects &related)
+{
+    if (related.objects.isEmpty())
+        return false;
+    if (related.objects.size() == 1 && m_watchedObjects.contains(related.objects.first()))
+        return false;
+    for (QObject *object : related.objects) {
+        if (!object) {
+            LOG(4) << "An included menu set was given no object to watch";
+            continue;
+        }
+        auto *contact = qobject_cast<Contact *>(object);
+        if (!contact || m_watchedObjects.contains(object))
+            continue;
+        m_watchedObjects.append(object);
+        connect(contact, &QObject::destroyed, this, &IncludedSetProvider::forgetWatchedObject, Qt::UniqueConnection);
+        connect(contact, &Contact::valueChanged, this, &IncludedSetProvider::refresh, Qt::UniqueConnection);
+    }
+    return true;
+}
+
+void IncludedSetProvider::forgetWatchedObject(QObject *object)
+{
+    m_watchedObjects.removeAll(object);
+    m_watchedObjects.removeAll(QPointer<QObject>());
+}
+
+void IncludedSetProvider::onActionsChanged()
+{
+    rebuildItems(false);
+}
+
+void IncludedSetProvider::refresh()
+{
+    rebuildItems(true);
+}
+
+void IncludedSetProvider::voteItem(MenuBarItem *item, bool ok)
+{
+    ActionStateBinder *binder = item->stateBinder();
+    binder->setFirstKindVote(ok, this);
+    binder->setSecondKindVote(ok, this);
+    LOG(0) << "Included set entry" << item->text().size() << "chars: enabled" << binder->isEnabled() << "visible"
+           << binder->isVisible();
+}
+
+void IncludedSetProvider::rebuildItems(bool refreshOnly)
+{
+    if (!refreshOnly) {
+        QList<QPointer<QObject>> previous = m_watchedObjects;
+        m_watchedObjects.clear();
+        const QList<QObject *> subjects = currentSubjects();
+        if (subjects.size() > 1) {
+            // A long selection of contacts: one pass, no lookups per pair.
+            RelatedObjects related;
+            for (QObject *subject : subjects) {
+                if (qobject_cast<Contact *>(subject))
+                    related.objects.append(subject);
+                else
+                    watchObjects(relatedObjects(subject));
+            }
+            if (!related.objects.isEmpty())
+                watchObjects(related);
+        } else {
+            for (QObject *subject : subjects)
+                watchObjects(relatedObjects(subject));
+        }
+        for (const QPointer<QObject> &object : qAsConst(previous)) {
+            if (object && !m_watchedObjects.contains(object))
+                disconnect(object, nullptr, this, nullptr);
+        }
+    }
+
+    QList<MenuDefinitionNode> nodes;
+    m_definitions.collectItemNodes(nodes, true);
+    MenuBarItem *addGroups = nullptr;
+    MenuBarItem *removeGroups = nullptr;
+    using Kind = MenuDefinitionNode::Kind;
+    for (const MenuDefinitionNode &node : qAsConst(nodes)) {
+        switch (node.kind) {
+        case Kind::CoreAction: {
+            if (refreshOnly)
+                break;
+            MenuBarItem *item = findItem(node.id);
+            if (!item)
+                break;
+            const bool ok = bindItemToAction(item, node.id);
+            LOG(0) << "Core action" << node.id << "entry bound:" << ok;
+            voteItem(item, ok);
+            break;
+        }
+        case Kind::Command: {
+            if (refreshOnly)
+                break;
+            MenuBarItem *item = findItem(node.id);
+            bool ok = false;
+            if (node.id == MenuBarActionId::ERemoveContacts) {
+                ok = m_watchedObjects.size() > 1 && watchedObjectsUsable() && subjectsArePlain();
+            } else if (node.id == MenuBarActionId::EAddContact) {
+                if (!m_coreSession) {
+                    // Logged once, when the provider was made without one.
+                    LOG(1) << "Add Contact has no account to look the contact up in";
+                    break;
+                }
+                const QList<QObject *> watched = watchedObjects();
+                if (item && watched.size() == 1 && !accountKnows(qobject_cast<Contact *>(watched.first())))
+                    ok = bindItemToAction(item, CoreAction::AddContact);
+                else if (item)
+                    unbindItem(item);
+            } else if (node.id == MenuBarActionId::EParticipantInfo) {
+                if (item)
+                    ok = bindItemToAction(item, CoreAction::Chat);
+            } else {
+                LOG(0) << "Included set command" << node.id << "is left to its handler";
+                break;
+            }
+            LOG(0) << "Included set command" << node.id << "entry" << (item != nullptr) << "ok" << ok;
+            if (item)
+                voteItem(item, ok);
+            break;
+        }
+        case Kind::Submenu: {
+            const bool usable = watchedObjectsUsable() && subjectsArePlain();
+            MenuBarItem *item = findItem(node.id);
+            if (item) {
+                ActionStateBinder *binder = item->stateBinder();
+                binder->setFirstKindVote(m_commandsEnabled, this);
+                if (!m_commandsEnabled)
+                    break;
+                binder->setSecondKindVote(usable, this);
+                if (!usable)
+                    break;
+                if (node.id == MenuBarMenuId::EAddToGroup) {
+                    addGroups = item;
+                } else if (node.id == MenuBarMenuId::ERemoveFromGroup) {
+                    removeGroups = item;
+                } else {
+                    LOG(4) << "Submenu" << node.id << "of an included set is no group submenu";
+                    LOG(4) << "It is left as it is";
+                }
+            }
+            LOG(0) << "Group submenu" << node.id << "usable" << usable;
+            break;
+        }
+        case Kind::TextItem:
+            break;
+        default:
+            LOG(4) << "An included set holds an entry of kind" << int(node.kind);
+            LOG(4) << "That entry is left as it is";
+            break;
+        }
+    }
+    fillGroupSubmenus(addGroups, removeGroups);
+}
+
+void IncludedSetProvider::fillGroupSubmenus(MenuBarItem *addItem, MenuBarItem *removeItem)
+{
+    // Both were logged when the provider was made without them.
+    if (!m_coreSession) {
+        LOG(1) << "The group submenus have no account";
+        return;
+    }
+    if (!m_ownerObject) {
+        LOG(1) << "The group submenus have no UI controller";
+        return;
+    }
+    if (!addItem || !removeItem)
+        return;
+    MenuBarItem *items[] = {addItem, removeItem};
+    QMenu *menus[] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        MenuModel *model = items[i]->ensureMenuModel(false);
+        if (!model)
+            return;
+        // The link mirrors the menu's actions; it goes before they do.
+        delete model->property(groupLinkProperty).value<QObject *>();
+        model->setProperty(groupLinkProperty, QVariant());
+        model->clear();
+        auto *menu = qobject_cast<QMenu *>(model->property(groupMenuProperty).value<QObject *>());
+        if (!menu) {
+            menu = new NativeQMenu;
+            if (!connect(model, &QObject::destroyed, menu, &QObject::deleteLater))
+                LOG(4) << "A group submenu's menu does not go with it";
+            model->setProperty(groupMenuProperty, QVariant::fromValue<QObject *>(menu));
+        }
+        menus[i] = menu;
+    }
+    for (QMenu *menu : menus) {
+        // Later: one of them may be running now.
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            menu->removeAction(action);
+            action->deleteLater();
+        }
+    }
+    QList<Contact *> contacts;
+    for (QObject *object : watchedObjects()) {
+        if (auto *contact = qobject_cast<Contact *>(object))
+            contacts.append(contact);
+    }
+    ContextMenuHandler::fillGroupMenus(contacts, menus[0], menus[1], m_coreSession->contextHandle(),
+                                       m_ownerObject);
+    for (int i = 0; i < 2; ++i) {
+        MenuModel *model = items[i]->ensureMenuModel(false);
+        auto *link = new MenuItemLink(model, menus[i]);
+        model->setProperty(groupLinkProperty, QVariant::fromValue<QObject *>(link));
+    }
+}
+
+void IncludedSetProvider::unbindItem(MenuBarItem *item)
+{
+    QObject *previous = m_boundActions.take(item).data();
+    if (!previous)
+        return;
+    disconnect(item, nullptr, previous, nullptr);
+    disconnect(previous, nullptr, item, nullptr);
+    ActionStateBinder *binder = item->stateBinder();
+    disconnect(previous, nullptr, binder, nullptr);
+    binder->forgetVoter(previous);
+    if (MenuModel *sub = item->menuModel()) {
+        for (int row = 0; row < sub->rowCount(); ++row) {
+            if (MenuBarItem *entry = sub->itemAt(row))
+                disconnect(entry, nullptr, previous, nullptr);
+        }
+    }
+}
+
+bool IncludedSetProvider::bindItemToAction(MenuBarItem *item, int coreActionId)
+{
+    if (!item) {
+        LOG(4) << "No entry to bind to core action" << coreActionId;
+        return false;
+    }
+    if (!m_binding) {
+        // Logged once, when the provider was made without one.
+        LOG(1) << "No binding to bind core action" << coreActionId << "from";
+        unbindItem(item);
+        return false;
+    }
+    CoreCommand *action = m_binding->command(coreActionId);
+    // The earlier action (this one or another) lets go of the entry first,
+    // so that one click never runs two actions and an old vote never keeps
+    // the entry disabled.
+    unbindItem(item);
+    if (!action || !m_commandsEnabled)
+        return false;
+    m_boundActions.insert(item, action);
+    if (!connect(item, &MenuBarItem::triggered, action, &CoreCommand::trigger, Qt::QueuedConnection))
+        LOG(4) << "The entry of core action" << coreActionId << "does not reach it";
+    ActionStateBinder *binder = item->stateBinder();
+    binder->setFirstKindVote(action->isEnabled(), action);
+    // An action that goes while its menu is open leaves the entry greyed
+    // out (its vote goes with it, so the entry votes itself).
+    if (!connect(action, &QObject::destroyed, item, [this, item] {
+            m_boundActions.remove(item);
+            item->stateBinder()->setFirstKindVote(false, this);
+        }))
+        LOG(4) << "The entry of core action" << coreActionId << "does not hear of its action going";
+    if (!connect(action, &CoreCommand::enabledChanged, binder, &ActionStateBinder::voteFromSender))
+        LOG(4) << "The entry of core action" << coreActionId << "does not follow its state";
+    fillTargetMenu(item, action, coreActionId);
+    // The places change with the contact (a number added or dropped).
+    if (!connect(action, &CoreCommand::targetsChanged, item,
+                 [this, item, action, coreActionId] { fillTargetMenu(item, action, coreActionId); }))
+        LOG(4) << "The entry of core action" << coreActionId << "does not follow its places";
+    return true;
+}
+
+void IncludedSetProvider::fillTargetMenu(MenuBarItem *item, QObject *actionObject, int coreActionId)
+{
+    auto *action = static_cast<CoreCommand *>(actionObject);
+    const QList<CoreMenuTarget> targets = action->targetValues();
+    const QList<QObject *> subjects = currentSubjects();
+    LOG(0) << "Core action" << coreActionId << "has" << targets.size() << "targets for" << subjects.size()
+           << "subjects";
+    if (subjects.size() != 1 || targets.isEmpty()) {
+        item->setMenuModel(nullptr);
+        return;
+    }
+    MenuModel *sub = item->ensureMenuModel(false);
+    for (int i = 0; i < targets.size(); ++i) {
+        MenuBarItem *entry = sub->itemAt(i);
+        const bool created = !entry;
+        if (created)
+            entry = sub->createItem(QString());
+        disconnect(entry, nullptr, action, nullptr);
+        if (!connect(entry, &MenuBarItem::triggered, action, &CoreCommand::trigger, Qt::QueuedConnection))
+            LOG(4) << "A target entry of core action" << coreActionId << "does not reach it";
+        // Only the first place keeps the entry's shortcut.
+        entry->setKeySequence(i == 0 ? item->keySequence(true) : QKeySequence());
+        // A place's text comes from outside (a number, a label): shortened.
+        entry->setText(elideMenuText(NativeMenuBuilder::targetText(targets.at(i), true), targetTextLimit, 0));
+        entry->setProperty(TargetIndexProperty, i);
+        if (created)
+            sub->insertItem(entry, -1);
+    }
+    while (sub->rowCount() > targets.size())
+        sub->removeItem(sub->itemAt(sub->rowCount() - 1));
+}
+
+void IncludedSetProvider::attachSource(QObject *source)
+{
+    if (!m_ownBinding) {
+        LOG(4) << "An included menu set without a binding of its own cannot change its source";
+        return;
+    }
+    if (source == m_ownBinding->source())
+        return;
+    QObject *accepted = source;
+    if (source && !CoreCommandBinding::isActionsSource(source)) {
+        LOG(4) << "A" << source->metaObject()->className() << "offers no core actions";
+        accepted = nullptr;
+    }
+    if (!m_coreSession) {
+        LOG(4) << "An included menu set has no account whose actions it shows";
+        return;
+    }
+    AccountContext *context = m_coreSession->contextHandle();
+    if (accepted && context && accepted == context->ownContact())
+        return;
+    // Only now, with every check made, does the old source go: an early
+    // stop leaves the entries following it instead of going stale.
+    if (QObject *current = m_ownBinding->source())
+        disconnect(current, nullptr, this, nullptr);
+    m_ownBinding->setSource(accepted);
+    if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(accepted)) {
+        if (!connect(selection, &CoreSelectionTrackerBase::changed, this, &IncludedSetProvider::onActionsChanged))
+            LOG(4) << "An included menu set does not follow its selection";
+    } else if (auto *contact = qobject_cast<Contact *>(accepted)) {
+        if (!connect(contact, &Contact::valueChanged, this, &IncludedSetProvider::onActionsChanged))
+            LOG(4) << "An included menu set does not follow its contact";
+    } else if (auto *actions = qobject_cast<CoreActionsSource *>(accepted)) {
+        if (!connect(actions, &CoreActionsSource::actionsChanged, this, &IncludedSetProvider::onActionsChanged))
+            LOG(4) << "An included menu set does not follow its actions";
+    }
+    rebuildItems(false);
+}
+
+bool IncludedSetProvider::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        rebuildItems(false);
+    return QObject::event(event);
+}
