@@ -1,5 +1,8 @@
 #include "commscore/account/CoreAccount.h"
 
+#include "commscore/actions/CoreCallFeature.h"
+#include "commscore/actions/CoreEntryGate.h"
+
 #include "commscore/account/sources/CoreErrorStatus.h"
 
 #include "commscore/account/AccountContext.h"
@@ -170,6 +173,11 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_propertySource = new CorePropertySource(this);
     m_dialService = new CoreDialService(this);
     m_callServiceManager = new CallServiceManager(this);
+    // The two call features announce the entries that wait for the user;
+    // only the first has a gate for their second way.
+    auto *firstFeature = new CoreCallFeature;
+    firstFeature->setGate(new CoreEntryGate);
+    CoreCallFeature::setForAccount(this, firstFeature, new CoreCallFeature);
     // The service lists every contact the context learns of.
     connect(m_context, &AccountContext::contactsAdded, m_coreService->contactList(),
             &CoreContactsModel::addContacts);

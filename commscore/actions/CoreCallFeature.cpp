@@ -1,5 +1,7 @@
 #include "commscore/actions/CoreCallFeature.h"
 
+#include "commscore/actions/CoreEntryGate.h"
+
 CoreCallFeature::CoreCallFeature(QObject *parent)
     : QObject(parent)
 {
@@ -34,6 +36,11 @@ void CoreCallFeature::setForAccount(QObject *account, CoreCallFeature *first, Co
 {
     if (!account)
         return;
+    // The account's earlier features go: each name stands for one feature.
+    for (CoreCallFeature *earlier : {firstOf(account), secondOf(account)}) {
+        if (earlier && earlier != first && earlier != second)
+            delete earlier;
+    }
     if (first) {
         first->setObjectName(QLatin1String(firstName));
         first->setParent(account);
@@ -71,4 +78,40 @@ void CoreCallFeature::activate()
     }
     setPending(true);
     emit activated();
+}
+
+QList<CountedRef<CoreEntry>> CoreCallFeature::entries() const
+{
+    QList<CountedRef<CoreEntry>> held;
+    for (const QPointer<CoreEntry> &entry : m_entries) {
+        if (entry)
+            held.append(CountedRef<CoreEntry>(entry.data()));
+    }
+    return held;
+}
+
+void CoreCallFeature::setGate(CoreEntryGate *gate)
+{
+    if (!gate || m_gate)
+        return;
+    gate->setParent(this);
+    m_gate = gate;
+}
+
+CoreEntry *CoreCallFeature::addEntry(int kind, int state)
+{
+    auto *entry = new CoreEntry(kind, state < 0 ? CoreEntry::pendingStateOf(kind) : state, this);
+    m_entries.removeAll(nullptr);
+    m_entries.append(entry);
+    emit entryAdded(CountedRef<CoreEntry>(entry));
+    return entry;
+}
+
+bool CoreCallFeature::dropEntry(CoreEntry *entry)
+{
+    if (!entry || !m_entries.removeAll(entry))
+        return false;
+    entry->refCounter().markDeleted();
+    delete entry;
+    return true;
 }

@@ -8,6 +8,9 @@
 #include "commscore/extensions/CoreMailIntegration.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/actions/CoreAddinConnectors.h"
+#include "commscore/actions/CoreCallFeature.h"
+#include "commscore/actions/CoreEntry.h"
+#include "commscore/actions/CoreEntryGate.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/chat/ChatConversation.h"
@@ -121,7 +124,9 @@ enum class Kind {
     ShowMode,         // "tab", "window" or "close"
     MeetingRole,      // "owner" or "guest"
     MeetingMethod,    // "computer", "call-me", "dial-in", "no-audio" or "room-system"
-    IntegrationFault  // "none", "prepare" or "enable": what of the mail integration fails
+    IntegrationFault, // "none", "prepare" or "enable": what of the mail integration fails
+    Feature,          // "first" or "second": one of the account's two call features
+    EntryKind         // the kind of a pending entry, a whole number from 1 to 9
 };
 
 // The separators of the list arguments.
@@ -285,6 +290,13 @@ const QVector<Entry> &table()
         {"location-remove", {{"number", Kind::Number}}, "the other side removes a remote location"},
         {"location-set", {{"number", Kind::Number}, {"state", Kind::OnOff}},
          "the other side switches a remote location on or off"},
+        {"entry-pending", {{"feature", Kind::Feature}, {"kind", Kind::EntryKind}, {"second way", Kind::OnOff}},
+         "a call feature (first or second) announces an entry of the kind (2 and 5 are taken up directly) that "
+         "waits for the user, which may (on) or may not (off) be taken up the second way"},
+        {"entry-drop", {{"feature", Kind::Feature}},
+         "the other side withdraws the oldest entry that waits on a call feature (first or second)"},
+        {"entry-gate", {{"state", Kind::OnOff}},
+         "the first call feature lets its entries be taken up the second way (on) or not (off)"},
         {"voicemail-set", {{"state", Kind::OnOff}}, "the other side turns the account's voice mail on or off"},
         {"voicemail-answers", {{"state", Kind::OnOff}},
          "the provider answers voice-mail requests (on) or lets them time out (off)"},
@@ -537,6 +549,17 @@ QString checkForm(Kind kind, const QString &value, const char *name)
             && value != QLatin1String("registry"))
             return QStringLiteral("the %1 is none of maintenance, service and registry").arg(argument);
         break;
+    case Kind::Feature:
+        if (value != QLatin1String("first") && value != QLatin1String("second"))
+            return QStringLiteral("the %1 is neither \"first\" nor \"second\"").arg(argument);
+        break;
+    case Kind::EntryKind: {
+        bool isInt = false;
+        const int kind = value.toInt(&isInt);
+        if (!isInt || kind < 1 || kind > 9)
+            return QStringLiteral("the %1 is not a number from 1 to 9").arg(argument);
+        break;
+    }
     case Kind::LimitKind:
         if (value != QLatin1String("0") && value != QLatin1String("1") && value != QLatin1String("2"))
             return QStringLiteral("the %1 is none of 0, 1 and 2").arg(argument);
@@ -1420,6 +1443,34 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!account->callServiceManager()->service(callServiceKind(first)))
             return QStringLiteral("the provider offers the account no such call service");
         done = account->callServiceManager()->setProviderActive(callServiceKind(first), second == QLatin1String("on"));
+    } else if (name.startsWith(QLatin1String("entry-"))) {
+        CoreCallFeature *feature = first == QLatin1String("second") ? CoreCallFeature::secondOf(account)
+                                                                    : CoreCallFeature::firstOf(account);
+        if (!feature)
+            return QStringLiteral("the account has no such call feature");
+        if (name == QLatin1String("entry-gate")) {
+            if (!feature->gate())
+                return QStringLiteral("the first call feature has no gate");
+            feature->gate()->setOpen(first == QLatin1String("on"));
+            done = true;
+        } else if (name == QLatin1String("entry-pending")) {
+            CoreEntry *added = feature->addEntry(second.toInt());
+            added->setSecondOperationAllowed(arguments.value(2) == QLatin1String("on"));
+            done = true;
+        } else {
+            CoreEntry *waiting = nullptr;
+            {
+                // The references go before the entry does.
+                const QList<CountedRef<CoreEntry>> held = feature->entries();
+                for (const CountedRef<CoreEntry> &entry : held) {
+                    if (!waiting && entry->state() == CoreEntry::pendingStateOf(entry->kind()))
+                        waiting = entry.get();
+                }
+            }
+            if (!waiting)
+                return QStringLiteral("no entry waits on that call feature");
+            done = feature->dropEntry(waiting);
+        }
     } else if (name == QLatin1String("call-settings-lock")) {
         account->callServiceManager()->setCallSettingsLocked(first == QLatin1String("on"));
         done = true;

@@ -241,7 +241,7 @@ QString MenuBarHandler::coreActionText(int coreActionId, int setId) const
     // them as calls of their own.
     QObject *owner = parent();
     const bool inSession = owner && owner->inherits("CommsSessionUiData");
-    QObject *session = inSession ? owner->property("coreSession").value<QObject *>() : coreSession();
+    QObject *session = coreSession();
     const bool runs = NativeMenuBuilder::sessionRunsAction(coreActionId, session);
     const bool joinsSession = inSession && setId != MenuDefinitions::SessionCallActionsSet;
     switch (coreActionId) {
@@ -591,11 +591,7 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
         break;
     }
     if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
-        // They act on the one pending entry the account's call features
-        // announce; without it they neither show nor run.
-        item->stateBinder()->setFirstKindVote(false, this);
-        item->stateBinder()->setSecondKindVote(false, this);
-        LOG(2) << "Menu command" << id << "stays hidden: it waits for the core's entry-set provider";
+        // The entry-set provider wires them to the pending entry they act on.
     } else if (m_buildingProvidedSet && (id == MenuBarActionId::EAddContact || id == MenuBarActionId::EParticipantInfo)) {
         // The set's provider binds them to the core's actions of the selection.
         LOG(0) << "Menu command" << id << "is left to its set's provider";

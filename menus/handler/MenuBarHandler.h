@@ -162,12 +162,21 @@ public:
     QString coreActionText(int coreActionId, int setId) const;
     // Builds the children of a submenu entry from its definition node.
     void fillSubmenu(MenuBarItem *item, const MenuDefinitionNode &node);
+    // The core session the lists of session entries (voice mail, transfer
+    // targets) read: the window's own session, else the account
+    // (coreContext: the handler's, else the context-menu handler's); null
+    // when none is known (a login window).
+    QObject *contextHandle() const;
     // The UI controller the providers act through: the given one, else the
     // context-menu handler's; null in windows without one.
     QObject *ownerObject() const;
     // Gives a handler without a context-menu handler (a session's) its UI
     // controller; before initialise().
     void setOwnerObject(QObject *owner) { m_ownerObject = owner; }
+    // Gives a session's handler its session (a CommunicationSession) and
+    // the session's core context (a CoreSessionContext); before
+    // initialise().
+    void setSession(QObject *coreSession, QObject *sessionContext) { setSessionObjects(coreSession, sessionContext); }
     // The entry registered under a key: a core action, a menu-bar command, a
     // submenu or a special entry's id; null when none or gone.
     MenuBarItem *findItemByKey(int key) const;

@@ -5,9 +5,11 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreCallFeature.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionContext.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/context/ContextMenuServices.h"
@@ -20,8 +22,10 @@
 #include "menus/model/DynamicListId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "menus/providers/CoreEntrySetProvider.h"
 #include "menus/providers/CoreMenuListProvider.h"
 #include "menus/providers/OtherSessionListProvider.h"
+#include "menus/providers/SessionActionSetProvider.h"
 #include "menus/providers/SessionListProvider.h"
 #include "platform/Log.h"
 
@@ -52,6 +56,13 @@ void MenuBarHandler::fillSubmenu(MenuBarItem *item, const MenuDefinitionNode &no
         return;
     }
     buildNodes(item->ensureMenuModel(false), node.children);
+}
+
+QObject *MenuBarHandler::contextHandle() const
+{
+    if (QObject *own = coreSession())
+        return own;
+    return coreContext();
 }
 
 QObject *MenuBarHandler::ownerObject() const
@@ -86,10 +97,8 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
         return;
     case ECallAsIdentitiesList:
     case ETransferTargetsList:
-        if (!coreSession()) {
-            // The usual case in a window without a session of its own (the
-            // main window): no failure.
-            LOG(1) << "Menu list" << node.id << "stays empty: its window has no session whose entries it lists";
+        if (!contextHandle()) {
+            LOG(4) << "Menu list" << node.id << "has no core session whose entries it lists";
             return;
         }
         waitForListProvider(node.id, "the model list providers");
@@ -158,12 +167,9 @@ void MenuBarHandler::buildIncludedSet(MenuModel *target, const MenuDefinitionNod
         LOG(4) << "Menu set" << node.id << "includes itself and is left out";
         return;
     }
-    // The call options' entries work through the account's own commands;
-    // the entries of the other sets would be dead rows without their
-    // provider, so they are built only where one brings them to life.
-    if (node.id == MenuDefinitions::CallOptionsSet) {
-        buildNodes(target, set.nodes());
-    } else if (m_providedSets.contains(node.id)) {
+    // The entries of a set would be dead rows without their provider, so
+    // they are built only where one brings them to life.
+    if (m_providedSets.contains(node.id)) {
         m_buildingProvidedSet = true;
         buildNodes(target, set.nodes());
         m_buildingProvidedSet = false;
@@ -171,8 +177,6 @@ void MenuBarHandler::buildIncludedSet(MenuModel *target, const MenuDefinitionNod
     if (m_includedSets.contains(node.id))
         return;
     m_includedSets.append(node.id);
-    if (node.id == MenuDefinitions::CallOptionsSet)
-        return;
     // The provider finds the set's entries in the item table, so they come
     // first; without a provider they go again.
     const int firstRow = target->count();
@@ -196,7 +200,10 @@ bool MenuBarHandler::hasSetProvider(int setId) const
     case MenuDefinitions::ContactEditSet:
         return true;
     case MenuDefinitions::SessionContactActionsSet:
+    case MenuDefinitions::CallOptionsSet:
         return coreContext() != nullptr;
+    case MenuDefinitions::CallActionsSet:
+        return true;
     default:
         return false;
     }
@@ -216,9 +223,18 @@ QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set
         return createHeaderedSetProvider(this, set, this);
     case MenuDefinitions::ContactEditSet:
         return createIncludedSetProvider(this, set, this);
+    case MenuDefinitions::CallOptionsSet: {
+        CoreAccount *account = coreContext();
+        if (!account) {
+            LOG(4) << "Menu set" << setId << "has no account whose pending entries it acts on";
+            return nullptr;
+        }
+        return new CoreEntrySetProvider(this, set, CoreCallFeature::firstOf(account),
+                                        CoreCallFeature::secondOf(account), this);
+    }
     case MenuDefinitions::CallActionsSet:
-        LOG(2) << "Menu set" << setId << "waits for the session action-set provider";
-        return nullptr;
+        return new SessionActionSetProvider(this, set, qobject_cast<CommunicationSession *>(coreSession()),
+                                            qobject_cast<CoreSessionContext *>(sessionContext()), this);
     case MenuDefinitions::SessionContactActionsSet:
         if (!coreContext()) {
             LOG(4) << "Menu set" << setId << "has no account whose session it follows";

@@ -101,6 +101,12 @@ protected:
     void registerItem(int id, MenuBarItem *item);
     // The window that the window and tab commands act on from now on.
     void setHostWindow(QObject *window) { m_hostWindow = window; }
+    // The session whose window the menus belong to, and its core context.
+    void setSessionObjects(QObject *coreSession, QObject *sessionContext)
+    {
+        m_coreSession = coreSession;
+        m_sessionContext = sessionContext;
+    }
     const QHash<int, QPointer<MenuBarItem>> &items() const { return m_items; }
 
     QPointer<ContextMenuHandler> m_contextMenuHandler;

@@ -32,7 +32,11 @@ AbstractButton {
     Accessible.description: badgeCount > 0 ? qsTr("%n new", "", badgeCount) + frame.lc : ""
     Accessible.selected: active
 
-    ToolTip.visible: hovered && toolTipText.length > 0
+    // Not over the button's own menu: the pointer stays on the button while
+    // the menu is open.
+    readonly property bool toolTipShown: hovered && toolTipText.length > 0 && !(frame && frame.contextMenuOpen === true)
+
+    ToolTip.visible: toolTipShown
     ToolTip.delay: 600
     ToolTip.text: toolTipText
 

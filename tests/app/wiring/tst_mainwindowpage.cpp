@@ -220,6 +220,7 @@ private slots:
     void bannerFollowsTheCoreSources();
     void badgesFollowTheTimelineCounters();
     void callSettingsButtonShowsWhatIsOn();
+    void callSettingsTipStaysAwayWhileItsMenuIsOpen();
     void badgePictureComesFromTheProvider_data();
     void badgePictureComesFromTheProvider();
     void listsWithoutRowsShowTheirEmptyState();
@@ -1606,6 +1607,26 @@ void tst_MainWindowPage::callSettingsButtonShowsWhatIsOn()
     QTRY_VERIFY(!services->service(CallService::DoNotDisturb)->isActive());
     QTRY_VERIFY(!visibleItem(button, QStringLiteral("navBadge")));
     QTRY_COMPARE(button->property("toolTipText").toString(), ownTip);
+}
+
+void tst_MainWindowPage::callSettingsTipStaysAwayWhileItsMenuIsOpen()
+{
+    QVERIFY(signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QTRY_VERIFY(account && account->callServiceManager()->isReady());
+    QQuickItem *button = visibleItem(page(), QStringLiteral("settingsButton"));
+    QVERIFY(button);
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(window(), centre);
+    QTRY_VERIFY(button->property("toolTipShown").toBool());
+
+    // Its menu opens under the pointer: the tip goes while the menu shows.
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    QVERIFY(button->property("hovered").toBool());
+    QVERIFY(!button->property("toolTipShown").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
 }
 
 void tst_MainWindowPage::badgesFollowTheTimelineCounters()

@@ -13,6 +13,9 @@
 #include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/CoreUserRequests.h"
+#include "commscore/actions/CoreCallFeature.h"
+#include "commscore/actions/CoreEntry.h"
+#include "commscore/actions/CoreEntryGate.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/account/sources/CoreErrorStatus.h"
 #include "commscore/chat/ChatConversation.h"
@@ -120,6 +123,7 @@ private slots:
     void targetsMustExist();
     void commandsReachTheAccount();
     void ringAndLocationsFromTheOtherSide();
+    void pendingEntriesComeAndGo();
     void filesAreOfferedAndBrokenOff();
     void devicesComeAndGo();
     void executiveCallRings();
@@ -242,6 +246,17 @@ void TestProviderCommands::check_data()
     QTest::newRow("ring a number") << "ring-add" << QStringList{"+1 555 0124"} << "";
     QTest::newRow("ring no number") << "ring-add" << QStringList{"my mobile"} << "no phone number";
     QTest::newRow("ring maybe") << "ring-set" << QStringList{"maybe"} << "neither";
+    QTest::newRow("pending entry") << "entry-pending" << QStringList{"second", "9", "off"} << "";
+    QTest::newRow("pending entry on a third feature") << "entry-pending" << QStringList{"third", "2", "off"}
+                                                      << "neither";
+    QTest::newRow("pending entry of kind 0") << "entry-pending" << QStringList{"first", "0", "off"}
+                                             << "not a number from 1 to 9";
+    QTest::newRow("pending entry of kind 10") << "entry-pending" << QStringList{"first", "10", "off"}
+                                              << "not a number from 1 to 9";
+    QTest::newRow("pending entry, second way maybe") << "entry-pending" << QStringList{"first", "2", "maybe"}
+                                                     << "neither";
+    QTest::newRow("drop an entry") << "entry-drop" << QStringList{"first"} << "";
+    QTest::newRow("entry gate maybe") << "entry-gate" << QStringList{"maybe"} << "neither";
     QTest::newRow("a location") << "location-add" << QStringList{"+1 555 0167", "Cabin"} << "";
     QTest::newRow("a location without a name") << "location-add" << QStringList{"+1 555 0167", " "}
                                                << "the description is empty";
@@ -601,6 +616,43 @@ void TestProviderCommands::executiveCallRings()
     QCOMPARE(ProviderCommands::run("incoming-call", {"c-2"}, &outcome), QString());
     const int next = CoreControl::communicationSessionIds().constLast();
     QVERIFY(!CoreSessionControl::signedIn()->session(next)->call()->isExecutiveCall());
+}
+
+void TestProviderCommands::pendingEntriesComeAndGo()
+{
+    QVERIFY(signIn("[]"));
+    CoreCallFeature *first = CoreCallFeature::firstOf(account());
+    CoreCallFeature *second = CoreCallFeature::secondOf(account());
+    QVERIFY(first && second && first->gate() && !second->gate());
+    QSignalSpy added(second, &CoreCallFeature::entryAdded);
+
+    QCOMPARE(ProviderCommands::run("entry-pending", {"second", "2", "off"}), QString());
+    QCOMPARE(ProviderCommands::run("entry-pending", {"second", "7", "on"}), QString());
+    QCOMPARE(added.count(), 2);
+    QList<CountedRef<CoreEntry>> held = second->entries();
+    QCOMPARE(held.size(), 2);
+    // Each waits in the state of its kind.
+    QCOMPARE(held.at(0)->state(), int(CoreEntry::NewState));
+    QVERIFY(!held.at(0)->allowsSecondOperation());
+    QCOMPARE(held.at(1)->state(), int(CoreEntry::WaitingState));
+    QVERIFY(held.at(1)->allowsSecondOperation());
+    const QPointer<CoreEntry> oldest = held.at(0).get();
+    const QPointer<CoreEntry> newest = held.at(1).get();
+    held.clear();
+    QVERIFY(first->entries().isEmpty());
+
+    // An entry that is done with is no longer withdrawn: the next one is.
+    oldest->runFirstOperation();
+    QCOMPARE(ProviderCommands::run("entry-drop", {"second"}), QString());
+    QVERIFY(!newest);
+    QVERIFY(oldest);
+    QVERIFY(ProviderCommands::run("entry-drop", {"second"}).contains("no entry waits"));
+    QVERIFY(ProviderCommands::run("entry-drop", {"first"}).contains("no entry waits"));
+
+    QCOMPARE(ProviderCommands::run("entry-gate", {"on"}), QString());
+    QVERIFY(first->gate()->isOpen());
+    QCOMPARE(ProviderCommands::run("entry-gate", {"off"}), QString());
+    QVERIFY(!first->gate()->isOpen());
 }
 
 void TestProviderCommands::ringAndLocationsFromTheOtherSide()

@@ -280,6 +280,8 @@ private slots:
     void propertyConditionFollowsItsSubject();
     void listsAndSetsWithoutTheirProvider_data();
     void listsAndSetsWithoutTheirProvider();
+    void setsWithTheirProvider_data();
+    void setsWithTheirProvider();
     void callWindowShowsTheMainWindowsVoiceMails_data();
     void callWindowShowsTheMainWindowsVoiceMails();
     void menuFlagRetitlesTheRoomEntriesQuietly();
@@ -536,7 +538,7 @@ void TestMenuBarHandler::communicationsWindowCommands()
     first->trigger();
     QCOMPARE(chosen.count(), 1);
     // They are not looked up by id.
-    QVERIFY(!handler->getMenuItem(MenuBarTextId::EHold));
+    QVERIFY(handler->getMenuItem(MenuBarTextId::EHold) != hold);
 
     // Votes from a page go through the entry's vote source.
     QObject voter;
@@ -1270,11 +1272,14 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     using namespace DynamicListId;
     QTest::newRow("contact groups without account")
         << false << int(EContactGroupMenusList) << false << 1 << 0 << false;
-    // A window without a session has nothing to list: no failure.
-    QTest::newRow("calling identities without a session")
-        << false << int(ECallAsIdentitiesList) << true << 0 << 0 << false;
-    QTest::newRow("transfer targets without a session")
-        << false << int(ETransferTargetsList) << true << 0 << 0 << false;
+    // A window without a session of its own lists the account's.
+    QTest::newRow("calling identities of the account") << false << int(ECallAsIdentitiesList) << true << 0 << 1 << false;
+    QTest::newRow("transfer targets of the account")
+        << false << int(ETransferTargetsList) << true << 0 << 1 << false;
+    QTest::newRow("calling identities without any session")
+        << false << int(ECallAsIdentitiesList) << false << 1 << 0 << false;
+    QTest::newRow("transfer targets without any session")
+        << false << int(ETransferTargetsList) << false << 1 << 0 << false;
     QTest::newRow("voice-mail history, no UI controller")
         << false << int(EVoiceMailHistoryList) << false << 1 << 0 << false;
     QTest::newRow("voice-mail history") << false << int(EVoiceMailHistoryList) << true << 0 << 1 << false;
@@ -1293,7 +1298,6 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     QTest::newRow("short contact actions") << true << int(MenuDefinitions::ContactActionsShortSet) << false << 3 << 0
                                            << true;
     QTest::newRow("contact edit") << true << int(MenuDefinitions::ContactEditSet) << false << 3 << 0 << true;
-    QTest::newRow("call actions") << true << int(MenuDefinitions::CallActionsSet) << false << 0 << 1 << false;
     QTest::newRow("session call actions")
         << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0 << false;
     QTest::newRow("session contact actions without account")
@@ -1349,6 +1353,62 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
     const int times = set ? 1 : 2;
     QCOMPARE(failed, failures * times);
     QCOMPARE(waiting, waits * times);
+}
+
+void TestMenuBarHandler::setsWithTheirProvider_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("withContext");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("failures");
+
+    QTest::newRow("entry commands") << int(MenuDefinitions::CallOptionsSet) << true << 4 << 0;
+    QTest::newRow("entry commands without account") << int(MenuDefinitions::CallOptionsSet) << false << 0 << 1;
+    // The main window has no session context: each entry says so.
+    QTest::newRow("call actions") << int(MenuDefinitions::CallActionsSet) << true << 4 << 4;
+}
+
+void TestMenuBarHandler::setsWithTheirProvider()
+{
+    QFETCH(int, id);
+    QFETCH(bool, withContext);
+    QFETCH(int, entries);
+    QFETCH(int, failures);
+
+    CoreAccount account(QStringLiteral("sets@lumeris.test"), QStringLiteral("Se Ts"), {}, {});
+    QObject uiController;
+    ContextMenuHandler menus(&account, &uiController, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QWindow window;
+    MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
+    MenuBarHandler *handler =
+        withContext ? MenuBarHandler::MenuBarHandlerForMainWindow(definitions, &menus, &window)
+                    : new MenuBarHandler(definitions, nullptr, nullptr, &window);
+    handler->initialise();
+
+    MenuDefinitionNode node;
+    node.kind = MenuDefinitionNode::Kind::IncludedSet;
+    node.id = id;
+    MenuDefinitionNode submenu;
+    submenu.kind = MenuDefinitionNode::Kind::Submenu;
+    submenu.id = MenuBarMenuId::ECall;
+    submenu.children = {node};
+    MenuModel model(nullptr, -1);
+    MenuBarItem item(QStringLiteral("Sets"), &model, -1);
+
+    MemoryLogAppender log;
+    handler->fillSubmenu(&item, submenu);
+    QCOMPARE(item.menuModel()->count(), entries);
+    int failed = 0;
+    for (const LogEntry &record : log.entries()) {
+        failed += record.level == 4 ? 1 : 0;
+        QVERIFY2(!record.message.contains(QLatin1String("waits for")), qPrintable(record.message));
+    }
+    QCOMPARE(failed, failures);
+    // Every entry is the provider's: registered, with a text.
+    for (MenuBarItem *entry : item.menuModel()->itemList()) {
+        QCOMPARE(handler->findItemByKey(entry->itemId()), entry);
+        QVERIFY(!entry->text().isEmpty());
+    }
 }
 
 void TestMenuBarHandler::callWindowSharesTheAudioDevices()

@@ -15,6 +15,7 @@
 #include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreParticipantRoleFilter.h"
+#include "commscore/session/CoreSessionContext.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
@@ -238,6 +239,8 @@ void CommsSessionUiData::createMenus()
     // The session lists of its menus reach the windows through the UI
     // controller.
     m_menuBarHandler->setOwnerObject(m_uiController.data());
+    // The session's call entries run the commands of its core context.
+    m_menuBarHandler->setSession(m_session.data(), CoreSessionContext::of(m_session.data()));
     if (global)
         m_menuBarHandler->initialise();
     else

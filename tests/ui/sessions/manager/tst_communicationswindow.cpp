@@ -10,6 +10,7 @@
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -1233,12 +1234,18 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
     auto *sessionMenu = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarMenuId::ESession));
     QVERIFY(sessionMenu && sessionMenu->menuModel());
     MenuBarItem *holdEntry = nullptr;
+    // The first of that id: the call entries further down carry core
+    // action ids, one of which is the same number.
     for (MenuBarItem *item : sessionMenu->menuModel()->itemList()) {
-        if (!item->isSeparator() && item->userData().toInt() == MenuBarTextId::EHold)
+        if (!holdEntry && !item->isSeparator() && item->userData().toInt() == MenuBarTextId::EHold)
             holdEntry = item;
     }
     QVERIFY(holdEntry);
     QVERIFY(holdEntry->isVisible());
+    // The call entry further down shows the call the window holds.
+    MenuBarItem *callEntry = handler->findItemByKey(CoreAction::Call);
+    QVERIFY(callEntry && callEntry->isVisible() && callEntry->isEnabled());
+    QCOMPARE(callEntry->text(), QStringLiteral("Show Call"));
     auto *end = qobject_cast<QAction *>(window->callAction(CommunicationsWindowMenuActions::ActionEndCommunication));
     QVERIFY(end);
 
