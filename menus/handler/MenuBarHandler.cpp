@@ -846,10 +846,6 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     const HandlerSignal signal = contextMenuSignalFor(id);
     if (!signal)
         return false;
-    if (id == ENewGroupChat || id == ENewSpace || id == ENewConversation) {
-        waitForCreationTabs(item, id);
-        return true;
-    }
     ContextMenuHandler *handler = contextMenuHandler();
     if (!handler || !CHECKED_CONNECT(item, &MenuBarItem::triggered, handler, signal)) {
         LOG(4) << "Menu command" << id << "has no context-menu handler to go to";
@@ -891,9 +887,8 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
 
 void MenuBarHandler::waitForCreationTabs(MenuBarItem *item, int id)
 {
-    // What these commands open (a creation tab, the own room's meeting) is
-    // not shown yet: they are offered disabled, not as entries that do
-    // nothing.
+    // What this command opens (the own room's meeting) is not shown yet:
+    // it is offered disabled, not as an entry that does nothing.
     item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
     LOG(2) << "Menu command" << id << "stays disabled: it waits for the creation tabs";
