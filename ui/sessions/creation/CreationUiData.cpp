@@ -6,12 +6,16 @@
 #include "commscore/chat/CoreChats.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactSelection.h"
+#include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/contacts/CoreGroupList.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreVariant.h"
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
 #include "models/search/SearchManager.h"
+#include "models/search/SearchPage.h"
+#include "models/search/SearchPagesModel.h"
+#include "models/search/SearchResultsProxy.h"
 #include "models/selection/SelectionHandlerBase.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -149,10 +153,15 @@ void CreationUiData::registerSearchQueries()
         return;
     }
     QVariantList results;
-    const QList<QObject *> items = m_searchManager->resultItemsOfKind2();
+    // The people's own list, whatever other groups the page shows beside it.
+    const SearchPage *page = m_searchManager->pageOfKind(SearchPagesModel::Contacts);
+    if (!page)
+        page = m_searchManager->pageOfKind(SearchPage::EmbeddedPageKind);
+    const QAbstractItemModel *found = page ? page->results() : nullptr;
     const QStringList chosen = m_contactSelection->selectedIds();
-    for (QObject *item : items) {
-        auto *contact = qobject_cast<Contact *>(item);
+    for (int row = 0; found && row < found->rowCount(); ++row) {
+        auto *contact = qobject_cast<Contact *>(
+            found->index(row, 0).data(CoreContactsModel::ContactRole).value<QObject *>());
         if (!contact || chosen.contains(contact->value(Contact::IdentifierValue).toString()))
             continue;
         results.append(QVariantMap{{QStringLiteral("contact"), QVariant::fromValue<QObject *>(contact)},

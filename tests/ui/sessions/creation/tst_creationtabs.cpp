@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -54,6 +55,7 @@ private slots:
     void everyModeOpensWithItsStart_data();
     void everyModeOpensWithItsStart();
     void oversizedStartIsBounded();
+    void searchFindsThePeopleNotChosen_data();
     void searchFindsThePeopleNotChosen();
     void previewShowsTheExistingChat();
     void chatStartSendsTheMessageAndCloses();
@@ -195,8 +197,19 @@ void TestCreationTabs::oversizedStartIsBounded()
     QCOMPARE(texted->initialText().size(), CreationUiData::MaxInitialTextLength);
 }
 
+void TestCreationTabs::searchFindsThePeopleNotChosen_data()
+{
+    QTest::addColumn<bool>("coreSearch");
+    QTest::newRow("the contacts alone") << false;
+    // The core's result groups share the page with the contacts.
+    QTest::newRow("beside the core's groups") << true;
+}
+
 void TestCreationTabs::searchFindsThePeopleNotChosen()
 {
+    QFETCH(bool, coreSearch);
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, coreSearch);
+    const auto defaultSearch = qScopeGuard([] { CoreControl::setConfigurationValue(SearchManager::CoreSearchId, QVariant()); });
     QPointer<CreationUiData> creation = open(CreationUiModes::NewChat);
     QVERIFY(creation);
     creation->searchManager()->setTypingDelay(0);
