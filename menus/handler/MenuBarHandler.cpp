@@ -721,6 +721,12 @@ bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
     // here by its properties and signals only.
     QObject *owner = m_window ? nullptr : parent();
     const QMetaObject *meta = owner ? owner->metaObject() : nullptr;
+    // A creation tab's window has no session yet: its session commands
+    // stay disabled, which is no fault.
+    if (owner && owner->property("isCreationWindow").toBool()) {
+        item->stateBinder()->setFirstKindVote(false, this);
+        return true;
+    }
     if (!meta || meta->indexOfProperty("sessionState") < 0 || meta->indexOfProperty("type") < 0) {
         LOG(4) << "Session command" << id << "has no session to act on";
         return false;

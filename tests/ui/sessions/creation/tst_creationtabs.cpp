@@ -19,6 +19,7 @@
 #include "commscore/session/CoreSession.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "models/search/SearchManager.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/QmlWarningCollector.h"
@@ -414,8 +415,12 @@ void TestCreationTabs::creationWindowsOfTheirOwn()
 
     // Without the main window's tab area, the tab comes in its own window.
     m_manager->setTabAreaShown(false);
+    MemoryLogAppender log;
     QPointer<CreationUiData> narrow = open(CreationUiModes::NewContactGroup, {m_lena});
     QVERIFY(narrow);
+    // Its menus have no session to act on, and that is no fault.
+    for (const LogEntry &entry : log.entriesContaining(QStringLiteral("session")))
+        QVERIFY2(entry.level < 4 || !entry.file.contains(QLatin1String("MenuBarHandler")), qPrintable(entry.message));
     QCOMPARE(tabs->count(), 0);
     QCOMPARE(m_manager->detachedWindows().size(), 1);
     QPointer<CommunicationsWindow> window = m_manager->detachedWindows().first();
