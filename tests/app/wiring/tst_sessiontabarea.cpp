@@ -1099,6 +1099,8 @@ void tst_SessionTabArea::newChatStartsAGroupChatFromItsPage()
     creation->searchManager()->setTypingDelay(0);
     QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationSearchField")).size(), 1);
     QQuickItem *search = visibleItems(page(), QStringLiteral("creationSearchField")).first();
+    // The search takes the keys as the form opens.
+    QTRY_VERIFY(search->hasActiveFocus());
 
     // Each name typed finds its person; a click chooses them.
     for (const QString &typed : {QStringLiteral("len"), QStringLiteral("mar")}) {

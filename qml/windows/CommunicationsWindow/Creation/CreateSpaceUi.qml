@@ -13,6 +13,9 @@ ColumnLayout {
 
     spacing: Metrics.spacingMedium
 
+    // The first field takes the keys as the form opens.
+    Component.onCompleted: nameField.forceActiveFocus()
+
     TextField {
         id: nameField
 

@@ -18,6 +18,8 @@ ColumnLayout {
 
     spacing: Metrics.spacingSmall
 
+    function focusSearch() { searchField.forceActiveFocus() }
+
     function acceptTyped() {
         if (creationData === null || selection === null)
             return
