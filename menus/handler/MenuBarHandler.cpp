@@ -723,7 +723,8 @@ bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
     const QMetaObject *meta = owner ? owner->metaObject() : nullptr;
     // A creation tab's window has no session yet: its session commands
     // stay disabled, which is no fault.
-    if (owner && owner->property("isCreationWindow").toBool()) {
+    const QObject *host = m_window ? static_cast<QObject *>(m_window.data()) : owner;
+    if (host && host->property("isCreationWindow").toBool()) {
         item->stateBinder()->setFirstKindVote(false, this);
         return true;
     }

@@ -100,7 +100,8 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
         // goes by class name so that this layer includes nothing above it.
         if (!coreContext() || !parent() || !parent()->inherits("CommsSessionUiData")) {
             // A creation tab's window has no session, and so no participants.
-            LOG(parent() && parent()->property("isCreationWindow").toBool() ? 2 : 4)
+            const QObject *host = m_window ? static_cast<QObject *>(m_window.data()) : parent();
+            LOG(host && host->property("isCreationWindow").toBool() ? 2 : 4)
                 << "Menu list" << node.id << "has no session's participants to list";
             return;
         }
