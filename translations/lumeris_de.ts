@@ -2605,6 +2605,26 @@
         <source>What you entered here will be lost. Discard it and close?</source>
         <translation>Ihre Eingaben gehen verloren. Verwerfen und schließen?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+1" />
+        <source>Choose at least one person.</source>
+        <translation>Wählen Sie mindestens eine Person aus.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Einige der Adressen sind ungültig.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write a first message.</source>
+        <translation>Schreiben Sie eine erste Nachricht.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a group name of at most %1 characters.</source>
+        <translation>Geben Sie einen Gruppennamen mit höchstens %1 Zeichen ein.</translation>
+    </message>
 </context>
 <context>
     <name>CreationUiModes</name>

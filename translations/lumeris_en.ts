@@ -2605,6 +2605,26 @@
         <source>What you entered here will be lost. Discard it and close?</source>
         <translation>What you entered here will be lost. Discard it and close?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+1" />
+        <source>Choose at least one person.</source>
+        <translation>Choose at least one person.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Some of the addresses are not valid.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write a first message.</source>
+        <translation>Write a first message.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a group name of at most %1 characters.</source>
+        <translation>Enter a group name of at most %1 characters.</translation>
+    </message>
 </context>
 <context>
     <name>CreationUiModes</name>

@@ -2605,6 +2605,26 @@
         <source>What you entered here will be lost. Discard it and close?</source>
         <translation>Lo que ha introducido aquí se perderá. ¿Desea descartarlo y cerrar?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+1" />
+        <source>Choose at least one person.</source>
+        <translation>Elija al menos una persona.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Algunas de las direcciones no son válidas.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write a first message.</source>
+        <translation>Escriba un primer mensaje.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a group name of at most %1 characters.</source>
+        <translation>Escriba un nombre de grupo de %1 caracteres como máximo.</translation>
+    </message>
 </context>
 <context>
     <name>CreationUiModes</name>

@@ -2605,6 +2605,26 @@
         <source>What you entered here will be lost. Discard it and close?</source>
         <translation>Vos saisies seront perdues. Les abandonner et fermer ?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+1" />
+        <source>Choose at least one person.</source>
+        <translation>Choisissez au moins une personne.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Certaines adresses ne sont pas valides.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write a first message.</source>
+        <translation>Écrivez un premier message.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a group name of at most %1 characters.</source>
+        <translation>Saisissez un nom de groupe de %1 caractères au plus.</translation>
+    </message>
 </context>
 <context>
     <name>CreationUiModes</name>

@@ -2605,6 +2605,26 @@
         <source>What you entered here will be lost. Discard it and close?</source>
         <translation>I dati inseriti andranno persi. Ignorarli e chiudere?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+1" />
+        <source>Choose at least one person.</source>
+        <translation>Scegli almeno una persona.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Alcuni indirizzi non sono validi.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write a first message.</source>
+        <translation>Scrivi un primo messaggio.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a group name of at most %1 characters.</source>
+        <translation>Inserisci un nome di gruppo di al massimo %1 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>CreationUiModes</name>

@@ -2608,6 +2608,26 @@
         <source>What you entered here will be lost. Discard it and close?</source>
         <translation>Wprowadzone tutaj dane zostaną utracone. Odrzucić je i zamknąć?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+1" />
+        <source>Choose at least one person.</source>
+        <translation>Wybierz co najmniej jedną osobę.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Niektóre adresy są nieprawidłowe.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Write a first message.</source>
+        <translation>Napisz pierwszą wiadomość.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter a group name of at most %1 characters.</source>
+        <translation>Wpisz nazwę grupy o długości co najwyżej %1 znaków.</translation>
+    </message>
 </context>
 <context>
     <name>CreationUiModes</name>

@@ -1349,6 +1349,11 @@
         <source>Web page</source>
         <translation>Webseite</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+1" />
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
 </context>
 <context>
     <name>ListArea</name>
@@ -2924,6 +2929,71 @@
         <location line="+1" />
         <source>muted</source>
         <translation>stummgeschaltet</translation>
+    </message>
+</context>
+<context>
+    <name>CreationPeople</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreationPeople.qml" line="+1" />
+        <source>Search for people</source>
+        <translation>Personen suchen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Einige der Adressen sind ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateChatUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Write a first message</source>
+        <translation>Erste Nachricht schreiben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>CreateSpaceUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateSpaceUi.qml" line="+1" />
+        <source>Name of the space</source>
+        <translation>Name des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>CreateGroupUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateGroupUi.qml" line="+1" />
+        <source>Name of the group</source>
+        <translation>Name der Gruppe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMyRoomInvitationUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateMyRoomInvitationUi.qml" line="+1" />
+        <source>Send invitation</source>
+        <translation>Einladung senden</translation>
     </message>
 </context>
 </TS>

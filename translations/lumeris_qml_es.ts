@@ -1349,6 +1349,11 @@
         <source>Web page</source>
         <translation>Página web</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+1" />
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
 </context>
 <context>
     <name>ListArea</name>
@@ -2924,6 +2929,71 @@
         <location line="+1" />
         <source>muted</source>
         <translation>silenciado</translation>
+    </message>
+</context>
+<context>
+    <name>CreationPeople</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreationPeople.qml" line="+1" />
+        <source>Search for people</source>
+        <translation>Buscar personas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove %1</source>
+        <translation>Quitar a %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Algunas de las direcciones no son válidas.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateChatUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Write a first message</source>
+        <translation>Escriba un primer mensaje</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>CreateSpaceUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateSpaceUi.qml" line="+1" />
+        <source>Name of the space</source>
+        <translation>Nombre del espacio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>CreateGroupUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateGroupUi.qml" line="+1" />
+        <source>Name of the group</source>
+        <translation>Nombre del grupo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMyRoomInvitationUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateMyRoomInvitationUi.qml" line="+1" />
+        <source>Send invitation</source>
+        <translation>Enviar invitación</translation>
     </message>
 </context>
 </TS>

@@ -1349,6 +1349,11 @@
         <source>Web page</source>
         <translation>Page web</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+1" />
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
 </context>
 <context>
     <name>ListArea</name>
@@ -2924,6 +2929,71 @@
         <location line="+1" />
         <source>muted</source>
         <translation>micro coupé</translation>
+    </message>
+</context>
+<context>
+    <name>CreationPeople</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreationPeople.qml" line="+1" />
+        <source>Search for people</source>
+        <translation>Rechercher des personnes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Certaines adresses ne sont pas valides.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateChatUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Write a first message</source>
+        <translation>Écrivez un premier message</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>CreateSpaceUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateSpaceUi.qml" line="+1" />
+        <source>Name of the space</source>
+        <translation>Nom de l'espace</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>CreateGroupUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateGroupUi.qml" line="+1" />
+        <source>Name of the group</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMyRoomInvitationUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateMyRoomInvitationUi.qml" line="+1" />
+        <source>Send invitation</source>
+        <translation>Envoyer l'invitation</translation>
     </message>
 </context>
 </TS>

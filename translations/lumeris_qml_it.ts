@@ -1349,6 +1349,11 @@
         <source>Web page</source>
         <translation>Pagina web</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+1" />
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
 </context>
 <context>
     <name>ListArea</name>
@@ -2924,6 +2929,71 @@
         <location line="+1" />
         <source>muted</source>
         <translation>audio disattivato</translation>
+    </message>
+</context>
+<context>
+    <name>CreationPeople</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreationPeople.qml" line="+1" />
+        <source>Search for people</source>
+        <translation>Cerca persone</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Alcuni indirizzi non sono validi.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateChatUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Write a first message</source>
+        <translation>Scrivi un primo messaggio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+</context>
+<context>
+    <name>CreateSpaceUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateSpaceUi.qml" line="+1" />
+        <source>Name of the space</source>
+        <translation>Nome dello spazio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+</context>
+<context>
+    <name>CreateGroupUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateGroupUi.qml" line="+1" />
+        <source>Name of the group</source>
+        <translation>Nome del gruppo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMyRoomInvitationUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateMyRoomInvitationUi.qml" line="+1" />
+        <source>Send invitation</source>
+        <translation>Invia invito</translation>
     </message>
 </context>
 </TS>

@@ -1352,6 +1352,11 @@
         <source>Web page</source>
         <translation>Strona internetowa</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+1" />
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
 </context>
 <context>
     <name>ListArea</name>
@@ -2929,6 +2934,71 @@
         <location line="+1" />
         <source>muted</source>
         <translation>wyciszony</translation>
+    </message>
+</context>
+<context>
+    <name>CreationPeople</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreationPeople.qml" line="+1" />
+        <source>Search for people</source>
+        <translation>Szukaj osób</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove %1</source>
+        <translation>Usuń: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Some of the addresses are not valid.</source>
+        <translation>Niektóre adresy są nieprawidłowe.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateChatUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Write a first message</source>
+        <translation>Napisz pierwszą wiadomość</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Rozpocznij</translation>
+    </message>
+</context>
+<context>
+    <name>CreateSpaceUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateSpaceUi.qml" line="+1" />
+        <source>Name of the space</source>
+        <translation>Nazwa przestrzeni</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Start</source>
+        <translation>Rozpocznij</translation>
+    </message>
+</context>
+<context>
+    <name>CreateGroupUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateGroupUi.qml" line="+1" />
+        <source>Name of the group</source>
+        <translation>Nazwa grupy</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMyRoomInvitationUi</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateMyRoomInvitationUi.qml" line="+1" />
+        <source>Send invitation</source>
+        <translation>Wyślij zaproszenie</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "commscore/chat/FileTransfer.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 CoreChats::CoreChats(QObject *parent)
     : QObject(parent)
 {
@@ -30,6 +32,35 @@ ChatConversation *CoreChats::ensureConversation(const QString &contactId)
     if (ChatConversation *existing = conversation(contactId))
         return existing;
     return add(contactId, ChatConversation::OneToOne, {contactId});
+}
+
+QString CoreChats::groupId(const QStringList &members)
+{
+    QStringList sorted = members;
+    sorted.removeDuplicates();
+    if (sorted.size() < 2)
+        return QString();
+    std::sort(sorted.begin(), sorted.end());
+    return QStringLiteral("group:") + sorted.join(QLatin1Char(','));
+}
+
+ChatConversation *CoreChats::groupConversation(const QStringList &members) const
+{
+    const QString id = groupId(members);
+    return id.isEmpty() ? nullptr : conversation(id);
+}
+
+ChatConversation *CoreChats::ensureGroupConversation(const QStringList &members)
+{
+    const QString id = groupId(members);
+    if (id.isEmpty())
+        return nullptr;
+    if (ChatConversation *existing = conversation(id))
+        return existing;
+    QStringList sorted = members;
+    sorted.removeDuplicates();
+    std::sort(sorted.begin(), sorted.end());
+    return add(id, ChatConversation::Group, sorted);
 }
 
 ChatConversation *CoreChats::add(const QString &contactId, int kind, const QStringList &members)

@@ -25,6 +25,12 @@ public:
     ChatConversation *conversation(const QString &contactId) const;
     // The conversation with this contact, made when there is none.
     ChatConversation *ensureConversation(const QString &contactId);
+    // The group chat of the user with exactly these others (contact ids or
+    // addresses), made when there is none; the same people in any order
+    // give the same chat. Null for fewer than two others.
+    ChatConversation *ensureGroupConversation(const QStringList &members);
+    // That group chat when it exists; null otherwise.
+    ChatConversation *groupConversation(const QStringList &members) const;
     QVector<ChatConversation *> conversations() const { return m_conversations; }
     // The conversation store's entry of a conversation, by its id: the
     // file transfers that go with its messages; null for an unknown id.
@@ -47,6 +53,8 @@ signals:
     void conversationAdded(ChatConversation *conversation);
 
 private:
+    // The id of the group chat of the members; empty for fewer than two.
+    static QString groupId(const QStringList &members);
     ChatConversation *add(const QString &contactId, int kind, const QStringList &members);
 
     QVector<ChatConversation *> m_conversations;

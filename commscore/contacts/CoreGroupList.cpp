@@ -3,9 +3,11 @@
 #include "commscore/CoreAttachedPart.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/CoreGroupEntry.h"
+#include "commscore/contacts/Contact.h"
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 CoreGroupList *CoreGroupList::forContext(AccountContext *context)
 {
@@ -98,6 +100,33 @@ CoreGroupEntry *CoreGroupList::addGroup(int id, const QString &name, const QStri
     renumber();
     emit groupAdded(group);
     return group;
+}
+
+int CoreGroupList::createGroup(const QString &name, const QList<Contact *> &members, int first, int second)
+{
+    Q_UNUSED(first)
+    Q_UNUSED(second)
+    constexpr int notCompleted = 100001;
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || m_blocked)
+        return notCompleted;
+    if (const int refusal = std::exchange(m_refusal, 0)) {
+        LOG_CAT(3, "core") << "Group creation refused with code" << refusal;
+        return refusal;
+    }
+    // The user's groups count up from 1; the core's own groups sit far above.
+    int id = 1;
+    for (const CoreGroupEntry *group : qAsConst(m_groups)) {
+        if (group->id() < CoreGroupEntry::FavouritesGroupId)
+            id = qMax(id, group->id() + 1);
+    }
+    addGroup(id, trimmed, QStringLiteral("g-%1").arg(id));
+    for (Contact *contact : members) {
+        if (contact)
+            contact->joinGroup(id);
+    }
+    LOG_CAT(2, "core") << "Group" << id << "made with" << members.size() << "members";
+    return 0;
 }
 
 void CoreGroupList::removeGroup(const QString &key)

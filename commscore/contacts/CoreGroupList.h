@@ -39,7 +39,16 @@ public:
     // Moves the group of the key to a position (clamped to the list).
     void moveGroup(const QString &key, int position);
 
+    // The user creates a group with a name and members (first and second
+    // are the core's options, -1 and 0 from the client): the result code,
+    // 0 when the group was made. Refused for a name that is empty once
+    // trimmed (100001), while group commands are blocked, or as the
+    // provider was told.
+    int createGroup(const QString &name, const QList<Contact *> &members, int first, int second);
+
     // Control API.
+    // The next createGroup is refused with the code (0: not).
+    void refuseNextCreation(int resultCode) { m_refusal = resultCode; }
     CoreGroupEntry *addGroup(int id, const QString &name, const QString &key);
     void removeGroup(const QString &key);
     void setBlocked(bool blocked);
@@ -56,4 +65,5 @@ private:
 
     QList<CoreGroupEntry *> m_groups;
     bool m_blocked = false;
+    int m_refusal = 0;
 };

@@ -136,6 +136,35 @@ public:
     static QString executiveTransferAddress(const QObject *action);
     // --- end of transfer and conference ----------------------------------
 
+    // --- Creation requests -------------------------------------------------
+    // What a creation tab asks of the core; the provider can refuse each.
+    enum CreationRequest { ChatCreation, GroupCreation, InvitationCreation, SpaceCreation };
+    // A session with the people of the addresses (contact ids or e-mail
+    // addresses) that shows their chat: the one-to-one chat for one
+    // address, the group chat of all of them for more (kind 1: a chat). The
+    // title and conversation name are the core's options. Null with the
+    // refusal's result code in *resultCode (0 on success): no address, an
+    // address that names no contact and is no e-mail address (101002), or
+    // a refusal the provider was told to give.
+    CommunicationSession *createSession(const QStringList &addresses, int kind, const QString &subject,
+                                        const QString &title, const QString &conversationName, int first,
+                                        int second, int *resultCode = nullptr);
+    // Starts a space's conversation with the people; the result code (the
+    // simulated provider offers no spaces: every start is refused).
+    int startConversation(const QStringList &addresses, const QString &text, const QString &conversationName,
+                          int flags);
+    // Invites the people (contacts' ids or e-mail addresses) to the user's
+    // own room; the result code. Refused without addresses (101002) or as
+    // the provider was told.
+    int sendRoomInvitation(const QStringList &addresses);
+    // The invitations sent so far, each as its addresses (control API).
+    QList<QStringList> sentRoomInvitations() const { return m_sentInvitations; }
+    // Control API: the next request of the kind is refused with the code.
+    void refuseNextCreation(CreationRequest request, int resultCode);
+    // The refusal waiting for a request of the kind (0: none), taken.
+    int takeCreationRefusal(CreationRequest request);
+    // --- end of creation requests -----------------------------------------
+
     // --- Call park --------------------------------------------------------
     // Parks the session's connected or held call in a slot (digits; empty:
     // the first free one from 701 on): the call waits there, held, until
@@ -262,4 +291,6 @@ private:
     QList<QStringList> m_executedCommands;
     QList<QList<int>> m_createdCommunications;
     QHash<int, CallNote> m_callNotes;
+    QHash<int, int> m_creationRefusals;
+    QList<QStringList> m_sentInvitations;
 };

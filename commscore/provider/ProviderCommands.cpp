@@ -259,6 +259,10 @@ const QVector<Entry> &table()
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
         {"room-invite", {{"contact", Kind::Contact}}, "a contact invites you to their room"},
+        {"creation-refuse", {{"request", Kind::Name}, {"code", Kind::Code}},
+         "the provider refuses the next creation request of a kind (chat, group, invitation, space) with a "
+         "result code (0: takes it again)"},
+        {"invitations", {}, "tells how many room invitations you sent and to how many people the last one went"},
         {"sounds", {}, "lists the sounds that play now, each with loop or once"},
         {"tones", {{"session", Kind::Session}},
          "tells how many dial pad tones the other side of a call has heard (not which)"},
@@ -1291,6 +1295,28 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = true;
         if (outcome)
             *outcome = QStringLiteral("%1 tones heard").arg(call->heardTones().size());
+    } else if (name == QLatin1String("creation-refuse")) {
+        static const QHash<QString, int> requests{{QStringLiteral("chat"), CoreSessionControl::ChatCreation},
+                                                  {QStringLiteral("group"), CoreSessionControl::GroupCreation},
+                                                  {QStringLiteral("invitation"),
+                                                   CoreSessionControl::InvitationCreation},
+                                                  {QStringLiteral("space"), CoreSessionControl::SpaceCreation}};
+        if (!requests.contains(first))
+            return QStringLiteral("the request is none of chat, group, invitation and space");
+        const int request = requests.value(first);
+        if (request == CoreSessionControl::GroupCreation)
+            CoreGroupList::forContext(account->contextHandle())->refuseNextCreation(second.toInt());
+        else
+            account->sessionControl()->refuseNextCreation(CoreSessionControl::CreationRequest(request),
+                                                          second.toInt());
+        done = true;
+    } else if (name == QLatin1String("invitations")) {
+        const QList<QStringList> sent = account->sessionControl()->sentRoomInvitations();
+        done = true;
+        if (outcome)
+            *outcome = QStringLiteral("%1 sent, the last to %2 people")
+                           .arg(sent.size())
+                           .arg(sent.isEmpty() ? 0 : sent.last().size());
     } else if (name == QLatin1String("sounds")) {
         // What the user would hear: the stand-in plays nothing aloud.
         const CoreMediaService *media = CoreMediaService::instance();

@@ -728,6 +728,13 @@ bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
     // here by its properties and signals only.
     QObject *owner = m_window ? nullptr : parent();
     const QMetaObject *meta = owner ? owner->metaObject() : nullptr;
+    // A creation tab's window has no session yet: its session commands
+    // stay disabled, which is no fault.
+    const QObject *host = m_window ? static_cast<QObject *>(m_window.data()) : owner;
+    if (host && host->property("isCreationWindow").toBool()) {
+        item->stateBinder()->setFirstKindVote(false, this);
+        return true;
+    }
     if (!meta || meta->indexOfProperty("sessionState") < 0 || meta->indexOfProperty("type") < 0) {
         LOG(4) << "Session command" << id << "has no session to act on";
         return false;
@@ -853,10 +860,6 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     const HandlerSignal signal = contextMenuSignalFor(id);
     if (!signal)
         return false;
-    if (id == ENewGroupChat || id == ENewSpace || id == ENewConversation) {
-        waitForCreationTabs(item, id);
-        return true;
-    }
     ContextMenuHandler *handler = contextMenuHandler();
     if (!handler || !CHECKED_CONNECT(item, &MenuBarItem::triggered, handler, signal)) {
         LOG(4) << "Menu command" << id << "has no context-menu handler to go to";
@@ -898,9 +901,8 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
 
 void MenuBarHandler::waitForCreationTabs(MenuBarItem *item, int id)
 {
-    // What these commands open (a creation tab, the own room's meeting) is
-    // not shown yet: they are offered disabled, not as entries that do
-    // nothing.
+    // What this command opens (the own room's meeting) is not shown yet:
+    // it is offered disabled, not as an entry that does nothing.
     item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
     LOG(2) << "Menu command" << id << "stays disabled: it waits for the creation tabs";

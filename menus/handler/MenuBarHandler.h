@@ -263,7 +263,8 @@ private:
     // A session's handler: the dial pad, show and hide commands of its
     // session's UI data; false when it is no session's.
     bool wireSessionWindowCommand(MenuBarItem *item, int id);
-    // A command that opens a creation tab: disabled until they are shown.
+    // A command whose window is not shown yet (the own room's meeting):
+    // disabled until it is.
     void waitForCreationTabs(MenuBarItem *item, int id);
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.

@@ -129,7 +129,10 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
         // Only a session's own UI data holds the participants; the check
         // goes by class name so that this layer includes nothing above it.
         if (!coreContext() || !parent() || !parent()->inherits("CommsSessionUiData")) {
-            LOG(4) << "Menu list" << node.id << "has no session's participants to list";
+            // A creation tab's window has no session, and so no participants.
+            const QObject *host = m_window ? static_cast<QObject *>(m_window.data()) : parent();
+            LOG(host && host->property("isCreationWindow").toBool() ? 2 : 4)
+                << "Menu list" << node.id << "has no session's participants to list";
             return;
         }
         waitForListProvider(node.id, "the participant list provider");

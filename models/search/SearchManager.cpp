@@ -2,6 +2,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactsChangeSource.h"
+#include "commscore/contacts/CoreContactSelection.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CoreNotifier.h"
 #include "commscore/CoreVariant.h"
@@ -194,13 +195,20 @@ void SearchManager::buildPages(CoreAccount *context, CoreSearchSource *searchSou
 
     // The account's contacts, filtered by the text.
     if (m_searchMode != ExecutivesSearchMode && context->coreService()) {
-        if (creationContext)
-            LOG(2) << "The people of a creation tab are not searched yet: only the account's contacts";
-        ensurePage(SearchPagesModel::Contacts, [this, context](int pageKind) {
+        auto *chosen = qobject_cast<CoreContactSelection *>(creationContext);
+        ensurePage(SearchPagesModel::Contacts, [this, context, chosen](int pageKind) {
             const CoreServiceRef service = context->coreServiceRef();
             auto *contacts =
                 new SearchResultsProxy(context->coreService()->contactList(), CoreContactsModel::AddressRole);
             contacts->setNumbersRole(CoreContactsModel::PhoneNumbersRole);
+            // A creation tab's search finds only the people not chosen yet.
+            if (chosen) {
+                const auto exclude = [contacts, chosen] {
+                    contacts->setExcludedIds(CoreContactsModel::ContactIdRole, chosen->selectedIds());
+                };
+                exclude();
+                CHECKED_CONNECT(chosen, &CoreContactSelection::selectionChanged, contacts, exclude);
+            }
             return new SearchPage(
                 pageKind, ContactResultKind, contacts,
                 [service](QAbstractItemModel *model, QItemSelectionModel *selection, QObject *page) {

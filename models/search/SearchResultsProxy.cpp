@@ -47,11 +47,23 @@ void SearchResultsProxy::setNumbersRole(int role)
     endResetModel();
 }
 
+void SearchResultsProxy::setExcludedIds(int idRole, const QStringList &ids)
+{
+    QSet<QString> excluded(ids.cbegin(), ids.cend());
+    if (idRole == m_idRole && excluded == m_excludedIds)
+        return;
+    m_idRole = idRole;
+    m_excludedIds = std::move(excluded);
+    invalidateFilter();
+}
+
 bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (m_searchText.isEmpty())
         return false;
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (m_idRole != 0 && !m_excludedIds.isEmpty() && m_excludedIds.contains(row.data(m_idRole).toString()))
+        return false;
     if (row.data(Qt::DisplayRole).toString().contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_addressRole == 0)

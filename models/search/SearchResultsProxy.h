@@ -9,7 +9,9 @@
 // lists under its numbers role (a contact's work and mobile numbers). An
 // empty text finds nothing.
 
+#include <QSet>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 
 class SearchResultsProxy : public QSortFilterProxyModel
 {
@@ -30,6 +32,9 @@ public:
 
     // The source's role of a row's phone numbers (a text list); 0: none.
     void setNumbersRole(int role);
+    // Rows whose identifier (under the role) is one of these are not
+    // found: the people chosen already.
+    void setExcludedIds(int idRole, const QStringList &ids);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -38,6 +43,8 @@ private:
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
+    int m_idRole = 0;
+    QSet<QString> m_excludedIds;
     // The digits of the searched text when it reads as a phone number.
     QString m_searchDigits;
 };

@@ -13,8 +13,8 @@ import "../MainWindow" as MainParts
 // area, the session can go back into it: by the button at the bottom, or by
 // dragging that bar onto the tab area.
 //
-// A detached creation tab (rootWindow.isCreationWindow) shows its name only:
-// its form is the main window's.
+// A detached creation tab (rootWindow.isCreationWindow) shows its form
+// (CreationPage over creationUiData) instead of a session.
 Window {
     id: page
 
@@ -80,10 +80,20 @@ Window {
             model: errorInfoModel
         }
 
+        CreationPage {
+            objectName: "windowCreationPage"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: rootWindow.isCreationWindow
+            frame: page
+            creationData: rootWindow.isCreationWindow && typeof creationUiData !== "undefined" ? creationUiData : null
+        }
+
         SessionPage {
             objectName: "sessionPage"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !rootWindow.isCreationWindow
             frame: page
             uiData: page.uiData
             title: rootWindow.title

@@ -6,7 +6,8 @@ import Quorvane.Styles 2.0
 // The page of a creation tab (creationData, a CreationUiData): its name as
 // heading and the form of its mode. A new contact is the contact card in
 // add mode: adding it closes the tab, and what is typed there counts as
-// input, so closing the tab asks first.
+// input, so closing the tab asks first. The other modes load their page
+// (creationData.source), whose own hasInputData counts the same way.
 Rectangle {
     id: creationPage
 
@@ -63,9 +64,35 @@ Rectangle {
             }
         }
 
-        Item {
-            visible: creationPage.mode !== 2
+        Loader {
+            id: formLoader
+
+            objectName: "creationForm"
+            visible: active
+            active: creationPage.mode !== 2 && creationPage.creationData !== null
+            Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.maximumWidth: 560
+            onActiveChanged: load()
+            Component.onCompleted: load()
+
+            function load() {
+                if (active)
+                    setSource(creationPage.creationData.source,
+                              { "frame": creationPage.frame, "creationData": creationPage.creationData })
+            }
+
+            onLoaded: pushInput()
+
+            function pushInput() {
+                if (item !== null && creationPage.creationData !== null)
+                    creationPage.creationData.hasInputData = item.hasInputData
+            }
+
+            Connections {
+                target: formLoader.item
+                function onHasInputDataChanged() { formLoader.pushInput() }
+            }
         }
     }
 }

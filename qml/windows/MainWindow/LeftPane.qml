@@ -6,7 +6,8 @@ import Quorvane.Styles 2.0
 // the Controls.
 import Quorvane 2.0 as Lumeris
 
-// The column of view buttons at the window's left: one button per row of
+// The column of view buttons at the window's left: the new button (the
+// popup of the creation modes), one button per row of
 // the sorted left-pane model, in its order, and the settings button at the
 // bottom. The button of the active view is marked; the call history and the
 // conversations carry the badge counts.
@@ -111,6 +112,34 @@ Rectangle {
             width: scroller.width
             height: Math.max(scroller.height, implicitHeight)
             spacing: Metrics.spacingSmall
+
+            // Opens the popup of the creation modes below itself.
+            ToolButton {
+                id: newButton
+
+                objectName: "newButton"
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 40
+                implicitHeight: 40
+                icon.source: pane.frame.iconPrefix + "components/inputs/add_normal.png"
+                icon.width: 20
+                icon.height: 20
+                icon.color: pane.frame.styleColor("PrimaryText")
+                Accessible.name: qsTr("New") + pane.frame.lc
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Accessible.name
+                background: Rectangle {
+                    radius: 4
+                    color: newButton.hovered ? pane.frame.styleColor("ListHoverBackground") : "transparent"
+                    border.width: newButton.visualFocus ? Metrics.focusRingWidth : 0
+                    border.color: pane.frame.styleColor("FocusRing")
+                }
+                onClicked: {
+                    var anchor = newButton.mapToItem(null, newButton.width / 2, newButton.height)
+                    rootWindow.showNewTabButtonPopup(Qt.point(Math.round(anchor.x), Math.round(anchor.y)))
+                }
+            }
 
             Repeater {
                 model: pane.buttons

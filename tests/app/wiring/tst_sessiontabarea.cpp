@@ -12,8 +12,12 @@
 // With LUMERIS_SCREENSHOT_DIR set, the main window with its tabs is saved
 // there (run under xvfb-run for real pixels).
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactSelection.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -26,6 +30,7 @@
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuModel.h"
+#include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
@@ -197,6 +202,7 @@ private slots:
     // Last: the mode stays in the account's settings.
     void singleClickModeShowsOneTabAtATime();
     void newContactOpensAsACreationTab();
+    void newChatStartsAGroupChatFromItsPage();
 
 private:
     // Signed in, with the main window shown at a width.
@@ -1073,6 +1079,73 @@ void tst_SessionTabArea::newContactOpensAsACreationTab()
     QTRY_VERIFY(creation.isNull());
     QTRY_COMPARE(tabs()->count(), 1);
     QTRY_COMPARE(shownPageUiData(page()), static_cast<QObject *>(callUi));
+}
+
+void tst_SessionTabArea::newChatStartsAGroupChatFromItsPage()
+{
+    QVERIFY(signInWithWidth(wide));
+    auto *account = qobject_cast<CoreAccount *>(CoreSessionControl::signedIn()->parent());
+    QVERIFY(account);
+    AccountContext *context = account->contextHandle();
+    QVERIFY(context->addContact(QStringLiteral("c-w-1"), QStringLiteral("lena.w@lumeris.test"),
+                                QStringLiteral("Lena Fischer")));
+    QVERIFY(context->addContact(QStringLiteral("c-w-2"), QStringLiteral("maria.w@lumeris.test"),
+                                QStringLiteral("María López")));
+    QVERIFY(QMetaObject::invokeMethod(m_mainWindow, "openCreationTabFromPopup",
+                                      Q_ARG(int, int(CreationUiModes::NewChat))));
+    QTRY_COMPARE(tabs()->count(), 1);
+    QPointer<CreationUiData> creation = qobject_cast<CreationUiData *>(tabs()->tabAt(0));
+    QVERIFY(creation && creation->searchManager());
+    creation->searchManager()->setTypingDelay(0);
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationSearchField")).size(), 1);
+    QQuickItem *search = visibleItems(page(), QStringLiteral("creationSearchField")).first();
+    // The search takes the keys as the form opens.
+    QTRY_VERIFY(search->hasActiveFocus());
+
+    // Each name typed finds its person; a click chooses them.
+    for (const QString &typed : {QStringLiteral("len"), QStringLiteral("mar")}) {
+        search->forceActiveFocus();
+        for (const QChar c : typed)
+            QTest::keyClick(m_mainWindow, c.toLatin1());
+        QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationSearchResult")).size(), 1);
+        QQuickItem *result = visibleItems(page(), QStringLiteral("creationSearchResult")).first();
+        QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(result, 0.5, 0.5));
+        QTRY_VERIFY(visibleItems(page(), QStringLiteral("creationSearchResult")).isEmpty());
+    }
+    QCOMPARE(creation->target()->selectedIds(), QStringList({QStringLiteral("c-w-1"), QStringLiteral("c-w-2")}));
+    QTRY_VERIFY(creation->hasInputData());
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationChosenPerson")).size(), 2);
+
+    // Enter with nobody found takes the text as an address: one that is
+    // none is marked until its button takes it out again.
+    search->forceActiveFocus();
+    for (const QChar c : QStringLiteral("no one"))
+        QTest::keyClick(m_mainWindow, c.toLatin1());
+    QTest::keyClick(m_mainWindow, Qt::Key_Return);
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationChosenPerson")).size(), 3);
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationInvalidNames")).size(), 1);
+    QQuickItem *invalid = visibleItems(page(), QStringLiteral("creationChosenPerson")).last();
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(invalid, 0.5, 0.5));
+    QTRY_VERIFY(visibleItems(page(), QStringLiteral("creationInvalidNames")).isEmpty());
+    QCOMPARE(creation->target()->rowCount(), 2);
+
+    QQuickItem *message = visibleItems(page(), QStringLiteral("creationMessageField")).first();
+    message->forceActiveFocus();
+    for (const QChar c : QStringLiteral("Hi both"))
+        QTest::keyClick(m_mainWindow, c.toLatin1());
+    QQuickItem *start = visibleItems(page(), QStringLiteral("creationStart")).first();
+    QTRY_VERIFY(start->isEnabled());
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(start, 0.5, 0.5));
+
+    // The chat's tab takes the creation tab's place, with the message sent.
+    QTRY_VERIFY(creation.isNull());
+    QTRY_COMPARE(tabs()->count(), 1);
+    auto *chatUi = qobject_cast<CommsSessionUiData *>(tabs()->tabAt(0));
+    QVERIFY(chatUi && chatUi->session() && chatUi->session()->chat());
+    CoreChatMessageModel *messages = chatUi->session()->chat()->chatModel();
+    QCOMPARE(messages->index(messages->rowCount() - 1, 0).data(CoreChatMessageModel::MessageTextRole).toString(),
+             QStringLiteral("Hi both"));
+    QTRY_COMPARE(shownPageUiData(page()), static_cast<QObject *>(chatUi));
 }
 
 #include "tst_sessiontabarea.moc"

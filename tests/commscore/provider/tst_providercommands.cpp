@@ -28,6 +28,7 @@
 #include "commscore/contacts/CoreGroupList.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/contacts/CoreGroupList.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreProcessState.h"
@@ -131,6 +132,7 @@ private slots:
     void requestsReachTheUserRequests();
     void sessionEventCommandsReachTheAccount();
     void participantCommandsReachTheConference();
+    void creationRequestsAreRefusedOnce();
     void chatCommandsNeedAChat_data();
     void chatCommandsNeedAChat();
     void contactCommandsReachTheAccount();
@@ -444,6 +446,37 @@ void TestProviderCommands::targetsMustExist()
     QVERIFY(!ProviderCommands::run(name, arguments).isEmpty());
     QVERIFY(CoreControl::communicationSessionIds().isEmpty());
     QCOMPARE(chatCount(), chats);
+}
+
+void TestProviderCommands::creationRequestsAreRefusedOnce()
+{
+    QVERIFY(signIn("[]"));
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    QCOMPARE(ProviderCommands::run("creation-refuse", {"lunch", "5"}).left(19), QStringLiteral("the request is none"));
+    QCOMPARE(ProviderCommands::run("creation-refuse", {"invitation", "101002"}), QString());
+    QCOMPARE(control->sendRoomInvitation({QStringLiteral("a@lumeris.test")}), 101002);
+    QCOMPARE(control->sendRoomInvitation({QStringLiteral("a@lumeris.test"), QStringLiteral("b@lumeris.test")}), 0);
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("invitations", {}, &outcome), QString());
+    QCOMPARE(outcome, QStringLiteral("1 sent, the last to 2 people"));
+
+    // A refusal taken back lets the next request through.
+    QCOMPARE(ProviderCommands::run("creation-refuse", {"chat", "7"}), QString());
+    QCOMPARE(ProviderCommands::run("creation-refuse", {"chat", "0"}), QString());
+    int code = -1;
+    QVERIFY(control->createSession({QStringLiteral("a@lumeris.test")}, 1, QString(), QString(), QString(), 0, 0, &code));
+    QCOMPARE(code, 0);
+    QCOMPARE(ProviderCommands::run("creation-refuse", {"chat", "7"}), QString());
+    QVERIFY(!control->createSession({QStringLiteral("a@lumeris.test")}, 1, QString(), QString(), QString(), 0, 0, &code));
+    QCOMPARE(code, 7);
+    // Neither a contact nor an e-mail address.
+    QVERIFY(!control->createSession({QStringLiteral("nobody")}, 1, QString(), QString(), QString(), 0, 0, &code));
+    QCOMPARE(code, 101002);
+
+    QCOMPARE(ProviderCommands::run("creation-refuse", {"group", "9"}), QString());
+    CoreGroupList *groups = CoreGroupList::forContext(account()->contextHandle());
+    QCOMPARE(groups->createGroup(QStringLiteral("Team"), {}, -1, 0), 9);
+    QCOMPARE(groups->createGroup(QStringLiteral("Team"), {}, -1, 0), 0);
 }
 
 void TestProviderCommands::participantCommandsReachTheConference()

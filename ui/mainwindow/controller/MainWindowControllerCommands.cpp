@@ -165,12 +165,8 @@ void MainWindowController::connectRegistryActions()
         connectRegistryAction(ActionRegistry::ActionEmailMeetingLink, &MainWindowController::copyMyRoomInfoC);
     }
     if (m_coreContext->roomObject(1)) {
-        // Start a Meeting opens a creation tab, which the client does not
-        // show yet: offered disabled, not as an entry that does nothing.
-        if (QAction *start = m_actionRegistry ? m_actionRegistry->action(ActionRegistry::ActionStartMeeting) : nullptr) {
-            start->setEnabled(false);
-            LOG(2) << "Start a Meeting stays disabled: it waits for the creation tabs";
-        }
+        // Start a Meeting: the creation tab that invites people to the room.
+        connectRegistryAction(ActionRegistry::ActionStartMeeting, &MainWindowController::openCreationTabMode4);
         connectRegistryAction(ActionRegistry::ActionEmailGuestInvitation, &MainWindowController::copyMyRoomInfoE);
         connectRegistryAction(ActionRegistry::ActionCopyGuestInvitation, &MainWindowController::copyMyRoomInfoD);
     }

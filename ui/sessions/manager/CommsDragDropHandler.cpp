@@ -4,8 +4,10 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/sessions/creation/CreationResultWatcher.h"
 
 namespace {
 
@@ -232,10 +234,15 @@ void CommsDragDropHandler::openDropDialog(CommunicationSession *target, const QS
         });
     }
     if (canMerge) {
-        QPointer<CommunicationSession> guardedTarget(target);
-        const auto inviteIntoTarget = [guardedTarget, pair] {
-            if (guardedTarget)
-                guardedTarget->addParticipants(pair, QString());
+        // The people to add wait with the question; they go with its answer.
+        auto *watcher = new CreationResultWatcher(this);
+        watcher->setTarget(target);
+        watcher->setText(pair);
+        CHECKED_CONNECT(box, &QObject::destroyed, watcher, &QObject::deleteLater);
+        const QPointer<CreationResultWatcher> guardedWatcher(watcher);
+        const auto inviteIntoTarget = [guardedWatcher] {
+            if (guardedWatcher)
+                guardedWatcher->apply();
         };
         if (escalation) {
             addChoice(box, tr("Invite"), inviteIntoTarget);

@@ -144,6 +144,8 @@ void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
     } else {
         m_menuBarHandler =
             new MenuBarHandler(definitions, coreContext, WindowServices::actionRegistry(), textFieldActions, this);
+        // The lists of the communications act through the UI controller.
+        m_menuBarHandler->setOwnerObject(m_uiController.data());
         m_menuBarHandler->initialise();
     }
     setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler.data());

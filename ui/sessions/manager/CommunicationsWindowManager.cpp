@@ -1030,13 +1030,23 @@ CreationUiData *CommunicationsWindowManager::openCreationTab(int mode, const QLi
     // The text may be typed by the user: its length only.
     LOG(2) << "Creation tab of mode" << mode << "with" << objects.size() << "objects and a text of length"
            << text.size();
-    if (mode != CreationUiModes::NewContact) {
-        LOG(3) << "No page for creation tabs of mode" << mode << "yet; nothing opens";
+    if (CreationUiModes::modeText(static_cast<CreationUiModes::Mode>(mode)).isEmpty()) {
+        LOG(3) << "No creation tab has mode" << mode << "; nothing opens";
         return nullptr;
     }
     auto *creation = new CreationUiData(m_uiController.data(), m_coreContext.data(), mode, this);
+    connectCreationRequests(creation);
     // The tab leaves the bar as it goes; the model compares the pointer only.
     CHECKED_CONNECT(creation, &QObject::destroyed, this, &CommunicationsWindowManager::removeTab);
+    if (!text.isEmpty())
+        creation->setInitialText(text);
+    if (!objects.isEmpty())
+        creation->preselectContacts(objects);
+    // A main window without its tab area shows it in a window of its own.
+    if (m_mainWindow && !m_tabAreaShown) {
+        showCreationWindow(creation);
+        return creation;
+    }
     if (!m_tabsModel) {
         LOG(4) << "No tabs model to show a creation tab in";
         return creation;

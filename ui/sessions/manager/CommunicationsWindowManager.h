@@ -184,9 +184,18 @@ public slots:
     void closeTab(const QString &id);
     void applyCoreViewMode();
     // Opens a new creation tab of the mode (CreationUiModes) at the front of
-    // the tab bar, made active; every call makes a new one. The tab leaves
-    // the bar when it goes. Modes whose page is not built open nothing.
+    // the tab bar, made active; every call makes a new one, starting with
+    // the text and the contacts among the objects. The tab leaves the bar
+    // when it goes. A value that is no mode opens nothing.
     CreationUiData *openCreationTab(int mode, const QList<QObject *> &objects, const QString &text);
+    // A creation tab (the sender) asks for a chat with its people, started
+    // by sending the text, or for a space's conversation with them; the tab
+    // hears the core's answer (CreationUiData::finishRequest).
+    void startChatFromCreation(const QString &text);
+    void startConversationFromCreation(const QString &text);
+    // A creation tab (the sender) is torn off the tab bar: it goes on in a
+    // communications window of its own.
+    void onCreationTabDetached();
     // A creation tab went (its destruction).
     void removeTab(QObject *tab);
     // Opens a web tab for an http or https address (others are refused and
@@ -241,6 +250,10 @@ public:
                                                          bool activate);
 
 private:
+    // Connects a creation tab's requests to the slots that carry them out.
+    void connectCreationRequests(CreationUiData *creation);
+    // Shows a creation tab in a communications window of its own.
+    void showCreationWindow(CreationUiData *creation);
     struct PendingAlert
     {
         QPointer<CommunicationSession> session;

@@ -38,6 +38,7 @@
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
 #include "tests/support/TestProvider.h"
+#include "ui/framework/items/CreationUiModes.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
@@ -74,6 +75,8 @@ private slots:
     void alwaysOnTopFollowsTheWindow();
     void waitingEntriesStayDisabled_data();
     void waitingEntriesStayDisabled();
+    void creationEntriesOpenCreationTabs_data();
+    void creationEntriesOpenCreationTabs();
     void serviceEntriesFollowTheirService();
     void tabCommandsActOnTheTabs();
     void presenceMenuFollowsTheServices();
@@ -90,6 +93,12 @@ private:
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
     Contact *selectNewContact(const QString &name, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     MenuBarItem *removeContactEntry();
+    // The open creation tabs, oldest first: in the tab bar or, while the
+    // main window shows no tabs, each in a window of its own.
+    QList<CreationUiData *> creationTabs() const
+    {
+        return m_manager->findChildren<CreationUiData *>(QString(), Qt::FindDirectChildrenOnly);
+    }
 
     SignedInCore m_core;
     QObject m_owner;
@@ -235,11 +244,8 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
     QTest::addColumn<int>("id");
     QTest::newRow("request a call") << int(MenuBarActionId::ERequestCall);
     QTest::newRow("special entry of the redial list") << 211;
-    // What these open (a creation tab, the own room's meeting) is not shown
-    // yet: disabled, not enabled and silent, and no key runs them.
-    QTest::newRow("new group chat") << int(MenuBarActionId::ENewGroupChat);
-    QTest::newRow("new space") << int(MenuBarActionId::ENewSpace);
-    QTest::newRow("new conversation") << int(MenuBarActionId::ENewConversation);
+    // What this opens (the own room's meeting) is not shown yet: disabled,
+    // not enabled and silent, and no key runs it.
     QTest::newRow("open my room") << int(MenuBarActionId::EOpenMyRoom);
 }
 
@@ -256,6 +262,32 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled()
     emit entry->deferredTrigger();
     QCoreApplication::processEvents();
     QCOMPARE(m_manager->tabbedCommunicationsModel()->count(), tabsBefore);
+}
+
+void TestMainWindowMenuBar::creationEntriesOpenCreationTabs_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new group chat") << int(MenuBarActionId::ENewGroupChat) << int(CreationUiModes::NewChat);
+    QTest::newRow("new conversation") << int(MenuBarActionId::ENewConversation)
+                                      << int(CreationUiModes::NewContact);
+}
+
+void TestMainWindowMenuBar::creationEntriesOpenCreationTabs()
+{
+    QFETCH(int, id);
+    QFETCH(int, mode);
+    MenuBarItem *entry = item(id);
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+    const int before = creationTabs().size();
+    emit entry->deferredTrigger();
+    QTRY_COMPARE(creationTabs().size(), before + 1);
+    QPointer<CreationUiData> creation = creationTabs().last();
+    QCOMPARE(creation->mode(), mode);
+    QVERIFY(!creation->closeIfDone());
+    QTRY_VERIFY(!creation);
+    QCOMPARE(creationTabs().size(), before);
 }
 
 // An entry bound to a service kind turns grey while that service is down and
@@ -436,15 +468,14 @@ void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow()
     std::unique_ptr<QSignalSpy> windowSpy;
     if (!windowSignal.isEmpty())
         windowSpy = std::make_unique<QSignalSpy>(m_controller.get(), windowSignal.constData());
-    const int tabsBefore = m_manager->tabbedCommunicationsModel()->count();
+    const int creationsBefore = creationTabs().size();
     ModalBoxAnswerer answerer(QDialogButtonBox::No);
 
     emit entry->deferredTrigger();
     QTRY_COMPARE(handlerSpy.count(), 1);
-    TabbedCommunicationsModel *tabs = m_manager->tabbedCommunicationsModel();
-    QCOMPARE(tabs->count(), tabsBefore + (creationMode >= 0 ? 1 : 0));
+    QCOMPARE(creationTabs().size(), creationsBefore + (creationMode >= 0 ? 1 : 0));
     if (creationMode >= 0)
-        QCOMPARE(qobject_cast<CreationUiData *>(tabs->tabAt(0))->mode(), creationMode);
+        QCOMPARE(creationTabs().last()->mode(), creationMode);
     if (windowSpy)
         QCOMPARE(windowSpy->count(), 1);
     QCOMPARE(answerer.answered(), removes);

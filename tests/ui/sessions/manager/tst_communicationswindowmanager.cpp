@@ -157,8 +157,8 @@ void TestCommunicationsWindowManager::creationTabsOpenAtTheFront()
     TabbedCommunicationsModel *tabs = manager.tabbedCommunicationsModel();
     QAbstractItemModelTester tester(tabs, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    // Modes whose form is not built open nothing.
-    for (int mode : {int(CreationUiModes::NewChat), int(CreationUiModes::NewContactGroup), 7})
+    // A value that is no mode opens nothing.
+    for (int mode : {-1, 5, 7})
         QVERIFY(!manager.openCreationTab(mode, {}, QStringLiteral("hello")));
     QCOMPARE(tabs->count(), 0);
 

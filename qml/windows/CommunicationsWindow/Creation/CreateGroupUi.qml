@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// A new contact group: its name, its members and Create.
+ColumnLayout {
+    id: page
+
+    property Item frame
+    property QtObject creationData: null
+    readonly property bool hasInputData: people.hasInput || nameField.text.length > 0
+
+    spacing: Metrics.spacingMedium
+
+    // The first field takes the keys as the form opens.
+    Component.onCompleted: nameField.forceActiveFocus()
+
+    TextField {
+        id: nameField
+
+        objectName: "creationGroupName"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Name of the group") + page.frame.lc
+        maximumLength: page.creationData !== null ? page.creationData.maxGroupNameLength : 256
+        selectByMouse: true
+        font.family: page.frame.fontFamily
+        font.pixelSize: Metrics.fontPixelSize
+        Accessible.name: placeholderText
+    }
+
+    CreationPeople {
+        id: people
+
+        Layout.fillWidth: true
+        frame: page.frame
+        creationData: page.creationData
+    }
+
+    Item { Layout.fillHeight: true }
+
+    CreationError {
+        frame: page.frame
+        creationData: page.creationData
+    }
+
+    Button {
+        objectName: "creationCreateGroup"
+        enabled: page.creationData !== null && nameField.text.trim().length > 0
+        text: qsTr("Create") + page.frame.lc
+        font.family: page.frame.fontFamily
+        font.pixelSize: Metrics.fontPixelSize
+        font.weight: Font.Medium
+        onClicked: page.creationData.createGroupAndCloseUi(nameField.text)
+    }
+}

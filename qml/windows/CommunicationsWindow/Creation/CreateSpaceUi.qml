@@ -1,0 +1,58 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// A new space: its name, its people and Start.
+ColumnLayout {
+    id: page
+
+    property Item frame
+    property QtObject creationData: null
+    readonly property bool hasInputData: people.hasInput || nameField.text.length > 0
+
+    spacing: Metrics.spacingMedium
+
+    // The first field takes the keys as the form opens.
+    Component.onCompleted: nameField.forceActiveFocus()
+
+    TextField {
+        id: nameField
+
+        objectName: "creationSpaceName"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Name of the space") + page.frame.lc
+        text: page.creationData !== null ? page.creationData.spaceName : ""
+        maximumLength: 256
+        selectByMouse: true
+        font.family: page.frame.fontFamily
+        font.pixelSize: Metrics.fontPixelSize
+        Accessible.name: placeholderText
+    }
+
+    CreationPeople {
+        id: people
+
+        Layout.fillWidth: true
+        frame: page.frame
+        creationData: page.creationData
+    }
+
+    Item { Layout.fillHeight: true }
+
+    CreationError {
+        frame: page.frame
+        creationData: page.creationData
+    }
+
+    Button {
+        objectName: "creationStart"
+        enabled: page.creationData !== null && people.selection !== null && people.selection.count > 0
+                 && !page.creationData.hasInvalidNames
+        text: qsTr("Start") + page.frame.lc
+        font.family: page.frame.fontFamily
+        font.pixelSize: Metrics.fontPixelSize
+        font.weight: Font.Medium
+        onClicked: page.creationData.startConferaConversationAndCloseUi(nameField.text)
+    }
+}
