@@ -7505,4 +7505,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Kopiuj uczestników</translation>
     </message>
 </context>
+<context>
+    <name>SettingsTabData</name>
+    <message>
+        <location filename="../ui/sessions/tabs/SettingsTabData.cpp" line="+1" />
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+</context>
 </TS>

@@ -27,7 +27,7 @@
 namespace {
 
 // Call transfer is offered (4, 5 and the transfer sub-menu).
-constexpr int CallTransferConfiguration = 112;
+constexpr int SubMenuCallTransferConfiguration = 112;
 // A conference may take in someone new while another call stands apart.
 constexpr int ConferenceBesideSingleCallConfiguration = 95;
 // The menu id that stands for both sub-menus.
@@ -194,7 +194,7 @@ void CommunicationsWindowMenuActions::buildNativeMenu(QList<QAction *> &out, QWi
         ids = {menuId};
     else
         ids = {ActionTransferCall, ActionAddParticipants};
-    if (!ownerConfigurationOn(owner, CallTransferConfiguration))
+    if (!ownerConfigurationOn(owner, SubMenuCallTransferConfiguration))
         ids.removeAll(ActionTransferCall);
 
     for (int id : qAsConst(ids)) {
