@@ -318,6 +318,8 @@ Rectangle {
                                 id: closeButton
 
                                 objectName: "tabCloseButton"
+                                // The settings tab goes when the settings are left.
+                                visible: model.itemType !== 3
                                 implicitWidth: 24
                                 implicitHeight: 24
                                 icon.source: tabArea.frame.iconPrefix + "components/inputs/close_normal.png"

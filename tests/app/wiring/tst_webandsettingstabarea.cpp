@@ -180,6 +180,10 @@ void tst_WebAndSettingsTabArea::settingsOpenAsATabInSingleClickMode()
     QVERIFY(items(page(), QStringLiteral("tabSettingsPage"), true).first()->property("shown").toBool());
     QVERIFY(!items(page(), QStringLiteral("settingsViewSlot"), false).first()->property("shown").toBool());
     QCOMPARE(items(page(), QStringLiteral("settingsInTabNote"), true).size(), 1);
+    // Its tab has no close button that would do nothing.
+    QTRY_COMPARE(items(page(), QStringLiteral("sessionTab"), true).size(), 1);
+    QVERIFY(items(items(page(), QStringLiteral("sessionTab"), true).first(), QStringLiteral("tabCloseButton"), true)
+                .isEmpty());
 
     // Leaving the settings closes the tab.
     m_mainWindow->showContactsView();
