@@ -8,14 +8,17 @@
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/services/CoreNavigation.h"
 #include "tests/support/SignedOutClient.h"
+#include "tests/support/TestProvider.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/tabs/SettingsTabData.h"
 #include "ui/sessions/tabs/WebTabData.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +49,8 @@ private slots:
     void init();
     void cleanup();
     void addinsOpenRedirectAndCloseWebTabs();
+    void webButtonLinksOpenAsWebTabs_data();
+    void webButtonLinksOpenAsWebTabs();
     void settingsOpenAsATabInSingleClickMode();
 
 private:
@@ -160,6 +165,45 @@ void tst_WebAndSettingsTabArea::addinsOpenRedirectAndCloseWebTabs()
     QTRY_VERIFY(tab.isNull());
     QCOMPARE(ProviderCommands::run(QStringLiteral("web-tab-close"), {id}),
              QStringLiteral("no tab of the add-ins has that id"));
+}
+
+void tst_WebAndSettingsTabArea::webButtonLinksOpenAsWebTabs_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("https") << "https://portal.example.test/tab" << true;
+    QTest::newRow("http") << "http://portal.example.test/tab" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("data") << "data:text/html,<b>x</b>" << false;
+    QTest::newRow("custom scheme") << "other-app://open" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// A link that the page of a web button opens in a new window becomes a web
+// tab of the main window; other schemes open nothing.
+void tst_WebAndSettingsTabArea::webButtonLinksOpenAsWebTabs()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    // The first web button, without an address: no web engine in tests.
+    QVERIFY(m_client.provider()->changeAccount({{"configuration", QJsonObject{{"418", true}}}}));
+    const auto noButton = qScopeGuard([this] { m_client.provider()->changeAccount({{"configuration", QJsonObject()}}); });
+    QVERIFY(signInWithWidth(wide));
+    QObject *helper = m_mainWindow->getWebButtonUiHelper(0);
+    QVERIFY(helper);
+    bool taken = false;
+    QVERIFY(QMetaObject::invokeMethod(helper, "handleLink", Q_RETURN_ARG(bool, taken), Q_ARG(QString, link)));
+    QCOMPARE(taken, opens);
+    QCOMPARE(tabs()->count(), opens ? 1 : 0);
+    if (opens) {
+        auto *tab = qobject_cast<WebTabData *>(tabs()->tabAt(0));
+        QVERIFY(tab);
+        QVERIFY(tab->isActiveTab());
+        QCOMPARE(tab->url(), link);
+        QVERIFY(tab->closeUi());
+        QTRY_COMPARE(tabs()->count(), 0);
+    }
 }
 
 void tst_WebAndSettingsTabArea::settingsOpenAsATabInSingleClickMode()
