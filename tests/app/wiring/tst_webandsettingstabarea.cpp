@@ -10,6 +10,7 @@
 #include "tests/support/SignedOutClient.h"
 #include "tests/support/TestProvider.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/tabs/SettingsTabData.h"
@@ -51,6 +52,7 @@ private slots:
     void addinsOpenRedirectAndCloseWebTabs();
     void webButtonLinksOpenAsWebTabs_data();
     void webButtonLinksOpenAsWebTabs();
+    void webButtonOpensItsPageInATab();
     void settingsOpenAsATabInSingleClickMode();
 
 private:
@@ -204,6 +206,32 @@ void tst_WebAndSettingsTabArea::webButtonLinksOpenAsWebTabs()
         QVERIFY(tab->closeUi());
         QTRY_COMPARE(tabs()->count(), 0);
     }
+}
+
+// A web button whose page opens in a tab: its left-pane button opens the
+// page as a web tab and leaves the view as it is.
+void tst_WebAndSettingsTabArea::webButtonOpensItsPageInATab()
+{
+    QVERIFY(m_client.provider()->changeAccount({{"configuration", QJsonObject{{"418", true}}},
+                                                {"context", QJsonObject{{"700", "https://news.example.test/{lang}/"},
+                                                                        {"720", true}}}}));
+    const auto noButton = qScopeGuard([this] {
+        m_client.provider()->changeAccount({{"configuration", QJsonObject()}, {"context", QJsonObject()}});
+    });
+    // Narrow: the tab's page loads without a web engine.
+    QVERIFY(signInWithWidth(wide));
+    m_mainWindow->resize(MainWindowController::MaxWidthExcludingTabs, m_mainWindow->height());
+    QTRY_VERIFY(!m_mainWindow->isTabAreaShown());
+    const int view = m_mainWindow->leftpaneButtonsModel()->activeView();
+    auto *leftPane = page()->findChild<QQuickItem *>(QStringLiteral("leftPane"));
+    QVERIFY(leftPane);
+    QVERIFY(QMetaObject::invokeMethod(leftPane, "activate", Q_ARG(QVariant, int(LeftPaneButtonsModel::Web)),
+                                      Q_ARG(QVariant, 0)));
+    QTRY_COMPARE(tabs()->count(), 1);
+    auto *tab = qobject_cast<WebTabData *>(tabs()->tabAt(0));
+    QVERIFY(tab);
+    QCOMPARE(tab->url(), QStringLiteral("https://news.example.test/en/"));
+    QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), view);
 }
 
 void tst_WebAndSettingsTabArea::settingsOpenAsATabInSingleClickMode()
