@@ -31,6 +31,8 @@ WebTabData *CommunicationsWindowManager::addWebTab(const QUrl &url, const QStrin
         return nullptr;
     }
     auto *tab = new WebTabData(url.toString(QUrl::FullyEncoded), this);
+    // Without a title of its own the tab is named by its page's host.
+    tab->setTitle(url.host());
     tab->setTitleOverride(WebTabData::oneLineTitle(title));
     // Placed before it is listed: the model files it once.
     tab->setType(TabData::MainWindowTab);
@@ -79,6 +81,7 @@ void CommunicationsWindowManager::updateWebTab(const QString &id, const QUrl &ur
         return;
     }
     tab->setUrl(url.toString(QUrl::FullyEncoded));
+    tab->setTitle(url.host());
     tab->setTitleOverride(WebTabData::oneLineTitle(title));
     emit tabReported(tab->id(), tab->title(), true);
 }

@@ -179,14 +179,16 @@ void TestWebAndSettingsTabs::titlesBecomeOneBoundedLine_data()
     QTest::newRow("markup stays text") << "<b>Portal</b>" << "<b>Portal</b>";
     QTest::newRow("lines joined") << "First\nsecond\r\nthird\u2028fourth" << "First second third fourth";
     QTest::newRow("tabs and spaces") << "\t  Portal \t page  " << "Portal page";
-    QTest::newRow("only breaks") << "\n\n" << "";
+    // Without a title the page's host names the tab.
+    QTest::newRow("none") << "" << "portal.lumeris.test";
+    QTest::newRow("only breaks") << "\n\n" << "portal.lumeris.test";
     QTest::newRow("at the bound") << QString(WebTabData::maxTitleLength, QChar('a'))
                                   << QString(WebTabData::maxTitleLength, QChar('a'));
     QTest::newRow("past the bound") << QString(10000, QChar('a'))
                                     << QString(WebTabData::maxTitleLength - 1, QChar('a')) + QChar(0x2026);
     // Breaks far beyond the bound are not looked at: the head is cut.
     QTest::newRow("huge with breaks")
-        << QString(10000, QChar('\n')) + QStringLiteral("tail") << QString();
+        << QString(10000, QChar('\n')) + QStringLiteral("tail") << QStringLiteral("portal.lumeris.test");
 }
 
 void TestWebAndSettingsTabs::titlesBecomeOneBoundedLine()
