@@ -26,6 +26,7 @@
 
 class Contact;
 class CoreAddinConnectors;
+class CoreAddinHostBase;
 class CoreConfiguration;
 class CoreListener;
 class CoreNetwork;
@@ -165,6 +166,9 @@ public:
     bool secondLinkEnabled = false;
     // The add-in side refuses to attach to accounts.
     bool addinAttachRefused = false;
+    // The add-in host attached to the signed-in account (the control
+    // commands' way to the add-ins' requests).
+    QPointer<CoreAddinHostBase> attachedAddinHost;
     // Logging switches the client hands over: detailed logging, the logging
     // switch of the diagnostic settings, and whether leaving detailed
     // logging is refused (CoreControl).

@@ -7631,4 +7631,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 und %2 weitere</translation>
     </message>
 </context>
+<context>
+    <name>SettingsTabData</name>
+    <message>
+        <location filename="../ui/sessions/tabs/SettingsTabData.cpp" line="+1" />
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
 </TS>

@@ -7641,4 +7641,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 i %2 innych</translation>
     </message>
 </context>
+<context>
+    <name>SettingsTabData</name>
+    <message>
+        <location filename="../ui/sessions/tabs/SettingsTabData.cpp" line="+1" />
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+</context>
 </TS>

@@ -1510,6 +1510,11 @@
         <source>Your provider offers no service home page.</source>
         <translation>Ihr Anbieter bietet keine Startseite des Dienstes an.</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+1" />
+        <source>The settings are open in a tab.</source>
+        <translation>Die Einstellungen sind in einem Tab geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>LiveMeetingDebugWindow</name>

@@ -1510,6 +1510,11 @@
         <source>Your provider offers no service home page.</source>
         <translation>Your provider offers no service home page.</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+1" />
+        <source>The settings are open in a tab.</source>
+        <translation>The settings are open in a tab.</translation>
+    </message>
 </context>
 <context>
     <name>LiveMeetingDebugWindow</name>

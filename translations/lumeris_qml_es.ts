@@ -1510,6 +1510,11 @@
         <source>Your provider offers no service home page.</source>
         <translation>Su proveedor no ofrece ninguna página de inicio del servicio.</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+1" />
+        <source>The settings are open in a tab.</source>
+        <translation>La configuración está abierta en una pestaña.</translation>
+    </message>
 </context>
 <context>
     <name>LiveMeetingDebugWindow</name>

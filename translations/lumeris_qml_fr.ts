@@ -1510,6 +1510,11 @@
         <source>Your provider offers no service home page.</source>
         <translation>Votre fournisseur ne propose aucune page d’accueil du service.</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+1" />
+        <source>The settings are open in a tab.</source>
+        <translation>Les paramètres sont ouverts dans un onglet.</translation>
+    </message>
 </context>
 <context>
     <name>LiveMeetingDebugWindow</name>

@@ -1510,6 +1510,11 @@
         <source>Your provider offers no service home page.</source>
         <translation>Il provider non offre alcuna pagina iniziale del servizio.</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+1" />
+        <source>The settings are open in a tab.</source>
+        <translation>Le impostazioni sono aperte in una scheda.</translation>
+    </message>
 </context>
 <context>
     <name>LiveMeetingDebugWindow</name>

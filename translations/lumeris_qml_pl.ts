@@ -1513,6 +1513,11 @@
         <source>Your provider offers no service home page.</source>
         <translation>Twój dostawca nie udostępnia strony głównej usługi.</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+1" />
+        <source>The settings are open in a tab.</source>
+        <translation>Ustawienia są otwarte na karcie.</translation>
+    </message>
 </context>
 <context>
     <name>LiveMeetingDebugWindow</name>

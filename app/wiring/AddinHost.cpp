@@ -48,18 +48,3 @@ void AddinHost::onCallModeChanged(int mode)
 {
     m_callMode = mode;
 }
-
-void AddinHost::onWebTabOpened(QObject *requester, const QString &tabId, const QUrl &url)
-{
-    // Web addresses may carry credentials: only the host is logged.
-    LOG(1) << "Add-ins told of web tab" << tabId << "for" << url.host() << "asked by"
-           << (requester ? requester->metaObject()->className() : "no requester");
-    m_lastOpenedWebTab = tabId;
-}
-
-void AddinHost::onTabReport(const QString &id, const QString &title, bool open)
-{
-    Q_UNUSED(title)
-    ++m_tabReportCount;
-    LOG(1) << "Add-ins told of tab" << id << (open ? "open" : "closed");
-}

@@ -33,19 +33,12 @@ public:
     bool styleFlag() const { return m_styleFlag; }
     int callMode() const { return m_callMode; }
     QVariantMap settingsValues() const { return m_settingsValues; }
-    int tabReportCount() const { return m_tabReportCount; }
-    // The id of the web tab opened last for the add-ins; empty before one.
-    QString lastOpenedWebTab() const { return m_lastOpenedWebTab; }
 
 signals:
     // An add-in asks for the client's main window.
     void showMainWindowRequested(bool activate);
     // An add-in asks for the client's current window (login or main).
     void showCurrentWindowRequested();
-    // Web tabs of the add-ins.
-    void webTabOpenRequested(QObject *requester, const QUrl &url, const QString &title);
-    void webTabUpdateRequested(const QString &id, const QUrl &url, const QString &title);
-    void webTabCloseRequested(const QString &id);
     // An add-in asks the sessions to follow the core's view mode.
     void viewModeRequested();
     // Requests of the add-ins to the account's session control.
@@ -63,14 +56,9 @@ public slots:
     void onSettingsValues(const QVariantMap &values) override;
     void onAccountValue(const QVariant &value) override;
     void onCallModeChanged(int mode);
-    void onTabReport(const QString &id, const QString &title, bool open);
-    // The web tab an add-in asked for is open: the add-ins learn its id.
-    void onWebTabOpened(QObject *requester, const QString &tabId, const QUrl &url);
 
 private:
     bool m_styleFlag = false;
     int m_callMode = 0;
     QVariantMap m_settingsValues;
-    int m_tabReportCount = 0;
-    QString m_lastOpenedWebTab;
 };

@@ -50,6 +50,29 @@ void CoreAddinHostBase::requestContent(int kind, bool flag)
     }
 }
 
+void CoreAddinHostBase::onTabReport(const QString &id, const QString &title, bool open)
+{
+    Q_UNUSED(title)
+    ++m_tabReportCount;
+    m_openTabs.removeAll(id);
+    if (open)
+        m_openTabs.append(id);
+    LOG_CAT(1, "core") << "Add-ins told of tab" << id << (open ? "open" : "closed");
+}
+
+void CoreAddinHostBase::onWebTabOpened(QObject *requester, const QString &tabId, const QUrl &url)
+{
+    // Web addresses may carry credentials: only the host is logged.
+    LOG_CAT(1, "core") << "Add-ins told of web tab" << tabId << "for" << url.host() << "asked by"
+                       << (requester ? requester->metaObject()->className() : "no requester");
+    m_lastOpenedWebTab = tabId;
+}
+
+CoreAddinHostBase *CoreAddinHostBase::attachedHost()
+{
+    return CoreProcessState::instance()->attachedAddinHost.data();
+}
+
 void CoreAddinHostBase::onPageRequested(QObject *page)
 {
     m_lastPage = page;
@@ -73,6 +96,7 @@ bool CoreAddinHostBase::attachAccount(const CoreHandle &context, CoreAccount *ac
     m_context = context;
     m_configuration = configuration;
     ++m_attachCount;
+    CoreProcessState::instance()->attachedAddinHost = this;
     LOG_CAT(2, "core") << "Add-ins attached to the account";
     return true;
 }
@@ -84,6 +108,8 @@ void CoreAddinHostBase::detachAccount()
     m_account.clear();
     m_context.release();
     m_configuration.clear();
+    if (CoreProcessState::instance()->attachedAddinHost == this)
+        CoreProcessState::instance()->attachedAddinHost.clear();
     LOG_CAT(2, "core") << "Add-ins detached from the account";
 }
 

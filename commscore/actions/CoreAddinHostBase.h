@@ -12,6 +12,8 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <QUrl>
 
 class CoreAccount;
 class CoreConfiguration;
@@ -66,7 +68,30 @@ public:
     // carries the flag); other kinds are ignored.
     void requestContent(int kind, bool flag = false);
 
+    // Control API: an add-in asks the client for a web tab with a title,
+    // redirects one of its tabs, or closes it. Requests before the client
+    // answers are the client's to refuse.
+    void requestWebTab(const QUrl &url, const QString &title) { emit webTabOpenRequested(this, url, title); }
+    void redirectWebTab(const QString &id, const QUrl &url, const QString &title)
+    {
+        emit webTabUpdateRequested(id, url, title);
+    }
+    void closeWebTab(const QString &id) { emit webTabCloseRequested(id); }
+
+    // What the client reported of its tabs: how many reports came, the id
+    // of the web tab opened last (empty before one), the tabs open now.
+    int tabReportCount() const { return m_tabReportCount; }
+    QString lastOpenedWebTab() const { return m_lastOpenedWebTab; }
+    QStringList openTabs() const { return m_openTabs; }
+
+    // The add-in host attached to an account now, or null.
+    static CoreAddinHostBase *attachedHost();
+
 signals:
+    // Web tabs of the add-ins.
+    void webTabOpenRequested(QObject *requester, const QUrl &url, const QString &title);
+    void webTabUpdateRequested(const QString &id, const QUrl &url, const QString &title);
+    void webTabCloseRequested(const QString &id);
     void linkRequested(const QString &link);
     // The add-ins' text for the user's own contact, and its withdrawal;
     // the client links them to the own contact's extension.
@@ -82,6 +107,10 @@ signals:
 
 public slots:
     virtual void onPageRequested(QObject *page);
+    // The client opened or closed a tab, or gave it another title.
+    void onTabReport(const QString &id, const QString &title, bool open);
+    // The web tab an add-in asked for is open: the add-ins learn its id.
+    void onWebTabOpened(QObject *requester, const QString &tabId, const QUrl &url);
 
 private:
     bool m_started = false;
@@ -92,4 +121,7 @@ private:
     int m_attachCount = 0;
     int m_retranslateCount = 0;
     int m_diagnosticsCount = 0;
+    int m_tabReportCount = 0;
+    QString m_lastOpenedWebTab;
+    QStringList m_openTabs;
 };

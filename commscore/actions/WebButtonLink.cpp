@@ -23,7 +23,7 @@ WebButtonLink::WebButtonLink(CoreAccount *context, CoreConfiguration *configurat
 {
     if (context && context->contextHandle()) {
         connect(context->contextHandle(), &AccountContext::valueChanged, this, [this](int key) {
-            if (key == UrlKeyBase + m_index || key == TooltipKeyBase + m_index)
+            if (key == UrlKeyBase + m_index || key == TooltipKeyBase + m_index || key == TabKeyBase + m_index)
                 emit changed();
         });
     }
@@ -51,6 +51,13 @@ bool WebButtonLink::isReady() const
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool WebButtonLink::opensInTab() const
+{
+    if (m_index < 0 || !m_context || !m_context->contextHandle())
+        return false;
+    return m_context->contextHandle()->value(TabKeyBase + m_index).toBool();
 }
 
 QString WebButtonLink::error() const

@@ -4,7 +4,9 @@
 // it knows the button's address and how it is opened. The address and the
 // tooltip come from the account's context (keys UrlKeyBase and
 // TooltipKeyBase plus the button's index); a button without an http or
-// https address is not ready and reports an error text.
+// https address is not ready and reports an error text. A true value under
+// TabKeyBase plus the index opens the button's page as a tab of the main
+// window instead of in the left pane.
 //
 // The texts may name a language: "{lang}" in the address is replaced by the
 // active language (the default language until one is set).
@@ -35,6 +37,7 @@ class WebButtonLink : public QObject
 public:
     static constexpr int UrlKeyBase = 700;
     static constexpr int TooltipKeyBase = 710;
+    static constexpr int TabKeyBase = 720;
 
     explicit WebButtonLink(QObject *parent = nullptr);
     WebButtonLink(CoreAccount *context, CoreConfiguration *configuration, const CoreServiceRef &service,
@@ -47,6 +50,8 @@ public:
     // (targetMain); the simulated provider opens every button so.
     bool direct() const { return true; }
     bool targetMain() const { return true; }
+    // The page opens as a tab of the main window.
+    bool opensInTab() const;
     QString error() const;
     bool isReady() const;
     QString tooltip() const;

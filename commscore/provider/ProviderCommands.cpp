@@ -2,6 +2,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAddinHostBase.h"
 #include "commscore/account/CoreRoomInformation.h"
 #include "commscore/extensions/CoreExtension.h"
 #include "commscore/extensions/CoreExtensionList.h"
@@ -254,6 +255,11 @@ const QVector<Entry> &table()
         {"connector", {{"name", Kind::Name}, {"text", Kind::Text}},
          "an add-in on this computer reports itself with a description (also before sign-in)"},
         {"connector-gone", {{"name", Kind::Name}}, "an add-in on this computer goes away (also before sign-in)"},
+        {"web-tab", {{"address", Kind::Text}, {"title", Kind::Name}},
+         "an add-in opens an http or https page as a tab of the main window with a title; answers the tab's id"},
+        {"web-tab-redirect", {{"tab", Kind::Text}, {"address", Kind::Text}, {"title", Kind::Name}},
+         "an add-in sends one of its web tabs (by id) to another address and title"},
+        {"web-tab-close", {{"tab", Kind::Text}}, "an add-in closes one of its web tabs (by id)"},
         {"home-hub", {{"address", Kind::Text}},
          "the provider sets the http or https address of the service's home hub page, or none (off)"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
@@ -775,6 +781,37 @@ bool ProviderCommands::argumentsOf(const QString &name, const QVariantMap &field
     return true;
 }
 
+// The add-ins' web tabs: the add-in host attached to the account asks, and
+// the client's answer (a tab opened, redirected or closed) is checked.
+static QString runWebTabCommand(const QString &name, const QStringList &arguments, CoreAccount *account,
+                                QString *outcome)
+{
+    CoreAddinHostBase *host = CoreAddinHostBase::attachedHost();
+    if (!host || host->attachedAccount() != account)
+        return QStringLiteral("the add-ins are not attached to the account");
+    if (name == QLatin1String("web-tab")) {
+        const QString before = host->lastOpenedWebTab();
+        host->requestWebTab(QUrl(arguments.at(0)), arguments.at(1));
+        if (host->lastOpenedWebTab() == before)
+            return QStringLiteral("the client opened no tab: the address is no http or https address");
+        if (outcome)
+            *outcome = QStringLiteral("tab %1").arg(host->lastOpenedWebTab());
+        return QString();
+    }
+    const QString tab = arguments.at(0);
+    if (!host->openTabs().contains(tab))
+        return QStringLiteral("no tab of the add-ins has that id");
+    if (name == QLatin1String("web-tab-close")) {
+        host->closeWebTab(tab);
+        return host->openTabs().contains(tab) ? QStringLiteral("the client kept the tab") : QString();
+    }
+    const int reports = host->tabReportCount();
+    host->redirectWebTab(tab, QUrl(arguments.at(1)), arguments.at(2));
+    return host->tabReportCount() == reports
+        ? QStringLiteral("the client kept the tab's page: the address is no http or https address")
+        : QString();
+}
+
 QString ProviderCommands::run(const QString &name, const QStringList &arguments, QString *outcome)
 {
     const QString problem = check(name, arguments);
@@ -1216,6 +1253,8 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name == QLatin1String("home-view")) {
         CoreSessionControl::signedIn()->requestNotification(CoreSessionControl::HomeViewNotification);
         done = true;
+    } else if (name.startsWith(QLatin1String("web-tab"))) {
+        return runWebTabCommand(name, arguments, account, outcome);
     } else if (name == QLatin1String("home-hub")) {
         const QString address = first == QLatin1String("off") ? QString() : first;
         CoreServiceBridge *bridge = account->serviceBridge();

@@ -71,6 +71,12 @@ Rectangle {
     }
 
     function activate(view, index) {
+        // A web button whose page opens in a tab leaves the view as it is.
+        if (view === Lumeris.LeftPaneButtonsModel.Web && typeof rootWindow !== "undefined" && rootWindow) {
+            var helper = rootWindow.getWebButtonUiHelper(index)
+            if (helper && helper.opensInTab && helper.handleLink())
+                return
+        }
         if (viewModel)
             viewModel.setActiveView(view, index)
     }

@@ -32,6 +32,9 @@ ColumnLayout {
     // The search results take the place of the view while there is text
     // to search for.
     property bool searchShown: false
+    // Whether the settings show as a tab of the tab area instead of here
+    // (single-click mode while the tab area is on screen).
+    readonly property bool settingsInTab: rootWindow.singleClickMode === true && rootWindow.tabAreaShown === true
     property var searchResults: null
     // The results come in groups (contacts, directory, messages), each
     // below its header: a page of the core's search groups.
@@ -748,11 +751,24 @@ ColumnLayout {
             text: qsTr("Your provider offers no service home page.") + area.frame.lc
         }
 
+        // In single-click mode the settings show as a tab of the tab area
+        // while that area is on screen.
         SettingsViewSlot {
             objectName: "settingsViewSlot"
             anchors.fill: parent
             frame: area.frame
             shown: area.activeView === Lumeris.LeftPaneButtonsModel.Settings && !area.searchShown
+                   && !area.settingsInTab
+        }
+
+        EmptyState {
+            objectName: "settingsInTabNote"
+            anchors.fill: parent
+            visible: area.activeView === Lumeris.LeftPaneButtonsModel.Settings && !area.searchShown
+                     && area.settingsInTab
+            frame: area.frame
+            icon: "settings"
+            text: qsTr("The settings are open in a tab.") + area.frame.lc
         }
     }
 }

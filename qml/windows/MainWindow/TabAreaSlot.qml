@@ -5,9 +5,9 @@ import Quorvane.Styles 2.0
 import "../CommunicationsWindow"
 
 // The tab area at the right of a wide main window, beside everything below
-// the menu bar: a strip with one tab per session or creation tab (newest first; its title,
+// the menu bar: a strip with one tab per session, creation, web or settings tab (newest first; its title,
 // the active tab marked, a tab that wants attention marked with a dot, a
-// close button), and the active tab's session or creation page below it. It follows
+// close button), and the active tab's page below it. It follows
 // rootWindow.tabbedCommunicationsModel: clicking a tab makes it active, the
 // next-tab and previous-tab commands step through the tabs (wrapping at the
 // ends), a tab dragged sideways moves to where it is dropped, a tab dragged
@@ -318,6 +318,8 @@ Rectangle {
                                 id: closeButton
 
                                 objectName: "tabCloseButton"
+                                // The settings tab goes when the settings are left.
+                                visible: model.itemType !== 3
                                 implicitWidth: 24
                                 implicitHeight: 24
                                 icon.source: tabArea.frame.iconPrefix + "components/inputs/close_normal.png"
@@ -543,7 +545,7 @@ Rectangle {
                     objectName: "tabPageLoader"
                     anchors.fill: parent
                     readonly property int itemType: model.itemType
-                    active: (itemType === 0 || itemType === 1) && tabData !== null
+                    active: itemType >= 0 && itemType <= 3 && tabData !== null
                             && (tabData.isActiveTab || (lastActive > 0 && lastActive >= tabArea.loadedPagesFrom))
                     visible: tabData !== null && tabData.isActiveTab
                     Component.onCompleted: {
@@ -559,7 +561,21 @@ Rectangle {
                         }
                     }
 
-                    sourceComponent: itemType === 1 ? creationPageComponent : sessionPageComponent
+                    sourceComponent: [sessionPageComponent, creationPageComponent, webPageComponent,
+                                      settingsPageComponent][itemType]
+
+                    // The settings tab closes when the settings view is left
+                    // or single-click mode ends, whether its page is loaded
+                    // or not.
+                    Connections {
+                        target: pageLoader.itemType === 3 ? rootWindow : null
+                        ignoreUnknownSignals: true
+                        function onLeavingSettingsTab() { pageLoader.tabData.closeSettings() }
+                        function onSingleClickModeChanged(on) {
+                            if (!on)
+                                pageLoader.tabData.closeSettings()
+                        }
+                    }
 
                     Component {
                         id: sessionPageComponent
@@ -579,6 +595,28 @@ Rectangle {
                             objectName: "tabCreationPage"
                             frame: tabArea.frame
                             creationData: model.creationUiData
+                        }
+                    }
+
+                    Component {
+                        id: webPageComponent
+
+                        WebView {
+                            objectName: "tabWebPage"
+                            frame: tabArea.frame
+                            shown: pageLoader.visible
+                            title: model.webTabData ? model.webTabData.title : ""
+                            address: model.webTabData ? model.webTabData.url : ""
+                        }
+                    }
+
+                    Component {
+                        id: settingsPageComponent
+
+                        SettingsViewSlot {
+                            objectName: "tabSettingsPage"
+                            frame: tabArea.frame
+                            shown: pageLoader.visible
                         }
                     }
                 }

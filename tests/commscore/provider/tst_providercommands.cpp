@@ -10,6 +10,7 @@
 #include "commscore/services/CoreService.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAddinHostBase.h"
 #include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/CoreUserRequests.h"
@@ -123,6 +124,7 @@ private slots:
     void targetsMustExist_data();
     void targetsMustExist();
     void commandsReachTheAccount();
+    void webTabCommandsReachTheAddins();
     void ringAndLocationsFromTheOtherSide();
     void pendingEntriesComeAndGo();
     void filesAreOfferedAndBrokenOff();
@@ -239,6 +241,14 @@ void TestProviderCommands::check_data()
     QTest::newRow("contacts read-only") << "contacts-editable" << QStringList{"off"} << "";
     QTest::newRow("contacts editable maybe") << "contacts-editable" << QStringList{"maybe"} << "neither";
     QTest::newRow("directory person") << "directory-person" << QStringList{"Ines Varga", "+1 555 0199"} << "";
+    QTest::newRow("web tab") << "web-tab" << QStringList{"https://portal.example.test/", "Portal"} << "";
+    QTest::newRow("web tab without a title") << "web-tab" << QStringList{"https://portal.example.test/", " "}
+                                             << "the title is empty";
+    QTest::newRow("web tab, long title") << "web-tab" << QStringList{"https://portal.example.test/", QString(257, 't')}
+                                         << "the title is longer than 256";
+    QTest::newRow("web tab redirect") << "web-tab-redirect" << QStringList{"{1}", "https://b.example.test/", "B"}
+                                      << "";
+    QTest::newRow("web tab close without a tab") << "web-tab-close" << QStringList() << "takes 1 arguments, not 0";
     QTest::newRow("directory person without a number") << "directory-person" << QStringList{"Ines Varga", "call me"}
                                                        << "no phone number";
     QTest::newRow("directory person without a name") << "directory-person" << QStringList{" ", "+1 555 0199"}
@@ -416,6 +426,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("remote hold no session") << "remote-hold" << QStringList{"41", "on"};
     QTest::newRow("caller info no session") << "caller-info" << QStringList{"41", "https://crm.example.test/"};
     QTest::newRow("web pop no session") << "web-pop" << QStringList{"41", "+1 555 0100"};
+    // No add-in host is attached in these tests.
+    QTest::newRow("web tab without add-ins") << "web-tab" << QStringList{"https://portal.example.test/", "Portal"};
     QTest::newRow("nothing parked in the slot") << "park-pickup" << QStringList{"701"};
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
     QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
@@ -477,6 +489,51 @@ void TestProviderCommands::creationRequestsAreRefusedOnce()
     CoreGroupList *groups = CoreGroupList::forContext(account()->contextHandle());
     QCOMPARE(groups->createGroup(QStringLiteral("Team"), {}, -1, 0), 9);
     QCOMPARE(groups->createGroup(QStringLiteral("Team"), {}, -1, 0), 0);
+}
+
+void TestProviderCommands::webTabCommandsReachTheAddins()
+{
+    QVERIFY(signIn("[]"));
+    CoreAddinHostBase host;
+    host.startAddinHost();
+    QVERIFY(host.attachAccount(CoreHandle(account()->contextHandle()), account(), account()->configuration()));
+    // The client's side as far as the add-ins see it: http and https pages
+    // open and are redirected; a closed tab is reported closed.
+    int next = 0;
+    connect(&host, &CoreAddinHostBase::webTabOpenRequested, &host,
+            [&](QObject *requester, const QUrl &url, const QString &title) {
+                if (url.scheme() != QLatin1String("https"))
+                    return;
+                const QString id = QStringLiteral("tab-%1").arg(++next);
+                host.onTabReport(id, title, true);
+                host.onWebTabOpened(requester, id, url);
+            });
+    connect(&host, &CoreAddinHostBase::webTabUpdateRequested, &host,
+            [&](const QString &id, const QUrl &url, const QString &title) {
+                if (url.scheme() == QLatin1String("https"))
+                    host.onTabReport(id, title, true);
+            });
+    connect(&host, &CoreAddinHostBase::webTabCloseRequested, &host,
+            [&](const QString &id) { host.onTabReport(id, QString(), false); });
+
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("web-tab", {"https://portal.example.test/", "Portal"}, &outcome), QString());
+    QCOMPARE(outcome, QStringLiteral("tab tab-1"));
+    QCOMPARE(ProviderCommands::run("web-tab", {"file:///etc/passwd", "Files"}),
+             QStringLiteral("the client opened no tab: the address is no http or https address"));
+    QCOMPARE(ProviderCommands::run("web-tab-redirect", {"tab-1", "https://b.example.test/", "B"}), QString());
+    QCOMPARE(ProviderCommands::run("web-tab-redirect", {"tab-1", "javascript:alert(1)", "B"}),
+             QStringLiteral("the client kept the tab's page: the address is no http or https address"));
+    QCOMPARE(ProviderCommands::run("web-tab-redirect", {"tab-9", "https://b.example.test/", "B"}),
+             QStringLiteral("no tab of the add-ins has that id"));
+    QCOMPARE(ProviderCommands::run("web-tab-close", {"tab-1"}), QString());
+    QCOMPARE(host.openTabs(), QStringList());
+    QCOMPARE(ProviderCommands::run("web-tab-close", {"tab-1"}), QStringLiteral("no tab of the add-ins has that id"));
+
+    // Detached, the add-ins take no requests.
+    host.detachAccount();
+    QCOMPARE(ProviderCommands::run("web-tab", {"https://portal.example.test/", "Portal"}),
+             QStringLiteral("the add-ins are not attached to the account"));
 }
 
 void TestProviderCommands::participantCommandsReachTheConference()

@@ -456,6 +456,9 @@ public slots:
     void setMainWindowFocused(bool focused);
     void setTimelineRefreshSuspended(bool suspended);
     void openWebTab(const QString &url);
+    // Single-click mode shows the settings as a tab; the settings page
+    // closes it again when the settings view is left.
+    void openSettingsTab();
     void rememberAlertState();
     void raiseForAlert(const QString &sessionId, bool *raised = nullptr);
     void clearAlertState();

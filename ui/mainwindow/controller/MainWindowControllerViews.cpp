@@ -161,7 +161,16 @@ void MainWindowController::onSingleClickModeChanged()
     const bool on = singleClickMode();
     emit singleClickModeChanged(on);
     if (on && m_leftpaneButtonsModel && activeView() == SettingsView)
-        logPending("Opening the settings as a tab", "the communications window manager's settings tab");
+        openSettingsTab();
+}
+
+void MainWindowController::openSettingsTab()
+{
+    if (!m_communicationsWindowManager) {
+        LOG(4) << "No communications window manager: the settings cannot open as a tab";
+        return;
+    }
+    m_communicationsWindowManager->openSettingsTab();
 }
 
 void MainWindowController::updateActiveCommsFilterMode()
@@ -227,7 +236,7 @@ void MainWindowController::onActiveViewChanged(int view)
     if (view == SettingsView) {
         CoreNavigation::reportViewInFront(QString::fromLatin1(settingsViewRecord));
         if (singleClickMode())
-            logPending("Opening the settings as a tab", "the communications window manager's settings tab");
+            openSettingsTab();
     }
 
     // Back at the contacts, the call with the contact chosen last comes to

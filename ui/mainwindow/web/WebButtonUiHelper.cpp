@@ -52,6 +52,33 @@ bool WebButtonUiHelper::canShow() const
     return m_handler && m_handler->isReady() && isWebAddress(QUrl(m_handler->configUrl()));
 }
 
+bool WebButtonUiHelper::opensInTab() const
+{
+    return m_handler && m_handler->opensInTab();
+}
+
+bool WebButtonUiHelper::delegatesLocallyAllowed(const QString &address)
+{
+    const int separator = address.indexOf(QLatin1Char(':'));
+    if (separator <= 0)
+        return false;
+    const QStringRef scheme = address.leftRef(separator);
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+bool WebButtonUiHelper::handleLink()
+{
+    if (!opensInTab())
+        return false;
+    const QString address = canShow() ? m_handler->configUrl() : QString();
+    if (!delegatesLocallyAllowed(address)) {
+        LOG(4) << "Web button" << m_index << "has no page to open in a tab";
+        return false;
+    }
+    emit openLinkRequested(address);
+    return true;
+}
+
 bool WebButtonUiHelper::handleLink(const QString &link)
 {
     const QUrl url(link.trimmed(), QUrl::StrictMode);

@@ -1013,11 +1013,6 @@ void CommunicationsWindowManager::onCommsTabAttached(CommsSessionUiData *uiData)
 
 // --- other tabs and requests --------------------------------------------------------
 
-QStringList CommunicationsWindowManager::webTabIds() const
-{
-    return m_webTabIds;
-}
-
 CommunicationsWindowMenuActions *CommunicationsWindowManager::menuActionsForSession(QObject *session) const
 {
     CommsSessionUiData *data = findSessionUiData(qobject_cast<CommunicationSession *>(session));
@@ -1062,51 +1057,6 @@ void CommunicationsWindowManager::removeTab(QObject *tab)
 {
     if (m_tabsModel)
         m_tabsModel->forgetTab(tab);
-}
-
-void CommunicationsWindowManager::openWebTab(const QString &url)
-{
-    const QUrl address(url, QUrl::StrictMode);
-    if (!isWebAddress(address)) {
-        LOG(3) << "Web tab refused for an address of scheme" << address.scheme();
-        return;
-    }
-    openWebTabWithTitle(nullptr, address, QString());
-    LOG(2) << "The web tab waits for the communications window's tabs to show it";
-}
-
-void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title)
-{
-    const QString id = QStringLiteral("web-%1").arg(m_nextWebTab++);
-    m_webTabIds.append(id);
-    // Web addresses may carry credentials: only the host is logged.
-    LOG(2) << "Web tab" << id << "for" << url.host();
-    emit tabReported(id, title, true);
-    emit webTabOpened(requester, id, url);
-}
-
-void CommunicationsWindowManager::updateWebTab(const QString &id, const QUrl &url, const QString &title)
-{
-    if (!m_webTabIds.contains(id)) {
-        LOG(3) << "No web tab" << id << "to update";
-        return;
-    }
-    LOG(1) << "Web tab" << id << "now shows" << url.host();
-    emit tabReported(id, title, true);
-}
-
-void CommunicationsWindowManager::closeTab(const QString &id)
-{
-    if (!m_webTabIds.removeOne(id)) {
-        LOG(3) << "No tab" << id << "to close";
-        return;
-    }
-    emit tabReported(id, QString(), false);
-}
-
-void CommunicationsWindowManager::applyCoreViewMode()
-{
-    LOG(1) << "The core's view mode applies to" << m_sessions.size() << "sessions";
 }
 
 void CommunicationsWindowManager::setMainWindowFlag(bool on)

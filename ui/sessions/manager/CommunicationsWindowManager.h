@@ -21,6 +21,8 @@ class CommsSessionListModel;
 class CommsSessionUiData;
 class CommunicationsWindow;
 class CreationUiData;
+class SettingsTabData;
+class WebTabData;
 class TabbedCommunicationsModel;
 class CommunicationsWindowMenuActions;
 class CommunicationSession;
@@ -96,8 +98,7 @@ public:
 
     // Whether any of the manager's detached windows is kept always on top.
     bool anyWindowAlwaysOnTop() const;
-    // The web tabs the add-ins and the main window opened and not closed,
-    // by id.
+    // The ids of the web tabs in the tab bar, in tab order.
     QStringList webTabIds() const;
 
     // The call-menu actions of a communication session's UI data; null for
@@ -178,7 +179,11 @@ public slots:
     // (a tab while the main window shows tabs); the other modes place
     // nothing.
     void onShowModeChanged(int mode);
-    // Requests of the add-ins.
+    // Requests of the add-ins: a web tab with a title, made active at the
+    // front of the tab bar (reported back through webTabOpened); a running
+    // web tab redirected; a tab closed and, when it is a web tab, deleted.
+    // Only http and https addresses open or redirect a tab; the title is
+    // shown as one plain line.
     void openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title);
     void updateWebTab(const QString &id, const QUrl &url, const QString &title);
     void closeTab(const QString &id);
@@ -198,9 +203,13 @@ public slots:
     void onCreationTabDetached();
     // A creation tab went (its destruction).
     void removeTab(QObject *tab);
-    // Opens a web tab for an http or https address (others are refused and
-    // logged); the tab's id is kept like the add-ins' tabs.
-    void openWebTab(const QString &url);
+    // Opens a web tab for an http or https address at the front of the tab
+    // bar, made active (others are refused and logged: null). The tab is
+    // deleted when it asks to close.
+    WebTabData *openWebTab(const QString &url);
+    // Opens the settings as a tab at the front of the tab bar; every call
+    // adds one. The tab is removed and deleted when it asks to close.
+    SettingsTabData *openSettingsTab();
     // Follows a boolean state of the main window.
     void setMainWindowFlag(bool on);
     // A session's content changed (a chat, call or share started or
@@ -279,6 +288,12 @@ private:
     // kept choice, unless the provider leaves the pane to the core's
     // participants-pane switch and that is off.
     void openGroupCallPane(CommsSessionUiData *uiData);
+    // A new web tab in the tab bar, or null for an address that is no web
+    // address.
+    WebTabData *addWebTab(const QUrl &url, const QString &title);
+    WebTabData *findWebTab(const QString &id) const;
+    // A web tab asked to close itself (sender).
+    void onWebTabCloseRequested();
 
     CommsSessionListModel *m_sessionListModel = nullptr;
     TabbedCommunicationsModel *m_tabsModel = nullptr;
@@ -299,10 +314,8 @@ private:
     NotificationWindowTracker *m_notificationTracker = nullptr;
     QPointer<CoreAccount> m_coreContext;
     CoreHandle m_coreInterface;
-    QList<QString> m_webTabIds;
     CommsSessionController *m_sessionController = nullptr;
     // The account's requests to the user.
     CommsNotificationController *m_notificationController = nullptr;
-    int m_nextWebTab = 1;
     bool m_mainWindowFlag = false;
 };

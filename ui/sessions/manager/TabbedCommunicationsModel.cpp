@@ -8,6 +8,7 @@
 #include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/tabs/SettingsTabData.h"
 #include "ui/sessions/tabs/TabData.h"
+#include "ui/sessions/tabs/WebTabData.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QWindow>
@@ -18,6 +19,7 @@ TabbedCommunicationsModel::TabbedCommunicationsModel(QObject *parent)
     qRegisterMetaType<TabData *>("TabData*");
     qRegisterMetaType<CommsSessionUiData *>("CommsSessionUiData*");
     qRegisterMetaType<SettingsTabData *>("SettingsTabData*");
+    qRegisterMetaType<WebTabData *>("WebTabData*");
 }
 
 TabbedCommunicationsModel::~TabbedCommunicationsModel() = default;
@@ -35,6 +37,8 @@ int TabbedCommunicationsModel::tabKind(const QObject *tab)
         return CreationUiTab;
     if (qobject_cast<const SettingsTabData *>(tab))
         return SettingsTab;
+    if (qobject_cast<const WebTabData *>(tab))
+        return WebTab;
     return -1;
 }
 
@@ -57,8 +61,7 @@ QVariant TabbedCommunicationsModel::data(const QModelIndex &index, int role) con
     case CreationUiDataRole:
         return QVariant::fromValue(static_cast<QObject *>(qobject_cast<CreationUiData *>(tab)));
     case WebTabDataRole:
-        // Web tabs have no tab object of their own yet.
-        return QVariant::fromValue(static_cast<QObject *>(nullptr));
+        return QVariant::fromValue(static_cast<QObject *>(qobject_cast<WebTabData *>(tab)));
     case SettingsTabDataRole:
         return QVariant::fromValue(qobject_cast<SettingsTabData *>(tab));
     default:

@@ -24,6 +24,8 @@ private slots:
     void showsOnlyAWebAddress();
     void clickedLinks_data();
     void clickedLinks();
+    void buttonOpensItsPageInATab_data();
+    void buttonOpensItsPageInATab();
     void withoutHandler();
 
 private:
@@ -121,6 +123,45 @@ void TestWebButtonUiHelper::clickedLinks()
         QCOMPARE(links.at(0).at(0).toString(), opened);
 }
 
+void TestWebButtonUiHelper::buttonOpensItsPageInATab_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QVariant>("inTab");
+    QTest::addColumn<QString>("opened");
+
+    QTest::newRow("tab") << "https://apps.lumeris.test/{lang}/news" << QVariant(true)
+                         << "https://apps.lumeris.test/en/news";
+    QTest::newRow("tab, http") << "http://apps.lumeris.test/" << QVariant(true) << "http://apps.lumeris.test/";
+    QTest::newRow("left pane") << "https://apps.lumeris.test/" << QVariant(false) << "";
+    QTest::newRow("not configured") << "https://apps.lumeris.test/" << QVariant() << "";
+    // Only web pages load inside the client, in a tab too.
+    QTest::newRow("tab, local file") << "file:///etc/passwd" << QVariant(true) << "";
+    QTest::newRow("tab, upper-case scheme") << "HTTPS://apps.lumeris.test/" << QVariant(true) << "";
+    QTest::newRow("tab, no address") << "" << QVariant(true) << "";
+}
+
+void TestWebButtonUiHelper::buttonOpensItsPageInATab()
+{
+    QFETCH(QString, configured);
+    QFETCH(QVariant, inTab);
+    QFETCH(QString, opened);
+    const int index = 1;
+    CoreAccount *account = m_core.session()->account();
+    account->contextHandle()->setValue(WebButtonLink::UrlKeyBase + index, configured);
+    account->contextHandle()->setValue(WebButtonLink::TabKeyBase + index, inTab);
+    WebButtonHandler handler(account, account->configuration(), CoreServiceRef(), QStringLiteral("en"), index);
+    WebButtonUiHelper helper(&handler, nullptr);
+    QSignalSpy links(&helper, &WebButtonUiHelper::openLinkRequested);
+
+    QCOMPARE(helper.opensInTab(), inTab.toBool());
+    QCOMPARE(helper.handleLink(), !opened.isEmpty());
+    QCOMPARE(links.count(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty())
+        QCOMPARE(links.at(0).at(0).toString(), opened);
+    account->contextHandle()->setValue(WebButtonLink::UrlKeyBase + index, QVariant());
+    account->contextHandle()->setValue(WebButtonLink::TabKeyBase + index, QVariant());
+}
+
 void TestWebButtonUiHelper::withoutHandler()
 {
     WebButtonUiHelper helper(nullptr, nullptr);
@@ -130,6 +171,10 @@ void TestWebButtonUiHelper::withoutHandler()
     QSignalSpy links(&helper, &WebButtonUiHelper::openLinkRequested);
     // Links are judged by themselves, handler or not.
     QVERIFY(helper.handleLink(QStringLiteral("https://apps.lumeris.test/")));
+    QCOMPARE(links.count(), 1);
+    // The button itself has no page without its handler.
+    QVERIFY(!helper.opensInTab());
+    QVERIFY(!helper.handleLink());
     QCOMPARE(links.count(), 1);
 }
 

@@ -1,0 +1,127 @@
+// The web and settings tabs of the communications window manager.
+
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "ui/framework/text/WebAddress.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/tabs/SettingsTabData.h"
+#include "ui/sessions/tabs/WebTabData.h"
+
+#include <QUuid>
+
+QStringList CommunicationsWindowManager::webTabIds() const
+{
+    QStringList ids;
+    for (int row = 0; row < m_tabsModel->count(); ++row) {
+        if (auto *tab = qobject_cast<WebTabData *>(m_tabsModel->tabAt(row)))
+            ids.append(tab->id());
+    }
+    return ids;
+}
+
+WebTabData *CommunicationsWindowManager::addWebTab(const QUrl &url, const QString &title)
+{
+    if (!isWebAddress(url)) {
+        // Anything but http and https could start a program or open a local
+        // file inside the client.
+        LOG(4) << "Web tab refused for an address of scheme" << url.scheme() << "and length"
+               << url.toString().size();
+        return nullptr;
+    }
+    auto *tab = new WebTabData(url.toString(QUrl::FullyEncoded), this);
+    // Without a title of its own the tab is named by its page's host.
+    tab->setTitle(url.host());
+    tab->setTitleOverride(WebTabData::oneLineTitle(title));
+    // Placed before it is listed: the model files it once.
+    tab->setType(TabData::MainWindowTab);
+    CHECKED_CONNECT(tab, &TabData::closeTab, this, &CommunicationsWindowManager::onWebTabCloseRequested);
+    m_tabsModel->addTab(tab, 0);
+    // Web addresses may carry credentials: only the host is logged.
+    LOG(2) << "Web tab" << tab->id() << "for" << url.host();
+    emit tabReported(tab->id(), tab->title(), true);
+    return tab;
+}
+
+WebTabData *CommunicationsWindowManager::openWebTab(const QString &url)
+{
+    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    WebTabData *tab = addWebTab(address, QString());
+    if (tab)
+        emit webTabOpened(nullptr, tab->id(), address);
+    return tab;
+}
+
+void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title)
+{
+    LOG(1) << "Web tab asked for" << url.host() << "with a title of length" << title.size();
+    if (WebTabData *tab = addWebTab(url, title))
+        emit webTabOpened(requester, tab->id(), url);
+}
+
+WebTabData *CommunicationsWindowManager::findWebTab(const QString &id) const
+{
+    const QUuid identifier(id);
+    if (identifier.isNull())
+        return nullptr;
+    return qobject_cast<WebTabData *>(m_tabsModel->findTab(identifier));
+}
+
+void CommunicationsWindowManager::updateWebTab(const QString &id, const QUrl &url, const QString &title)
+{
+    LOG(1) << "Web tab" << id << "asked to show" << url.host();
+    WebTabData *tab = findWebTab(id);
+    if (!tab) {
+        LOG(2) << "No web tab" << id << "to update";
+        return;
+    }
+    if (!isWebAddress(url)) {
+        LOG(4) << "Web tab" << id << "not redirected to an address of scheme" << url.scheme();
+        return;
+    }
+    tab->setUrl(url.toString(QUrl::FullyEncoded));
+    tab->setTitle(url.host());
+    tab->setTitleOverride(WebTabData::oneLineTitle(title));
+    emit tabReported(tab->id(), tab->title(), true);
+}
+
+void CommunicationsWindowManager::closeTab(const QString &id)
+{
+    LOG(1) << "Tab" << id << "asked to close";
+    WebTabData *tab = findWebTab(id);
+    if (!tab) {
+        LOG(2) << "No web tab" << id << "to close";
+        return;
+    }
+    m_tabsModel->removeTab(tab);
+    emit tabReported(tab->id(), QString(), false);
+    // Nothing reopens a closed web tab: it goes once its signals are done.
+    tab->deleteLater();
+}
+
+void CommunicationsWindowManager::onWebTabCloseRequested()
+{
+    auto *tab = qobject_cast<WebTabData *>(sender());
+    if (!tab || m_tabsModel->rowOf(tab) < 0)
+        return;
+    LOG(1) << "Web tab" << tab->id() << "closed by the user";
+    m_tabsModel->removeTab(tab);
+    emit tabReported(tab->id(), QString(), false);
+    tab->deleteLater();
+}
+
+SettingsTabData *CommunicationsWindowManager::openSettingsTab()
+{
+    auto *tab = new SettingsTabData(this);
+    tab->setType(TabData::MainWindowTab);
+    CHECKED_CONNECT(tab, &TabData::closeTab, m_tabsModel, &TabbedCommunicationsModel::closeSettingsTab);
+    m_tabsModel->addTab(tab, 0);
+    LOG(2) << "Settings tab" << tab->id() << "opened";
+    return tab;
+}
+
+void CommunicationsWindowManager::applyCoreViewMode()
+{
+    LOG(1) << "The core's view mode applies to" << m_sessions.size() << "sessions";
+}
