@@ -80,13 +80,19 @@ Window {
             model: errorInfoModel
         }
 
-        CreationPage {
-            objectName: "windowCreationPage"
+        // Made only in a creation tab's own window: a session window has no
+        // use for a hidden form and its contact card.
+        Loader {
+            objectName: "windowCreationPageLoader"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: rootWindow.isCreationWindow
-            frame: page
-            creationData: rootWindow.isCreationWindow && typeof creationUiData !== "undefined" ? creationUiData : null
+            active: rootWindow.isCreationWindow
+            visible: active
+            sourceComponent: CreationPage {
+                objectName: "windowCreationPage"
+                frame: page
+                creationData: typeof creationUiData !== "undefined" ? creationUiData : null
+            }
         }
 
         SessionPage {
