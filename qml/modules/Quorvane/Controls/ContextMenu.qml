@@ -87,6 +87,15 @@ Menu {
         function onCountChanged() { menu.rebuild() }
     }
 
+    // An open submenu follows its model too, or a model that is emptied and
+    // filled again would leave it an empty strip. Once per change, however
+    // many rows the change brings.
+    Connections {
+        target: menu.submenuWindow ? menu.submenuWindow.menuModel : null
+        ignoreUnknownSignals: true
+        function onCountChanged() { Qt.callLater(menu.refreshSubmenu) }
+    }
+
     Component {
         id: entryComponent
         // The guards keep the bindings quiet while a menu is taken down.
@@ -204,6 +213,11 @@ Menu {
         }
         if (byKeyboard && window.currentIndex < 0)
             window.moveCurrent(1)
+    }
+
+    function refreshSubmenu() {
+        if (submenuWindow && submenuWindow.visible && submenuWindow.menuModel)
+            submenuWindow.setRows(shownItemsOf(submenuWindow.menuModel))
     }
 
     function closeSubmenu() {

@@ -109,6 +109,8 @@ private slots:
     void frameShowsTheWindowsMenu();
     void choosingAnEntryRunsItsAction();
     void submenuOpensBesideItsMenu();
+    void openSubmenuFollowsItsModel_data();
+    void openSubmenuFollowsItsModel();
     void entriesAreAsWideAsTheirTexts();
     void entriesFollowTextsChangingTogether_data();
     void entriesFollowTextsChangingTogether();
@@ -397,6 +399,59 @@ void TestQuorvaneControls::submenuOpensBesideItsMenu()
 
 // Menus and submenus take the width of their widest entry (text, shortcut
 // and arrow): no entry is elided.
+void TestQuorvaneControls::openSubmenuFollowsItsModel_data()
+{
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("emptied and filled with more") << 3;
+    QTest::newRow("emptied and filled with fewer") << 1;
+    QTest::newRow("emptied") << 0;
+}
+
+// A submenu whose model is emptied and filled again while it is open (a
+// provider's new list) shows the new entries, as high as they need.
+void TestQuorvaneControls::openSubmenuFollowsItsModel()
+{
+    QFETCH(int, rowsAfter);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("Locations")), -1);
+    auto *submodel = new MenuModel(more, -1);
+    for (const QString &text : {QStringLiteral("Home office"), QStringLiteral("Cabin")})
+        submodel->insertItem(submodel->createItem(text), -1);
+    more->setMenuModel(submodel);
+
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *submenu = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(submenu);
+    QTRY_VERIFY(submenu->isVisible());
+    QTRY_COMPARE(submenu->property("rows").toList().size(), 2);
+    const int twoRowsHigh = submenu->height();
+
+    submodel->clear();
+    QStringList texts;
+    for (int i = 0; i < rowsAfter; ++i) {
+        texts << QStringLiteral("Location %1").arg(i + 1);
+        submodel->insertItem(submodel->createItem(texts.last()), -1);
+    }
+    QTRY_COMPARE(submenu->property("rows").toList().size(), rowsAfter);
+    QVERIFY(submenu->isVisible());
+    const QVariantList rows = submenu->property("rows").toList();
+    for (int i = 0; i < rowsAfter; ++i)
+        QCOMPARE(rows.at(i).value<QObject *>()->property("text").toString(), texts.at(i));
+    if (rowsAfter > 2)
+        QTRY_VERIFY(submenu->height() > twoRowsHigh);
+    else
+        QTRY_VERIFY(submenu->height() < twoRowsHigh);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
 void TestQuorvaneControls::entriesAreAsWideAsTheirTexts()
 {
     std::unique_ptr<QmlWindow> window = showFrame();
