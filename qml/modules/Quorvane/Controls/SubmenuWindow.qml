@@ -50,8 +50,10 @@ Window {
     }
 
     // Shows `list` (MenuBarItems, null for a separator) from now on, as
-    // wide as its widest entry.
+    // wide as its widest entry. A submenu open from an earlier row closes:
+    // its row may be gone.
     function setRows(list) {
+        closeSubmenu()
         currentIndex = -1
         rows = list
         takeWidestEntry()

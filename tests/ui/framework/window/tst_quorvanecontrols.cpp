@@ -158,6 +158,7 @@ private slots:
     void thirdLevelOpens();
     void thirdLevelCloses_data();
     void thirdLevelCloses();
+    void thirdLevelClosesWhenItsMenuChanges();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -887,6 +888,37 @@ void TestQuorvaneControls::thirdLevelCloses()
     QTRY_VERIFY(!isOpen(menu));
     QVERIFY(!second->isVisible());
     QVERIFY(!third->isVisible());
+}
+
+// The submenu a submenu opened closes when that submenu's entries change
+// (the entry that opened it may be gone); the submenu shows the new ones.
+void TestQuorvaneControls::thirdLevelClosesWhenItsMenuChanges()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    ThreeLevels menus;
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &menus.top);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *second = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(second);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *third = qobject_cast<QQuickWindow *>(second->property("submenuWindow").value<QObject *>());
+    QVERIFY(third);
+    QTRY_VERIFY(third->isVisible());
+
+    MenuModel *secondModel = menus.contacts->menuModel();
+    secondModel->insertItem(secondModel->createItem(QStringLiteral("Video Call")), -1);
+    QTRY_COMPARE(second->property("rows").toList().size(), 3);
+    QVERIFY(!third->isVisible());
+    QVERIFY(second->isVisible());
+    QVERIFY(isOpen(menu));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
 }
 
 QTEST_MAIN(TestQuorvaneControls)
