@@ -14,6 +14,8 @@
 //   - switching to the contacts, sorting them all again for another
 //     language (the longest turn of the GUI thread meanwhile, and the wait
 //     for the new order), select-all and reading the selection back;
+//   - opening the menu bar's Contacts menu with every contact selected and
+//     with one;
 //   - typing into the main window's search, one key at a time: the slowest
 //     key and the first, each to the frame that shows its results;
 //   - the longest frame, the 99th percentile and the median while the
@@ -374,6 +376,12 @@ int main(int argc, char **argv)
                           selectionBudgetMs, how + QStringLiteral(", %1 rows").arg(value(figures, "contact-count")));
         BenchReport::line("read the selection back, " + n, value(figures, "selection-read-ms"), "ms", budget,
                           selectionBudgetMs, how + QStringLiteral(", %1 objects").arg(value(figures, "selected-count")));
+        BenchReport::line("open the Contacts menu, all selected, " + n, value(figures, "contacts-menu-open-ms"),
+                          "ms", budget, selectionBudgetMs,
+                          how + QStringLiteral(", %1 contacts selected, to the first frame with the menu open")
+                                    .arg(value(figures, "selected-count")));
+        BenchReport::line("open the Contacts menu, one selected, " + n, value(figures, "contacts-menu-open-one-ms"),
+                          "ms", budget, selectionBudgetMs, how + ", to the first frame with the menu open");
         BenchReport::line("client ends after its figures, " + n, value(figures, "exit-ms"), "ms", demoName,
                           value(demo, "exit-ms"),
                           how + QStringLiteral(", warm runs; ended by the benchmark after %1 s").arg(exitWaitMs / 1000));

@@ -6,6 +6,9 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/model/CoreOrderProxy.h"
 #include "commscore/presence/PresenceState.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
 #include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
@@ -231,8 +234,49 @@ void ListFigures::measureSelection()
     const QList<QObject *> selected = handler->selection();
     printValue("selection-read-ms", elapsedMs(timer));
     printValue("selected-count", selected.size());
-    handler->clearSelection();
-    QTimer::singleShot(200, this, &ListFigures::measureTyping);
+    // The menu bar's Contacts menu, whose actions and header follow the
+    // selection: opened with every contact selected, then with one.
+    QTimer::singleShot(200, this, [this, handler] {
+        openContactsMenu("contacts-menu-open-ms", [this, handler] {
+            handler->clearSelection();
+            handler->select(0, 0);
+            QTimer::singleShot(200, this, [this, handler] {
+                openContactsMenu("contacts-menu-open-one-ms", [this, handler] {
+                    handler->clearSelection();
+                    QTimer::singleShot(200, this, &ListFigures::measureTyping);
+                });
+            });
+        });
+    });
+}
+
+void ListFigures::openContactsMenu(const char *figure, const std::function<void()> &next)
+{
+    MainWindowController *controller = controllerOf(m_window);
+    MenuBarHandler *menuBar = controller ? controller->menuBarHandler() : nullptr;
+    MenuBarItem *contacts = menuBar ? menuBar->findItemByKey(MenuBarMenuId::EContacts) : nullptr;
+    QObject *page = controller ? controller->rootObject() : nullptr;
+    if (!contacts || !contacts->menuModel() || !page) {
+        std::fprintf(stderr, "list figures: no Contacts menu to open\n");
+        emit finished(false);
+        return;
+    }
+    // From the request to the first frame drawn with the menu open, as the
+    // menu bar opens it.
+    auto timer = std::make_shared<QElapsedTimer>();
+    connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this, page, timer, figure, next] {
+        if (!page->property("contextMenuOpen").toBool() && timer->elapsed() < typingGiveUpMs)
+            return;
+        const double ms = elapsedMs(*timer);
+        disconnect(m_window.data(), &QQuickWindow::frameSwapped, this, nullptr);
+        printValue(figure, ms);
+        if (QObject *menu = page->property("contextMenu").value<QObject *>())
+            QMetaObject::invokeMethod(menu, "close");
+        QTimer::singleShot(200, this, next);
+    });
+    timer->start();
+    controller->openContextMenu(nullptr, QPoint(10, 10), false, contacts->menuModel());
+    m_window->requestUpdate();
 }
 
 void ListFigures::measureTyping()

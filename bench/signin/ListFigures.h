@@ -14,6 +14,11 @@
 //   select-all-ms         selecting every contact (a Shift range);
 //   selection-read-ms     reading the selection back;
 //   selected-count        how many objects came back;
+//   contacts-menu-open-ms and contacts-menu-open-one-ms: opening the menu
+//                         bar's Contacts menu (the selection's actions under
+//                         its header) with every contact selected, and with
+//                         one: from the request to the first frame drawn
+//                         with the menu open;
 //   typing-max-ms and typing-first-ms: typing "a", "an", "ann" into the main
 //                         window's search one key at a time, from each key
 //                         to the first frame drawn after its search answered
@@ -61,6 +66,8 @@ private:
     void resortContacts(CoreOrderProxy *proxy, const QLocale &locale,
                         const std::function<void(double, double)> &done);
     void measureSelection();
+    // Opens the menu bar's Contacts menu, prints the figure and closes it.
+    void openContactsMenu(const char *figure, const std::function<void()> &next);
     void measureTyping();
     void nextTypingKey();
     void scrollLists();

@@ -243,6 +243,8 @@ const QVector<Entry> &table()
         {"meeting", {{"role", Kind::MeetingRole}},
          "a meeting you take part in starts, with you as its owner or a guest; it goes on without you once you "
          "leave it"},
+        {"meeting-organiser", {{"session", Kind::Session}, {"contact", Kind::Contact}},
+         "the core names one of your contacts as the organiser of a meeting you take part in"},
         {"meeting-method", {{"session", Kind::Session}, {"method", Kind::MeetingMethod}},
          "the core reports how you take part in a meeting you run (computer, call-me, dial-in, no-audio or "
          "room-system)"},
@@ -1217,6 +1219,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = sessionId != 0;
         if (done && outcome)
             *outcome = QStringLiteral("session %1").arg(sessionId);
+    } else if (name == QLatin1String("meeting-organiser")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (!session->isLiveMeeting())
+            return QStringLiteral("the session is no meeting");
+        session->setOrganiser(account->contextHandle()->findContact(second));
+        done = true;
     } else if (name == QLatin1String("meeting-method")) {
         CoreParticipantsSource *source = CoreSessionControl::signedIn()->session(first.toInt())->participantsSource();
         if (!source)

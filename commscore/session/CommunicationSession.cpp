@@ -444,7 +444,41 @@ LiveMeetingSession *CommunicationSession::liveMeetingSession() const
 
 void CommunicationSession::setLiveMeetingSession(LiveMeetingSession *meeting)
 {
+    if (meeting == m_liveMeetingSession)
+        return;
+    if (m_liveMeetingSession)
+        disconnect(m_liveMeetingSession, &QObject::destroyed, this, &CommunicationSession::liveMeetingChanged);
     m_liveMeetingSession = meeting;
+    if (meeting)
+        connect(meeting, &QObject::destroyed, this, &CommunicationSession::liveMeetingChanged);
+    emit liveMeetingChanged();
+}
+
+bool CommunicationSession::isLiveMeeting() const
+{
+    return !m_liveMeetingSession.isNull();
+}
+
+Contact *CommunicationSession::organiser() const
+{
+    return m_organiser.data();
+}
+
+QObject *CommunicationSession::organiserObject() const
+{
+    return m_organiser.data();
+}
+
+void CommunicationSession::setOrganiser(Contact *organiser)
+{
+    if (organiser == m_organiser)
+        return;
+    if (m_organiser)
+        disconnect(m_organiser, &QObject::destroyed, this, &CommunicationSession::organiserChanged);
+    m_organiser = organiser;
+    if (organiser)
+        connect(organiser, &QObject::destroyed, this, &CommunicationSession::organiserChanged);
+    emit organiserChanged();
 }
 
 ChatConversation *CommunicationSession::chat() const

@@ -41,6 +41,10 @@ class CommunicationSession : public CoreTrackable
     Q_PROPERTY(bool groupVideoEnabled READ groupVideoEnabled CONSTANT)
     // Media: the screen share shown in the session's share view.
     Q_PROPERTY(QObject *share READ shareObject NOTIFY shareChanged)
+    // Whether the session is a live meeting (liveMeetingSession), and the
+    // contact the core names as the meeting's organiser (null: none known).
+    Q_PROPERTY(bool liveMeeting READ isLiveMeeting NOTIFY liveMeetingChanged)
+    Q_PROPERTY(QObject *organiser READ organiserObject NOTIFY organiserChanged)
 
 public:
     enum State {
@@ -359,9 +363,16 @@ public:
     void reportFlag(int flag) { emit flagReported(flag); }
     void reportItemNotice(QObject *item, int kind) { emit itemNotice(item, kind); }
 
-    // Control API: the session does not own it.
+    // Control API: the session does not own it. liveMeetingChanged follows
+    // a change, also when the meeting object goes.
     LiveMeetingSession *liveMeetingSession() const;
     void setLiveMeetingSession(LiveMeetingSession *meeting);
+    bool isLiveMeeting() const;
+    // Control API: the meeting's organiser among the account's contacts
+    // (not owned; organiserChanged follows a change, also when it goes).
+    Contact *organiser() const;
+    QObject *organiserObject() const;
+    void setOrganiser(Contact *organiser);
 
     // --- Transfer and conference with another session ------------------
     // What the transfer and conference sub-menus ask of a pair of sessions.
@@ -472,6 +483,8 @@ signals:
     void participantsSourceChanged();
     void contentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert, bool passive);
     void contactChanged();
+    void liveMeetingChanged();
+    void organiserChanged();
     void callChanged();
     void callStateChanged();
     // The session's call moved on (with the call; callStateChanged comes
@@ -572,6 +585,7 @@ private:
     bool m_videoTestPattern = true;
     // The live meeting of setLiveMeetingSession.
     QPointer<LiveMeetingSession> m_liveMeetingSession;
+    QPointer<Contact> m_organiser;
     // Transfer and conference.
     bool m_marked = false;
     QStringList m_conferenceParties;

@@ -227,7 +227,10 @@ private:
     // once per set the provider that brings them to life; without one they
     // stay hidden.
     void buildIncludedSet(MenuModel *target, const MenuDefinitionNode &node);
-    QObject *createSetProvider(int setId, const MenuDefinitions &set);
+    QObject *createSetProvider(int setId, const MenuDefinitions &set, MenuModel *target);
+    // The meeting set: its entries act on the organiser of the window's
+    // live meeting and show while the session is one.
+    QObject *createMeetingSetProvider(const MenuDefinitions &set, MenuModel *target);
     // Whether createSetProvider makes a provider for the set here.
     bool hasSetProvider(int setId) const;
     MenuBarItem *addCommand(MenuModel *model, const MenuDefinitionNode &node);

@@ -22,12 +22,18 @@
 #include "menus/model/DynamicListId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "menus/handler/CorePropertyCondition.h"
 #include "menus/providers/CoreEntrySetProvider.h"
 #include "menus/providers/CoreMenuListProvider.h"
+#include "menus/providers/IncludedSetProvider.h"
 #include "menus/providers/OtherSessionListProvider.h"
 #include "menus/providers/SessionActionSetProvider.h"
 #include "menus/providers/SessionListProvider.h"
 #include "platform/Log.h"
+#include "ui/framework/window/CoreCallbackAdapter.h"
+
+
+#include <QPointer>
 
 namespace {
 
@@ -187,7 +193,7 @@ void MenuBarHandler::buildIncludedSet(MenuModel *target, const MenuDefinitionNod
     if (m_buildingProvidedSet)
         buildNodes(target, set.nodes());
     m_buildingProvidedSet = false;
-    if (createSetProvider(node.id, set)) {
+    if (createSetProvider(node.id, set, target)) {
         m_providedSets.append(node.id);
         return;
     }
@@ -212,7 +218,7 @@ bool MenuBarHandler::hasSetProvider(int setId) const
     }
 }
 
-QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set)
+QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set, MenuModel *target)
 {
     switch (setId) {
     case MenuDefinitions::ContactActionsSet: {
@@ -243,7 +249,7 @@ QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set
             LOG(4) << "Menu set" << setId << "has no account whose session it follows";
             return nullptr;
         }
-        return createIncludedSetProviderFor(this, set, coreContext(), ownerObject(), nullptr, this);
+        return createMeetingSetProvider(set, target);
     case MenuDefinitions::SessionCallActionsSet:
         // Only the nested handler of a voice-mail history list builds it.
         LOG(4) << "Menu set" << setId << "cannot be included in a menu bar";
@@ -253,4 +259,45 @@ QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set
         LOG(4) << "An included set of window type" << m_windowType << "gets no provider";
         return nullptr;
     }
+}
+
+QObject *MenuBarHandler::createMeetingSetProvider(const MenuDefinitions &set, MenuModel *target)
+{
+    // A session window's handler reads its session from the session's UI
+    // data, its parent (by class name: this layer includes nothing above it).
+    QObject *session = coreSession();
+    if (!session && parent() && parent()->inherits("CommsSessionUiData"))
+        session = parent()->property("session").value<QObject *>();
+    // The adapter hands on the session's organiser as the actions source,
+    // and its state says whether the session is a live meeting.
+    auto *adapter = new CoreCallbackAdapter(session, QStringLiteral("organiser"), CoreMenuItem::ObjectKind, target);
+    adapter->setCondition(new CorePropertyCondition(session, "liveMeeting", QMetaType::Bool, target));
+    IncludedSetProvider *provider =
+        createIncludedSetProviderFor(this, set, coreContext(), ownerObject(), adapter->actionsSource(), this);
+    if (!connect(adapter, &CoreMenuItem::actionsSourceChanged, provider, &IncludedSetProvider::attachSource))
+        LOG(4) << "Menu set" << set.menuSet() << "does not follow its meeting's organiser";
+
+    QList<QPointer<MenuBarItem>> items;
+    for (const MenuDefinitionNode &node : set.nodes()) {
+        MenuBarItem *item = findItemByKey(node.id);
+        ActionStateBinder *binder = item ? item->stateBinder() : nullptr;
+        if (!binder) {
+            LOG(4) << "Menu set" << set.menuSet() << "has no entry" << nodeText(node) << "to show with its meeting";
+            continue;
+        }
+        binder->setSecondKindVote(adapter->state(), adapter);
+        if (!connect(adapter, &CoreMenuItem::stateChanged, binder, &ActionStateBinder::voteSecondFromSender))
+            LOG(4) << "Entry" << nodeText(node) << "does not follow its meeting";
+        items.append(item);
+    }
+    // When the core asks the entries for their state, they answer with the
+    // meeting's.
+    QPointer<CoreCallbackAdapter> guard(adapter);
+    adapter->assignItemCallback([guard, items] {
+        for (const QPointer<MenuBarItem> &item : items) {
+            if (guard && item && item->stateBinder())
+                item->stateBinder()->setSecondKindVote(guard->state(), guard);
+        }
+    });
+    return provider;
 }

@@ -445,6 +445,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("error code of no session") << "session-error" << QStringList{"41", "500"};
     QTest::newRow("own video of no session") << "own-video" << QStringList{"41", "off"};
     QTest::newRow("meeting method of no session") << "meeting-method" << QStringList{"41", "computer"};
+    QTest::newRow("organiser of no session") << "meeting-organiser" << QStringList{"41", "c-2"};
+    QTest::newRow("organiser who is no contact") << "meeting-organiser" << QStringList{"1", "c-9"};
     QTest::newRow("record of no session") << "record-show" << QStringList{"41", "tab"};
     QTest::newRow("held call from nobody") << "held-call" << QStringList{"nobody"};
 }
@@ -880,6 +882,8 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QCOMPARE(video.count(), 2);
     QCOMPARE(ProviderCommands::run("meeting-method", {id, "computer"}),
              QStringLiteral("the session has no participants"));
+    QCOMPARE(ProviderCommands::run("meeting-organiser", {id, "c-2"}), QStringLiteral("the session is no meeting"));
+    QVERIFY(!session->organiser());
 
     // A meeting the user runs goes on without them, and says how they take
     // part; a guest does not run it.
@@ -905,6 +909,12 @@ void TestProviderCommands::sessionPartsReachTheSession()
         QVERIFY(answers.wait());
         QCOMPARE(answers.at(0).at(1).toBool(), false);
         QCOMPARE(people->rowCount(), 4);
+        // The core names the meeting's organiser among the contacts.
+        QVERIFY(meeting->isLiveMeeting());
+        QSignalSpy organisers(meeting, &CommunicationSession::organiserChanged);
+        QCOMPARE(ProviderCommands::run("meeting-organiser", {outcome.mid(8), "c-2"}), QString());
+        QCOMPARE(organisers.count(), 1);
+        QCOMPARE(meeting->organiser(), account()->contextHandle()->findContact(QStringLiteral("c-2")));
     }
 
     // A held call waits for its record; the record places it.

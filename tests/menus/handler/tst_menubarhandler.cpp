@@ -1302,8 +1302,9 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
         << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0 << false;
     QTest::newRow("session contact actions without account")
         << true << int(MenuDefinitions::SessionContactActionsSet) << false << 1 << 0 << false;
-    // The plain UI controller makes no command binding.
-    QTest::newRow("session contact actions") << true << int(MenuDefinitions::SessionContactActionsSet) << true << 2 << 0
+    // The plain UI controller makes no command binding, and the main window
+    // has no session whose meeting the set follows.
+    QTest::newRow("session contact actions") << true << int(MenuDefinitions::SessionContactActionsSet) << true << 3 << 0
                                              << true;
     QTest::newRow("unknown set") << true << 48 << true << 2 << 0 << false;
 }

@@ -11,6 +11,12 @@ CoreCallbackAdapter::CoreCallbackAdapter(QObject *contextObject, const QString &
 {
 }
 
+CoreCallbackAdapter::CoreCallbackAdapter(QObject *contextObject, const QString &name, int kind, QObject *parent)
+    : CoreMenuItem(contextObject, name, kind)
+{
+    setParent(parent);
+}
+
 CoreCallbackAdapter::~CoreCallbackAdapter()
 {
     // The item callback goes first, then the model's.

@@ -15,6 +15,9 @@ class CoreCallbackAdapter : public CoreMenuItem
 public:
     CoreCallbackAdapter(QObject *contextObject, const QString &name, int kind);
     CoreCallbackAdapter(QObject *contextObject, const QString &name, int kind, CoreMenuItem *parentItem);
+    // An adapter owned by `parent` (a menu model, say) rather than by a core
+    // item.
+    CoreCallbackAdapter(QObject *contextObject, const QString &name, int kind, QObject *parent);
     ~CoreCallbackAdapter() override;
 
     void assignModelCallback(std::function<void()> callback);

@@ -199,7 +199,7 @@ Menu {
         if (!window)
             return
         if (!submenuOpenFor(entry)) {
-            window.visible = false
+            closeSubmenu()
             window.menuModel = entry.submenuModel
             window.setRows(shownItemsOf(entry.submenuModel))
             submenuEntry = entry
@@ -220,9 +220,12 @@ Menu {
             submenuWindow.setRows(shownItemsOf(submenuWindow.menuModel))
     }
 
+    // With any submenu the submenu opened, innermost first.
     function closeSubmenu() {
-        if (submenuWindow)
+        if (submenuWindow) {
+            submenuWindow.closeSubmenu()
             submenuWindow.visible = false
+        }
         submenuEntry = null
     }
 

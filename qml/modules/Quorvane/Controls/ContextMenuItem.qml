@@ -8,10 +8,11 @@ import Quorvane.Utils 2.0
 // event-loop turn (deferredTrigger), after the menu has closed.
 //
 // An entry with a `submenuModel` opens that submenu in a window of its own
-// (SubmenuWindow, held by `ownerMenu`): when the pointer rests on it, on a
-// click, and with Right, Return, Enter or Space. While the submenu is open
-// the entry hands Up, Down, Return, Enter and Space on to it; Left and
-// Escape close it.
+// (SubmenuWindow, held by `ownerMenu`, a ContextMenu or a SubmenuWindow):
+// when the pointer rests on it, on a click, and with Right, Return, Enter or
+// Space. While the submenu is open the entry hands the keys on to it (and
+// through it to any submenu it opened); Left and Escape close the innermost
+// one.
 MenuItem {
     id: entry
 
@@ -88,18 +89,21 @@ MenuItem {
         var activates = key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space
         if (!open && (key === Qt.Key_Right || activates)) {
             ownerMenu.openSubmenu(entry, true)
-        } else if (open && key === Qt.Key_Down) {
-            ownerMenu.submenuWindow.moveCurrent(1)
-        } else if (open && key === Qt.Key_Up) {
-            ownerMenu.submenuWindow.moveCurrent(-1)
-        } else if (open && activates) {
-            ownerMenu.submenuWindow.triggerCurrent()
+        } else if (open && ownerMenu.submenuWindow.handleKey(key)) {
+            // The submenu (or one it opened) took it.
         } else if (open && (key === Qt.Key_Left || key === Qt.Key_Escape)) {
             ownerMenu.closeSubmenu()
         } else {
             return
         }
         event.accepted = true
+    }
+
+    // Escape closes the open submenu before the menu's own Escape (a
+    // shortcut) closes the whole menu.
+    Keys.onShortcutOverride: {
+        if (event.key === Qt.Key_Escape && submenuModel && ownerMenu && ownerMenu.submenuOpenFor(entry))
+            event.accepted = true
     }
 
     // A click on an entry that opens a submenu opens it; the menu stays.

@@ -6,8 +6,12 @@ import Quorvane.Styles 2.0
 // A submenu of a ContextMenu, shown in a small window of its own so that it
 // opens beside its menu on the screen even where the menu's window is too
 // narrow to hold both. It never takes the focus: the entry of the menu that
-// opened it hands the keys on (moveCurrent, triggerCurrent), and the menu
-// closes it. Choosing an entry runs its item and emits entryTriggered.
+// opened it hands the keys on (handleKey), and the menu closes it. Choosing
+// an entry runs its item and emits entryTriggered.
+//
+// An entry with a submenu of its own opens it in a further SubmenuWindow
+// beside this one, as the menu's entries do (the pointer resting on it, a
+// click, Right, Return, Enter or Space); Left and Escape close it again.
 Window {
     id: submenu
 
@@ -28,6 +32,10 @@ Window {
     property var rows: []
     property int currentIndex: -1
     property real widestEntry: 0
+    // The window of the open submenu one level further (made on first
+    // use) and the entry that opened it.
+    property QtObject submenuWindow: null
+    property QtObject submenuEntry: null
 
     // An entry ran: the whole menu closes.
     signal entryTriggered()
@@ -42,8 +50,10 @@ Window {
     }
 
     // Shows `list` (MenuBarItems, null for a separator) from now on, as
-    // wide as its widest entry.
+    // wide as its widest entry. A submenu open from an earlier row closes:
+    // its row may be gone.
     function setRows(list) {
+        closeSubmenu()
         currentIndex = -1
         rows = list
         takeWidestEntry()
@@ -78,16 +88,149 @@ Window {
         }
     }
 
-    // Runs the keyboard's entry.
+    // Runs the keyboard's entry, or opens its submenu.
     function triggerCurrent() {
         var row = entryAt(currentIndex)
-        if (row && row.item && row.item.enabled && row.item.menuItem)
+        if (!row || !row.item || !row.item.enabled || !row.item.menuItem)
+            return
+        if (row.item.submenuModel)
+            openSubmenu(row.item, true)
+        else
             row.item.triggered()
+    }
+
+    // A key the menu's entry hands on while this submenu is open; false
+    // when it is not this submenu's (Left and Escape with no further
+    // submenu open: the menu closes this one).
+    function handleKey(key) {
+        var activates = key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space
+        if (submenuWindow && submenuWindow.visible) {
+            if (submenuWindow.handleKey(key))
+                return true
+            if (key !== Qt.Key_Left && key !== Qt.Key_Escape)
+                return false
+            closeSubmenu()
+            return true
+        }
+        if (key === Qt.Key_Down) {
+            moveCurrent(1)
+        } else if (key === Qt.Key_Up) {
+            moveCurrent(-1)
+        } else if (activates) {
+            triggerCurrent()
+        } else if (key === Qt.Key_Right) {
+            var row = entryAt(currentIndex)
+            if (!row || !row.item || !row.item.submenuModel)
+                return false
+            openSubmenu(row.item, true)
+        } else {
+            return false
+        }
+        return true
+    }
+
+    function ensureSubmenuWindow() {
+        if (submenuWindow)
+            return submenuWindow
+        var component = Qt.createComponent("SubmenuWindow.qml")
+        var window = component.createObject(submenu, {
+            "hostWindow": Qt.binding(function() { return submenu.hostWindow }),
+            "fontFamily": Qt.binding(function() { return submenu.fontFamily }),
+            "backgroundColor": Qt.binding(function() { return submenu.backgroundColor }),
+            "borderColor": Qt.binding(function() { return submenu.borderColor }),
+            "separatorColor": Qt.binding(function() { return submenu.separatorColor }),
+            "textColor": Qt.binding(function() { return submenu.textColor }),
+            "disabledTextColor": Qt.binding(function() { return submenu.disabledTextColor }),
+            "highlightColor": Qt.binding(function() { return submenu.highlightColor })
+        })
+        if (!window) {
+            console.warn("Submenu cannot be built:", component.errorString())
+            return null
+        }
+        window.entryTriggered.connect(submenu.entryTriggered)
+        submenuWindow = window
+        return window
+    }
+
+    function submenuOpenFor(entry) {
+        return submenuWindow !== null && submenuWindow.visible && submenuEntry === entry
+    }
+
+    // Opens the submenu of `entry` beside this one; from the keyboard with
+    // its first entry current.
+    function openSubmenu(entry, byKeyboard) {
+        if (!entry || !entry.submenuModel || !entry.enabled || !hostWindow || !hostWindow.contentItem)
+            return
+        var window = ensureSubmenuWindow()
+        if (!window)
+            return
+        if (!submenuOpenFor(entry)) {
+            closeSubmenu()
+            window.menuModel = entry.submenuModel
+            window.setRows(shownItemsOf(entry.submenuModel))
+            submenuEntry = entry
+            // The host window places submenus from its own coordinates.
+            var corner = hostWindow.contentItem.mapFromGlobal(submenu.x, submenu.y)
+            var entryTop = hostWindow.contentItem.mapFromGlobal(0, entry.mapToGlobal(0, 0).y).y
+                           - Metrics.menuVerticalPadding
+            var place = hostWindow.submenuPosition(Qt.rect(corner.x, corner.y, submenu.width, submenu.height),
+                                                   entryTop, Qt.size(window.width, window.height))
+            window.x = place.x
+            window.y = place.y
+            window.visible = true
+        }
+        if (byKeyboard && window.currentIndex < 0)
+            window.moveCurrent(1)
+    }
+
+    function refreshSubmenu() {
+        if (submenuWindow && submenuWindow.visible && submenuWindow.menuModel)
+            submenuWindow.setRows(shownItemsOf(submenuWindow.menuModel))
+    }
+
+    // Innermost first: a window whose parent window is hidden already
+    // keeps its visibility until that one shows again.
+    function closeSubmenu() {
+        if (submenuWindow) {
+            submenuWindow.closeSubmenu()
+            submenuWindow.visible = false
+        }
+        submenuEntry = null
+    }
+
+    // The rows of `model` worth showing, as the menu shows its own: visible
+    // entries, a separator (null) only between two of them.
+    function shownItemsOf(model) {
+        var shown = []
+        if (!model)
+            return shown
+        var pendingSeparator = false
+        for (var row = 0; row < model.count; ++row) {
+            var item = model.getItemAt(row)
+            if (!item || !item.visible)
+                continue
+            if (item.isSeparator) {
+                pendingSeparator = shown.length > 0
+                continue
+            }
+            if (pendingSeparator)
+                shown.push(null)
+            pendingSeparator = false
+            shown.push(item)
+        }
+        return shown
     }
 
     onVisibleChanged: {
         if (!visible)
             currentIndex = -1
+    }
+
+    // The open submenu follows its model, once per change.
+    Connections {
+        target: submenu.submenuWindow ? submenu.submenuWindow.menuModel : null
+        ignoreUnknownSignals: true
+        function onCountChanged() { Qt.callLater(submenu.refreshSubmenu) }
     }
 
     Rectangle {
@@ -130,6 +273,8 @@ Window {
             readonly property int rowIndex: parent ? parent.rowIndex : -1
 
             menuItem: parent ? parent.rowItem : null
+            submenuModel: menuItem && menuItem.menuModel ? menuItem.menuModel : null
+            ownerMenu: submenu
             hostWindow: submenu.hostWindow
             fontFamily: submenu.fontFamily
             textColor: submenu.textColor
@@ -143,7 +288,11 @@ Window {
                 if (hovered && enabled)
                     submenu.currentIndex = rowIndex
             }
-            onTriggered: submenu.entryTriggered()
+            // An entry that opens a submenu runs nothing: the menu stays.
+            onTriggered: {
+                if (!submenuModel)
+                    submenu.entryTriggered()
+            }
             // A text or shortcut that arrives or changes later widens the
             // window as well.
             Component.onCompleted: submenu.widestEntry = Math.max(submenu.widestEntry, implicitWidth)

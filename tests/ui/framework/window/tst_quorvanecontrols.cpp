@@ -88,6 +88,44 @@ bool textTruncated(QQuickItem *item, const QString &text)
     return false;
 }
 
+// The entry below `root` that shows `item`, or null.
+QQuickItem *entryShowing(QQuickItem *root, const QObject *item)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->property("menuItem").value<QObject *>() == item)
+            return child;
+        if (QQuickItem *found = entryShowing(child, item))
+            return found;
+    }
+    return nullptr;
+}
+
+// A menu three levels deep, as the Contacts menu with its group submenus:
+// Contacts > (Call, Add to Group > (Family, Work)).
+struct ThreeLevels
+{
+    MenuModel top{nullptr, -1};
+    MenuBarItem *contacts = nullptr;
+    MenuBarItem *call = nullptr;
+    MenuBarItem *addToGroup = nullptr;
+    MenuBarItem *family = nullptr;
+    MenuBarItem *work = nullptr;
+
+    ThreeLevels()
+    {
+        contacts = top.insertItem(top.createItem(QStringLiteral("Contacts")), -1);
+        auto *second = new MenuModel(contacts, -1);
+        call = second->insertItem(second->createItem(QStringLiteral("Call")), -1);
+        addToGroup = second->insertItem(second->createItem(QStringLiteral("Add to Group")), -1);
+        auto *third = new MenuModel(addToGroup, -1);
+        family = third->insertItem(third->createItem(QStringLiteral("Family")), -1);
+        work = third->insertItem(third->createItem(QStringLiteral("Work")), -1);
+        addToGroup->setMenuModel(third);
+        contacts->setMenuModel(second);
+    }
+};
+
 } // namespace
 
 class TestQuorvaneControls : public QObject
@@ -116,6 +154,11 @@ private slots:
     void entriesFollowTextsChangingTogether();
     void submenuOpenedAgainKeepsItsWidth_data();
     void submenuOpenedAgainKeepsItsWidth();
+    void thirdLevelOpens_data();
+    void thirdLevelOpens();
+    void thirdLevelCloses_data();
+    void thirdLevelCloses();
+    void thirdLevelClosesWhenItsMenuChanges();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -694,6 +737,188 @@ void TestQuorvaneControls::coloursFollowTheStyle()
     m_style->setDarkMode(!m_style->darkMode());
     QCOMPARE(page->property("backgroundColor").value<QColor>(), m_style->getColor(QStringLiteral("ContentBackground")));
     m_style->setDarkMode(!m_style->darkMode());
+}
+
+void TestQuorvaneControls::thirdLevelOpens_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Right") << QStringLiteral("Right");
+    QTest::newRow("Return") << QStringLiteral("Return");
+    QTest::newRow("Space") << QStringLiteral("Space");
+    QTest::newRow("pointer resting") << QStringLiteral("hover");
+    QTest::newRow("click") << QStringLiteral("click");
+}
+
+// An entry of a submenu that has a submenu of its own shows the arrow and
+// opens it beside the submenu, by keyboard and pointer; its entries run.
+void TestQuorvaneControls::thirdLevelOpens()
+{
+    QFETCH(QString, how);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    ThreeLevels menus;
+    QSignalSpy workRun(menus.work, &MenuBarItem::deferredTrigger);
+    QSignalSpy addRun(menus.addToGroup, &MenuBarItem::deferredTrigger);
+
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &menus.top);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *second = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(second);
+    QTRY_VERIFY(second->isVisible());
+
+    QQuickItem *callEntry = entryShowing(second->contentItem(), menus.call);
+    QQuickItem *groupEntry = entryShowing(second->contentItem(), menus.addToGroup);
+    QVERIFY(callEntry && groupEntry);
+    QVERIFY(!callEntry->property("opensSubmenu").toBool());
+    QVERIFY(groupEntry->property("opensSubmenu").toBool());
+    QTRY_VERIFY(groupEntry->property("arrow").value<QQuickItem *>()->isVisible());
+
+    const QPoint groupCentre = groupEntry->mapToScene(QPointF(groupEntry->width() / 2, groupEntry->height() / 2))
+                                   .toPoint();
+    if (how == QLatin1String("hover")) {
+        QTest::mouseMove(second, groupCentre);
+    } else if (how == QLatin1String("click")) {
+        QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, groupCentre);
+    } else {
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), how == QLatin1String("Right")    ? Qt::Key_Right
+                                      : how == QLatin1String("Return") ? Qt::Key_Return
+                                                                       : Qt::Key_Space);
+    }
+    auto *third = qobject_cast<QQuickWindow *>(second->property("submenuWindow").value<QObject *>());
+    QVERIFY(third);
+    QTRY_VERIFY(third->isVisible());
+    QVERIFY(second->isVisible());
+    QVERIFY(isOpen(menu));
+    QCOMPARE(addRun.count(), 0);
+    // Beside the submenu, not over it, with the group entry's top.
+    QVERIFY(!third->geometry().intersects(second->geometry()));
+    const int groupTop = second->mapToGlobal(groupEntry->mapToScene(QPointF(0, 0)).toPoint()).y();
+    QVERIFY(third->geometry().top() > second->geometry().top());
+    QVERIFY(third->geometry().top() <= groupTop);
+    const QVariantList rows = third->property("rows").toList();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).value<QObject *>(), menus.work);
+
+    if (how == QLatin1String("hover")) {
+        // The pointer moving on to another entry closes it again.
+        QTest::mouseMove(second, callEntry->mapToScene(QPointF(callEntry->width() / 2, 2)).toPoint());
+        QTRY_VERIFY(!third->isVisible());
+        QVERIFY(second->isVisible());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!isOpen(menu));
+        return;
+    }
+    // The keys reach the third level: Down, Return runs its second entry
+    // and every level closes.
+    // Opened by a key, its first entry is current; by the pointer, none.
+    const bool byKey = how != QLatin1String("click");
+    QCOMPARE(third->property("currentIndex").toInt(), byKey ? 0 : -1);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    if (!byKey)
+        QTest::keyClick(window.get(), Qt::Key_Down);
+    QCOMPARE(third->property("currentIndex").toInt(), 1);
+    // Down past the last entry wraps round, and back again.
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QCOMPARE(third->property("currentIndex").toInt(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    QCOMPARE(third->property("currentIndex").toInt(), 1);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTRY_VERIFY(!isOpen(menu));
+    QVERIFY(!second->isVisible());
+    QVERIFY(!third->isVisible());
+    QTRY_COMPARE(workRun.count(), 1);
+    QCOMPARE(addRun.count(), 0);
+}
+
+void TestQuorvaneControls::thirdLevelCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// Left and Escape close the innermost submenu only, one level at a time;
+// closing the menu closes every level.
+void TestQuorvaneControls::thirdLevelCloses()
+{
+    QFETCH(int, key);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    ThreeLevels menus;
+
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &menus.top);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *second = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(second);
+    QTRY_VERIFY(second->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *third = qobject_cast<QQuickWindow *>(second->property("submenuWindow").value<QObject *>());
+    QVERIFY(third);
+    QTRY_VERIFY(third->isVisible());
+
+    QTest::keyClick(window.get(), Qt::Key(key));
+    QVERIFY(!third->isVisible());
+    QVERIFY(second->isVisible());
+    QVERIFY(isOpen(menu));
+    // Open again from where the keyboard stands, then one level more.
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QTRY_VERIFY(third->isVisible());
+    QTest::keyClick(window.get(), Qt::Key(key));
+    QTest::keyClick(window.get(), Qt::Key(key));
+    QVERIFY(!third->isVisible());
+    QVERIFY(!second->isVisible());
+    QVERIFY(isOpen(menu));
+
+    // The menu closing takes both submenus along.
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QTRY_VERIFY(second->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QTRY_VERIFY(third->isVisible());
+    QMetaObject::invokeMethod(menu, "close");
+    QTRY_VERIFY(!isOpen(menu));
+    QVERIFY(!second->isVisible());
+    QVERIFY(!third->isVisible());
+}
+
+// The submenu a submenu opened closes when that submenu's entries change
+// (the entry that opened it may be gone); the submenu shows the new ones.
+void TestQuorvaneControls::thirdLevelClosesWhenItsMenuChanges()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    ThreeLevels menus;
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &menus.top);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *second = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(second);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *third = qobject_cast<QQuickWindow *>(second->property("submenuWindow").value<QObject *>());
+    QVERIFY(third);
+    QTRY_VERIFY(third->isVisible());
+
+    MenuModel *secondModel = menus.contacts->menuModel();
+    secondModel->insertItem(secondModel->createItem(QStringLiteral("Video Call")), -1);
+    QTRY_COMPARE(second->property("rows").toList().size(), 3);
+    QVERIFY(!third->isVisible());
+    QVERIFY(second->isVisible());
+    QVERIFY(isOpen(menu));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
 }
 
 QTEST_MAIN(TestQuorvaneControls)

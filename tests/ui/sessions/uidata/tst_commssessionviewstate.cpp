@@ -4,6 +4,10 @@
 // the title following the contact, and closing the session's UI.
 
 #include "commscore/account/AccountContext.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "menus/model/ActionStateBinder.h"
+#include "menus/model/MenuBarItem.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
@@ -90,6 +94,7 @@ private slots:
     void hubEnabled_data();
     void hubEnabled();
     void hostWindow();
+    void meetingEntriesActOnTheOrganiser();
     void heldShareComesForwardWhenTheHoldEnds_data();
     void heldShareComesForwardWhenTheHoldEnds();
     void attentionRules_data();
@@ -1008,6 +1013,43 @@ void TestCommsSessionViewState::hubEnabled()
     // Without an account nothing ties the hub.
     CommsSessionUiData alone(m_session.get(), m_uiController.get(), nullptr, nullptr);
     QVERIFY(alone.hubEnabled());
+}
+
+// The session menu's meeting entries act on the organiser the core names
+// for a live meeting, and show only while the session is one.
+void TestCommsSessionViewState::meetingEntriesActOnTheOrganiser()
+{
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    MenuBarItem *email = uiData->menuBarHandler()->findItemByKey(CoreAction::SendEmail);
+    QVERIFY(email);
+    const auto shown = [email] { return email->stateBinder()->isVisible() && email->stateBinder()->isEnabled(); };
+    QVERIFY(!shown());
+
+    Contact organiser;
+    organiser.setValue(ContactProperties::DisplayName, QStringLiteral("Morgan Lee"));
+    organiser.setValue(ContactProperties::Email, QStringLiteral("morgan.lee@lumeris.test"));
+    // An organiser alone makes no meeting.
+    m_session->setOrganiser(&organiser);
+    QVERIFY(!shown());
+    auto meeting = std::make_unique<LiveMeetingSession>();
+    m_session->setLiveMeetingSession(meeting.get());
+    QVERIFY(shown());
+    // The entry goes to the organiser's address.
+    QVERIFY(email->menuModel());
+    QCOMPARE(email->menuModel()->count(), 1);
+
+    // Another organiser without an address: nothing to send to.
+    Contact other;
+    other.setValue(ContactProperties::DisplayName, QStringLiteral("Riley Chen"));
+    m_session->setOrganiser(&other);
+    QVERIFY(!shown());
+    m_session->setOrganiser(&organiser);
+    QVERIFY(shown());
+
+    // The meeting goes: so do its entries.
+    meeting.reset();
+    QVERIFY(!shown());
+    m_session->setOrganiser(nullptr);
 }
 
 void TestCommsSessionViewState::hostWindow()
