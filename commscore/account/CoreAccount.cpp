@@ -1,4 +1,6 @@
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreKnownAddresses.h"
+#include "commscore/session/CoreLinkedObjects.h"
 
 #include "commscore/actions/CoreCallFeature.h"
 #include "commscore/actions/CoreEntryGate.h"
@@ -138,6 +140,8 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
                                                         this, this))
 {
     m_attentionState = new CoreAttentionState(this);
+    m_knownAddresses = new CoreKnownAddresses(this);
+    m_linkedObjects = new CoreLinkedObjects(this);
     m_chatMemberList = new CoreChatMemberList(this);
     CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
     // The user's own contact names the user as the provider does.

@@ -30,6 +30,8 @@ class CoreOwnPresence;
 class CorePresenceSource;
 class CorePreviewSource;
 class CoreAttentionState;
+class CoreKnownAddresses;
+class CoreLinkedObjects;
 class CoreChatMemberList;
 class CoreImageSource;
 class QAbstractItemModel;
@@ -136,6 +138,10 @@ public:
     CoreNotifier *notifier() const { return m_notifier; }
     // Whether taskbar alerts wait now (owned, never null).
     CoreAttentionState *attentionState() const { return m_attentionState; }
+    // The addresses the account knows (its contacts', its service's).
+    CoreKnownAddresses *knownAddresses() const { return m_knownAddresses; }
+    // The objects the account's shown sessions link to.
+    CoreLinkedObjects *linkedObjects() const { return m_linkedObjects; }
     // The account's two special addresses (the first: the provider's call
     // service; the second: the voice mail); a session with one of them as
     // its title is named after it. Empty unless the control API sets them.
@@ -532,6 +538,8 @@ private:
     AccountContext *m_context;
     CoreNotifier *m_notifier;
     CoreAttentionState *m_attentionState = nullptr;
+    CoreKnownAddresses *m_knownAddresses = nullptr;
+    CoreLinkedObjects *m_linkedObjects = nullptr;
     CoreChatMemberList *m_chatMemberList = nullptr;
     QStringList m_specialAddresses;
     CoreUpdateService *m_updateService;

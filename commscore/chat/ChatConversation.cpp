@@ -28,6 +28,12 @@ ChatConversation::ChatConversation(const QString &id, Kind kind, const QStringLi
 
 ChatConversation::~ChatConversation() = default;
 
+void ChatConversation::close()
+{
+    ++m_closes;
+    emit closed();
+}
+
 void ChatConversation::addMember(const QString &participantId)
 {
     if (participantId.isEmpty() || m_members.contains(participantId))

@@ -122,6 +122,10 @@ public:
     // (the chat and its members stay); counted for tests.
     virtual void leave() { ++m_leaves; }
     int leaves() const { return m_leaves; }
+    // The user closes the chat: the session it runs in lets it go
+    // (closed); the conversation and its messages stay with the account.
+    void close();
+    int closes() const { return m_closes; }
     // Control API: the core's kind of the chat changes.
     void setKind(Kind kind) { m_kind = kind; }
     // The chat's names as the provider gives them (a space's name, a
@@ -150,6 +154,7 @@ public:
     int groupChatRequests() const { return m_groupChatRequests; }
 
 signals:
+    void closed();
     void membersChanged();
     void memberAdded(const QString &participantId);
     void memberAddedByOther(const QString &participantId);
@@ -184,6 +189,7 @@ private:
     quint64 m_nextNumber = 1;
     bool m_space = false;
     int m_leaves = 0;
+    int m_closes = 0;
     QString m_firstName;
     QString m_secondName;
     bool m_locked = false;

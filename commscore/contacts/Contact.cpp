@@ -1,4 +1,5 @@
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactLink.h"
 
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/presence/PresenceState.h"
@@ -233,6 +234,21 @@ void Contact::setExtension(QObject *extension)
     rare().extension = extension;
     if (extension)
         extension->setParent(this);
+}
+
+CoreContactLink *Contact::link() const
+{
+    return m_rare ? static_cast<CoreContactLink *>(m_rare->link.data()) : nullptr;
+}
+
+void Contact::setLink(CoreContactLink *link)
+{
+    if (link == this->link())
+        return;
+    delete this->link();
+    rare().link = link;
+    if (link)
+        link->setParent(this);
 }
 
 QString Contact::extensionText(const QObject *extension)

@@ -26,6 +26,7 @@
 #include <memory>
 
 class Contact;
+class CoreContactLink;
 
 // What owns contacts and hears of their changes without a connection per
 // contact, so that a large directory costs no connections per row. It
@@ -75,6 +76,11 @@ public:
     QObject *extension() const { return m_rare ? m_rare->extension.data() : nullptr; }
     // Gives the contact its extension; the contact takes it over.
     void setExtension(QObject *extension);
+    // The contact's tie to the core's live state of the person, or null
+    // when the core follows none. Control API: the setter; the contact
+    // takes the link over.
+    CoreContactLink *link() const;
+    void setLink(CoreContactLink *link);
     // A short text the core derives from the extension (its "text"); empty
     // without one.
     static QString extensionText(const QObject *extension);
@@ -258,6 +264,7 @@ private:
         QList<int> commandAValues;
         QList<int> commandBValues;
         QPointer<QObject> extension;
+        QPointer<QObject> link;
     };
     Rare &rare();
 

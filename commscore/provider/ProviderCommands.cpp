@@ -61,6 +61,8 @@
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreShareHolder.h"
+#include "commscore/contacts/CoreContactLink.h"
 #include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreFormRecord.h"
@@ -222,6 +224,15 @@ const QVector<Entry> &table()
         {"user-notice", {{"session", Kind::Session}, {"kind", Kind::Code}, {"text", Kind::Text}},
          "the provider tells you about a session with a detail: it was ended (1; by its owner when "
          "the owner-ended command said so), you were removed (4), the other party ended it (15)"},
+        {"contact-link", {{"contact", Kind::Contact}, {"state", Kind::OnOff}},
+         "the core ties a contact to the person's live state (on: open and ready) or closes the tie (off); a shown "
+         "session with a record then links the contact in the account's register"},
+        {"held-content", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the provider holds content for a session without a screen share (on) or takes it back (off); it goes out "
+         "to the session's window while that shows"},
+        {"session-attention", {{"session", Kind::Session}, {"level", Kind::Code}},
+         "how far you attend to a session elsewhere, from 0 (not at all) to 3 (you are in it: its news asks for no "
+         "attention)"},
         {"owner-ended", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "a session's end is its owner's doing (on) or the service's (off), for its next notice"},
         {"share-limit", {{"session", Kind::Session}, {"number", Kind::Code}},
@@ -254,6 +265,9 @@ const QVector<Entry> &table()
          "a call from a contact or a number starts whose core record holds its window back"},
         {"record-show", {{"session", Kind::Session}, {"mode", Kind::ShowMode}},
          "the core record of a held call shows it as a tab, in a window of its own, or closes it"},
+        {"record-close", {{"session", Kind::Session}},
+         "the core record of a session asks to close its window, the way its tab closes (asking first where "
+         "leaving asks)"},
         {"connector", {{"name", Kind::Name}, {"text", Kind::Text}},
          "an add-in on this computer reports itself with a description (also before sign-in)"},
         {"connector-gone", {{"name", Kind::Name}}, "an add-in on this computer goes away (also before sign-in)"},
@@ -1153,6 +1167,25 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name == QLatin1String("user-notice")) {
         CoreSessionControl::signedIn()->session(first.toInt())->reportNotice(second.toInt(), arguments.at(2));
         done = true;
+    } else if (name == QLatin1String("contact-link")) {
+        Contact *contact = account->contextHandle()->findContact(first);
+        if (!contact)
+            return QStringLiteral("no such contact");
+        const bool open = second == QLatin1String("on");
+        auto *link = contact->link() ? contact->link() : new CoreContactLink;
+        link->setClosedState(open ? 0 : 1);
+        link->setReady(open);
+        contact->setLink(link);
+        done = true;
+    } else if (name == QLatin1String("held-content")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        session->shareHolder()->setReady(second == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("session-attention")) {
+        if (second.toInt() > 3)
+            return QStringLiteral("the level is none of 0 to 3");
+        CoreSessionControl::signedIn()->session(first.toInt())->setAttentionLevel(second.toInt());
+        done = true;
     } else if (name == QLatin1String("owner-ended")) {
         CoreSessionControl::signedIn()->session(first.toInt())->setEndedByOwner(second == QLatin1String("on"));
         done = true;
@@ -1257,6 +1290,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!record)
             return QStringLiteral("the session has no record");
         record->setShowMode(recordShowMode(second));
+        done = true;
+    } else if (name == QLatin1String("record-close")) {
+        CoreSessionRecord *record = CoreSessionControl::signedIn()->session(first.toInt())->record();
+        if (!record)
+            return QStringLiteral("the session has no record");
+        record->requestClose();
         done = true;
     } else if (name == QLatin1String("home-view")) {
         CoreSessionControl::signedIn()->requestNotification(CoreSessionControl::HomeViewNotification);

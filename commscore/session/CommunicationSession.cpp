@@ -1,6 +1,7 @@
 #include "commscore/session/CommunicationSession.h"
 
 #include "commscore/session/CoreSessionFeatures.h"
+#include "commscore/session/CoreShareHolder.h"
 #include "commscore/session/CoreParticipantsSource.h"
 
 #include "commscore/chat/ChatConversation.h"
@@ -30,6 +31,7 @@ bool g_participantsPaneEnabled = false;
 CommunicationSession::CommunicationSession(QObject *parent)
     : CoreTrackable(parent)
     , m_features(new CoreSessionFeatures(this))
+    , m_shareHolder(new CoreShareHolder(this))
 {
 }
 
@@ -38,6 +40,7 @@ CommunicationSession::CommunicationSession(int sessionId, State state, QObject *
     , m_sessionId(sessionId)
     , m_state(state)
     , m_features(new CoreSessionFeatures(this))
+    , m_shareHolder(new CoreShareHolder(this))
 {
 }
 
@@ -488,7 +491,30 @@ ChatConversation *CommunicationSession::chat() const
 
 void CommunicationSession::setChat(ChatConversation *chat)
 {
+    if (chat == m_chat)
+        return;
+    if (m_chat)
+        disconnect(m_chat, &ChatConversation::closed, this, &CommunicationSession::onChatClosed);
     m_chat = chat;
+    if (chat)
+        connect(chat, &ChatConversation::closed, this, &CommunicationSession::onChatClosed);
+}
+
+void CommunicationSession::onChatClosed()
+{
+    if (!m_chatActive)
+        return;
+    LOG_CAT(2, "core") << "Session" << m_sessionId << "closes its chat";
+    if (m_call) {
+        setChatActive(false);
+        return;
+    }
+    close();
+}
+
+bool CommunicationSession::notifyShown()
+{
+    return m_shareHolder->deliver();
 }
 
 bool CommunicationSession::takesAttachments() const

@@ -18,6 +18,7 @@
 
 class Call;
 class CoreSessionFeatures;
+class CoreShareHolder;
 class CoreParticipantsSource;
 class ChatConversation;
 class Contact;
@@ -67,6 +68,10 @@ public:
     // sets another.
     int kind() const { return m_kind; }
     void setKind(int kind) { m_kind = kind; }
+    // The kind of a session of the messaging service that keeps its files
+    // (a standing room's): its chat is not the user's to close.
+    static constexpr int AttachmentKind = 4;
+    bool isAttachmentKind() const { return m_kind == AttachmentKind; }
     // What the session carries: bit 1 a chat, 2 a call, 4 a share, 8 a
     // conversation of several people; 0 nothing.
     enum ContentFlag { ChatContent = 1, CallContent = 2, ShareContent = 4, GroupContent = 8 };
@@ -465,6 +470,22 @@ public:
     void setControlsParticipants(bool on) { m_controlsParticipants = on; }
     // --- end of taking part and leaving ------------------------------------
 
+    // --- Attention and what waits for the window ---------------------------
+    // How far the user already attends to the session elsewhere (for
+    // example on another device): 0 not at all, 1 told of it, 2 saw it,
+    // 3 is in it. Whether that reaches the level asked for; at level 3
+    // nothing needs to ask for the user's attention. Control API: the
+    // setter.
+    bool hasAttention(int level) const { return m_attentionLevel >= level; }
+    void setAttentionLevel(int level) { m_attentionLevel = level; }
+    // The content the provider holds for the session without a screen
+    // share (never null; owned).
+    CoreShareHolder *shareHolder() const { return m_shareHolder; }
+    // The client shows the session's window: held content that is ready
+    // goes out. Whether it did.
+    bool notifyShown();
+    // --- end of attention --------------------------------------------------
+
 signals:
     void stateChanged(int state);
     // The session's requests to its window (see requestActivation and close).
@@ -518,12 +539,17 @@ private:
     void followCallHold(int callState);
     void answerGuestRequestNumber(int requestNumber, bool admit);
     void setState(State state);
+    // The session's chat was closed: the call goes on without it; a
+    // session of the chat alone ends.
+    void onChatClosed();
     void reportContent(int oldFlags, bool alert, bool passive);
 
     int m_sessionId = 0;
     State m_state = Idle;
     int m_kind = 0;
     CoreSessionFeatures *m_features = nullptr;
+    CoreShareHolder *m_shareHolder = nullptr;
+    int m_attentionLevel = 0;
     QPointer<CoreItem> m_item;
     QPointer<Contact> m_contact;
     QPointer<Call> m_call;

@@ -67,6 +67,8 @@
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/contacts/CoreContactLink.h"
+#include "commscore/session/CoreShareHolder.h"
 #include "commscore/session/CoreSessionFeatures.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
@@ -864,6 +866,26 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QSignalSpy coreErrors(session, &CommunicationSession::coreErrorReported);
     QCOMPARE(ProviderCommands::run("session-error", {id, "503"}), QString());
     QCOMPARE(coreErrors.at(0).at(0).toInt(), 503);
+    // Content held for the session, how far the user attends to it
+    // elsewhere, and the tie of its party.
+    QSignalSpy held(session->shareHolder(), &CoreShareHolder::changed);
+    QCOMPARE(ProviderCommands::run("held-content", {id, "on"}), QString());
+    QVERIFY(session->shareHolder()->isReady());
+    QCOMPARE(ProviderCommands::run("held-content", {id, "off"}), QString());
+    QVERIFY(!session->shareHolder()->isReady());
+    QCOMPARE(held.count(), 2);
+    QCOMPARE(ProviderCommands::run("session-attention", {id, "4"}), QStringLiteral("the level is none of 0 to 3"));
+    QVERIFY(!session->hasAttention(1));
+    QCOMPARE(ProviderCommands::run("session-attention", {id, "3"}), QString());
+    QVERIFY(session->hasAttention(3));
+    Contact *party = session->contact();
+    QVERIFY(party && !party->link());
+    QCOMPARE(ProviderCommands::run("contact-link", {"c-1", "on"}), QString());
+    QVERIFY(party->link() && party->link()->isReady());
+    QCOMPARE(party->link()->closedState(), 0);
+    QCOMPARE(ProviderCommands::run("contact-link", {"c-1", "off"}), QString());
+    QVERIFY(!party->link()->isReady());
+    QVERIFY(party->link()->closedState() != 0);
 
     QCOMPARE(ProviderCommands::run("room-options", {"on"}), QString());
     QVERIFY(account()->choiceService()->hasRoomOptions());
@@ -931,6 +953,10 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QSignalSpy modes(record, &CoreSessionRecord::showModeChanged);
     QCOMPARE(ProviderCommands::run("record-show", {outcome.mid(8), "window"}), QString());
     QCOMPARE(modes.at(0).at(1).toInt(), 5);
+    QSignalSpy closeRequests(record, &CoreSessionRecord::closeRequested);
+    QCOMPARE(ProviderCommands::run("record-close", {outcome.mid(8)}), QString());
+    QCOMPARE(closeRequests.count(), 1);
+    QCOMPARE(ProviderCommands::run("record-close", {id}), QStringLiteral("the session has no record"));
     // The next call comes without a record again.
     QVERIFY(!control->session(CoreControl::startCall(QStringLiteral("c-2"), false))->record());
     QCOMPARE(ProviderCommands::run("presentations", {"off"}), QString());

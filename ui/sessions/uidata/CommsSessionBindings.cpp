@@ -384,7 +384,9 @@ void CommsSessionUiData::bindShare()
 
 void CommsSessionUiData::requestAttention(int flags)
 {
-    if (!m_session)
+    // The user is in the session already (elsewhere, for example): nothing
+    // to ask for.
+    if (!m_session || m_session->hasAttention(3))
         return;
     const bool shown = type() != NotShown;
     if (mainWindowOnScreenState() == 0) {

@@ -115,6 +115,8 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     }
     bindShareSignals();
     bindSessionSignals();
+    // Queued: the asking page or record returns before the tab changes.
+    CHECKED_CONNECT(this, &CommsSessionUiData::closeRequested, this, [this] { closeUi(); }, Qt::QueuedConnection);
     connectSessionState();
 
     // The kept self-view location follows writes from any session.

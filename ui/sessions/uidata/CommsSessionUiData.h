@@ -574,8 +574,9 @@ signals:
     void dialpadVisibleChanged(bool visible);
     void shareDialogVisibleChanged(bool visible);
     void currentSharerChanged(const QString &name);
-    // The core record asks to close the session's UI, which it cannot do
-    // itself.
+    // The session's UI is to close the way the user closes its tab (the
+    // core record asks, or a close that cannot end the session itself);
+    // the object answers it with closeUi.
     void closeRequested();
     void showAndActivateWindow(bool activate = false);
     void commsUIStateChanged();
@@ -614,6 +615,9 @@ public slots:
     void showWebPop();
 
 private slots:
+    // The content the core holds for the session changed: it is bound as a
+    // share, and goes out when the window shows.
+    void onShareHolderChanged();
     // The user closed the panel: a running own share stops.
     void onShareControlPanelGone();
     // The user's own share stopped presenting: its panel goes once the
@@ -799,6 +803,20 @@ public:
     // The meeting page's Leave Meeting: the client ends, after the leave
     // question where leaving asks first.
     Q_INVOKABLE void quit();
+    // Closes what the user may close of the session: a one-to-one
+    // session's chat (nothing without one); a group or a standing room
+    // asks its tab to close instead (closeRequested).
+    Q_INVOKABLE void requestClose();
+    // Tells the core that the session's window shows, so that content it
+    // holds for the session goes out; false while the window does not show
+    // or nothing went out.
+    bool notifyShownSession();
+    // Whether the call's other side is a contact of the directory or on
+    // the account's own service; false without a call or its address.
+    Q_INVOKABLE bool callHasKnownRemote() const;
+    // Registers the session's contact with the account's register of
+    // linked objects (active), or takes it out (while its tie is open).
+    void updateLinkedObjectRegistration(bool active);
     // What the leave question says for the session as it is now.
     QString leaveQuestionText(bool asksAsOwner) const;
     // Whether a box of the session goes above other windows: the host

@@ -9,6 +9,7 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreFilePolicy.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/session/CoreShareHolder.h"
 #include "commscore/model/CoreListRoles.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
@@ -146,6 +147,11 @@ void CommsSessionUiData::onSessionMediaChanged(CommunicationSession *session, in
     const bool shareIdle = share && share->state() == ShareBase::IdleState;
     if ((hadShare && (!hasShare || shareIdle)) || (!hadShare && !hasShare && shareIdle))
         clearUncheckedShareOnReplace();
+    // Without a screen share, what the core holds for the session goes out
+    // once it is ready.
+    const CoreShareHolder *holder = share ? nullptr : session->shareHolder();
+    if (holder && holder->isReady())
+        notifyShownSession();
 }
 
 void CommsSessionUiData::releaseChatStore()

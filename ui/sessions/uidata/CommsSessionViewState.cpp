@@ -8,6 +8,7 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/CoreShareHolder.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
 #include "platform/CheckedConnect.h"
@@ -74,6 +75,8 @@ void CommsSessionUiData::bindSessionSignals()
                     [this] { emit showAndActivateWindow(false); });
     CHECKED_CONNECT(session, &CommunicationSession::bringToFrontRequested, this,
                     &CommsSessionUiData::clearAlertOfMainWindow);
+    CHECKED_CONNECT(session->shareHolder(), &CoreShareHolder::changed, this,
+                    &CommsSessionUiData::onShareHolderChanged);
     // With the service home, the own video follows the call's camera.
     if (CoreNavigation::serviceHomeAvailable()) {
         CHECKED_CONNECT(session, &CommunicationSession::videoStateChanged, this, [this] {
@@ -119,6 +122,9 @@ void CommsSessionUiData::bindSessionRecord()
         else
             CHECKED_CONNECT(record, &CoreSessionRecord::closeRequested, this, &CommsSessionUiData::closeRequested,
                             Qt::UniqueConnection);
+        // The core follows the party of a session its record does not title.
+        if (session->contact() && !record->hasTitleSource())
+            updateLinkedObjectRegistration(true);
     }
     applyStoredUiVisible();
 }

@@ -14,6 +14,9 @@
 #include "commscore/services/web/CoreWebPopSource.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreLinkedObjects.h"
+#include "commscore/contacts/CoreContactLink.h"
+#include "commscore/session/CoreShareHolder.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
@@ -99,6 +102,12 @@ private slots:
     void heldShareComesForwardWhenTheHoldEnds();
     void attentionRules_data();
     void attentionRules();
+    void heldContentGoesOutWhileTheWindowShows_data();
+    void heldContentGoesOutWhileTheWindowShows();
+    void knownRemote_data();
+    void knownRemote();
+    void linkedContact_data();
+    void linkedContact();
     void titleFollowsARenameByTheProvider();
     void participantSearchMode_data();
     void participantSearchMode();
@@ -1169,14 +1178,25 @@ void TestCommsSessionViewState::attentionRules_data()
     QTest::addColumn<int>("forwardAtOnce");
     QTest::addColumn<int>("forwardAfterTheHold");
 
-    QTest::newRow("no main window, shown") << false << true << false << false << 1 << 1 << 1 << 1;
-    QTest::newRow("no main window, not shown") << false << false << false << false << 1 << 0 << 1 << 1;
-    QTest::newRow("no main window, a hold changes nothing") << false << true << true << false << 1 << 1 << 1 << 1;
-    QTest::newRow("main window, not shown") << true << false << true << false << 0 << 0 << 0 << 0;
-    QTest::newRow("main window, shown, no hold") << true << true << false << false << 0 << 1 << 0 << 0;
-    QTest::newRow("main window, shown, the hold ends") << true << true << true << false << 0 << 1 << 0 << 1;
+    // How far the user attends to the session elsewhere (the core's level).
+    QTest::addColumn<int>("attended");
+
+    QTest::newRow("no main window, shown") << false << true << false << false << 1 << 1 << 1 << 1 << 0;
+    QTest::newRow("no main window, not shown") << false << false << false << false << 1 << 0 << 1 << 1 << 0;
+    QTest::newRow("no main window, a hold changes nothing")
+        << false << true << true << false << 1 << 1 << 1 << 1 << 0;
+    QTest::newRow("main window, not shown") << true << false << true << false << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("main window, shown, no hold") << true << true << false << false << 0 << 1 << 0 << 0 << 0;
+    QTest::newRow("main window, shown, the hold ends") << true << true << true << false << 0 << 1 << 0 << 1 << 0;
     QTest::newRow("main window, shown, the user went to the window")
-        << true << true << true << true << 0 << 1 << 0 << 0;
+        << true << true << true << true << 0 << 1 << 0 << 0 << 0;
+    // Seen elsewhere is not enough; only a user who is in the session
+    // needs no asking.
+    QTest::newRow("no main window, seen elsewhere") << false << true << false << false << 1 << 1 << 1 << 1 << 2;
+    QTest::newRow("no main window, the user is in it elsewhere")
+        << false << true << false << false << 0 << 0 << 0 << 0 << 3;
+    QTest::newRow("main window, the hold ends, the user is in it elsewhere")
+        << true << true << true << false << 0 << 0 << 0 << 0 << 3;
 }
 
 // New content of a session asks for the user's eyes by where the session
@@ -1191,7 +1211,9 @@ void TestCommsSessionViewState::attentionRules()
     QFETCH(int, attention);
     QFETCH(int, forwardAtOnce);
     QFETCH(int, forwardAfterTheHold);
+    QFETCH(int, attended);
 
+    m_session->setAttentionLevel(attended);
     WindowServices::Hooks hooks;
     CoreAccount *signedIn = account();
     if (mainWindowOnScreen)
@@ -1230,6 +1252,143 @@ void TestCommsSessionViewState::attentionRules()
     hold->setHoldsAlerts(false);
     // Asked twice, brought forward once when the hold ends.
     QCOMPARE(forward.count(), 2 * forwardAtOnce + (forwardAfterTheHold - forwardAtOnce));
+}
+
+void TestCommsSessionViewState::heldContentGoesOutWhileTheWindowShows_data()
+{
+    QTest::addColumn<bool>("windowShows");
+    // The content is ready before the session's UI data exists and goes
+    // out at the session's next content change, or becomes ready later.
+    QTest::addColumn<bool>("readyBefore");
+    QTest::addColumn<bool>("screenShare");
+    QTest::addColumn<bool>("delivered");
+
+    QTest::newRow("ready while the window shows") << true << false << false << true;
+    QTest::newRow("ready while the window does not show") << false << false << false << false;
+    QTest::newRow("ready before, a content change while the window shows") << true << true << false << true;
+    QTest::newRow("ready before, a content change while the window does not show")
+        << false << true << false << false;
+    QTest::newRow("ready before, a content change beside a screen share") << true << true << true << false;
+}
+
+// What the core holds for a session without a screen share goes out only
+// to a window that shows.
+void TestCommsSessionViewState::heldContentGoesOutWhileTheWindowShows()
+{
+    QFETCH(bool, windowShows);
+    QFETCH(bool, readyBefore);
+    QFETCH(bool, screenShare);
+    QFETCH(bool, delivered);
+
+    CoreShareHolder *holder = m_session->shareHolder();
+    QVERIFY(holder);
+    if (screenShare)
+        m_session->setShare(new ShareBase());
+    const auto noShare = qScopeGuard([this] { m_session->setShare(nullptr); });
+    holder->setReady(readyBefore);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->setUiShown(windowShows);
+    QVERIFY(!holder->isDelivered());
+    if (readyBefore)
+        m_session->setChatActive(true);
+    else
+        holder->setReady(true);
+    QCOMPARE(holder->isDelivered(), delivered);
+    QCOMPARE(uiData->notifyShownSession(), windowShows);
+    // Content taken back has nothing to go out.
+    holder->setReady(false);
+    QVERIFY(!uiData->notifyShownSession());
+    QVERIFY(!holder->isDelivered());
+}
+
+void TestCommsSessionViewState::knownRemote_data()
+{
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<bool>("withAccount");
+    QTest::addColumn<bool>("known");
+
+    QTest::newRow("a contact's address") << "sip:Kim.Berg@partner.example" << true << true;
+    QTest::newRow("an address on the account's service") << "sip:someone@lumeris.test" << true << true;
+    QTest::newRow("an address elsewhere") << "someone@elsewhere.example" << true << false;
+    QTest::newRow("a service look-alike") << "someone@lumeris.test.example" << true << false;
+    QTest::newRow("a number") << "+49 30 555 0188" << true << false;
+    QTest::newRow("no address") << "" << true << false;
+    QTest::newRow("no account to ask") << "sip:someone@lumeris.test" << false << false;
+}
+
+// Whether the call's other side is known: one of the contacts, or someone
+// on the user's own service.
+void TestCommsSessionViewState::knownRemote()
+{
+    QFETCH(QString, remote);
+    QFETCH(bool, withAccount);
+    QFETCH(bool, known);
+
+    AccountContext *directory = account()->contextHandle();
+    if (!directory->findContact(QStringLiteral("c-kim")))
+        directory->addContact(QStringLiteral("c-kim"), QStringLiteral("kim.berg@partner.example"),
+                              QStringLiteral("Kim Berg"));
+    CommsSessionUiData uiData(m_session.get(), m_uiController.get(), withAccount ? account() : nullptr, nullptr);
+    QVERIFY(!uiData.callHasKnownRemote());
+    auto *call = new Call(m_session.get());
+    call->setIdentity(remote);
+    m_session->setCall(call);
+    QCOMPARE(uiData.callHasKnownRemote(), known);
+}
+
+void TestCommsSessionViewState::linkedContact_data()
+{
+    // The contact's tie: none, or its closed state, readiness and pending
+    // requests.
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("closedState");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("registered");
+
+    QTest::newRow("no tie") << false << 0 << true << false << false << false;
+    QTest::newRow("an open tie") << true << 0 << false << true << true << true;
+    QTest::newRow("a closed tie, ready") << true << 2 << true << false << false << true;
+    QTest::newRow("a closed tie, not ready") << true << 2 << false << false << false << false;
+    QTest::newRow("a closed tie, a request pending") << true << 2 << true << true << false << false;
+    QTest::newRow("a closed tie, ready, in a group") << true << 2 << true << false << true << false;
+}
+
+// The session's record links the session's party in the account's
+// register; only an open tie is taken out again.
+void TestCommsSessionViewState::linkedContact()
+{
+    QFETCH(bool, link);
+    QFETCH(int, closedState);
+    QFETCH(bool, ready);
+    QFETCH(bool, pending);
+    QFETCH(bool, group);
+    QFETCH(bool, registered);
+
+    if (link) {
+        auto *tie = new CoreContactLink;
+        tie->setClosedState(closedState);
+        tie->setReady(ready);
+        tie->setPendingRequests(pending ? QStringList{QStringLiteral("presence")} : QStringList());
+        m_contact->setLink(tie);
+    }
+    auto *record = new CoreSessionRecord(m_session.get());
+    m_session->setRecord(record);
+    CoreLinkedObjects *linked = account()->linkedObjects();
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData(group);
+    QVERIFY(!linked->contains(m_contact.get()));
+    uiData->bindSessionRecord();
+    QCOMPARE(linked->contains(m_contact.get()), registered);
+    uiData->updateLinkedObjectRegistration(true);
+    QCOMPARE(linked->count(), registered ? 1 : 0);
+    uiData->updateLinkedObjectRegistration(false);
+    QCOMPARE(linked->contains(m_contact.get()), registered && closedState != 0);
+    // A contact that goes leaves the register.
+    uiData.reset();
+    m_session->setContact(nullptr);
+    m_contact.reset();
+    QCOMPARE(linked->count(), 0);
 }
 
 void TestCommsSessionViewState::titleFollowsARenameByTheProvider()

@@ -117,6 +117,8 @@ private slots:
     void sessionEndsWhileAFileIsPicked();
     void onlyTheShownPagePicksFiles();
     void callWithAContactHasItsChat();
+    void closeRequest_data();
+    void closeRequest();
 
 private:
     // The chat with Ada in a session of its own, its models attached as the
@@ -720,6 +722,85 @@ void TestSessionChat::callWithAContactHasItsChat()
     QCOMPARE(ProviderCommands::run(QStringLiteral("session-notice"), {QString::number(id)}), QString());
     const auto notices = [pane] { return textsOf(pane, QStringLiteral("infoRow")).join('|'); };
     QTRY_VERIFY2(notices().contains(QStringLiteral("may not see chat messages")), qPrintable(notices()));
+}
+
+void TestSessionChat::closeRequest_data()
+{
+    QTest::addColumn<bool>("call");
+    QTest::addColumn<bool>("withAda");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<int>("kind");
+    // What the request does: the session's chat closes, the tab is asked
+    // to close (closeRequested), and what becomes of the session then.
+    QTest::addColumn<bool>("chatCloses");
+    QTest::addColumn<bool>("tabAsked");
+    QTest::addColumn<bool>("sessionEnds");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("a chat alone") << false << true << false << false << 0 << true << false << true << false;
+    QTest::newRow("a call with its chat") << true << true << false << false << 0 << true << false << false << false;
+    QTest::newRow("a call without a chat") << true << false << false << false << 0 << false << false << false << false;
+    QTest::newRow("a group chat") << false << true << true << false << 0 << false << true << true << false;
+    QTest::newRow("a standing room")
+        << false << true << false << false << int(CommunicationSession::AttachmentKind) << false << true << true
+        << false;
+    QTest::newRow("a group call the user owns") << true << true << true << true << 0 << false << true << false << true;
+}
+
+// Closing from the page or the menu ends a one-to-one session's chat; a
+// group or a standing room closes the way its tab closes, asking first
+// where leaving asks.
+void TestSessionChat::closeRequest()
+{
+    QFETCH(bool, call);
+    QFETCH(bool, withAda);
+    QFETCH(bool, group);
+    QFETCH(bool, owner);
+    QFETCH(int, kind);
+    QFETCH(bool, chatCloses);
+    QFETCH(bool, tabAsked);
+    QFETCH(bool, sessionEnds);
+    QFETCH(bool, asks);
+
+    CoreAccount *account = m_core.account();
+    CoreSessionControl *control = account->sessionControl();
+    Contact *contact = withAda ? account->contextHandle()->findContact(ada) : nullptr;
+    const int id = call ? control->startCall(contact, withAda ? QString() : QStringLiteral("+49 30 555 0188"), true)
+                        : control->startChat(contact);
+    m_session = m_core.session(id);
+    QVERIFY(m_session);
+    if (call)
+        QVERIFY(control->answerCall(id));
+    if (withAda)
+        m_session->setChatActive(true);
+    m_session->setGroup(group);
+    m_session->setOwner(owner);
+    m_session->setKind(kind);
+    ChatConversation *chat = m_session->chat();
+    QCOMPARE(chat != nullptr, withAda);
+    const int closesBefore = chat ? chat->closes() : 0;
+    m_uiData = new CommsSessionUiData(m_session, m_uiController.get(), account, nullptr);
+    QVERIFY(!chat || m_notifications->attachChatMessageModel(m_uiData));
+    QSignalSpy tabRequests(m_uiData.data(), &CommsSessionUiData::closeRequested);
+
+    m_uiData->requestClose();
+    QCOMPARE(chat ? chat->closes() - closesBefore : 0, chatCloses ? 1 : 0);
+    QCOMPARE(tabRequests.count(), tabAsked ? 1 : 0);
+    if (sessionEnds) {
+        QTRY_VERIFY(m_session.isNull());
+        return;
+    }
+    if (asks) {
+        QTRY_VERIFY(m_uiData->endQuestion());
+        QVERIFY(m_session);
+        return;
+    }
+    // The session goes on; a closed chat leaves the call's page.
+    QVERIFY(!m_uiData->endQuestion());
+    QVERIFY(m_session);
+    QCOMPARE(bool(m_session->contentFlags() & CommunicationSession::ChatContent), withAda && !chatCloses);
+    QCOMPARE(m_uiData->messageModel() != nullptr, withAda && !chatCloses);
 }
 
 QTEST_MAIN(TestSessionChat)
