@@ -14,6 +14,7 @@
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CommsCore.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuModel.h"
@@ -779,6 +780,33 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     QCOMPARE(ids.contains(int(MenuBarMenuId::EMeetingCall)), meetingMenus);
     QCOMPARE(ids.contains(int(MenuBarMenuId::ESession)), !meetingMenus);
     QCOMPARE(titles.contains(QStringLiteral("&Meeting")), meetingMenus);
+
+    // The page answers the meeting menu's entries.
+    auto *show = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EShowVideoPreview));
+    auto *hide = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EHideVideoPreview));
+    auto *end = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EEndMeeting));
+    QCOMPARE(show != nullptr, meetingMenus);
+    QCOMPARE(end != nullptr, meetingMenus);
+    if (!meetingMenus)
+        return;
+    CommunicationsWindow *window = host->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    CommsSessionUiData *uiData = host->sessionUiData();
+    QVERIFY(show->isEnabled() && hide->isEnabled() && end->isEnabled());
+    QVERIFY(!uiData->previewing());
+    emit show->triggered();
+    QVERIFY(uiData->previewing());
+    emit hide->triggered();
+    QVERIFY(!uiData->previewing());
+    // The guest is in the meeting's audio call: ending asks first, as the
+    // page's Leave meeting does.
+    QVERIFY(!uiData->endQuestion());
+    emit end->triggered();
+    QTRY_VERIFY(uiData->endQuestion());
+    uiData->endQuestion()->closeBox();
+    QTRY_VERIFY(!uiData->endQuestion());
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
 void tst_LiveMeetingWindowHost::guestMeetingListsTheFilesParticipants_data()
