@@ -141,7 +141,9 @@ QObject *meetingSettingsStore()
 
 bool isGlobalMode()
 {
-    return state()->globalMode;
+    // The meeting-guest client runs the core in its meeting variant.
+    const std::optional<bool> &mode = state()->globalMode;
+    return mode ? *mode : applicationMode() == 3;
 }
 
 const char nameOrderKey[] = "ContactNameOrder";

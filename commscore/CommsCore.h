@@ -69,8 +69,9 @@ bool isPrimaryInstance();
 void setWebProfileObject(QObject *profileObject);
 QObject *webProfileObject();
 
-// Whether the core runs in global (machine-wide) mode; false unless
-// CoreControl::setGlobalMode turned it on.
+// Whether the core runs in its meeting variant, which gives the session
+// windows their meeting menus: in the meeting-guest client (application
+// mode 3) unless CoreControl::setGlobalMode says otherwise.
 bool isGlobalMode();
 // The core's two global feature tests that decide some of the settings the
 // client offers; both false unless CoreControl::setGlobalFeatures turned

@@ -86,7 +86,8 @@ public:
     bool renderer2dEnabled = false;
     bool flyEnabled = false;
     bool primaryInstance = false;
-    bool globalMode = false;
+    // Set by CoreControl::setGlobalMode; unset, the application mode decides.
+    std::optional<bool> globalMode;
     // The name order of the user's locale: family name first.
     bool familyNameFirst = false;
     bool globalFeature = false;

@@ -7582,6 +7582,11 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Contact Actions</source>
         <translation>Acciones del contacto</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Copy meeting details</source>
+        <translation>Copiar los detalles de la reunión</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

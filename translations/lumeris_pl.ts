@@ -7592,6 +7592,11 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Contact Actions</source>
         <translation>Akcje kontaktu</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Copy meeting details</source>
+        <translation>Kopiuj szczegóły spotkania</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

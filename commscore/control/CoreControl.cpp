@@ -231,7 +231,7 @@ void CoreControl::reset()
     s->commands.clear();
     s->commandRewrites.clear();
     CoreColorState::instance().reset();
-    s->globalMode = false;
+    s->globalMode.reset();
     ParticipantKeySource::setSessionNamesParticipants(true);
     s->globalFeature = false;
     setPasswordChangesAccepted(false);

@@ -649,6 +649,12 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
         // The login page answers this one itself.
         wired = true;
         break;
+    case EShowVideoPreview:
+    case EHideVideoPreview:
+    case EEndMeeting:
+        // The meeting window's page answers these itself.
+        wired = m_windowType == MenuBarWindowType::EGlobalCommunicationsWindow;
+        break;
     case EExit:
         wired = forwardToRegistryAction(item, ActionRegistry::ActionExit);
         break;

@@ -52,7 +52,11 @@ void MeetingAccount::onSessionStateChanged()
     // with the guest and the provider's people as its participants. The
     // guest runs nothing, so there is no conference control.
     if (CoreSessionControl *control = sessionControl()) {
-        m_communicationSessionId = control->startSession(CommunicationSession::Connected, [](CommunicationSession *started) {
+        // The session is the meeting's: it carries the live meeting, so that
+        // it is asked about and left as a meeting, not as a call.
+        const QPointer<LiveMeetingSession> meeting = m_session;
+        m_communicationSessionId = control->startSession(CommunicationSession::Connected, [meeting](CommunicationSession *started) {
+            started->setLiveMeetingSession(meeting.data());
             auto *participants = new CoreParticipantsSource(QStringLiteral("guest-%1").arg(started->sessionId()));
             participants->addParticipant(QString(), QString(), CommsSessionParticipant::Attendee, true);
             const QVector<ProviderDirectory::MeetingParticipant> people =

@@ -39,6 +39,7 @@
 #include "ui/mainwindow/badges/ProfilePictureHelper.h"
 #include "ui/mainwindow/ConfigXML.h"
 #include "ui/mainwindow/lists/ErrorInfoModel.h"
+#include "ui/mainwindow/selection/ClipboardHelper.h"
 #include "ui/mainwindow/MediaAudioHelper.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
@@ -842,4 +843,12 @@ QObject *UiController::createErrorInfoModel(QObject *parent) const
 {
     CoreAccount *account = coreContext();
     return account ? new ErrorInfoModel(account, parent) : nullptr;
+}
+
+bool UiController::copyLiveMeetingDetails()
+{
+    // Made on first use: most accounts never copy a meeting's details.
+    if (!m_clipboardHelper)
+        m_clipboardHelper = new ClipboardHelper(coreContext(), this);
+    return m_clipboardHelper->copyLiveMeetingDetails();
 }

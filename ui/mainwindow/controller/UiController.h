@@ -11,6 +11,7 @@
 #include <QVariant>
 
 class ActionStateBinder;
+class ClipboardHelper;
 class CommsSessionUiHelper;
 class CommunicationsWindowManager;
 class ConfigXML;
@@ -58,6 +59,7 @@ public:
     ProfilePictureHelper *profilePictureHelper() const { return m_profilePictureHelper; }
     CommsSessionUiHelper *commsSessionUiHelper() const override { return m_commsSessionUiHelper; }
     QObject *createErrorInfoModel(QObject *parent) const override;
+    bool copyLiveMeetingDetails() override;
     QObject *presenceHelperObject() const override;
     QObject *configXmlObject() const override;
     QObject *profilePictureHelperObject() const override;
@@ -129,4 +131,6 @@ private:
     PresenceHelper *m_presenceHelper = nullptr;
     QPointer<CommunicationsWindowManager> m_communicationsWindowManager;
     CommsSessionUiHelper *m_commsSessionUiHelper = nullptr;
+    // Owned (child), made on first use.
+    ClipboardHelper *m_clipboardHelper = nullptr;
 };

@@ -322,7 +322,7 @@ void ClipboardHelper::onRoomOperationFetched(const QString &result)
         m_coreContext->runPersonalLinkOperation(result);
 }
 
-void ClipboardHelper::copyLiveMeetingDetails()
+bool ClipboardHelper::copyLiveMeetingDetails()
 {
     // The meeting the user is in: the account's own, else the one of the
     // user's room.
@@ -334,11 +334,12 @@ void ClipboardHelper::copyLiveMeetingDetails()
     const LiveMeetingSession *meeting = m_coreContext ? m_coreContext->liveMeetingById(meetingId) : nullptr;
     if (!meeting) {
         LOG(4) << "No live meeting of an id of" << meetingId.size() << "characters: nothing is copied";
-        return;
+        return false;
     }
     const QString text = (QStringList{tr("Meeting details")} + meeting->invitationLines()).join(QStringLiteral("\r\n"));
     QGuiApplication::clipboard()->setText(text);
     LOG(2) << "The meeting's details are on the clipboard (" << text.size() << "characters)";
+    return true;
 }
 
 void ClipboardHelper::openMailUrl(const QString &url)

@@ -63,7 +63,7 @@ public slots:
     // The account's personal-link operation with the fetched link.
     void runRoomOperation();
     // The invitation lines of the live meeting the user is in.
-    void copyLiveMeetingDetails();
+    bool copyLiveMeetingDetails();
     // Opens a mail address with the desktop's mail program; other schemes
     // are refused.
     void openMailUrl(const QString &url);

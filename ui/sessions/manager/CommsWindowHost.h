@@ -26,4 +26,7 @@ public:
     // A new error banner model of the account (an ErrorInfoModel) for a
     // window of its own, owned by parent; null without an account.
     virtual QObject *createErrorInfoModel(QObject *parent) const = 0;
+    // Puts the details of the live meeting the user is in on the clipboard;
+    // false when there is no such meeting (nothing is copied).
+    virtual bool copyLiveMeetingDetails() = 0;
 };

@@ -17,6 +17,8 @@
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -149,6 +151,29 @@ void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
         m_menuBarHandler->initialise();
     }
     setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler.data());
+    if (windowType == MenuBarWindowType::EGlobalCommunicationsWindow)
+        wireMeetingMenu();
+}
+
+void CommunicationsWindow::wireMeetingMenu()
+{
+    MenuBarHandler *menus = m_menuBarHandler.data();
+    const auto entry = [menus](int id) { return menus ? qobject_cast<MenuBarItem *>(menus->getMenuItem(id)) : nullptr; };
+    // The window answers them while it shows the session: the session's
+    // menu bar may outlive it.
+    if (MenuBarItem *show = entry(MenuBarActionId::EShowVideoPreview))
+        CHECKED_CONNECT(show, &MenuBarItem::triggered, this, [this] {
+            if (m_sessionUiData)
+                m_sessionUiData->setPreviewing(true);
+        });
+    if (MenuBarItem *hide = entry(MenuBarActionId::EHideVideoPreview))
+        CHECKED_CONNECT(hide, &MenuBarItem::triggered, this, [this] {
+            if (m_sessionUiData)
+                m_sessionUiData->setPreviewing(false);
+        });
+    // Ending the meeting leaves it as the page's own control does.
+    if (MenuBarItem *end = entry(MenuBarActionId::EEndMeeting))
+        CHECKED_CONNECT(end, &MenuBarItem::triggered, this, [this] { leave(); });
 }
 
 CommunicationsWindow::~CommunicationsWindow()

@@ -187,6 +187,9 @@ private:
     // mode), filtered by the account's configuration; published to the
     // page as menuBarHandler.
     void createMenuBar(CoreAccount *coreContext);
+    // The meeting menu's entries the window answers: the video preview and
+    // ending the meeting.
+    void wireMeetingMenu();
     void registerShortcuts();
     // Raises the window when the session's current share asks for it.
     void followShare(ShareBase *share);

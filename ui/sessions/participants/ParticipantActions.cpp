@@ -22,6 +22,7 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/window/WindowServices.h"
+#include "ui/sessions/manager/CommsWindowHost.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -388,6 +389,20 @@ bool ParticipantActions::copyAttendees()
     return true;
 }
 
+void ParticipantActions::setWindowHost(CommsWindowHost *host)
+{
+    m_windowHost = host;
+}
+
+bool ParticipantActions::copyMeetingDetails()
+{
+    if (!m_windowHost) {
+        LOG(4) << "No UI controller: the meeting's details are not copied";
+        return false;
+    }
+    return m_windowHost->copyLiveMeetingDetails();
+}
+
 void ParticipantActions::copyTextFromSender()
 {
     const QObject *action = sender();
@@ -600,6 +615,12 @@ void ParticipantActions::buildOwnParticipantMenu(QMenu *menu, CommunicationSessi
         QAction *copy = menu->addAction(tr("Copy Attendees"));
         copy->setObjectName(QStringLiteral("copyAttendeesEntry"));
         CHECKED_CONNECT(copy, &QAction::triggered, this, [this] { copyAttendees(); });
+    }
+    if (session->liveMeetingSession()) {
+        // Anyone in a meeting may pass on how to join it.
+        QAction *details = menu->addAction(tr("Copy meeting details"));
+        details->setObjectName(QStringLiteral("copyMeetingDetailsEntry"));
+        CHECKED_CONNECT(details, &QAction::triggered, this, [this] { copyMeetingDetails(); });
     }
     if (configurationOn(shareEntryConfiguration) && configurationOn(shareEntryAltConfiguration))
         addShareEntry(menu, session);

@@ -22,6 +22,7 @@
 
 class ActionRegistry;
 class CommsSessionParticipant;
+class CommsWindowHost;
 class CommunicationSession;
 class CoreAccount;
 class CoreParticipantController;
@@ -50,6 +51,9 @@ public:
     CoreParticipantsSource *participantSource() const { return m_participantSource.data(); }
     void setParticipantSource(CoreParticipantsSource *source);
     CoreConferenceControl *conferenceControl() const { return m_conferenceControl.data(); }
+    // What copies a live meeting's details (the UI controller; not owned,
+    // may go first).
+    void setWindowHost(CommsWindowHost *host);
 
     // Fills the menu of the user's own entry in the session. The
     // confirmed entries are built only with withConfirmations.
@@ -75,6 +79,9 @@ public:
     static QString unmuteText();
 
     Q_INVOKABLE bool copyAttendees();
+    // The details of the live meeting the user is in on the clipboard;
+    // false when nothing was copied.
+    Q_INVOKABLE bool copyMeetingDetails();
     Q_INVOKABLE void toggleParticipantMute(const QVariant &participant);
 
 signals:
@@ -133,4 +140,5 @@ private:
     QPointer<CoreParticipantsSource> m_participantSource;
     QPointer<CoreConferenceControl> m_conferenceControl;
     QPointer<QObject> m_sessionServices;
+    QPointer<CommsWindowHost> m_windowHost;
 };

@@ -44,6 +44,7 @@ void CommsSessionUiData::createParticipantModels()
     m_participantSelectionHandler = new ParticipantSelectionHandler(m_groupedList, m_participantSelection, this);
     m_groupedList->setSelectionModel(m_participantSelection);
     m_participantActions = new ParticipantActions(m_coreContext.data(), m_actionsProvider, this, this);
+    m_participantActions->setWindowHost(m_uiController.data());
     CHECKED_CONNECT(m_participantActions, &ParticipantActions::participantActionRequested, this,
                     &CommsSessionUiData::onParticipantActionRequested);
     // What the participant actions cannot do to the user's own audio

@@ -9,8 +9,15 @@
 
 #include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreErrorControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/CommsCore.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/control/CoreCallControl.h"
@@ -34,13 +41,17 @@
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/LiveMeetingWindowHost.h"
+#include "ui/sessions/participants/ParticipantActions.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -103,6 +114,9 @@ private slots:
     void callStates();
     void closingTellsTheAccount();
     void copiesTheMeetingsDetails();
+    void ownEntryCopiesTheMeetingsDetails();
+    void meetingWindowHasTheMeetingMenus_data();
+    void meetingWindowHasTheMeetingMenus();
     void guestMeetingListsTheFilesParticipants_data();
     void guestMeetingListsTheFilesParticipants();
 
@@ -388,6 +402,14 @@ void tst_LiveMeetingWindowHost::leaveAsksOnceThenQuits()
     QPointer<MessageBoxDialog> box = uiData->endQuestion();
     QVERIFY(box);
     QVERIFY(box->userData().toBool());
+    // The guest's session is the meeting: it is left as a meeting.
+    QCOMPARE(session->liveMeetingSession(), m_meeting->session());
+    QStringList acceptTexts;
+    for (QAbstractButton *button : box->buttonBox()->buttons()) {
+        if (box->buttonBox()->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            acceptTexts << button->text();
+    }
+    QCOMPARE(acceptTexts, QStringList{QStringLiteral("Leave meeting")});
     QVERIFY(window->leave());
     QCOMPARE(uiData->endQuestion(), box.data());
     QVERIFY(window->canLeave());
@@ -510,7 +532,17 @@ void tst_LiveMeetingWindowHost::windowShowsBannerAndReportsItsView()
     QVERIFY(host->errorInfoModel());
     QCOMPARE(window->windowContext()->contextProperty(QStringLiteral("errorInfoModel")).value<QObject *>(),
              host->errorInfoModel());
-    QVERIFY(findItem(window->contentItem(), QStringLiteral("errorBanner")));
+    QQuickItem *banner = findItem(window->contentItem(), QStringLiteral("errorBanner"));
+    QVERIFY(banner);
+    QVERIFY(!banner->isVisible());
+    // The account's problems show as the banner's rows, and go with them.
+    QVERIFY(CoreErrorControl::setUndeliveredMessages(true, 2) > 0);
+    QTRY_VERIFY(banner->isVisible());
+    QQuickItem *line = findItem(banner, QStringLiteral("errorLine"));
+    QVERIFY(line);
+    QCOMPARE(line->property("lineText").toString(), QStringLiteral("Messages not delivered: 2"));
+    QVERIFY(CoreErrorControl::setUndeliveredMessages(false, 0) > 0);
+    QTRY_VERIFY(!banner->isVisible());
     // The window of a session without a meeting shows no banner.
     CommunicationsWindow other(m_meeting, host->sessionUiData(), nullptr, m_uiController.get(), false, nullptr,
                                nullptr);
@@ -658,10 +690,123 @@ void tst_LiveMeetingWindowHost::copiesTheMeetingsDetails()
     QVERIFY(!m_meeting->liveMeetingById(QStringLiteral("4712")));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     ClipboardHelper helper(m_meeting);
-    helper.copyLiveMeetingDetails();
+    QVERIFY(helper.copyLiveMeetingDetails());
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY2(text.startsWith(QStringLiteral("Meeting details\r\n")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("https://meet.lumeris.test/m/4711")));
+}
+
+// The guest's own entry in the meeting's participants offers to copy the
+// meeting's details; the entry reaches them through the UI controller, and
+// copies nothing once the controller is gone.
+void tst_LiveMeetingWindowHost::ownEntryCopiesTheMeetingsDetails()
+{
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    CommunicationSession *session = joinedSession();
+    QVERIFY(session);
+    QVERIFY(host->sessionUiData());
+    ParticipantActions *actions = host->sessionUiData()->participantActions();
+    QVERIFY(actions);
+
+    QMenu menu;
+    actions->buildOwnParticipantMenu(&menu, session, true);
+    auto *entry = menu.findChild<QAction *>(QStringLiteral("copyMeetingDetailsEntry"));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("Copy meeting details"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    entry->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY2(text.startsWith(QStringLiteral("Meeting details\r\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("https://meet.lumeris.test/m/4711")));
+
+    // A session that is no meeting offers no such entry.
+    CommunicationSession call;
+    QMenu other;
+    actions->buildOwnParticipantMenu(&other, &call, true);
+    QVERIFY(!other.findChild<QAction *>(QStringLiteral("copyMeetingDetailsEntry")));
+
+    // Without a UI controller nothing is copied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    ParticipantActions bare(m_meeting, nullptr, nullptr, nullptr);
+    QVERIFY(!bare.copyMeetingDetails());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus_data()
+{
+    QTest::addColumn<QByteArray>("provider");
+    QTest::addColumn<int>("override");
+    QTest::addColumn<bool>("meetingMenus");
+
+    // -1: the application mode decides.
+    QTest::newRow("meeting guest") << QByteArray(R"({"applicationMode": 3})") << -1 << true;
+    QTest::newRow("standard client") << QByteArray(R"({"applicationMode": 0})") << -1 << false;
+    QTest::newRow("meeting guest, turned off") << QByteArray(R"({"applicationMode": 3})") << 0 << false;
+}
+
+// The meeting-guest client's core runs in its meeting variant: the meeting
+// window's menu bar has the meeting's menus, whose Meeting menu holds the
+// call's entries, instead of a call window's Call and Communications menus.
+void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
+{
+    QFETCH(QByteArray, provider);
+    QFETCH(int, override);
+    QFETCH(bool, meetingMenus);
+
+    QFile file(m_folder.filePath(QStringLiteral("mode-provider.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(provider);
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(file.fileName()));
+    if (override >= 0)
+        CoreControl::setGlobalMode(override != 0);
+    const auto restore = qScopeGuard([] {
+        CoreControl::loadProviderFile(QString());
+        CoreControl::setGlobalMode(false);
+    });
+    QCOMPARE(CommsCore::isGlobalMode(), meetingMenus);
+
+    LiveMeetingWindowHost *host = makeHost(m_meeting, m_uiController.get());
+    QVERIFY(joinedSession());
+    QVERIFY(host->sessionUiData());
+    MenuBarHandler *menus = host->sessionUiData()->menuBarHandler();
+    QVERIFY(menus);
+    QStringList titles;
+    QList<int> ids;
+    for (int row = 0; row < menus->menuModel()->count(); ++row) {
+        titles << menus->menuModel()->itemAt(row)->text();
+        ids << menus->menuModel()->itemAt(row)->itemId();
+    }
+    QCOMPARE(ids.contains(int(MenuBarMenuId::EMeetingCall)), meetingMenus);
+    QCOMPARE(ids.contains(int(MenuBarMenuId::ESession)), !meetingMenus);
+    QCOMPARE(titles.contains(QStringLiteral("&Meeting")), meetingMenus);
+
+    // The page answers the meeting menu's entries.
+    auto *show = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EShowVideoPreview));
+    auto *hide = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EHideVideoPreview));
+    auto *end = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EEndMeeting));
+    QCOMPARE(show != nullptr, meetingMenus);
+    QCOMPARE(end != nullptr, meetingMenus);
+    if (!meetingMenus)
+        return;
+    CommunicationsWindow *window = host->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    CommsSessionUiData *uiData = host->sessionUiData();
+    QVERIFY(show->isEnabled() && hide->isEnabled() && end->isEnabled());
+    QVERIFY(!uiData->previewing());
+    emit show->triggered();
+    QVERIFY(uiData->previewing());
+    emit hide->triggered();
+    QVERIFY(!uiData->previewing());
+    // The guest is in the meeting's audio call: ending asks first, as the
+    // page's Leave meeting does.
+    QVERIFY(!uiData->endQuestion());
+    emit end->triggered();
+    QTRY_VERIFY(uiData->endQuestion());
+    uiData->endQuestion()->closeBox();
+    QTRY_VERIFY(!uiData->endQuestion());
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
 void tst_LiveMeetingWindowHost::guestMeetingListsTheFilesParticipants_data()
