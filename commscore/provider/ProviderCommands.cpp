@@ -21,6 +21,7 @@
 #include "commscore/directory/CoreContactDirectoryLookup.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/control/CoreAccountControl.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreErrorControl.h"
 #include "commscore/control/CoreMediaControl.h"
@@ -158,6 +159,8 @@ const QVector<Entry> &table()
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"join-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact joins one of your contact groups"},
         {"remove-contact", {{"contact", Kind::Contact}}, "the provider removes one of your contacts"},
+        {"login-tokens", {{"state", Kind::OnOff}},
+         "the provider hands out (on) or refuses (off) the login tokens that web buttons' pages ask for"},
         {"contacts-editable", {{"state", Kind::OnOff}},
          "the provider lets you change your contact list (on) or makes it read-only (off)"},
         {"directory-person", {{"name", Kind::Name}, {"number", Kind::Number}},
@@ -897,6 +900,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = contact && contacts && contacts->isStored(contact);
         if (done)
             contacts->removeContact(contact);
+    } else if (name == QLatin1String("login-tokens")) {
+        CoreAccountControl::setLoginTokensRefused(first != QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("contacts-editable")) {
         CoreContactService *contacts = account->coreService()->contacts();
         done = contacts != nullptr;

@@ -11,6 +11,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAddinHostBase.h"
+#include "commscore/actions/WebButtonLink.h"
 #include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/CoreUserRequests.h"
@@ -116,6 +117,7 @@ private slots:
     void targetsMustExist();
     void commandsReachTheAccount();
     void webTabCommandsReachTheAddins();
+    void loginTokensAreHandedOutOrRefused();
     void ringAndLocationsFromTheOtherSide();
     void filesAreOfferedAndBrokenOff();
     void devicesComeAndGo();
@@ -480,6 +482,32 @@ void TestProviderCommands::webTabCommandsReachTheAddins()
     host.detachAccount();
     QCOMPARE(ProviderCommands::run("web-tab", {"https://portal.example.test/", "Portal"}),
              QStringLiteral("the add-ins are not attached to the account"));
+}
+
+void TestProviderCommands::loginTokensAreHandedOutOrRefused()
+{
+    QVERIFY(signIn("[]"));
+    WebButtonLink link(account(), account()->configuration(), CoreServiceRef(), QStringLiteral("en"), 0);
+    QSignalSpy tokens(&link, &WebButtonLink::loginTokenReady);
+    QSignalSpy refusals(&link, &WebButtonLink::loginTokenRefused);
+
+    QCOMPARE(ProviderCommands::run("login-tokens", {"off"}), QString());
+    const int refused = link.requestLoginToken();
+    QVERIFY(refusals.wait());
+    QCOMPARE(refusals.at(0).at(0).toInt(), refused);
+
+    QCOMPARE(ProviderCommands::run("login-tokens", {"on"}), QString());
+    const int granted = link.requestLoginToken();
+    QVERIFY(granted != refused);
+    QVERIFY(tokens.wait());
+    QCOMPARE(tokens.at(0).at(0).toInt(), granted);
+    QCOMPARE(refusals.count(), 1);
+    // The token is text an address can carry.
+    QString address = QStringLiteral("https://portal.example.test/in?t={loginToken}&u=1");
+    QVERIFY(link.isLoginTokenRequired(address));
+    link.resolveAddress(address, QStringLiteral("a b&c"));
+    QCOMPARE(address, QStringLiteral("https://portal.example.test/in?t=a%20b%26c&u=1"));
+    QVERIFY(!link.isLoginTokenRequired(address));
 }
 
 void TestProviderCommands::participantCommandsReachTheConference()
