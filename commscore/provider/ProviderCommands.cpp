@@ -3,6 +3,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAddinHostBase.h"
+#include "commscore/actions/CoreViewSource.h"
 #include "commscore/account/CoreRoomInformation.h"
 #include "commscore/extensions/CoreExtension.h"
 #include "commscore/extensions/CoreExtensionList.h"
@@ -159,6 +160,8 @@ const QVector<Entry> &table()
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"join-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact joins one of your contact groups"},
         {"remove-contact", {{"contact", Kind::Contact}}, "the provider removes one of your contacts"},
+        {"core-view", {{"text", Kind::Text}},
+         "the core hands the client the text of its menu view (the client then makes the view)"},
         {"login-tokens", {{"state", Kind::OnOff}},
          "the provider hands out (on) or refuses (off) the login tokens that web buttons' pages ask for"},
         {"contacts-editable", {{"state", Kind::OnOff}},
@@ -900,6 +903,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = contact && contacts && contacts->isStored(contact);
         if (done)
             contacts->removeContact(contact);
+    } else if (name == QLatin1String("core-view")) {
+        account->viewSource()->setViewText(first);
+        done = true;
     } else if (name == QLatin1String("login-tokens")) {
         CoreAccountControl::setLoginTokensRefused(first != QLatin1String("on"));
         done = true;

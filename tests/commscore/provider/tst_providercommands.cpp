@@ -11,6 +11,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAddinHostBase.h"
+#include "commscore/actions/CoreViewSource.h"
 #include "commscore/actions/WebButtonLink.h"
 #include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreStatePart.h"
@@ -118,6 +119,7 @@ private slots:
     void commandsReachTheAccount();
     void webTabCommandsReachTheAddins();
     void loginTokensAreHandedOutOrRefused();
+    void coreViewTextReachesTheAccount();
     void ringAndLocationsFromTheOtherSide();
     void filesAreOfferedAndBrokenOff();
     void devicesComeAndGo();
@@ -508,6 +510,15 @@ void TestProviderCommands::loginTokensAreHandedOutOrRefused()
     link.resolveAddress(address, QStringLiteral("a b&c"));
     QCOMPARE(address, QStringLiteral("https://portal.example.test/in?t=a%20b%26c&u=1"));
     QVERIFY(!link.isLoginTokenRequired(address));
+}
+
+void TestProviderCommands::coreViewTextReachesTheAccount()
+{
+    QVERIFY(signIn("[]"));
+    QSignalSpy changed(account()->viewSource(), &CoreViewSource::viewTextChanged);
+    QCOMPARE(ProviderCommands::run("core-view", {"menus"}), QString());
+    QCOMPARE(account()->viewSource()->viewText(), QStringLiteral("menus"));
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestProviderCommands::participantCommandsReachTheConference()
