@@ -4,6 +4,8 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAddinHostBase.h"
 #include "commscore/actions/CoreViewSource.h"
+#include "commscore/actions/WebButtonLink.h"
+#include "commscore/provider/ProviderWebButtonPage.h"
 #include "commscore/account/CoreRoomInformation.h"
 #include "commscore/extensions/CoreExtension.h"
 #include "commscore/extensions/CoreExtensionList.h"
@@ -160,6 +162,9 @@ const QVector<Entry> &table()
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"join-group", {{"contact", Kind::Contact}, {"group", Kind::Code}}, "a contact joins one of your contact groups"},
         {"remove-contact", {{"contact", Kind::Contact}}, "the provider removes one of your contacts"},
+        {"web-button-page", {{"state", Kind::OnOff}},
+         "the provider serves a page on this machine for the first web button, with a link that opens as a web tab "
+         "(on), or gives the button its own address back (off)"},
         {"core-view", {{"text", Kind::Text}},
          "the core hands the client the text of its menu view (the client then makes the view)"},
         {"login-tokens", {{"state", Kind::OnOff}},
@@ -903,6 +908,24 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = contact && contacts && contacts->isStored(contact);
         if (done)
             contacts->removeContact(contact);
+    } else if (name == QLatin1String("web-button-page")) {
+        auto *page = account->findChild<ProviderWebButtonPage *>(QString(), Qt::FindDirectChildrenOnly);
+        const int key = WebButtonLink::UrlKeyBase;
+        if (first == QLatin1String("on")) {
+            if (!page) {
+                page = new ProviderWebButtonPage(account);
+                page->setProperty("ownAddress", account->contextHandle()->value(key));
+            }
+            done = page->start();
+            if (done)
+                account->contextHandle()->setValue(key, page->address());
+        } else {
+            if (page) {
+                account->contextHandle()->setValue(key, page->property("ownAddress"));
+                delete page;
+            }
+            done = true;
+        }
     } else if (name == QLatin1String("core-view")) {
         account->viewSource()->setViewText(first);
         done = true;
