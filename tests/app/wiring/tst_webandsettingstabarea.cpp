@@ -62,6 +62,7 @@ private slots:
     void narrowWindowWidensForAWebTabAskedHere();
     void webButtonPageWaitsForItsLoginToken_data();
     void webButtonPageWaitsForItsLoginToken();
+    void ownLinksRunTheirCommand();
 
 private:
     bool signInWithWidth(int width);
@@ -382,6 +383,24 @@ void tst_WebAndSettingsTabArea::webButtonPageWaitsForItsLoginToken()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first()->property("text").toString(), unresolved);
     QTRY_COMPARE(items(view, QStringLiteral("webError"), true).size(), granted ? 0 : 1);
+}
+
+// An own link of a web button's page runs the command after its prefix;
+// from outside the view it runs nothing.
+void tst_WebAndSettingsTabArea::ownLinksRunTheirCommand()
+{
+    QVERIFY(m_client.provider()->changeAccount({{"configuration", QJsonObject{{"418", true}}}}));
+    const auto noButton = qScopeGuard([this] { m_client.provider()->changeAccount({{"configuration", QJsonObject()}}); });
+    QVERIFY(signInWithWidth(wide));
+    auto *helper = qobject_cast<WebButtonUiHelper *>(m_mainWindow->getWebButtonUiHelper(0));
+    QVERIFY(helper);
+    QSignalSpy commands(m_mainWindow, &MainWindowController::webButtonCommandRequested);
+    helper->handleLink(QStringLiteral("lmrs:openSettings"), false);
+    QCOMPARE(commands.count(), 0);
+    helper->handleLink(QStringLiteral("lmrs:openSettings"), true);
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), QStringLiteral("openSettings"));
+    QCOMPARE(tabs()->count(), 0);
 }
 
 QTEST_APPLESS_MAIN(tst_WebAndSettingsTabArea)
