@@ -167,6 +167,8 @@ public:
     bool secondLinkEnabled = false;
     // The add-in side refuses to attach to accounts.
     bool addinAttachRefused = false;
+    // The provider refuses the login tokens of the web buttons.
+    bool loginTokensRefused = false;
     // The add-in host attached to the signed-in account (the control
     // commands' way to the add-ins' requests).
     QPointer<CoreAddinHostBase> attachedAddinHost;

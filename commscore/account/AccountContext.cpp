@@ -1,6 +1,7 @@
 #include "commscore/account/AccountContext.h"
 
 #include "commscore/account/CoreNumberContext.h"
+#include "commscore/actions/CoreView.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreContactExtension.h"
@@ -33,6 +34,11 @@ QVector<Contact *> AccountContext::contacts() const
     all.reserve(m_contactKeys.size());
     m_contactKeys.forEach([&all](const ContactKeys &keys) { all.append(keys.contact); });
     return all;
+}
+
+QObject *AccountContext::createObject(int kind) const
+{
+    return kind == -1 ? new CoreView : nullptr;
 }
 
 QVariant AccountContext::value(int key) const

@@ -26,6 +26,9 @@ public:
     QString userName() const { return m_userName; }
 
     Q_INVOKABLE QVariant value(int key) const;
+    // Makes a core object of a kind for the caller, who owns it: -1 a core
+    // view (CoreView); null for any other kind.
+    QObject *createObject(int kind) const;
     // The signed-in user's own contact; owned by the context, never null.
     Contact *ownContact() const { return m_ownContact; }
     // Changes one value; valueChanged follows when it differs. An invalid

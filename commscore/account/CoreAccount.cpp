@@ -40,6 +40,7 @@
 #include "commscore/media/CoreAudioDevice.h"
 #include "commscore/media/CoreImages.h"
 #include "commscore/media/CorePreviewSource.h"
+#include "commscore/actions/CoreViewSource.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CorePresence.h"
@@ -123,6 +124,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_ownPresence(new CoreOwnPresence(this))
     , m_presenceSource(new CorePresenceSource(this))
     , m_previewSource(new CorePreviewSource(this))
+    , m_viewSource(new CoreViewSource(this))
     , m_imageSource(new CoreImageSource(this))
     , m_liveSwitch(new CoreLiveSwitch(this))
     , m_errorStatus(new CoreErrorStatus(this))

@@ -29,6 +29,7 @@ class LoginHandler;
 class CoreOwnPresence;
 class CorePresenceSource;
 class CorePreviewSource;
+class CoreViewSource;
 class CoreAttentionState;
 class CoreKnownAddresses;
 class CoreLinkedObjects;
@@ -170,6 +171,8 @@ public:
     // The running shares by id and the account's pictures by number, for
     // the share pages' previews; owned by the account, never null.
     CorePreviewSource *previewSource() const { return m_previewSource; }
+    // The text of the core view the client makes for its menus.
+    CoreViewSource *viewSource() const { return m_viewSource; }
     CoreImageSource *imageSource() const { return m_imageSource; }
     // The audio device of the account's calls; null for accounts made while
     // CoreControl::setAccountsWithoutAudioDevice is on, and once the core
@@ -557,6 +560,7 @@ private:
     CoreOwnPresence *m_ownPresence;
     CorePresenceSource *m_presenceSource;
     CorePreviewSource *m_previewSource;
+    CoreViewSource *m_viewSource;
     CoreImageSource *m_imageSource;
     CoreLiveSwitch *m_liveSwitch;
     CoreErrorStatus *m_errorStatus;

@@ -146,6 +146,9 @@ public:
     // How the client shows the actions (the core keeps it for its menus).
     void setMode(int mode);
     int mode() const { return m_mode; }
+    // The core view whose menus the provider's actions fill (not owned).
+    void setView(QObject *view) { m_view = view; }
+    QObject *view() const { return m_view.data(); }
     // The call action (4, 5 or 6) the user chose as the default; 0: none.
     void setDefaultCallAction(int actionId);
     int defaultCallAction() const { return m_defaultCallAction; }
@@ -183,4 +186,5 @@ private:
     QHash<int, CoreActionItem *> m_items;
     int m_mode = 0;
     int m_defaultCallAction = 0;
+    QPointer<QObject> m_view;
 };

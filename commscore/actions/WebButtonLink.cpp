@@ -2,9 +2,18 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/settings/CoreConfiguration.h"
 
+#include <QTimer>
 #include <QUrl>
+#include <QUuid>
+
+namespace {
+
+const QLatin1String LoginTokenPlace("{loginToken}");
+
+} // namespace
 
 WebButtonLink::WebButtonLink(QObject *parent)
     : QObject(parent)
@@ -47,7 +56,10 @@ QString WebButtonLink::configUrl() const
 
 bool WebButtonLink::isReady() const
 {
-    const QUrl url(configUrl(), QUrl::StrictMode);
+    // A page that takes a login token is ready by its address around it.
+    QString address = configUrl();
+    resolveAddress(address, QString());
+    const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
@@ -80,4 +92,33 @@ void WebButtonLink::setActiveLang(const QString &lang)
     emit activeLangChanged();
     if (rawUrl().contains(QLatin1String("{lang}")))
         emit changed();
+}
+
+bool WebButtonLink::isActive() const
+{
+    return m_index >= 0 && m_context && m_context->contextHandle();
+}
+
+bool WebButtonLink::isLoginTokenRequired(const QString &address) const
+{
+    return address.contains(LoginTokenPlace);
+}
+
+int WebButtonLink::requestLoginToken()
+{
+    const int requestId = ++m_lastTokenRequest;
+    const bool refused = !isActive() || CoreProcessState::instance()->loginTokensRefused;
+    QTimer::singleShot(0, this, [this, requestId, refused] {
+        if (refused) {
+            emit loginTokenRefused(requestId);
+            return;
+        }
+        emit loginTokenReady(requestId, QUuid::createUuid().toString(QUuid::Id128));
+    });
+    return requestId;
+}
+
+void WebButtonLink::resolveAddress(QString &address, const QString &token) const
+{
+    address.replace(LoginTokenPlace, QString::fromLatin1(QUrl::toPercentEncoding(token)));
 }

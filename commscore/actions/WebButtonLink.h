@@ -10,6 +10,11 @@
 //
 // The texts may name a language: "{lang}" in the address is replaced by the
 // active language (the default language until one is set).
+//
+// An address that carries "{loginToken}" needs a login token of the
+// signed-in account: requestLoginToken() answers on a later turn of the
+// event loop with loginTokenReady (or loginTokenRefused while the provider
+// refuses tokens), and resolveAddress() puts the token in its place.
 
 #include "commscore/services/CoreServiceRef.h"
 
@@ -61,9 +66,23 @@ public:
     void setActiveLang(const QString &lang);
     QString defaultLang() const { return m_defaultLang; }
 
+    // The button still belongs to a signed-in account.
+    bool isActive() const;
+    // The button's page opens in the client's own view (direct and in the
+    // main window).
+    bool opensEmbedded() const { return direct() && targetMain(); }
+    bool isLoginTokenRequired(const QString &address) const;
+    // Asks for a login token; the answer names the returned request id.
+    int requestLoginToken();
+    // Completes the address in place with the token (an empty token leaves
+    // the token's place empty).
+    void resolveAddress(QString &address, const QString &token) const;
+
 signals:
     void changed();
     void activeLangChanged();
+    void loginTokenReady(int requestId, const QString &token);
+    void loginTokenRefused(int requestId);
 
 private:
     QString rawUrl() const;
@@ -74,4 +93,5 @@ private:
     QString m_defaultLang;
     QString m_activeLang;
     int m_index = -1;
+    int m_lastTokenRequest = 0;
 };

@@ -119,6 +119,11 @@ void CoreAccountControl::setAddinAttachRefused(bool on)
     state()->addinAttachRefused = on;
 }
 
+void CoreAccountControl::setLoginTokensRefused(bool on)
+{
+    state()->loginTokensRefused = on;
+}
+
 void CoreAccountControl::setSignInDetailsManaged(bool on)
 {
     state()->signInDetailsManaged = on;

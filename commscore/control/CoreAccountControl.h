@@ -40,6 +40,7 @@ public:
     // The core's add-in side refuses (on) or accepts accounts
     // (CoreAddinHostBase::attachAccount).
     static void setAddinAttachRefused(bool on);
+    static void setLoginTokensRefused(bool on);
 
     // Whether the accounts' link-handling parts let the client handle the
     // second link text (CoreLinkHandlingPart::isSecondLinkEnabled).

@@ -217,6 +217,7 @@ void CoreControl::reset()
     s->meetingKeepsClientOpen = false;
     s->meetingAsksGuestName = true;
     s->addinAttachRefused = false;
+    s->loginTokensRefused = false;
     // The add-ins that reported themselves go; windows keep the model.
     s->addinConnectors()->clear();
     s->leaveDetailedLoggingRefused = false;

@@ -3,6 +3,9 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAddinHostBase.h"
+#include "commscore/actions/CoreViewSource.h"
+#include "commscore/actions/WebButtonLink.h"
+#include "commscore/provider/ProviderWebButtonPage.h"
 #include "commscore/account/CoreRoomInformation.h"
 #include "commscore/extensions/CoreExtension.h"
 #include "commscore/extensions/CoreExtensionList.h"
@@ -26,6 +29,7 @@
 #include "commscore/directory/CoreContactDirectoryLookup.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/control/CoreAccountControl.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreErrorControl.h"
 #include "commscore/control/CoreMediaControl.h"
@@ -175,6 +179,13 @@ const QVector<Entry> &table()
          "your own room's state: 1 usable, any other number not (a hub of sessions tied to the room follows it)"},
         {"hub-page", {{"state", Kind::OnOff}},
          "the provider's hub page of sessions, a test page on this machine that lists what it receives, is served (on) or not (off)"},
+        {"web-button-page", {{"state", Kind::OnOff}},
+         "the provider serves a page on this machine for the first web button, with a link that opens as a web tab "
+         "(on), or gives the button its own address back (off)"},
+        {"core-view", {{"text", Kind::Text}},
+         "the core hands the client the text of its menu view (the client then makes the view)"},
+        {"login-tokens", {{"state", Kind::OnOff}},
+         "the provider hands out (on) or refuses (off) the login tokens that web buttons' pages ask for"},
         {"contacts-editable", {{"state", Kind::OnOff}},
          "the provider lets you change your contact list (on) or makes it read-only (off)"},
         {"directory-person", {{"name", Kind::Name}, {"number", Kind::Number}},
@@ -975,6 +986,30 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         } else {
             page->stop();
         }
+        done = true;
+    } else if (name == QLatin1String("web-button-page")) {
+        auto *page = account->findChild<ProviderWebButtonPage *>(QString(), Qt::FindDirectChildrenOnly);
+        const int key = WebButtonLink::UrlKeyBase;
+        if (first == QLatin1String("on")) {
+            if (!page) {
+                page = new ProviderWebButtonPage(account);
+                page->setProperty("ownAddress", account->contextHandle()->value(key));
+            }
+            done = page->start();
+            if (done)
+                account->contextHandle()->setValue(key, page->address());
+        } else {
+            if (page) {
+                account->contextHandle()->setValue(key, page->property("ownAddress"));
+                delete page;
+            }
+            done = true;
+        }
+    } else if (name == QLatin1String("core-view")) {
+        account->viewSource()->setViewText(first);
+        done = true;
+    } else if (name == QLatin1String("login-tokens")) {
+        CoreAccountControl::setLoginTokensRefused(first != QLatin1String("on"));
         done = true;
     } else if (name == QLatin1String("contacts-editable")) {
         CoreContactService *contacts = account->coreService()->contacts();

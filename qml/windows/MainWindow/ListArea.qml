@@ -710,10 +710,22 @@ ColumnLayout {
             frame: area.frame
             title: area.textOf(area.webButtonUiHelper, ["title", "name"])
                    || area.textOf(area.webButtonHandler, ["tooltip"])
-            address: area.textOf(area.webButtonUiHelper, ["address", "url"])
-                     || area.textOf(area.webButtonHandler, ["configUrl"])
+            // A page that takes a login token loads once the token is
+            // there; its title bar never shows the token.
+            address: area.textOf(area.webButtonUiHelper, ["url"])
+            shownAddress: area.textOf(area.webButtonUiHelper, ["unresolvedUrl", "url"])
             problem: area.textOf(area.webButtonHandler, ["error"])
             linkHandler: area.webButtonUiHelper
+            refused: area.webButtonUiHelper !== null && area.webButtonUiHelper.loginTokenRefused
+            waiting: area.webButtonUiHelper !== null && area.webButtonUiHelper.canShow && address.length === 0
+            onShownChanged: {
+                if (shown && waiting)
+                    area.webButtonUiHelper.handleLink()
+            }
+            onWaitingChanged: {
+                if (shown && waiting)
+                    area.webButtonUiHelper.handleLink()
+            }
         }
 
         WebView {

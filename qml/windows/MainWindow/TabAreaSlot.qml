@@ -607,6 +607,14 @@ Rectangle {
                             shown: pageLoader.visible
                             title: model.webTabData ? model.webTabData.title : ""
                             address: model.webTabData ? model.webTabData.url : ""
+                            // A page's query may carry the account's login
+                            // token: the title bar leaves it out.
+                            shownAddress: address.split(/[?#]/)[0]
+                            // A link the page opens in a new window opens
+                            // as another web tab (web pages only).
+                            linkHandler: QtObject {
+                                function handleLink(url) { rootWindow.openWebTab(url) }
+                            }
                         }
                     }
 

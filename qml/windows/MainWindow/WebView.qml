@@ -17,6 +17,13 @@ Item {
     // banner strip has none).
     property bool headerShown: true
     property string address: ""
+    // The address the title bar shows (the page's own by default).
+    property string shownAddress: address
+    // The page's address is on its way (a login token is fetched): the view
+    // shows nothing until it is there.
+    property bool waiting: false
+    // The page could not be had (its login token was refused).
+    property bool refused: false
     // What the page's source reports as its problem, if anything.
     property string problem: ""
     // Takes the links the page opens in a new window (handleLink(url)),
@@ -29,6 +36,8 @@ Item {
     // address, or showing the view again, tries again.
     property bool unreachable: false
     readonly property string errorText: problem.length > 0 ? problem
+                                        : refused ? qsTr("This page cannot be reached right now.") + frame.lc
+                                        : waiting ? ""
                                         : address.length === 0 ? qsTr("This page has no address.") + frame.lc
                                         : !loadable ? qsTr("This page's address cannot be opened here.") + frame.lc
                                         : unreachable ? qsTr("This page cannot be reached right now.") + frame.lc
@@ -115,7 +124,7 @@ Item {
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: text.length > 0
-                    text: view.address
+                    text: view.shownAddress
                     elide: Text.ElideMiddle
                     font.family: view.frame.fontFamily
                     font.pixelSize: 11

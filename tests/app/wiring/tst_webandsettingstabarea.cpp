@@ -5,12 +5,15 @@
 // in single-click mode the settings open as a tab that closes when the
 // settings are left. Any QML warning fails the test.
 
+#include "commscore/control/CoreAccountControl.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/services/CoreNavigation.h"
 #include "tests/support/SignedOutClient.h"
 #include "tests/support/TestProvider.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/web/WebButtonHandler.h"
+#include "ui/mainwindow/web/WebButtonUiHelper.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/tabs/SettingsTabData.h"
@@ -54,6 +57,12 @@ private slots:
     void webButtonLinksOpenAsWebTabs();
     void webButtonOpensItsPageInATab();
     void settingsOpenAsATabInSingleClickMode();
+    void webTabLinksOpenAsWebTabs_data();
+    void webTabLinksOpenAsWebTabs();
+    void narrowWindowWidensForAWebTabAskedHere();
+    void webButtonPageWaitsForItsLoginToken_data();
+    void webButtonPageWaitsForItsLoginToken();
+    void ownLinksRunTheirCommand();
 
 private:
     bool signInWithWidth(int width);
@@ -269,6 +278,129 @@ void tst_WebAndSettingsTabArea::settingsOpenAsATabInSingleClickMode()
     QVERIFY(qobject_cast<SettingsTabData *>(tabs()->tabAt(0)));
     m_mainWindow->showContactsView();
     QTRY_COMPARE(tabs()->count(), 0);
+}
+
+void tst_WebAndSettingsTabArea::webTabLinksOpenAsWebTabs_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("https") << "https://portal.example.test/next" << true;
+    QTest::newRow("http") << "http://portal.example.test/next" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("custom scheme") << "other-app://open" << false;
+}
+
+// A link that a web tab's page opens in a new window becomes another web
+// tab in front of it; other schemes open nothing.
+void tst_WebAndSettingsTabArea::webTabLinksOpenAsWebTabs()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    // Narrow: the tab's page loads without a web engine.
+    QVERIFY(signInWithWidth(wide));
+    m_mainWindow->resize(MainWindowController::MaxWidthExcludingTabs, m_mainWindow->height());
+    QTRY_VERIFY(!m_mainWindow->isTabAreaShown());
+    QPointer<WebTabData> first = m_manager->openWebTab(QStringLiteral("https://portal.example.test/a"));
+    QVERIFY(first);
+    QTRY_COMPARE(items(page(), QStringLiteral("tabWebPage"), false).size(), 1);
+    QObject *handler = items(page(), QStringLiteral("tabWebPage"), false).first()->property("linkHandler").value<QObject *>();
+    QVERIFY(handler);
+
+    QVERIFY(QMetaObject::invokeMethod(handler, "handleLink", Q_ARG(QVariant, link)));
+    QCOMPARE(tabs()->count(), opens ? 2 : 1);
+    if (opens) {
+        auto *next = qobject_cast<WebTabData *>(tabs()->tabAt(0));
+        QVERIFY(next && next != first);
+        QCOMPARE(next->url(), link);
+        QVERIFY(next->closeUi());
+    }
+    QVERIFY(first->closeUi());
+    QTRY_COMPARE(tabs()->count(), 0);
+}
+
+// A web tab the main window asks for (a web button's link) shows at once:
+// a window too narrow for its tab area widens to show it.
+void tst_WebAndSettingsTabArea::narrowWindowWidensForAWebTabAskedHere()
+{
+    QVERIFY(signInWithWidth(wide));
+    m_mainWindow->resize(MainWindowController::MaxWidthExcludingTabs, m_mainWindow->height());
+    QTRY_VERIFY(!m_mainWindow->isTabAreaShown());
+    m_mainWindow->openWebTab(QStringLiteral("https://portal.example.test/a"));
+    QCOMPARE(tabs()->count(), 1);
+    QTRY_VERIFY(m_mainWindow->isTabAreaShown());
+    QCOMPARE(m_mainWindow->width(), MainWindowController::MaxWidthExcludingTabs
+                                        + MainWindowController::MinimumTabAreaWidth);
+    // A refused address neither opens a tab nor widens the window.
+    m_mainWindow->resize(MainWindowController::MaxWidthExcludingTabs, m_mainWindow->height());
+    QTRY_VERIFY(!m_mainWindow->isTabAreaShown());
+    m_mainWindow->openWebTab(QStringLiteral("file:///etc/passwd"));
+    QCOMPARE(tabs()->count(), 1);
+    QVERIFY(!m_mainWindow->isTabAreaShown());
+    QVERIFY(tabs()->tabAt(0)->closeUi());
+    QTRY_COMPARE(tabs()->count(), 0);
+}
+
+void tst_WebAndSettingsTabArea::webButtonPageWaitsForItsLoginToken_data()
+{
+    QTest::addColumn<bool>("granted");
+    QTest::newRow("granted") << true;
+    QTest::newRow("refused") << false;
+}
+
+// A web button's page that takes a login token loads once the token is
+// there; its title bar shows the address without the token, and a refused
+// token loads nothing and says the page cannot be reached.
+void tst_WebAndSettingsTabArea::webButtonPageWaitsForItsLoginToken()
+{
+    QFETCH(bool, granted);
+    const QString configured = QStringLiteral("https://portal.example.test/{lang}/in?t={loginToken}");
+    QVERIFY(m_client.provider()->changeAccount({{"configuration", QJsonObject{{"418", true}}},
+                                                {"context", QJsonObject{{"700", configured}}}}));
+    const auto noButton = qScopeGuard([this] {
+        CoreAccountControl::setLoginTokensRefused(false);
+        m_client.provider()->changeAccount({{"configuration", QJsonObject()}, {"context", QJsonObject()}});
+    });
+    // The provider's answer stands before the view (which may come back
+    // with the sign-in) asks for a token.
+    CoreAccountControl::setLoginTokensRefused(!granted);
+    QVERIFY(signInWithWidth(wide));
+    auto *helper = qobject_cast<WebButtonUiHelper *>(m_mainWindow->getWebButtonUiHelper(0));
+    QVERIFY(helper);
+    m_mainWindow->showWebView(0);
+    QTRY_VERIFY(!items(page(), QStringLiteral("webView"), true).isEmpty());
+    QQuickItem *view = items(page(), QStringLiteral("webView"), true).first();
+    const QString unresolved = QStringLiteral("https://portal.example.test/en/in?t={loginToken}");
+    QTRY_COMPARE(helper->unresolvedUrl(), unresolved);
+    if (granted) {
+        QTRY_VERIFY(view->property("address").toString().startsWith(QLatin1String("https://portal.example.test/en/in?t=")));
+        QVERIFY(!view->property("address").toString().contains(QLatin1String("{loginToken}")));
+    } else {
+        QTRY_VERIFY(helper->loginTokenRefused());
+        QVERIFY(view->property("address").toString().isEmpty());
+    }
+    const QList<QQuickItem *> shown = items(view, QStringLiteral("webAddress"), true);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->property("text").toString(), unresolved);
+    QTRY_COMPARE(items(view, QStringLiteral("webError"), true).size(), granted ? 0 : 1);
+}
+
+// An own link of a web button's page runs the command after its prefix;
+// from outside the view it runs nothing.
+void tst_WebAndSettingsTabArea::ownLinksRunTheirCommand()
+{
+    QVERIFY(m_client.provider()->changeAccount({{"configuration", QJsonObject{{"418", true}}}}));
+    const auto noButton = qScopeGuard([this] { m_client.provider()->changeAccount({{"configuration", QJsonObject()}}); });
+    QVERIFY(signInWithWidth(wide));
+    auto *helper = qobject_cast<WebButtonUiHelper *>(m_mainWindow->getWebButtonUiHelper(0));
+    QVERIFY(helper);
+    QSignalSpy commands(m_mainWindow, &MainWindowController::webButtonCommandRequested);
+    helper->handleLink(QStringLiteral("lmrs:openSettings"), false);
+    QCOMPARE(commands.count(), 0);
+    helper->handleLink(QStringLiteral("lmrs:openSettings"), true);
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), QStringLiteral("openSettings"));
+    QCOMPARE(tabs()->count(), 0);
 }
 
 QTEST_APPLESS_MAIN(tst_WebAndSettingsTabArea)

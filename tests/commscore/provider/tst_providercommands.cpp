@@ -11,6 +11,8 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAddinHostBase.h"
+#include "commscore/actions/CoreViewSource.h"
+#include "commscore/actions/WebButtonLink.h"
 #include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/CoreUserRequests.h"
@@ -90,6 +92,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
@@ -127,6 +130,9 @@ private slots:
     void targetsMustExist();
     void commandsReachTheAccount();
     void webTabCommandsReachTheAddins();
+    void loginTokensAreHandedOutOrRefused();
+    void coreViewTextReachesTheAccount();
+    void webButtonPageOffersATabLink();
     void ringAndLocationsFromTheOtherSide();
     void pendingEntriesComeAndGo();
     void filesAreOfferedAndBrokenOff();
@@ -538,6 +544,90 @@ void TestProviderCommands::webTabCommandsReachTheAddins()
     host.detachAccount();
     QCOMPARE(ProviderCommands::run("web-tab", {"https://portal.example.test/", "Portal"}),
              QStringLiteral("the add-ins are not attached to the account"));
+}
+
+void TestProviderCommands::loginTokensAreHandedOutOrRefused()
+{
+    QVERIFY(signIn("[]"));
+    WebButtonLink link(account(), account()->configuration(), CoreServiceRef(), QStringLiteral("en"), 0);
+    QSignalSpy tokens(&link, &WebButtonLink::loginTokenReady);
+    QSignalSpy refusals(&link, &WebButtonLink::loginTokenRefused);
+
+    QCOMPARE(ProviderCommands::run("login-tokens", {"off"}), QString());
+    const int refused = link.requestLoginToken();
+    QVERIFY(refusals.wait());
+    QCOMPARE(refusals.at(0).at(0).toInt(), refused);
+
+    QCOMPARE(ProviderCommands::run("login-tokens", {"on"}), QString());
+    const int granted = link.requestLoginToken();
+    QVERIFY(granted != refused);
+    QVERIFY(tokens.wait());
+    QCOMPARE(tokens.at(0).at(0).toInt(), granted);
+    QCOMPARE(refusals.count(), 1);
+    // The token is text an address can carry.
+    QString address = QStringLiteral("https://portal.example.test/in?t={loginToken}&u=1");
+    QVERIFY(link.isLoginTokenRequired(address));
+    link.resolveAddress(address, QStringLiteral("a b&c"));
+    QCOMPARE(address, QStringLiteral("https://portal.example.test/in?t=a%20b%26c&u=1"));
+    QVERIFY(!link.isLoginTokenRequired(address));
+}
+
+void TestProviderCommands::coreViewTextReachesTheAccount()
+{
+    QVERIFY(signIn("[]"));
+    QSignalSpy changed(account()->viewSource(), &CoreViewSource::viewTextChanged);
+    QCOMPARE(ProviderCommands::run("core-view", {"menus"}), QString());
+    QCOMPARE(account()->viewSource()->viewText(), QStringLiteral("menus"));
+    QCOMPARE(changed.count(), 1);
+}
+
+namespace {
+
+// The body the page at a local address answers with; the page is served
+// on this thread, so the answer is awaited in the event loop.
+QByteArray fetch(const QUrl &address)
+{
+    QTcpSocket socket;
+    QByteArray answer;
+    QObject::connect(&socket, &QTcpSocket::connected, &socket, [&socket, &address] {
+        socket.write("GET " + address.path().toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [&socket, &answer] { answer += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    QSignalSpy failed(&socket, &QTcpSocket::errorOccurred);
+    socket.connectToHost(address.host(), quint16(address.port()));
+    if (!QTest::qWaitFor([&] { return !closed.isEmpty() || !failed.isEmpty(); }))
+        return QByteArray();
+    const int body = answer.indexOf("\r\n\r\n");
+    return answer.startsWith("HTTP/1.1 200") && body >= 0 ? answer.mid(body + 4) : QByteArray();
+}
+
+} // namespace
+
+void TestProviderCommands::webButtonPageOffersATabLink()
+{
+    QVERIFY(signIn("[]"));
+    AccountContext *context = account()->contextHandle();
+    context->setValue(WebButtonLink::UrlKeyBase, QStringLiteral("https://portal.lumeris.test/services"));
+
+    QCOMPARE(ProviderCommands::run("web-button-page", {"on"}), QString());
+    const QUrl address(context->value(WebButtonLink::UrlKeyBase).toString());
+    QCOMPARE(address.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(address.path(), QStringLiteral("/services"));
+    // The button's page links to a page of its own that opens in a new
+    // window (the client's web tab).
+    const QByteArray page = fetch(address);
+    const QUrl tab = address.resolved(QUrl(QStringLiteral("/tab")));
+    QVERIFY2(page.contains("href=\"" + tab.toString().toUtf8() + "\" target=\"_blank\""), page.constData());
+    QVERIFY(fetch(tab).contains("<h1>Service details</h1>"));
+    // Twice on keeps the one page.
+    QCOMPARE(ProviderCommands::run("web-button-page", {"on"}), QString());
+    QCOMPARE(context->value(WebButtonLink::UrlKeyBase).toString(), address.toString());
+
+    // Off: the button has its own address back.
+    QCOMPARE(ProviderCommands::run("web-button-page", {"off"}), QString());
+    QCOMPARE(context->value(WebButtonLink::UrlKeyBase).toString(), QStringLiteral("https://portal.lumeris.test/services"));
+    QVERIFY(fetch(address).isEmpty());
 }
 
 void TestProviderCommands::participantCommandsReachTheConference()

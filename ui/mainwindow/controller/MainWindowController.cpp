@@ -74,6 +74,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -263,6 +264,12 @@ void MainWindowController::createWebButtons()
         CHECKED_CONNECT(helper, &WebButtonUiHelper::commandRequested, this,
                         &MainWindowController::webButtonCommandRequested);
         CHECKED_CONNECT(helper, &WebButtonUiHelper::openLinkRequested, this, &MainWindowController::openWebTab);
+        // An own link carries a command of the client after its prefix.
+        CHECKED_CONNECT(helper, &WebButtonUiHelper::ownLinkRequested, this, [this](const QString &address) {
+            emit webButtonCommandRequested(address.mid(5));
+        });
+        CHECKED_CONNECT(helper, &WebButtonUiHelper::externalLinkRequested, this,
+                        [](const QUrl &url) { QDesktopServices::openUrl(url); });
     }
 }
 

@@ -455,6 +455,8 @@ public slots:
     void setHubEnabled(bool enabled);
     void setMainWindowFocused(bool focused);
     void setTimelineRefreshSuspended(bool suspended);
+    // Opens a web tab for an http or https address; a window too narrow
+    // for its tab area widens to show it, as far as its screen allows.
     void openWebTab(const QString &url);
     // Single-click mode shows the settings as a tab; the settings page
     // closes it again when the settings view is left.
@@ -598,6 +600,9 @@ private:
     void onOwnPictureFinished(bool changed, const QString &errorText);
     void createMenuBar();
     void updateTabAreaShown();
+    // Widens a window too narrow for its tab area to show it (not while
+    // hidden, minimized, maximized or full screen, nor past its screen).
+    void widenToShowTabArea();
 
 public:
     bool isTabAreaShown() const { return m_tabAreaShown; }

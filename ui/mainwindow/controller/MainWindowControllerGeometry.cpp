@@ -124,6 +124,27 @@ void MainWindowController::updateTabAreaShown()
         emit tabAreaShownChanged(shown);
 }
 
+void MainWindowController::widenToShowTabArea()
+{
+    if (m_tabAreaShown || !isVisible() || isFullscreen()
+        || (windowStates() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    const int needed = MaxWidthExcludingTabs + MinimumTabAreaWidth;
+    QScreen *current = screen();
+    const QRect available = current ? current->availableGeometry() : QRect();
+    if (available.width() < needed) {
+        LOG(2) << "The screen is too narrow for the tab area: the new tab waits in it";
+        return;
+    }
+    QRect frame = geometry();
+    frame.setWidth(needed);
+    // The wider window stays on its screen.
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    LOG(1) << "The main window widens to show its new tab";
+    setGeometry(frame);
+}
+
 QSize MainWindowController::maximumWindowSize() const
 {
     QScreen *current = screen();

@@ -27,6 +27,7 @@
 #include "ui/mainwindow/selection/ClipboardHelper.h"
 #include "ui/mainwindow/web/WebButtonHandler.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/tabs/WebTabData.h"
 
 #include <QDesktopServices>
 #include <QImage>
@@ -198,7 +199,10 @@ void MainWindowController::openWebTab(const QString &url)
         LOG(4) << "No communications window manager: a web tab of" << url.size() << "characters cannot open";
         return;
     }
-    m_communicationsWindowManager->openWebTab(url);
+    // The page was asked for here: it shows at once, not once the user
+    // happens to widen the window.
+    if (m_communicationsWindowManager->openWebTab(url))
+        widenToShowTabArea();
 }
 
 // --- hub and links ----------------------------------------------------------------

@@ -8,17 +8,28 @@
 // a web tab (openLinkRequested); any other link is refused. A button whose
 // page opens in a tab opens it there when activated (handleLink()).
 // Pages load inside the client only from http and https addresses.
+//
+// Addresses handed over by kind (handleLink() and handleLink(address,
+// inside)) may need a login token of the account: they wait for the
+// handler's token and open only once it arrives; a refused token opens
+// nothing. Resolved addresses carry the token, so they are never logged;
+// unresolvedUrl is the form that may be shown.
 
 #include "ui/mainwindow/web/WebButtonHandler.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 class WebButtonUiHelper : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString url READ url NOTIFY changed)
+    Q_PROPERTY(QString url READ url NOTIFY urlChanged)
+    Q_PROPERTY(QString unresolvedUrl READ unresolvedUrl NOTIFY unresolvedUrlChanged)
+    Q_PROPERTY(bool loginTokenRefused READ loginTokenRefused NOTIFY urlChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString iconSource READ iconSource CONSTANT)
     Q_PROPERTY(bool canShow READ canShow NOTIFY changed)
@@ -33,9 +44,20 @@ public:
     WebButtonUiHelper(WebButtonHandler *handler, QObject *parent);
     ~WebButtonUiHelper() override;
 
+    // Where an address opens: the system's opener, inside the client (the
+    // button's view, or the client's own command for an own link), or a web
+    // tab.
+    enum LinkKind { SystemLink = 0, InsideLink = 1, TabLink = 2 };
+
     WebButtonHandler *handler() const { return m_handler.data(); }
-    // The button's page address (empty while the button cannot show).
+    // The address the button's view shows: the last address opened inside
+    // it, else the button's page while that needs no login token (empty
+    // while the button cannot show).
     QString url() const;
+    // The last address handed over by kind, before any token was added.
+    QString unresolvedUrl() const { return m_unresolvedUrl; }
+    // The page for the button's view got no login token.
+    bool loginTokenRefused() const { return m_loginTokenRefused; }
     // The button's tooltip, else a numbered default title.
     QString title() const;
     // The button's icon path below the theme's prefix, without its ending
@@ -50,6 +72,9 @@ public:
     // Whether an address may load inside the client: its scheme (the text
     // before the first ':', case-sensitive) is http or https.
     static bool delegatesLocallyAllowed(const QString &address);
+    // Whether an address is an own link of the client ("lmrs:<command>").
+    Q_INVOKABLE static bool isLmrs(const QString &address);
+    Q_INVOKABLE bool isLoginTokenRequired(const QString &address) const;
 
     // A link the user clicked in the button's page. True when it was taken
     // (a command or a web address), false when refused.
@@ -58,6 +83,10 @@ public:
     // asks for a web tab of its address (openLinkRequested); false, with
     // nothing asked, for any other button or one that cannot show.
     Q_INVOKABLE bool handleLink();
+    // An address that opens inside the client (inside) or in the system's
+    // opener; an inside address that may not load inside goes to the
+    // opener's rule (http, https and mailto only).
+    Q_INVOKABLE void handleLink(const QString &address, bool inside);
     Q_INVOKABLE QString getTooltip() const { return title(); }
 
 signals:
@@ -67,8 +96,30 @@ signals:
     // helper's third and fourth signal.
     void commandRequested(const QString &command);
     void openLinkRequested(const QString &url);
+    void urlChanged();
+    void unresolvedUrlChanged();
+    // An own link of the client, to run its command.
+    void ownLinkRequested(const QString &address);
+    // An address for the system's opener (http, https or mailto).
+    void externalLinkRequested(const QUrl &url);
+
+public slots:
+    void onLoginTokenReady(int requestId, const QString &token);
+    void onLoginTokenRefused(int requestId);
 
 private:
+    // Hands the address over by kind once its token, if any, is there;
+    // true when it opens (or will open) in a web tab.
+    bool handle(const QString &address, int kind);
+    void open(const QString &address, int kind);
+    void openOutside(const QString &address);
+    void onHandlerChanged();
+
     QPointer<WebButtonHandler> m_handler;
     int m_index = -1;
+    QString m_url;
+    QString m_unresolvedUrl;
+    // Addresses waiting for their login token, with their kind.
+    QHash<int, QPair<QString, int>> m_pending;
+    bool m_loginTokenRefused = false;
 };

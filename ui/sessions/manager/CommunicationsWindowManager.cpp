@@ -119,6 +119,7 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
     checkCoreContext();
     // The account's requests to the user.
     m_notificationController->setCoreObject(m_coreInterface, coreContext, uiController);
+    setUpCoreView();
     m_sessionController->initialize(coreContext, uiController, m_notificationTracker);
     CHECKED_CONNECT(coreContext->sessionRegistry(), &CoreSessionRegistry::listNotice, m_notificationController,
                     &CommsNotificationController::showRegistryListNotice, Qt::UniqueConnection);

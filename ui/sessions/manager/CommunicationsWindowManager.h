@@ -20,6 +20,7 @@ class CommsSessionController;
 class CommsSessionListModel;
 class CommsSessionUiData;
 class CommunicationsWindow;
+class CoreActionsProvider;
 class CreationUiData;
 class SettingsTabData;
 class WebTabData;
@@ -100,6 +101,10 @@ public:
     bool anyWindowAlwaysOnTop() const;
     // The ids of the web tabs in the tab bar, in tab order.
     QStringList webTabIds() const;
+    // The core view for the menus and its actions provider; null until the
+    // core's view text is there.
+    QObject *coreView() const { return m_coreView.data(); }
+    CoreActionsProvider *coreActionsProvider() const;
 
     // The call-menu actions of a communication session's UI data; null for
     // anything that is no session of the manager.
@@ -187,7 +192,13 @@ public slots:
     void openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title);
     void updateWebTab(const QString &id, const QUrl &url, const QString &title);
     void closeTab(const QString &id);
+    // Sets the core actions provider's mode for the menus: 6, or with
+    // client configuration 124 on, 5 while action 5 is offered and may run,
+    // else 4. Nothing before the core view is made.
     void applyCoreViewMode();
+    // Makes the core view for the menus once the core has handed over its
+    // text (or waits for the text), with the actions provider it serves.
+    void setUpCoreView();
     // Opens a new creation tab of the mode (CreationUiModes) at the front of
     // the tab bar, made active; every call makes a new one, starting with
     // the text and the contacts among the objects. The tab leaves the bar
@@ -311,6 +322,9 @@ private:
     MainWindowQueries m_mainWindowQueries;
 
     QPointer<CommsWindowHost> m_uiController;
+    // The core view lives as long as the manager (its child).
+    QPointer<QObject> m_coreView;
+    QPointer<CoreActionsProvider> m_coreActionsProvider;
     NotificationWindowTracker *m_notificationTracker = nullptr;
     QPointer<CoreAccount> m_coreContext;
     CoreHandle m_coreInterface;

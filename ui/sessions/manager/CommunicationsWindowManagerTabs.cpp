@@ -1,7 +1,14 @@
-// The web and settings tabs of the communications window manager.
+// The web and settings tabs of the communications window manager, and the
+// core view it holds for the menus.
 
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreView.h"
+#include "commscore/actions/CoreViewSource.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/WebAddress.h"
@@ -10,6 +17,8 @@
 #include "ui/sessions/tabs/WebTabData.h"
 
 #include <QUuid>
+
+#include <memory>
 
 QStringList CommunicationsWindowManager::webTabIds() const
 {
@@ -121,7 +130,62 @@ SettingsTabData *CommunicationsWindowManager::openSettingsTab()
     return tab;
 }
 
+CoreActionsProvider *CommunicationsWindowManager::coreActionsProvider() const
+{
+    return m_coreActionsProvider.data();
+}
+
+void CommunicationsWindowManager::setUpCoreView()
+{
+    if (m_coreView)
+        return;
+    CoreViewSource *source = m_coreContext ? m_coreContext->viewSource() : nullptr;
+    if (!source) {
+        LOG(2) << "No core view source: the menus get no core view";
+        return;
+    }
+    disconnect(source, nullptr, this, nullptr);
+    const QString text = source->viewText();
+    if (text.isEmpty()) {
+        // The core hands its text over later; the set-up runs again then.
+        if (!CHECKED_CONNECT(source, &CoreViewSource::viewTextChanged, this,
+                             &CommunicationsWindowManager::setUpCoreView))
+            LOG(4) << "The core view's text cannot be followed";
+        return;
+    }
+    auto *context = m_coreInterface.as<AccountContext>();
+    std::unique_ptr<QObject> made(context ? context->createObject(-1) : nullptr);
+    auto *view = qobject_cast<CoreView *>(made.get());
+    if (!view) {
+        LOG(4) << "The core made no view for the menus";
+        return;
+    }
+    made.release();
+    view->setParent(this);
+    if (view != m_coreView) {
+        QObject *previous = m_coreView.data();
+        m_coreView = view;
+        delete previous;
+    }
+    view->setSwitchedOn(true);
+    view->setViewProperty(CoreView::TextKey, text);
+    m_coreActionsProvider = m_uiController ? m_uiController->createActionsProvider(this, true, QVariant()) : nullptr;
+    if (!m_coreActionsProvider) {
+        LOG(4) << "No actions provider for the core view";
+        return;
+    }
+    m_coreActionsProvider->setView(view);
+    LOG(2) << "The core view for the menus is made";
+}
+
 void CommunicationsWindowManager::applyCoreViewMode()
 {
-    LOG(1) << "The core's view mode applies to" << m_sessions.size() << "sessions";
+    if (!m_coreActionsProvider)
+        return;
+    int mode = 6;
+    CoreConfiguration *configuration = m_coreContext ? m_coreContext->configuration() : nullptr;
+    if (configuration && configuration->value(124).toBool())
+        mode = m_coreActionsProvider->hasAction(5) && m_coreActionsProvider->isActionEnabled(5) ? 5 : 4;
+    LOG(1) << "The core view's actions show in mode" << mode;
+    m_coreActionsProvider->setMode(mode);
 }

@@ -4,6 +4,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreAccountControl.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/web/WebButtonHandler.h"
@@ -27,6 +28,11 @@ private slots:
     void buttonOpensItsPageInATab_data();
     void buttonOpensItsPageInATab();
     void withoutHandler();
+    void linksByKind_data();
+    void linksByKind();
+    void loginToken_data();
+    void loginToken();
+    void pageChangeReloadsTheView();
 
 private:
     SignedInCore m_core;
@@ -176,6 +182,147 @@ void TestWebButtonUiHelper::withoutHandler()
     QVERIFY(!helper.opensInTab());
     QVERIFY(!helper.handleLink());
     QCOMPARE(links.count(), 1);
+}
+
+void TestWebButtonUiHelper::linksByKind_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("ownLink");
+    QTest::addColumn<QString>("outside");
+
+    QTest::newRow("inside, https") << "https://apps.lumeris.test/a" << true << "https://apps.lumeris.test/a" << ""
+                                   << "";
+    QTest::newRow("inside, own link") << "lmrs:openSettings" << true << "" << "lmrs:openSettings" << "";
+    // An own link is the client's only from inside; the opener drops it.
+    QTest::newRow("outside, own link") << "lmrs:openSettings" << false << "" << "" << "";
+    QTest::newRow("outside, https") << "https://apps.lumeris.test/b" << false << "" << ""
+                                    << "https://apps.lumeris.test/b";
+    QTest::newRow("outside, mail") << "mailto:help@lumeris.test" << false << "" << ""
+                                   << "mailto:help@lumeris.test";
+    // Refused inside: the opener's rule, never the system for anything.
+    QTest::newRow("inside, mail") << "mailto:help@lumeris.test" << true << "" << "" << "mailto:help@lumeris.test";
+    QTest::newRow("inside, upper-case scheme") << "HTTPS://apps.lumeris.test/" << true << "" << ""
+                                               << "https://apps.lumeris.test/";
+    QTest::newRow("inside, local file") << "file:///etc/passwd" << true << "" << "" << "";
+    QTest::newRow("outside, local file") << "file:///etc/passwd" << false << "" << "" << "";
+    QTest::newRow("outside, script") << "javascript:alert(1)" << false << "" << "" << "";
+    QTest::newRow("inside, custom scheme") << "lumeris-command:quit" << true << "" << "" << "";
+    QTest::newRow("inside, empty") << "" << true << "" << "" << "";
+}
+
+void TestWebButtonUiHelper::linksByKind()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, inside);
+    QFETCH(QString, shown);
+    QFETCH(QString, ownLink);
+    QFETCH(QString, outside);
+    CoreAccount *account = m_core.session()->account();
+    WebButtonHandler handler(account, account->configuration(), CoreServiceRef(), QStringLiteral("en"), 2);
+    WebButtonUiHelper helper(&handler, nullptr);
+    QSignalSpy own(&helper, &WebButtonUiHelper::ownLinkRequested);
+    QSignalSpy external(&helper, &WebButtonUiHelper::externalLinkRequested);
+    QSignalSpy tabs(&helper, &WebButtonUiHelper::openLinkRequested);
+
+    helper.handleLink(address, inside);
+    QCOMPARE(helper.unresolvedUrl(), address);
+    QCOMPARE(helper.url(), shown);
+    QCOMPARE(own.count(), ownLink.isEmpty() ? 0 : 1);
+    if (!ownLink.isEmpty())
+        QCOMPARE(own.at(0).at(0).toString(), ownLink);
+    QCOMPARE(external.count(), outside.isEmpty() ? 0 : 1);
+    if (!outside.isEmpty())
+        QCOMPARE(external.at(0).at(0).toUrl(), QUrl(outside));
+    QCOMPARE(tabs.count(), 0);
+}
+
+void TestWebButtonUiHelper::loginToken_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QVariant>("inTab");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("left pane") << "https://portal.lumeris.test/{lang}/in?t={loginToken}" << QVariant() << false;
+    QTest::newRow("tab") << "https://portal.lumeris.test/{lang}/in?t={loginToken}" << QVariant(true) << false;
+    QTest::newRow("left pane, refused") << "https://portal.lumeris.test/in?t={loginToken}" << QVariant() << true;
+    QTest::newRow("tab, refused") << "https://portal.lumeris.test/in?t={loginToken}" << QVariant(true) << true;
+}
+
+void TestWebButtonUiHelper::loginToken()
+{
+    QFETCH(QString, configured);
+    QFETCH(QVariant, inTab);
+    QFETCH(bool, refused);
+    const int index = 3;
+    CoreAccount *account = m_core.session()->account();
+    account->contextHandle()->setValue(WebButtonLink::UrlKeyBase + index, configured);
+    account->contextHandle()->setValue(WebButtonLink::TabKeyBase + index, inTab);
+    CoreAccountControl::setLoginTokensRefused(refused);
+    WebButtonHandler handler(account, account->configuration(), CoreServiceRef(), QStringLiteral("en"), index);
+    WebButtonUiHelper helper(&handler, nullptr);
+    QSignalSpy tokens(&handler, &WebButtonLink::loginTokenReady);
+    QSignalSpy refusals(&handler, &WebButtonLink::loginTokenRefused);
+    QSignalSpy tabs(&helper, &WebButtonUiHelper::openLinkRequested);
+    QSignalSpy urls(&helper, &WebButtonUiHelper::urlChanged);
+    const QString unresolved = configured.replace(QLatin1String("{lang}"), QLatin1String("en"));
+
+    QVERIFY(helper.canShow());
+    // Nothing loads the placeholder before the token is there.
+    QVERIFY(helper.url().isEmpty());
+    QCOMPARE(helper.handleLink(), inTab.toBool());
+    QCOMPARE(helper.unresolvedUrl(), unresolved);
+    QVERIFY(helper.url().isEmpty());
+    QCOMPARE(tabs.count(), 0);
+
+    if (refused) {
+        QVERIFY(refusals.wait());
+        QVERIFY(helper.url().isEmpty());
+        QCOMPARE(tabs.count(), 0);
+        // The button's view says it got nothing; a tab simply does not open.
+        QCOMPARE(helper.loginTokenRefused(), !inTab.toBool());
+    } else {
+        QVERIFY(tokens.wait());
+        const QString token = tokens.at(0).at(1).toString();
+        QVERIFY(!token.isEmpty());
+        QString expected = unresolved;
+        expected.replace(QLatin1String("{loginToken}"), token);
+        QCOMPARE(inTab.toBool() ? tabs.value(0).value(0).toString() : helper.url(), expected);
+        QCOMPARE(tabs.count(), inTab.toBool() ? 1 : 0);
+        // The shown form never carries the token.
+        QVERIFY(!helper.unresolvedUrl().contains(token));
+        // A second answer to the same request opens nothing again.
+        const int changes = urls.count();
+        helper.onLoginTokenReady(tokens.at(0).at(0).toInt(), QStringLiteral("other"));
+        QCOMPARE(tabs.count(), inTab.toBool() ? 1 : 0);
+        QCOMPARE(urls.count(), changes);
+        QCOMPARE(inTab.toBool() ? tabs.at(0).at(0).toString() : helper.url(), expected);
+    }
+    CoreAccountControl::setLoginTokensRefused(false);
+    account->contextHandle()->setValue(WebButtonLink::UrlKeyBase + index, QVariant());
+    account->contextHandle()->setValue(WebButtonLink::TabKeyBase + index, QVariant());
+}
+
+void TestWebButtonUiHelper::pageChangeReloadsTheView()
+{
+    // The button's page gets another language while it shows: the view
+    // follows with a fresh token.
+    const int index = 1;
+    CoreAccount *account = m_core.session()->account();
+    account->contextHandle()->setValue(WebButtonLink::UrlKeyBase + index,
+                                       QStringLiteral("https://portal.lumeris.test/{lang}/?t={loginToken}"));
+    WebButtonHandler handler(account, account->configuration(), CoreServiceRef(), QStringLiteral("en"), index);
+    WebButtonUiHelper helper(&handler, nullptr);
+    QSignalSpy tokens(&handler, &WebButtonLink::loginTokenReady);
+    QVERIFY(!helper.handleLink());
+    QTRY_VERIFY(helper.url().startsWith(QLatin1String("https://portal.lumeris.test/en/?t=")));
+
+    handler.setActiveLang(QStringLiteral("de"));
+    QVERIFY(helper.url().isEmpty());
+    QTRY_VERIFY(helper.url().startsWith(QLatin1String("https://portal.lumeris.test/de/?t=")));
+    QCOMPARE(tokens.count(), 2);
+    account->contextHandle()->setValue(WebButtonLink::UrlKeyBase + index, QVariant());
 }
 
 QTEST_MAIN(TestWebButtonUiHelper)
