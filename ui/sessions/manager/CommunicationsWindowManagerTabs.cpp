@@ -12,6 +12,7 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/WebAddress.h"
+#include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/tabs/SettingsTabData.h"
 #include "ui/sessions/tabs/WebTabData.h"
