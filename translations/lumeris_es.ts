@@ -7611,4 +7611,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 y %2 más</translation>
     </message>
 </context>
+<context>
+    <name>ModelListProvider</name>
+    <message>
+        <location filename="../menus/providers/ModelListProvider.cpp" line="+1" />
+        <source>Place calls as</source>
+        <translation>Realizar llamadas como</translation>
+    </message>
+</context>
 </TS>

@@ -7611,4 +7611,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 e altri %2</translation>
     </message>
 </context>
+<context>
+    <name>ModelListProvider</name>
+    <message>
+        <location filename="../menus/providers/ModelListProvider.cpp" line="+1" />
+        <source>Place calls as</source>
+        <translation>Effettua chiamate come</translation>
+    </message>
+</context>
 </TS>

@@ -7621,4 +7621,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 i %2 innych</translation>
     </message>
 </context>
+<context>
+    <name>ModelListProvider</name>
+    <message>
+        <location filename="../menus/providers/ModelListProvider.cpp" line="+1" />
+        <source>Place calls as</source>
+        <translation>Dzwoń jako</translation>
+    </message>
+</context>
 </TS>

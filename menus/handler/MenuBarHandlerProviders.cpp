@@ -7,6 +7,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
@@ -14,6 +15,7 @@
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/definitions/MenuIdText.h"
+#include "menus/handler/CorePropertyCondition.h"
 #include "menus/handler/SetProviderFactory.h"
 #include "menus/providers/HeaderedSetProvider.h"
 #include "menus/model/ActionStateBinder.h"
@@ -21,6 +23,8 @@
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
 #include "menus/providers/CoreMenuListProvider.h"
+#include "menus/providers/FilteredModelListProvider.h"
+#include "menus/providers/ModelListProvider.h"
 #include "menus/providers/OtherSessionListProvider.h"
 #include "menus/providers/SessionListProvider.h"
 #include "platform/Log.h"
@@ -41,6 +45,52 @@ SessionUiDirectory *sessionUiDirectoryOf(QObject *owner)
 {
     auto *services = dynamic_cast<ContextMenuServices *>(owner);
     return services ? services->sessionUiDirectory() : nullptr;
+}
+
+// The contacts of the executive-assistant group: the identities the user
+// can call as, and the people an executive's call goes to.
+QAbstractItemModel *executiveGroupOf(CoreAccount *account)
+{
+    return account ? account->coreService()->itemModel(CoreService::AssistantsKind) : nullptr;
+}
+
+// The identities to call as, the main window's identity in use ticked; the
+// one picked becomes the identity in use.
+void buildCallAsList(MenuBarHandler *handler, MenuModel *target, CoreAccount *account, QObject *mainWindow)
+{
+    QAbstractItemModel *identities = executiveGroupOf(account);
+    if (!identities || !mainWindow) {
+        // The usual case for an account that calls only as the user.
+        LOG(1) << "The calling-identity list stays empty: no" << (identities ? "main window" : "identities");
+        return;
+    }
+    auto *selection = new CorePropertyCondition(mainWindow, "executiveCallContact", QMetaType::QObjectStar, target);
+    new ModelListProvider(handler, identities, selection, target, target);
+    QPointer<QObject> window = mainWindow;
+    if (!QObject::connect(target, &MenuModel::itemTriggered, target, [window](MenuBarItem *item) {
+            if (window)
+                QMetaObject::invokeMethod(window, "onCallAsExecutiveChosen", Q_ARG(QObject *, item));
+        }))
+        LOG(4) << "The calling-identity list chooses nothing";
+}
+
+// In a session's window: the people the session's executive call can be
+// handed to.
+void buildExecutiveTransferList(MenuBarHandler *handler, MenuModel *target, CoreAccount *account)
+{
+    QObject *owner = handler->parent();
+    auto *session = qobject_cast<CommunicationSession *>(owner ? owner->property("session").value<QObject *>() : nullptr);
+    if (!session) {
+        // The usual case in a window without a session of its own.
+        LOG(1) << "The executive-transfer list stays empty: its window has no session";
+        return;
+    }
+    QAbstractItemModel *assistants = executiveGroupOf(account);
+    if (!assistants) {
+        LOG(1) << "The executive-transfer list stays empty: the account names no assistants";
+        return;
+    }
+    new FilteredModelListProvider(handler, assistants, account->contextHandle(), session, target, target);
 }
 
 } // namespace
@@ -85,14 +135,10 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
                                  target);
         return;
     case ECallAsIdentitiesList:
+        buildCallAsList(this, target, coreContext(), m_mainWindow);
+        return;
     case ETransferTargetsList:
-        if (!coreSession()) {
-            // The usual case in a window without a session of its own (the
-            // main window): no failure.
-            LOG(1) << "Menu list" << node.id << "stays empty: its window has no session whose entries it lists";
-            return;
-        }
-        waitForListProvider(node.id, "the model list providers");
+        buildExecutiveTransferList(this, target, coreContext());
         return;
     case EVoiceMailHistoryList:
         if (!ownerObject()) {
