@@ -7619,4 +7619,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Effettua chiamate come</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantListProvider</name>
+    <message>
+        <location filename="../menus/providers/ParticipantListProvider.cpp" line="+1" />
+        <source>Unnamed participant</source>
+        <translation>Partecipante senza nome</translation>
+    </message>
+</context>
 </TS>

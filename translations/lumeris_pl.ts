@@ -7629,4 +7629,12 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Dzwoń jako</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantListProvider</name>
+    <message>
+        <location filename="../menus/providers/ParticipantListProvider.cpp" line="+1" />
+        <source>Unnamed participant</source>
+        <translation>Uczestnik bez nazwy</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/context/ContextMenuServices.h"
@@ -26,8 +27,13 @@
 #include "menus/providers/FilteredModelListProvider.h"
 #include "menus/providers/ModelListProvider.h"
 #include "menus/providers/OtherSessionListProvider.h"
+#include "menus/providers/ParticipantListProvider.h"
 #include "menus/providers/SessionListProvider.h"
 #include "platform/Log.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -91,6 +97,37 @@ void buildExecutiveTransferList(MenuBarHandler *handler, MenuModel *target, Core
         return;
     }
     new FilteredModelListProvider(handler, assistants, account->contextHandle(), session, target, target);
+}
+
+// A session window's participants, each with the participant actions.
+void buildParticipantList(MenuBarHandler *handler, MenuModel *target, CoreAccount *account, QObject *ownerObject)
+{
+    auto *session =
+        qobject_cast<CommunicationSession *>(handler->parent()->property("session").value<QObject *>());
+    if (!session) {
+        LOG(4) << "The participant list has no session";
+        return;
+    }
+    if (CoreParticipantsSource *participants = session->participantsSource()) {
+        new ParticipantListProvider(target, participants, handler, account, ownerObject, target);
+        return;
+    }
+    // A call between two people lists nobody until a third joins and the
+    // call becomes a conference.
+    LOG(1) << "The participant list waits for its session's participants";
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    QPointer<MenuBarHandler> guardedHandler = handler;
+    QPointer<QObject> guardedOwner = ownerObject;
+    QPointer<CoreAccount> guardedAccount = account;
+    *connection = QObject::connect(
+        session, &CommunicationSession::participantsSourceChanged, target,
+        [connection, session, target, guardedHandler, guardedAccount, guardedOwner] {
+            CoreParticipantsSource *participants = session->participantsSource();
+            if (!participants || !guardedHandler)
+                return;
+            QObject::disconnect(*connection);
+            new ParticipantListProvider(target, participants, guardedHandler, guardedAccount, guardedOwner, target);
+        });
 }
 
 } // namespace
@@ -169,7 +206,7 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
             LOG(4) << "Menu list" << node.id << "has no session's participants to list";
             return;
         }
-        waitForListProvider(node.id, "the participant list provider");
+        buildParticipantList(this, target, coreContext(), ownerObject());
         return;
     default:
         LOG(4) << "Menu list" << idText(node.id) << "is unknown";

@@ -16,7 +16,7 @@
 namespace {
 
 // Names longer than this end in an ellipsis.
-constexpr int NameLimit = 60;
+constexpr int ContactNameLimit = 60;
 
 } // namespace
 
@@ -95,7 +95,7 @@ void ModelListProviderBase::followName(MenuBarItem *item, Contact *contact)
     QPointer<Contact> watched = contact;
     auto apply = [item, watched] {
         if (watched)
-            item->setText(escapeMenuText(elideMenuText(watched->displayName(), NameLimit, 0)));
+            item->setText(escapeMenuText(elideMenuText(watched->displayName(), ContactNameLimit, 0)));
     };
     // The item is the context: the connection ends with the entry.
     if (!CHECKED_CONNECT(contact, &Contact::valueChanged, item, apply))
