@@ -7644,4 +7644,20 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Configuración</translation>
     </message>
 </context>
+<context>
+    <name>ModelListProvider</name>
+    <message>
+        <location filename="../menus/providers/ModelListProvider.cpp" line="+1" />
+        <source>Place calls as</source>
+        <translation>Realizar llamadas como</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantListProvider</name>
+    <message>
+        <location filename="../menus/providers/ParticipantListProvider.cpp" line="+1" />
+        <source>Unnamed participant</source>
+        <translation>Participante sin nombre</translation>
+    </message>
+</context>
 </TS>

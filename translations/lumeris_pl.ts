@@ -7654,4 +7654,20 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Ustawienia</translation>
     </message>
 </context>
+<context>
+    <name>ModelListProvider</name>
+    <message>
+        <location filename="../menus/providers/ModelListProvider.cpp" line="+1" />
+        <source>Place calls as</source>
+        <translation>Dzwoń jako</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantListProvider</name>
+    <message>
+        <location filename="../menus/providers/ParticipantListProvider.cpp" line="+1" />
+        <source>Unnamed participant</source>
+        <translation>Uczestnik bez nazwy</translation>
+    </message>
+</context>
 </TS>

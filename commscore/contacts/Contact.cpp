@@ -73,6 +73,14 @@ void Contact::setValue(int key, const QVariant &value)
     emit valueChanged(value);
 }
 
+void Contact::setContactKey(int key)
+{
+    if (key == m_contactKey)
+        return;
+    m_contactKey = key;
+    emit valueChanged(key);
+}
+
 QString Contact::displayName() const
 {
     return m_values.value(ContactProperties::DisplayName).toString();

@@ -140,8 +140,8 @@ public:
     // The core's integer key of the contact (0 when it has none yet); lists
     // of keys travel as decimal texts joined with ",".
     virtual int contactKey() const { return m_contactKey; }
-    // Control API.
-    void setContactKey(int key) { m_contactKey = key; }
+    // Control API; valueChanged follows a change.
+    void setContactKey(int key);
 
     // The contact groups the contact belongs to (GroupIdsValue).
     QList<int> groupIds() const;

@@ -8,7 +8,9 @@
 #include "commscore/actions/CoreCallFeature.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CoreSessionContext.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
@@ -16,24 +18,28 @@
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/definitions/MenuIdText.h"
+#include "menus/handler/CorePropertyCondition.h"
 #include "menus/handler/SetProviderFactory.h"
 #include "menus/providers/HeaderedSetProvider.h"
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/DynamicListId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
-#include "menus/handler/CorePropertyCondition.h"
 #include "menus/providers/CoreEntrySetProvider.h"
 #include "menus/providers/CoreMenuListProvider.h"
+#include "menus/providers/FilteredModelListProvider.h"
 #include "menus/providers/IncludedSetProvider.h"
+#include "menus/providers/ModelListProvider.h"
 #include "menus/providers/OtherSessionListProvider.h"
+#include "menus/providers/ParticipantListProvider.h"
 #include "menus/providers/SessionActionSetProvider.h"
 #include "menus/providers/SessionListProvider.h"
 #include "platform/Log.h"
 #include "ui/framework/window/CoreCallbackAdapter.h"
 
-
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -51,6 +57,83 @@ SessionUiDirectory *sessionUiDirectoryOf(QObject *owner)
 {
     auto *services = dynamic_cast<ContextMenuServices *>(owner);
     return services ? services->sessionUiDirectory() : nullptr;
+}
+
+// The contacts of the executive-assistant group: the identities the user
+// can call as, and the people an executive's call goes to.
+QAbstractItemModel *executiveGroupOf(CoreAccount *account)
+{
+    return account ? account->coreService()->itemModel(CoreService::AssistantsKind) : nullptr;
+}
+
+// The identities to call as, the main window's identity in use ticked; the
+// one picked becomes the identity in use.
+void buildCallAsList(MenuBarHandler *handler, MenuModel *target, CoreAccount *account, QObject *mainWindow)
+{
+    QAbstractItemModel *identities = executiveGroupOf(account);
+    if (!identities || !mainWindow) {
+        // The usual case for an account that calls only as the user.
+        LOG(1) << "The calling-identity list stays empty: no" << (identities ? "main window" : "identities");
+        return;
+    }
+    auto *selection = new CorePropertyCondition(mainWindow, "executiveCallContact", QMetaType::QObjectStar, target);
+    new ModelListProvider(handler, identities, selection, target, target);
+    QPointer<QObject> window = mainWindow;
+    if (!QObject::connect(target, &MenuModel::itemTriggered, target, [window](MenuBarItem *item) {
+            if (window)
+                QMetaObject::invokeMethod(window, "onCallAsExecutiveChosen", Q_ARG(QObject *, item));
+        }))
+        LOG(4) << "The calling-identity list chooses nothing";
+}
+
+// In a session's window: the people the session's executive call can be
+// handed to.
+void buildExecutiveTransferList(MenuBarHandler *handler, MenuModel *target, CoreAccount *account)
+{
+    QObject *owner = handler->parent();
+    auto *session = qobject_cast<CommunicationSession *>(owner ? owner->property("session").value<QObject *>() : nullptr);
+    if (!session) {
+        // The usual case in a window without a session of its own.
+        LOG(1) << "The executive-transfer list stays empty: its window has no session";
+        return;
+    }
+    QAbstractItemModel *assistants = executiveGroupOf(account);
+    if (!assistants) {
+        LOG(1) << "The executive-transfer list stays empty: the account names no assistants";
+        return;
+    }
+    new FilteredModelListProvider(handler, assistants, account->contextHandle(), session, target, target);
+}
+
+// A session window's participants, each with the participant actions.
+void buildParticipantList(MenuBarHandler *handler, MenuModel *target, CoreAccount *account, QObject *ownerObject)
+{
+    auto *session =
+        qobject_cast<CommunicationSession *>(handler->parent()->property("session").value<QObject *>());
+    if (!session) {
+        LOG(4) << "The participant list has no session";
+        return;
+    }
+    if (CoreParticipantsSource *participants = session->participantsSource()) {
+        new ParticipantListProvider(target, participants, handler, account, ownerObject, target);
+        return;
+    }
+    // A call between two people lists nobody until a third joins and the
+    // call becomes a conference.
+    LOG(1) << "The participant list waits for its session's participants";
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    QPointer<MenuBarHandler> guardedHandler = handler;
+    QPointer<QObject> guardedOwner = ownerObject;
+    QPointer<CoreAccount> guardedAccount = account;
+    *connection = QObject::connect(
+        session, &CommunicationSession::participantsSourceChanged, target,
+        [connection, session, target, guardedHandler, guardedAccount, guardedOwner] {
+            CoreParticipantsSource *participants = session->participantsSource();
+            if (!participants || !guardedHandler)
+                return;
+            QObject::disconnect(*connection);
+            new ParticipantListProvider(target, participants, guardedHandler, guardedAccount, guardedOwner, target);
+        });
 }
 
 } // namespace
@@ -107,7 +190,10 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
             LOG(4) << "Menu list" << node.id << "has no core session whose entries it lists";
             return;
         }
-        waitForListProvider(node.id, "the model list providers");
+        if (node.id == ECallAsIdentitiesList)
+            buildCallAsList(this, target, coreContext(), m_mainWindow);
+        else
+            buildExecutiveTransferList(this, target, coreContext());
         return;
     case EVoiceMailHistoryList:
         if (!ownerObject()) {
@@ -141,7 +227,7 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
                 << "Menu list" << node.id << "has no session's participants to list";
             return;
         }
-        waitForListProvider(node.id, "the participant list provider");
+        buildParticipantList(this, target, coreContext(), ownerObject());
         return;
     default:
         LOG(4) << "Menu list" << idText(node.id) << "is unknown";

@@ -492,9 +492,12 @@ bool IncludedSetProvider::bindItemToAction(MenuBarItem *item, int coreActionId)
     binder->setFirstKindVote(action->isEnabled(), action);
     // An action that goes while its menu is open leaves the entry greyed
     // out (its vote goes with it, so the entry votes itself).
-    if (!connect(action, &QObject::destroyed, item, [this, item] {
+    // The provider may go before the action (a participant's entries go
+    // with the participant), so it is the connection's context too.
+    if (!connect(action, &QObject::destroyed, this, [this, item, entry = QPointer<MenuBarItem>(item)] {
             m_boundActions.remove(item);
-            item->stateBinder()->setFirstKindVote(false, this);
+            if (entry)
+                entry->stateBinder()->setFirstKindVote(false, this);
         }))
         LOG(4) << "The entry of core action" << coreActionId << "does not hear of its action going";
     if (!connect(action, &CoreCommand::enabledChanged, binder, &ActionStateBinder::voteFromSender))

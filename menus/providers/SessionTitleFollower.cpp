@@ -3,6 +3,7 @@
 #include "menus/handler/ElideMenuText.h"
 #include "menus/model/EscapeMenuText.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuModel.h"
 #include "platform/Log.h"
 
 namespace {

@@ -553,6 +553,8 @@ private:
     // The number the dial pad holds, when it holds one, is the target of the
     // window's actions again.
     void retargetDialpadNumber();
+    // The identity to call as with that contact id, or null.
+    Contact *callAsIdentity(int contactId) const;
 
     // Construction steps, in the order the constructor runs them.
     void connectCoreContextSources(bool configuration384);

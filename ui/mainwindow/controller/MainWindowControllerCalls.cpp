@@ -14,6 +14,7 @@
 #include "commscore/CoreAddressFormat.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreVariant.h"
+#include "commscore/model/CoreListRoles.h"
 #include "commscore/selection/CoreSelectionTracker.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreTextServices.h"
@@ -314,6 +315,19 @@ void MainWindowController::setExecutiveCallContact(QObject *contact)
     emit executiveCallContactChanged();
 }
 
+Contact *MainWindowController::callAsIdentity(int contactId) const
+{
+    const QAbstractItemModel *identities =
+        m_coreContext ? m_coreContext->coreService()->itemModel(CoreService::AssistantsKind) : nullptr;
+    for (int row = 0; identities && contactId != 0 && row < identities->rowCount(); ++row) {
+        auto *contact =
+            qobject_cast<Contact *>(identities->index(row, 0).data(CoreListRoles::ContactRole).value<QObject *>());
+        if (contact && contact->contactKey() == contactId)
+            return contact;
+    }
+    return nullptr;
+}
+
 void MainWindowController::onCallAsExecutiveChosen(QObject *item)
 {
     CoreCallAs *callAs = m_coreContext ? m_coreContext->callAs() : nullptr;
@@ -326,7 +340,11 @@ void MainWindowController::onCallAsExecutiveChosen(QObject *item)
         return;
     bool isNumber = false;
     const int id = menuItem->userData().toInt(&isNumber);
-    CoreItem *executive = isNumber ? m_coreContext->coreService()->item(id).item() : nullptr;
+    // The identities' list names each by its contact id; the identity in use
+    // is then that contact, which the list ticks.
+    QObject *executive = isNumber ? callAsIdentity(id) : nullptr;
+    if (!executive && isNumber)
+        executive = m_coreContext->coreService()->item(id).item();
     if (!executive) {
         LOG(3) << "No executive with item id" << id;
         return;

@@ -17,6 +17,7 @@
 #include "commscore/media/CoreAudioDevice.h"
 #include "commscore/model/CoreWrapperModel.h"
 #include "commscore/selection/CoreSelectionTracker.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/session/calls/CoreDialData.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -79,6 +80,7 @@ private slots:
     void secondConfirmationReplacesFirst();
     void callModeChoosesTheDefault();
     void executiveIdentity();
+    void callAsIdentityChosenFromTheMenu();
     void chatWithAnAddress_data();
     void chatWithAnAddress();
     void activeCallAudioChoiceThroughThePopup_data();
@@ -358,6 +360,26 @@ void TestMainWindowCalls::executiveIdentity()
     auto *executives = qobject_cast<SearchManager *>(controller->executivesSearchManager());
     QVERIFY(executives);
     QCOMPARE(executives->searchMode(), SearchManager::ContactsSearchMode);
+}
+
+void TestMainWindowCalls::callAsIdentityChosenFromTheMenu()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *boss = addContact(QStringLiteral("Cai Chef"));
+    Contact *other = addContact(QStringLiteral("Dag Chef"));
+    QVERIFY(boss->contactKey() != 0);
+    // The identities the menu lists, by contact id.
+    CoreService *service = m_core.session()->account()->coreService();
+    CoreContactsModel identities;
+    identities.addContacts({other, boss});
+    service->setItemModel(CoreService::AssistantsKind, &identities);
+    MenuModel menu(nullptr, 0);
+    MenuBarItem *entry = menu.createItem(boss->displayName());
+    entry->setUserData(boss->contactKey());
+    controller->onCallAsExecutiveChosen(entry);
+    service->setItemModel(CoreService::AssistantsKind, nullptr);
+    // The identity in use is the contact itself, which the menu ticks.
+    QCOMPARE(controller->executiveCallContact(), boss);
 }
 
 void TestMainWindowCalls::chatWithAnAddress_data()

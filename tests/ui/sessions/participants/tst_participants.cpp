@@ -16,7 +16,11 @@
 #include "commscore/session/CoreParticipantController.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/session/calls/Call.h"
+#include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
@@ -96,6 +100,7 @@ private slots:
     void contactEntriesOfAContact();
     void dismissalLeavesTheGroupChat();
     void replacedSourceNoLongerSpeaks();
+    void sessionMenuListsParticipantsWhoJoinLater();
 
 private:
     // A call that became a conference: the user, the first party and the
@@ -809,6 +814,42 @@ void TestParticipants::contactEntriesOfAContact()
     std::unique_ptr<QMenu> plain(uiData->participantActions()->buildParticipantsMenu(
         session, {participantNamed(session, QStringLiteral("+1 555 0101"))}));
     QVERIFY(!entry(plain.get(), QStringLiteral("Contact Actions")));
+}
+
+void TestParticipants::sessionMenuListsParticipantsWhoJoinLater()
+{
+    AccountContext *context = m_core.account()->contextHandle();
+    context->addContact(QStringLiteral("c-pa-5"), QStringLiteral("di@pa.test"), QStringLiteral("Di Pa"));
+    // A call of two: its menus are built before it has participants.
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0101"), true);
+    QVERIFY(session);
+    QVERIFY(!session->participantsSource());
+    CommsSessionUiData *uiData = makeUiData(session);
+    QVERIFY(uiData->menuBarHandler());
+    MenuBarItem *sessionMenu = uiData->menuBarHandler()->findItemByKey(MenuBarMenuId::ESession);
+    QVERIFY(sessionMenu && sessionMenu->menuModel());
+    auto texts = [sessionMenu] {
+        QStringList all;
+        for (MenuBarItem *item : sessionMenu->menuModel()->itemList())
+            all << item->text();
+        return all;
+    };
+    QVERIFY(!texts().contains(QStringLiteral("Di Pa")));
+    session->joinConferenceParty(QStringLiteral("c-pa-5"));
+    QVERIFY(session->participantsSource());
+    QVERIFY(texts().contains(QStringLiteral("Di Pa")));
+    // The entry holds the participant's actions.
+    MenuBarItem *entry = nullptr;
+    for (MenuBarItem *item : sessionMenu->menuModel()->itemList()) {
+        if (item->text() == QLatin1String("Di Pa"))
+            entry = item;
+    }
+    QVERIFY(entry && entry->menuModel() && entry->menuModel()->count() > 0);
+    // Leaving takes the entry out.
+    CommsSessionParticipant *di = participantNamed(session, QStringLiteral("Di Pa"));
+    QVERIFY(di);
+    QVERIFY(session->participantsSource()->removeParticipant(di->participantId()));
+    QVERIFY(!texts().contains(QStringLiteral("Di Pa")));
 }
 
 void TestParticipants::dismissalLeavesTheGroupChat()

@@ -1,0 +1,78 @@
+#pragma once
+
+// Fills a session window's participant list: one submenu per participant of
+// the session, in the list's order, titled with the participant's name and
+// holding the participant actions bound to that participant (through a small
+// menu handler of its own and an included-set provider). Entries are kept by
+// participant id, so that a row the list cannot show never shifts another
+// participant's entry; a participant who leaves, or whose object goes,
+// leaves the menu. A child of the list's model.
+
+#include "menus/definitions/MenuDefinitions.h"
+
+#include <QHash>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class CommsSessionParticipant;
+class CoreAccount;
+class MenuBarHandler;
+class MenuBarItem;
+class MenuModel;
+class QAbstractItemModel;
+
+class ParticipantListProvider : public QObject
+{
+    Q_OBJECT
+
+public:
+    // handler: the session window's own (its registry and text-field
+    // actions serve the entries); ownerObject: the UI controller the
+    // entries' bindings are made through.
+    ParticipantListProvider(MenuModel *menuModel, QAbstractItemModel *participantModel, MenuBarHandler *handler,
+                            CoreAccount *account, QObject *ownerObject, QObject *parent);
+    ~ParticipantListProvider() override;
+
+    // The ids of the participants listed, in menu order.
+    QStringList participantIds() const { return m_order; }
+    // The entry of a participant id, or null.
+    MenuBarItem *itemFor(const QString &participantId) const;
+    // Text of an entry of a participant without a name.
+    static QString unnamedText();
+
+public slots:
+    void insertRows(const QModelIndex &parent, int first, int last);
+    void removeRows(const QModelIndex &parent, int first, int last);
+    void resetRows();
+
+signals:
+    void languageChanged();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    struct Entry
+    {
+        QPointer<MenuBarHandler> wiring;
+        QPointer<MenuBarItem> item;
+    };
+
+    CommsSessionParticipant *participantAt(int row) const;
+    void addParticipant(CommsSessionParticipant *participant);
+    void removeParticipant(const QString &id);
+    // Puts the entries in the order of the model's rows.
+    void sortEntries();
+    void setupText(MenuBarItem *item, CommsSessionParticipant *participant);
+
+    QPointer<MenuModel> m_menuModel;
+    QPointer<QAbstractItemModel> m_participantModel;
+    QPointer<MenuBarHandler> m_handler;
+    QPointer<CoreAccount> m_account;
+    QPointer<QObject> m_ownerObject;
+    MenuDefinitions m_definitions;
+    QHash<QString, Entry> m_entries;
+    QStringList m_order;
+};

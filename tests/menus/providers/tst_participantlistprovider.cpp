@@ -1,0 +1,214 @@
+// A session window's participant list: one submenu per participant with a
+// contact, in the participants' order, titled with the participant's name
+// and holding the participant actions; entries found by participant, so
+// that a row the list cannot show never moves or removes another's entry.
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CoreParticipantsSource.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/model/MenuModel.h"
+#include "menus/providers/ParticipantListProvider.h"
+#include "tests/support/SignedInCore.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <memory>
+
+class TestParticipantListProvider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void entriesFollowTheRows_data();
+    void entriesFollowTheRows();
+    void departedParticipantLeavesTheMenu();
+    void entriesHoldTheParticipantActions();
+    void titlesArePlainShortTexts_data();
+    void titlesArePlainShortTexts();
+
+private:
+    // A row per name: "" a row without a participant, "-X" participant X
+    // without a contact.
+    QStandardItem *row(const QString &name);
+    void makeProvider(const QStringList &names);
+    // The menu's texts after the list's heading.
+    QStringList shown() const;
+
+    SignedInCore m_core{QStringLiteral("participants@lumeris.test"), QStringLiteral("Pia Participant")};
+    std::unique_ptr<QStandardItemModel> m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+    std::unique_ptr<MenuModel> m_menu;
+    std::unique_ptr<QObject> m_people;
+    ParticipantListProvider *m_provider = nullptr;
+};
+
+void TestParticipantListProvider::initTestCase()
+{
+    QVERIFY(m_core.start());
+}
+
+void TestParticipantListProvider::init()
+{
+    m_people = std::make_unique<QObject>();
+    m_model = std::make_unique<QStandardItemModel>();
+    m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
+                                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_menu = std::make_unique<MenuModel>(nullptr, MenuBarWindowType::ECommunicationsWindow);
+    m_menu->insertSpecialItem(QStringLiteral("Participants"), 0);
+}
+
+void TestParticipantListProvider::cleanup()
+{
+    m_menu.reset();
+    m_tester.reset();
+    m_model.reset();
+    m_people.reset();
+}
+
+QStandardItem *TestParticipantListProvider::row(const QString &name)
+{
+    auto *item = new QStandardItem(name);
+    if (name.isEmpty())
+        return item;
+    const bool withContact = !name.startsWith(QLatin1Char('-'));
+    const QString shownName = withContact ? name : name.mid(1);
+    CommsSessionParticipant *participant = m_people->findChild<CommsSessionParticipant *>(shownName);
+    if (!participant) {
+        participant = new CommsSessionParticipant(QStringLiteral("p-") + shownName, shownName,
+                                                  shownName + QStringLiteral("@lumeris.test"), 3, false,
+                                                  QStringLiteral("conf"), m_people.get());
+        participant->setObjectName(shownName);
+        if (withContact)
+            participant->setContact(new Contact(shownName, shownName + QStringLiteral("@lumeris.test"), shownName,
+                                                participant));
+    }
+    item->setData(QVariant::fromValue<QObject *>(participant), CoreParticipantsSource::ParticipantRole);
+    return item;
+}
+
+void TestParticipantListProvider::makeProvider(const QStringList &names)
+{
+    for (const QString &name : names)
+        m_model->appendRow(row(name));
+    m_provider = new ParticipantListProvider(m_menu.get(), m_model.get(), nullptr, m_core.account(), nullptr,
+                                             m_menu.get());
+}
+
+QStringList TestParticipantListProvider::shown() const
+{
+    QStringList texts;
+    for (int index = 1; index < m_menu->count(); ++index)
+        texts << m_menu->itemAt(index)->text();
+    return texts;
+}
+
+void TestParticipantListProvider::entriesFollowTheRows_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList four{"Ana", "Bo", "Cy", "Di"};
+    QTest::newRow("model order") << QStringList{"Cy", "Ana", "Bo"} << "none" << 0 << 0
+                                 << QStringList{"Cy", "Ana", "Bo"};
+    QTest::newRow("insert in the middle") << QStringList{"Ana", "Cy"} << "insert" << 1 << 1
+                                          << QStringList{"Ana", "New1", "Cy"};
+    QTest::newRow("insert at the front") << QStringList{"Ana"} << "insert" << 0 << 0 << QStringList{"New0", "Ana"};
+    QTest::newRow("remove rows 1 to 2 of 4") << four << "remove" << 1 << 2 << QStringList{"Ana", "Di"};
+    QTest::newRow("sorted anew") << QStringList{"Di", "Bo", "Ana"} << "sort" << 0 << 0
+                                 << QStringList{"Ana", "Bo", "Di"};
+    QTest::newRow("reset with fewer rows") << four << "reset" << 0 << 1 << QStringList{"Ana", "Bo"};
+    // Rows the list cannot show keep the others in place.
+    QTest::newRow("remove after a row without participant")
+        << QStringList{"Ana", "", "Bo", "Cy"} << "remove" << 2 << 2 << QStringList{"Ana", "Cy"};
+    QTest::newRow("remove after a participant without contact")
+        << QStringList{"Ana", "-Xu", "Bo", "Cy"} << "remove" << 2 << 2 << QStringList{"Ana", "Cy"};
+    QTest::newRow("remove a participant without contact")
+        << QStringList{"Ana", "-Xu", "Bo"} << "remove" << 1 << 1 << QStringList{"Ana", "Bo"};
+    QTest::newRow("sorted with a row without contact")
+        << QStringList{"Di", "-Xu", "Ana"} << "sort" << 0 << 0 << QStringList{"Ana", "Di"};
+}
+
+void TestParticipantListProvider::entriesFollowTheRows()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, change);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QStringList, expected);
+
+    makeProvider(rows);
+    if (change == QLatin1String("insert")) {
+        for (int index = first; index <= last; ++index)
+            m_model->insertRow(index, row(QStringLiteral("New%1").arg(index)));
+    } else if (change == QLatin1String("remove")) {
+        m_model->removeRows(first, last - first + 1);
+    } else if (change == QLatin1String("sort")) {
+        m_model->sort(0);
+    } else if (change == QLatin1String("reset")) {
+        QList<QStandardItem *> kept;
+        for (int index = first; index <= last; ++index)
+            kept << row(rows.at(index));
+        m_model->clear();
+        for (QStandardItem *item : kept)
+            m_model->appendRow(item);
+    }
+    QCOMPARE(shown(), expected);
+    QCOMPARE(m_menu->itemAt(0)->text(), QStringLiteral("Participants"));
+}
+
+void TestParticipantListProvider::departedParticipantLeavesTheMenu()
+{
+    makeProvider({"Ana", "Bo"});
+    delete m_people->findChild<CommsSessionParticipant *>(QStringLiteral("Ana"));
+    QCOMPARE(shown(), QStringList{"Bo"});
+    QCOMPARE(m_provider->participantIds(), QStringList{"p-Bo"});
+}
+
+void TestParticipantListProvider::entriesHoldTheParticipantActions()
+{
+    makeProvider({"Ana"});
+    MenuBarItem *entry = m_provider->itemFor(QStringLiteral("p-Ana"));
+    QVERIFY(entry);
+    QVERIFY(entry->menuModel());
+    QVERIFY(entry->menuModel()->count() > 0);
+}
+
+void TestParticipantListProvider::titlesArePlainShortTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("ampersand") << "R&D" << "R&&D";
+    QTest::newRow("markup") << "<b>Ana</b>" << "<b>Ana</b>";
+    QTest::newRow("exactly 60") << QString(60, QLatin1Char('x')) << QString(60, QLatin1Char('x'));
+    QTest::newRow("61") << QString(61, QLatin1Char('x')) << QString(59, QLatin1Char('x')) + QChar(0x2026);
+    QTest::newRow("no name") << " " << ParticipantListProvider::unnamedText();
+}
+
+void TestParticipantListProvider::titlesArePlainShortTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    makeProvider({"Ana"});
+    auto *participant = m_people->findChild<CommsSessionParticipant *>(QStringLiteral("Ana"));
+    auto *contact = qobject_cast<Contact *>(participant->contact());
+    contact->setValue(ContactProperties::DisplayName, name);
+    QCOMPARE(this->shown(), QStringList{shown});
+}
+
+QTEST_MAIN(TestParticipantListProvider)
+#include "tst_participantlistprovider.moc"
