@@ -1,14 +1,13 @@
 #pragma once
 
-// The simulated provider's hub page of sessions: a test page served on this
-// machine only (127.0.0.1) that lists every message it receives. The demo
-// account's hub address points at it; `lumeris-provider hub-page on` starts
-// it in the running client.
+// The simulated provider's hub page of sessions: a test page that lists
+// every message it receives, at any path. The demo account's hub address
+// points at it; `lumeris-provider hub-page on` starts it in the running
+// client.
 
-#include <QObject>
-#include <QTcpServer>
+#include "commscore/provider/ProviderLocalPages.h"
 
-class ProviderHubPage : public QObject
+class ProviderHubPage : public ProviderLocalPages
 {
     Q_OBJECT
 
@@ -17,18 +16,11 @@ public:
     static constexpr quint16 demoPort = 47466;
 
     explicit ProviderHubPage(QObject *parent = nullptr);
-    ~ProviderHubPage() override;
 
-    // Serves the page at that port (0: any free one); true when it listens.
-    bool start(quint16 port);
-    void stop();
-    bool isListening() const { return m_server.isListening(); }
     // The page's address ("http://127.0.0.1:<port>/hub"); empty while it is
     // not served.
-    QString address() const;
+    QString address() const { return addressOf(QStringLiteral("/hub")); }
 
-private:
-    void serve();
-
-    QTcpServer m_server;
+protected:
+    QByteArray page(const QByteArray &path) const override;
 };
