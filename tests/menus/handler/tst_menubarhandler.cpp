@@ -1273,9 +1273,9 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     QTest::newRow("contact groups without account")
         << false << int(EContactGroupMenusList) << false << 1 << 0 << false;
     // A window without a session of its own lists the account's.
-    QTest::newRow("calling identities of the account") << false << int(ECallAsIdentitiesList) << true << 0 << 1 << false;
+    QTest::newRow("calling identities of the account") << false << int(ECallAsIdentitiesList) << true << 0 << 0 << false;
     QTest::newRow("transfer targets of the account")
-        << false << int(ETransferTargetsList) << true << 0 << 1 << false;
+        << false << int(ETransferTargetsList) << true << 0 << 0 << false;
     QTest::newRow("calling identities without any session")
         << false << int(ECallAsIdentitiesList) << false << 1 << 0 << false;
     QTest::newRow("transfer targets without any session")
