@@ -7562,6 +7562,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Contact Actions</source>
         <translation>Kontaktaktionen</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Remove All from Meeting</source>
+        <translation>Alle aus der Besprechung entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove from Meeting</source>
+        <translation>Aus der Besprechung entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All from Call and Chat</source>
+        <translation>Alle aus Anruf und Chat entlassen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss from Call and Chat</source>
+        <translation>Aus Anruf und Chat entlassen</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>
