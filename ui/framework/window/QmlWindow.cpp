@@ -614,6 +614,16 @@ void QmlWindow::setKeyboardMenuPoint(const QPoint &point)
     pending = QPoint(qBound(area.left(), global.x(), area.right()), qBound(area.top(), global.y(), area.bottom()));
 }
 
+QRect QmlWindow::menuArea() const
+{
+    const QRect whole(QPoint(0, 0), size());
+    const QScreen *target = screen();
+    if (!target)
+        return whole;
+    const QRect onScreen = target->availableGeometry().translated(-mapToGlobal(QPoint(0, 0))) & whole;
+    return onScreen.isEmpty() ? whole : onScreen;
+}
+
 QPoint QmlWindow::takeMenuPosition(const QPoint &pos)
 {
     const std::optional<QPoint> keyboard = std::exchange(pendingKeyboardMenuPoint(), std::nullopt);
