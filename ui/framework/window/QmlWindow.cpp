@@ -620,8 +620,34 @@ QRect QmlWindow::menuArea() const
     const QScreen *target = screen();
     if (!target)
         return whole;
-    const QRect onScreen = target->availableGeometry().translated(-mapToGlobal(QPoint(0, 0))) & whole;
-    return onScreen.isEmpty() ? whole : onScreen;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    QRect area = target->availableGeometry().translated(-origin) & whole;
+    if (area.isEmpty())
+        return whole;
+    // The client's windows that stay on top (the notifications at the
+    // screen's corner) would cover the menu: it keeps to the largest part
+    // beside them.
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *other : windows) {
+        if (other == this || !other->isVisible() || !(other->flags() & Qt::WindowStaysOnTopHint))
+            continue;
+        const QRect covered = other->geometry().translated(-origin);
+        if (!area.intersects(covered))
+            continue;
+        const QRect parts[] = {QRect(area.left(), area.top(), area.width(), covered.top() - area.top()),
+                               QRect(area.left(), covered.bottom() + 1, area.width(), area.bottom() - covered.bottom()),
+                               QRect(area.left(), area.top(), covered.left() - area.left(), area.height()),
+                               QRect(covered.right() + 1, area.top(), area.right() - covered.right(), area.height())};
+        QRect largest;
+        for (const QRect &part : parts) {
+            if (part.isValid() && part.width() * part.height() > largest.width() * largest.height())
+                largest = part;
+        }
+        if (largest.isEmpty())
+            continue;
+        area = largest;
+    }
+    return area;
 }
 
 QPoint QmlWindow::takeMenuPosition(const QPoint &pos)

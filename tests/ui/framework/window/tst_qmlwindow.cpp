@@ -163,6 +163,7 @@ private slots:
     void keyboardMenuPoint();
     void menuAreaIsOnTheScreen_data();
     void menuAreaIsOnTheScreen();
+    void menuAreaLeavesWindowsOnTop();
     void nativePopupTakesTheStyleColours();
 
     void imageProvidersGoWithTheWindow();
@@ -994,6 +995,25 @@ void TestQmlWindow::menuAreaIsOnTheScreen()
     QCOMPARE(window.screen()->availableGeometry(), QRect(0, 0, 800, 600));
     QTRY_COMPARE(window.geometry(), geometry);
     QCOMPARE(window.menuArea(), area);
+}
+
+void TestQmlWindow::menuAreaLeavesWindowsOnTop()
+{
+    QmlWindow window;
+    window.setGeometry(100, 50, 300, 400);
+    QVERIFY(showExposed(&window));
+    QTRY_COMPARE(window.geometry(), QRect(100, 50, 300, 400));
+    // An ordinary window over the lower right corner leaves the area alone.
+    QWindow other;
+    other.setGeometry(250, 350, 300, 100);
+    other.show();
+    QTRY_COMPARE(other.geometry(), QRect(250, 350, 300, 100));
+    QCOMPARE(window.menuArea(), QRect(0, 0, 300, 400));
+    // A notification there that stays on top: the menu keeps above it.
+    other.setFlags(other.flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+    QCOMPARE(window.menuArea(), QRect(0, 0, 300, 300));
+    other.hide();
+    QCOMPARE(window.menuArea(), QRect(0, 0, 300, 400));
 }
 
 void TestQmlWindow::keyboardMenuPoint()
