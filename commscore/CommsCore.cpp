@@ -163,6 +163,11 @@ bool hasGlobalFeature()
     return state()->globalFeature;
 }
 
+bool acceptsParticipantLevel(int level)
+{
+    return level == 5 || level == 6;
+}
+
 bool hasSecondFeature()
 {
     return state()->secondFeature;

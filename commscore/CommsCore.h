@@ -78,6 +78,11 @@ bool isGlobalMode();
 // them on.
 bool hasGlobalFeature();
 bool hasSecondFeature();
+// The core's level test for participants: whether the organiser may act on
+// a participant of that level (CommsSessionParticipant::level). Attendees
+// and presenters pass; the organiser, people waiting in the lobby and
+// dial-in lines do not.
+bool acceptsParticipantLevel(int level);
 // The name-order test: whether names of the setting named by key (the
 // contact card asks with nameOrderKey) put the family name first; false
 // unless setFamilyNameFirst turned it on (control API).

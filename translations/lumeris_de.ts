@@ -7587,6 +7587,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy meeting details</source>
         <translation>Besprechungsdetails kopieren</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Remove All from Meeting</source>
+        <translation>Alle aus der Besprechung entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove from Meeting</source>
+        <translation>Aus der Besprechung entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All from Call and Chat</source>
+        <translation>Alle aus Anruf und Chat entlassen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss from Call and Chat</source>
+        <translation>Aus Anruf und Chat entlassen</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

@@ -7587,6 +7587,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy meeting details</source>
         <translation>Copiar los detalles de la reunión</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Remove All from Meeting</source>
+        <translation>Quitar a todos de la reunión</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove from Meeting</source>
+        <translation>Quitar de la reunión</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All from Call and Chat</source>
+        <translation>Expulsar a todos de la llamada y el chat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss from Call and Chat</source>
+        <translation>Expulsar de la llamada y el chat</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

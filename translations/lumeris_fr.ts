@@ -7587,6 +7587,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy meeting details</source>
         <translation>Copier les détails de la réunion</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Remove All from Meeting</source>
+        <translation>Retirer tout le monde de la réunion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove from Meeting</source>
+        <translation>Retirer de la réunion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All from Call and Chat</source>
+        <translation>Exclure tout le monde de l'appel et du chat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss from Call and Chat</source>
+        <translation>Exclure de l'appel et du chat</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

@@ -7597,6 +7597,26 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>Copy meeting details</source>
         <translation>Kopiuj szczegóły spotkania</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/participants/ParticipantActions.cpp" line="+1" />
+        <source>Remove All from Meeting</source>
+        <translation>Usuń wszystkich ze spotkania</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove from Meeting</source>
+        <translation>Usuń ze spotkania</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss All from Call and Chat</source>
+        <translation>Odłącz wszystkich od połączenia i czatu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Dismiss from Call and Chat</source>
+        <translation>Odłącz od połączenia i czatu</translation>
+    </message>
 </context>
 <context>
     <name>SessionListProvider</name>

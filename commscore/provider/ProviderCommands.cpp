@@ -130,6 +130,8 @@ enum class Kind {
     ShareErrorKind,   // "count", "code" or "participants"
     ShowMode,         // "tab", "window" or "close"
     MeetingRole,      // "owner" or "guest"
+    ConferenceMode,   // "normal", "special" or "alternate"
+    ParticipantKind,  // "person", "lobby" or "dial-in"
     MeetingMethod,    // "computer", "call-me", "dial-in", "no-audio" or "room-system"
     IntegrationFault, // "none", "prepare" or "enable": what of the mail integration fails
     Feature,          // "first" or "second": one of the account's two call features
@@ -222,6 +224,12 @@ const QVector<Entry> &table()
          "a participant of a session's conference mutes (on) or unmutes (off) itself"},
         {"participant-present", {{"session", Kind::Session}, {"participant", Kind::Name}, {"state", Kind::OnOff}},
          "a participant of a session's conference becomes a presenter (on) or an attendee again (off)"},
+        {"participant-kind", {{"session", Kind::Session}, {"participant", Kind::Name}, {"kind", Kind::ParticipantKind}},
+         "a participant of a session's conference takes part in person, waits in the lobby or is a dial-in line"},
+        {"conference-mode", {{"session", Kind::Session}, {"mode", Kind::ConferenceMode}},
+         "the provider runs a session's conference normally, in its special mode or in its alternate mode"},
+        {"own-mute-only", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the conference lets you mute only your own audio (on) or everyone's (off), outside its special modes"},
         {"participant-refuse", {{"session", Kind::Session}, {"request", Kind::Name}},
          "the provider refuses the next conference request of a kind (lock, unlock, mute, dismiss, grant, revoke)"},
         {"group-call", {{"session", Kind::Session}},
@@ -480,6 +488,20 @@ int recordShowMode(const QString &name)
     return modes.value(name, -1);
 }
 
+// The provider's names of a conference's modes and of the ways a
+// participant takes part; -1 for none.
+int conferenceMode(const QString &name)
+{
+    static const QStringList modes{QStringLiteral("normal"), QStringLiteral("special"), QStringLiteral("alternate")};
+    return int(modes.indexOf(name));
+}
+
+int participantKind(const QString &name)
+{
+    static const QStringList kinds{QStringLiteral("person"), QStringLiteral("lobby"), QStringLiteral("dial-in")};
+    return int(kinds.indexOf(name));
+}
+
 // The core's numbers of the ways to take part in a meeting; -1 for none.
 int meetingMethod(const QString &name)
 {
@@ -612,6 +634,14 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::ShowMode:
         if (recordShowMode(value) < 0)
             return QStringLiteral("the %1 is none of tab, window and close").arg(argument);
+        break;
+    case Kind::ConferenceMode:
+        if (conferenceMode(value) < 0)
+            return QStringLiteral("the %1 is none of normal, special and alternate").arg(argument);
+        break;
+    case Kind::ParticipantKind:
+        if (participantKind(value) < 0)
+            return QStringLiteral("the %1 is none of person, lobby and dial-in").arg(argument);
         break;
     case Kind::MeetingRole:
         if (value != QLatin1String("owner") && value != QLatin1String("guest"))
@@ -1175,10 +1205,23 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         } else if (name == QLatin1String("participant-mute")) {
             participant->setMuted(on);
             done = true;
+        } else if (name == QLatin1String("participant-kind")) {
+            participant->setKind(participantKind(arguments.value(2)));
+            done = true;
         } else {
             participant->setRole(on ? CommsSessionParticipant::Presenter : CommsSessionParticipant::Attendee);
             done = true;
         }
+    } else if (name == QLatin1String("conference-mode") || name == QLatin1String("own-mute-only")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        CoreParticipantsSource *participants = session->participantsSource();
+        if (!participants || !participants->ownParticipant())
+            return QStringLiteral("the session is no conference");
+        if (name == QLatin1String("conference-mode"))
+            session->setConferenceMode(CommunicationSession::ConferenceMode(conferenceMode(second)));
+        else
+            participants->ownParticipant()->setMutesOnlyItself(second == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("group-call")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         if (!session->call())

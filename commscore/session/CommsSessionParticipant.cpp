@@ -49,6 +49,31 @@ void CommsSessionParticipant::setContact(QObject *contact)
     emit changed();
 }
 
+int CommsSessionParticipant::level() const
+{
+    if (m_kind == InLobby)
+        return 2;
+    if (m_kind == DialIn)
+        return 4;
+    return m_role == Organiser ? 7 : m_role == Presenter ? 6 : 5;
+}
+
+void CommsSessionParticipant::setKind(int kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    emit changed();
+}
+
+void CommsSessionParticipant::setMutesOnlyItself(bool on)
+{
+    if (m_mutesOnlyItself == on)
+        return;
+    m_mutesOnlyItself = on;
+    emit changed();
+}
+
 void CommsSessionParticipant::setRole(int role)
 {
     if (m_role == role)

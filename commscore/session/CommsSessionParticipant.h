@@ -30,6 +30,10 @@ public:
     enum AudioBit { AudioMuted = 2 };
     // Bits of managementFlags(): what the organiser may do to the participant.
     enum ManagementBit { CanDismiss = 1, CanMute = 2 };
+    // How the participant takes part: in person (its role gives its
+    // level), waiting in the conference's lobby, or as a dial-in line
+    // without an identity of its own.
+    enum Kind { InPerson, InLobby, DialIn };
 
     explicit CommsSessionParticipant(QObject *parent = nullptr);
     CommsSessionParticipant(const QString &id, const QString &name, const QString &address, int role,
@@ -44,9 +48,10 @@ public:
     QString name() const;
     QString address() const { return m_address; }
     int role() const { return m_role; }
-    // The level the organiser's tests compare: 5 attendee, 6 presenter,
-    // 7 organiser.
-    int level() const { return m_role == Organiser ? 7 : m_role == Presenter ? 6 : 5; }
+    // The level the organiser's tests compare: 2 in the lobby, 4 a dial-in
+    // line, else 5 attendee, 6 presenter, 7 organiser.
+    int level() const;
+    int kind() const { return m_kind; }
     int audioState() const { return m_muted ? AudioMuted : 0; }
     bool isMuted() const { return m_muted; }
     bool isOwn() const { return m_own; }
@@ -55,6 +60,10 @@ public:
     // own-participant menu.
     int managementFlags() const { return m_own ? 0 : (CanDismiss | CanMute); }
     int presenceState() const;
+    // The own participant's test: the conference lets the user mute only
+    // their own audio (outside its special modes). Control API: the setter.
+    bool mutesOnlyItself() const { return m_mutesOnlyItself; }
+    void setMutesOnlyItself(bool on);
     // Set when a dismissal has been asked for: the participant is not
     // dismissed twice.
     bool isDismissing() const { return m_dismissing; }
@@ -64,6 +73,7 @@ public:
     void setContact(QObject *contact);
     void setRole(int role);
     void setMuted(bool muted);
+    void setKind(int kind);
 
 signals:
     void changed();
@@ -75,6 +85,8 @@ private:
     QString m_address;
     QString m_conferenceId;
     int m_role = Attendee;
+    int m_kind = InPerson;
+    bool m_mutesOnlyItself = false;
     bool m_muted = false;
     bool m_own = false;
     bool m_dismissing = false;

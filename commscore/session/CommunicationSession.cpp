@@ -770,6 +770,11 @@ bool CommunicationSession::controlsParticipants() const
     return own && own->role() == CommsSessionParticipant::Organiser;
 }
 
+CoreConferenceControl *CommunicationSession::roleManagement() const
+{
+    return m_participantsSource ? m_participantsSource->controlObject() : nullptr;
+}
+
 void CommunicationSession::removeOtherParticipants()
 {
     CoreConferenceControl *control = m_participantsSource ? m_participantsSource->controlObject() : nullptr;

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 class Call;
+class CoreConferenceControl;
 class CoreSessionFeatures;
 class CoreShareHolder;
 class CoreParticipantsSource;
@@ -405,8 +406,29 @@ public:
     // restriction of that control. Control API: the setter.
     bool controlsParticipants() const;
     // The room test of the participant menus: the user's own room, or a
-    // conference the user organises.
-    bool hostsRoom() const { return m_ownRoom || controlsParticipants(); }
+    // meeting.
+    bool isRoom() const { return m_ownRoom || !m_liveMeetingSession.isNull(); }
+    // The dismiss test: the user may act on the participants and the
+    // provider does not restrict that.
+    bool canDismissParticipants() const { return controlsParticipants() && !m_participantControlRestricted; }
+    // The lock-capability test: the user may dismiss and the conference has
+    // a control to lock it with.
+    bool canLockConference() const { return canDismissParticipants() && roleManagement(); }
+    // Whether the core lists the session's participants.
+    bool listsParticipants() const { return participantsSource() != nullptr; }
+    // The contact test of the participant menus: a session the user may
+    // only watch offers no actions on the participants' contacts.
+    bool offersContactActions() const { return !m_restricted; }
+    // The object that grants and revokes the conference's roles (the
+    // conference control), or null while there is none.
+    CoreConferenceControl *roleManagement() const;
+    // The two special modes the provider may run the session's conference
+    // in; the alternate one is also the meeting variant's. Control API: the
+    // setter (at most one mode at a time).
+    enum ConferenceMode { NormalConference, FirstSpecialMode, AlternateMode };
+    bool inFirstSpecialMode() const { return m_conferenceMode == FirstSpecialMode; }
+    bool inAlternateMode() const { return m_conferenceMode == AlternateMode; }
+    void setConferenceMode(ConferenceMode mode) { m_conferenceMode = mode; }
     // The two operations the organiser confirms first: every other
     // participant leaves the conference, or the conference ends for all.
     void removeOtherParticipants();
@@ -616,6 +638,7 @@ private:
     bool m_marked = false;
     QStringList m_conferenceParties;
     bool m_participantControlRestricted = false;
+    ConferenceMode m_conferenceMode = NormalConference;
     // Parking.
     QString m_parkedSlot;
     bool m_chatNoticeRaised = false;

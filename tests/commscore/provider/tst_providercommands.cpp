@@ -312,6 +312,11 @@ void TestProviderCommands::check_data()
     QTest::newRow("participant present session 0") << "participant-present" << QStringList{"0", "Ana", "on"}
                                                    << "not a session number";
     QTest::newRow("participant leave no name") << "participant-leave" << QStringList{"1", " "} << "is empty";
+    QTest::newRow("participant kind guest") << "participant-kind" << QStringList{"1", "Ana", "guest"}
+                                            << "none of person, lobby and dial-in";
+    QTest::newRow("conference mode loud") << "conference-mode" << QStringList{"1", "loud"}
+                                          << "none of normal, special and alternate";
+    QTest::newRow("own mute only maybe") << "own-mute-only" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("refuse a number") << "service-refuse" << QStringList{"+1 900 555 0199"} << "";
     QTest::newRow("refuse no number") << "service-refuse" << QStringList{"nine hundred"} << "no phone number";
     QTest::newRow("call service on") << "service-set" << QStringList{"forward-no-answer", "on"} << "";
@@ -639,6 +644,7 @@ void TestProviderCommands::participantCommandsReachTheConference()
     CommunicationSession *session = CoreSessionControl::signedIn()->session(id.toInt());
     // Only a conference has participants to act on.
     QCOMPARE(ProviderCommands::run("participant-leave", {id, "+1 555 0100"}), QStringLiteral("the session is no conference"));
+    QCOMPARE(ProviderCommands::run("conference-mode", {id, "special"}), QStringLiteral("the session is no conference"));
     QCOMPARE(ProviderCommands::run("participant-join", {id, "+1 555 0100"}), QString());
     CoreParticipantsSource *participants = session->participantsSource();
     QVERIFY(participants);
@@ -658,6 +664,17 @@ void TestProviderCommands::participantCommandsReachTheConference()
     QVERIFY(answers.wait());
     QCOMPARE(answers.constFirst().at(1).toBool(), false);
     QVERIFY(joined->isMuted());
+
+    QCOMPARE(ProviderCommands::run("participant-kind", {id, "+1 555 0100", "lobby"}), QString());
+    QCOMPARE(joined->level(), 2);
+    QCOMPARE(ProviderCommands::run("participant-kind", {id, "+1 555 0100", "person"}), QString());
+    QCOMPARE(joined->level(), 6);
+    QCOMPARE(ProviderCommands::run("conference-mode", {id, "alternate"}), QString());
+    QVERIFY(session->inAlternateMode() && !session->inFirstSpecialMode());
+    QCOMPARE(ProviderCommands::run("conference-mode", {id, "special"}), QString());
+    QVERIFY(!session->inAlternateMode() && session->inFirstSpecialMode());
+    QCOMPARE(ProviderCommands::run("own-mute-only", {id, "on"}), QString());
+    QVERIFY(participants->ownParticipant()->mutesOnlyItself());
 
     // The user's own entry never leaves by the other side's command.
     QCOMPARE(ProviderCommands::run("participant-leave", {id, participants->ownParticipant()->participantId()}),

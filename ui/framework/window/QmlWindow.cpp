@@ -614,6 +614,42 @@ void QmlWindow::setKeyboardMenuPoint(const QPoint &point)
     pending = QPoint(qBound(area.left(), global.x(), area.right()), qBound(area.top(), global.y(), area.bottom()));
 }
 
+QRect QmlWindow::menuArea() const
+{
+    const QRect whole(QPoint(0, 0), size());
+    const QScreen *target = screen();
+    if (!target)
+        return whole;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    QRect area = target->availableGeometry().translated(-origin) & whole;
+    if (area.isEmpty())
+        return whole;
+    // The client's windows that stay on top (the notifications at the
+    // screen's corner) would cover the menu: it keeps to the largest part
+    // beside them.
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *other : windows) {
+        if (other == this || !other->isVisible() || !(other->flags() & Qt::WindowStaysOnTopHint))
+            continue;
+        const QRect covered = other->geometry().translated(-origin);
+        if (!area.intersects(covered))
+            continue;
+        const QRect parts[] = {QRect(area.left(), area.top(), area.width(), covered.top() - area.top()),
+                               QRect(area.left(), covered.bottom() + 1, area.width(), area.bottom() - covered.bottom()),
+                               QRect(area.left(), area.top(), covered.left() - area.left(), area.height()),
+                               QRect(covered.right() + 1, area.top(), area.right() - covered.right(), area.height())};
+        QRect largest;
+        for (const QRect &part : parts) {
+            if (part.isValid() && part.width() * part.height() > largest.width() * largest.height())
+                largest = part;
+        }
+        if (largest.isEmpty())
+            continue;
+        area = largest;
+    }
+    return area;
+}
+
 QPoint QmlWindow::takeMenuPosition(const QPoint &pos)
 {
     const std::optional<QPoint> keyboard = std::exchange(pendingKeyboardMenuPoint(), std::nullopt);

@@ -146,6 +146,13 @@ public:
     // menus show in the main window). Kept in screen coordinates, inside the
     // available area of its screen. (0, 0) forgets a point not used.
     Q_INVOKABLE void setKeyboardMenuPoint(const QPoint &point);
+    // The part of the window (window coordinates) that lies on its screen's
+    // available area, clear of the client's windows that stay on top (the
+    // largest part beside each): context menus stay inside it, so that a
+    // window reaching past the screen's edge keeps its menus fully on the
+    // screen and no notification covers them. The whole window when its
+    // screen is unknown or the window is off the screen.
+    Q_INVOKABLE QRect menuArea() const;
 
     // Whether the pages' tooltips show: the signed-in account's "Show
     // tooltips" setting, read at each call (the controls' tooltip asks as it

@@ -73,11 +73,30 @@ void addSeparatorUnlessEnded(QMenu *menu)
         menu->addSeparator();
 }
 
-// The levels the organiser may act on: attendees and presenters, not the
-// organiser.
-bool levelAccepted(int level)
+// What the participant menus ask of a session, worked out once per menu.
+struct SessionTests {
+    explicit SessionTests(const CommunicationSession *session)
+        : coreWide(CommsCore::isGlobalMode())
+        , room(session->isRoom())
+        , dismiss(session->canDismissParticipants())
+        , alternate(session->inAlternateMode())
+        , specialMode(alternate || session->inFirstSpecialMode())
+        , participantManagement(coreWide && dismiss && !room && session->listsParticipants())
+    {
+    }
+    bool coreWide;
+    bool room;
+    bool dismiss;
+    bool alternate;
+    bool specialMode;
+    bool participantManagement;
+};
+
+// The own participant limits the user to their own audio, unless the
+// conference runs in one of its special modes.
+bool ownMutesOnlyItself(const CommsSessionParticipant *own, const SessionTests &tests)
 {
-    return level >= 5 && level <= 6;
+    return own && own->mutesOnlyItself() && !tests.specialMode;
 }
 } // namespace
 
@@ -275,7 +294,8 @@ void ParticipantActions::dismissParticipants(const QList<CommsSessionParticipant
         }
         // The organiser stays, and a dismissal already asked for is not
         // asked again.
-        if (!levelAccepted(participant->level()) || participant->isDismissing()
+        if (!CommsCore::acceptsParticipantLevel(participant->level()) || participant->level() == 7
+            || participant->isDismissing()
             || participant->conferenceId() != conferenceId)
             continue;
         participant->setDismissing(true);
@@ -463,7 +483,7 @@ void ParticipantActions::ask(bool first, CommunicationSession *session)
 
 void ParticipantActions::addConfirmedActions(QMenu *menu, CommunicationSession *session)
 {
-    if (!session->hostsRoom() || session->isParticipantControlRestricted())
+    if (!session->canDismissParticipants() || !session->isRoom() || !session->listsParticipants())
         return;
     if (!menu->isEmpty() && !menu->actions().constLast()->isSeparator())
         menu->addSeparator();
@@ -486,20 +506,28 @@ void ParticipantActions::addConfirmedActions(QMenu *menu, CommunicationSession *
 
 // --- the menus ---------------------------------------------------------------------
 
-void ParticipantActions::addLockEntry(QMenu *menu)
+void ParticipantActions::addLockEntry(QMenu *menu, CommunicationSession *session)
 {
-    if (!m_conferenceControl)
+    if (!configurationOn(muteAndLockConfiguration) || !session->canLockConference())
         return;
-    if (m_conferenceControl->isLocked())
+    const CoreConferenceControl *control = session->roleManagement();
+    if (control->isLocked())
         addEntry(menu, tr("Unlock Conference"), &ParticipantActions::unlockConference);
     else
         addEntry(menu, tr("Lock Conference"), &ParticipantActions::lockConference);
     menu->addSeparator();
 }
 
-void ParticipantActions::addMutePair(QMenu *menu, const QList<CommsSessionParticipant *> &participants, bool all)
+bool ParticipantActions::participantEntriesOffered(bool coreWide, bool room) const
 {
-    if (!configurationOn(muteAndLockConfiguration))
+    return coreWide || room || configurationOn(participantEntriesConfiguration);
+}
+
+void ParticipantActions::addMutePair(QMenu *menu, const QList<CommsSessionParticipant *> &participants, bool all,
+                                     bool room)
+{
+    const bool coreWide = CommsCore::isGlobalMode();
+    if (!configurationOn(muteAndLockConfiguration) || !participantEntriesOffered(coreWide, room))
         return;
     bool anyMutable = false;
     for (const CommsSessionParticipant *participant : participants)
@@ -507,6 +535,9 @@ void ParticipantActions::addMutePair(QMenu *menu, const QList<CommsSessionPartic
     if (!anyMutable)
         return;
     if (all) {
+        // Outside rooms the core's own conference offers muting everyone.
+        if (coreWide && !room)
+            return;
         addEntry(menu, tr("Mute All"), &ParticipantActions::muteAll);
         addEntry(menu, tr("Unmute All"), &ParticipantActions::unmuteAll);
     } else {
@@ -515,9 +546,12 @@ void ParticipantActions::addMutePair(QMenu *menu, const QList<CommsSessionPartic
     }
 }
 
-void ParticipantActions::addMuteToggleEntry(QMenu *menu, CommsSessionParticipant *participant)
+void ParticipantActions::addMuteToggleEntry(QMenu *menu, CommsSessionParticipant *participant,
+                                            CommunicationSession *session)
 {
-    if (!configurationOn(muteAndLockConfiguration) || !(participant->managementFlags() & CommsSessionParticipant::CanMute))
+    if (!configurationOn(muteAndLockConfiguration)
+        || !participantEntriesOffered(CommsCore::isGlobalMode(), session->isRoom())
+        || !(participant->managementFlags() & CommsSessionParticipant::CanMute))
         return;
     QAction *action = addEntry(menu,
                                (participant->audioState() & CommsSessionParticipant::AudioMuted) ? unmuteText()
@@ -531,30 +565,47 @@ void ParticipantActions::addMuteToggleEntry(QMenu *menu, CommsSessionParticipant
 
 void ParticipantActions::addDismissEntry(QMenu *menu, CommunicationSession *session, bool all)
 {
-    if (!session->controlsParticipants() || session->isParticipantControlRestricted())
+    const SessionTests tests(session);
+    if (!tests.dismiss || !participantEntriesOffered(tests.coreWide, tests.room))
         return;
-    if (!session->hostsRoom() && !configurationOn(participantEntriesConfiguration))
+    // The first that holds names the entry: the conference itself, the
+    // group chat the dismissed also leave, or the conference's roles.
+    const bool conferenceWide = tests.specialMode || tests.room || tests.participantManagement;
+    ChatConversation *chat = relatedChat(session);
+    const bool roles = session->roleManagement() != nullptr;
+    QString text;
+    if (conferenceWide)
+        text = all ? tr("Remove All from Meeting") : tr("Remove from Meeting");
+    else if (chat)
+        text = all ? tr("Dismiss All from Call and Chat") : tr("Dismiss from Call and Chat");
+    else if (roles)
+        text = all ? tr("Dismiss All Participants") : tr("Dismiss");
+    else
         return;
-    QAction *action = addEntry(menu, all ? tr("Dismiss All Participants") : tr("Dismiss"),
-                               &ParticipantActions::onSenderToggled);
+    QAction *action = addEntry(menu, text, &ParticipantActions::onSenderToggled);
     action->setObjectName(QStringLiteral("dismissEntry"));
     action->setProperty(allParticipantsProperty, all);
     // Guarded: the chat may end while the menu is open.
-    if (ChatConversation *chat = relatedChat(session))
+    if (chat)
         action->setProperty(relatedObjectProperty, QVariant::fromValue(QPointer<QObject>(chat)));
-    action->setEnabled(m_conferenceControl || participantControl());
+    const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
+    if (own)
+        action->setProperty(conferenceIdProperty, own->conferenceId());
+    // Only the conference or its roles can dismiss: the chat alone cannot.
+    action->setEnabled(conferenceWide || roles);
 }
 
-void ParticipantActions::addRoleEntry(QMenu *menu, CommsSessionParticipant *participant)
+void ParticipantActions::addRoleEntry(QMenu *menu, CommsSessionParticipant *participant,
+                                      CommunicationSession *session)
 {
     const int level = participant->level();
     if (!configurationOn(roleEntriesConfiguration) || !(participant->managementFlags() & CommsSessionParticipant::CanDismiss)
-        || !levelAccepted(level))
+        || !CommsCore::acceptsParticipantLevel(level) || level > 6)
         return;
     QAction *action = level <= 5 ? addEntry(menu, tr("Make Presenter"), &ParticipantActions::grantRoleFromSender)
                                  : addEntry(menu, tr("Revoke Presenter"), &ParticipantActions::revokeRoleFromSender);
     action->setObjectName(QStringLiteral("roleEntry"));
-    action->setEnabled(m_conferenceControl != nullptr);
+    action->setEnabled(session->roleManagement() != nullptr);
 }
 
 void ParticipantActions::addContactEntries(QMenu *menu, CommsSessionParticipant *participant)
@@ -585,10 +636,9 @@ void ParticipantActions::buildOwnParticipantMenu(QMenu *menu, CommunicationSessi
         LOG(4) << "No session for the own participant's menu";
         return;
     }
-    const bool controls = session->controlsParticipants() && !session->isParticipantControlRestricted();
-    if (controls && configurationOn(muteAndLockConfiguration))
-        addLockEntry(menu);
-    if (session->hostsRoom()) {
+    const SessionTests tests(session);
+    addLockEntry(menu, session);
+    if (tests.room) {
         if (ActionRegistry *registry = WindowServices::actionRegistry()) {
             const CoreChoiceService *choices = m_coreContext ? m_coreContext->choiceService() : nullptr;
             if (choices && choices->hasRoomOptions())
@@ -598,20 +648,20 @@ void ParticipantActions::buildOwnParticipantMenu(QMenu *menu, CommunicationSessi
             if (CommsCore::hasGlobalFeature() && configurationOn(roomSettingsConfiguration)
                 && !configurationOn(roomSettingsOffConfiguration) && !configurationOn(roomSettingsOffAltConfiguration))
                 addSettingsEntry(registry, menu);
-        } else if (withConfirmations) {
-            // The confirmed entries are the menu's own.
-            addConfirmedActions(menu, session);
+            addSeparatorUnlessEnded(menu);
         }
     }
-    addSeparatorUnlessEnded(menu);
-    if (controls && m_participantSource) {
-        addMutePair(menu, m_participantSource->participants(), true);
-        if (!menu->isEmpty() && !menu->actions().constLast()->isSeparator())
-            menu->addSeparator();
-        if (m_participantSource->rowCount() > 1)
+    const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
+    if (configurationOn(muteAndLockConfiguration)) {
+        const QList<CommsSessionParticipant *> everyone =
+            m_participantSource ? m_participantSource->participants() : QList<CommsSessionParticipant *>();
+        if (!ownMutesOnlyItself(own, tests))
+            addMutePair(menu, everyone, true, tests.room);
+        addSeparatorUnlessEnded(menu);
+        if (!everyone.isEmpty())
             addDismissEntry(menu, session, true);
     }
-    if (session->hostsRoom()) {
+    if (tests.room) {
         QAction *copy = menu->addAction(tr("Copy Attendees"));
         copy->setObjectName(QStringLiteral("copyAttendeesEntry"));
         CHECKED_CONNECT(copy, &QAction::triggered, this, [this] { copyAttendees(); });
@@ -624,7 +674,6 @@ void ParticipantActions::buildOwnParticipantMenu(QMenu *menu, CommunicationSessi
     }
     if (configurationOn(shareEntryConfiguration) && configurationOn(shareEntryAltConfiguration))
         addShareEntry(menu, session);
-    const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
     for (QAction *action : menu->actions()) {
         // The registry's shared actions carry no conference of their own.
         if (!qobject_cast<const ActionRegistry *>(action->parent()))
@@ -742,8 +791,10 @@ void ParticipantActions::startWithSelection()
     control->createCommunication(contacts, 1, QString(), QString(), QString(), 0, 0);
 }
 
-void ParticipantActions::addCoreMenuEntry(QMenu *menu, CommsSessionParticipant *participant)
+void ParticipantActions::addCoreMenuEntry(QMenu *menu, CommsSessionParticipant *participant, bool flag)
 {
+    if (!flag)
+        return;
     QObject *contact = qobject_cast<Contact *>(participant->contact());
     if (!contact || !m_coreContext)
         return;
@@ -773,28 +824,43 @@ QMenu *ParticipantActions::buildParticipantsMenu(CommunicationSession *session,
     if (!session)
         return nullptr;
     auto *menu = new NativeQMenu;
+    const SessionTests tests(session);
+    // The stand-in core keeps one own participant: the record and, in the
+    // alternate mode, the source's object are the same.
     const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
     const int ownLevel = own ? own->level() : 0;
-    const bool controls = session->controlsParticipants() && !session->isParticipantControlRestricted();
+    const bool muteOffered = !ownMutesOnlyItself(own, tests);
     if (participants.size() != 1) {
-        if (controls && ownLevel >= 6) {
+        if (ownLevel >= 6 || tests.participantManagement) {
             addDismissEntry(menu, session, false);
-            addMutePair(menu, participants, false);
+            if (muteOffered)
+                addMutePair(menu, participants, false, tests.room);
+            menu->addSeparator();
         }
-        addStartEntry(menu, participants);
+        if (!tests.alternate)
+            addStartEntry(menu, participants);
     } else {
         CommsSessionParticipant *participant = participants.constFirst();
         const int level = participant->level();
-        if (controls && ownLevel > level && levelAccepted(level)) {
-            if (participant->managementFlags() & CommsSessionParticipant::CanDismiss)
+        const int flags = participant->managementFlags();
+        if (ownLevel < 6 || level >= ownLevel) {
+            if (tests.participantManagement && !participant->address().isEmpty())
                 addDismissEntry(menu, session, false);
-            addMuteToggleEntry(menu, participant);
-            if (ownLevel == 7 && !session->isOwnRoom())
-                addRoleEntry(menu, participant);
+        } else if (CommsCore::acceptsParticipantLevel(level)
+                   && ((flags & CommsSessionParticipant::CanDismiss)
+                       || ((flags & CommsSessionParticipant::CanMute) && m_conferenceControl) || tests.alternate)) {
+            addDismissEntry(menu, session, false);
+            if (muteOffered)
+                addMuteToggleEntry(menu, participant, session);
         }
-        if (session->hostsRoom())
-            addCoreMenuEntry(menu, participant);
-        addContactEntries(menu, participant);
+        if (!tests.room && ownLevel == 7)
+            addRoleEntry(menu, participant, session);
+        // People in the lobby and dial-in lines have no contact to act on.
+        if (level != 2 && level != 4 && (tests.coreWide || !tests.alternate)) {
+            addCoreMenuEntry(menu, participant, tests.room);
+            if (session->offersContactActions())
+                addContactEntries(menu, participant);
+        }
     }
     endWithoutSeparator(menu);
     for (QAction *action : menu->actions()) {

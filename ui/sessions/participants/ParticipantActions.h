@@ -117,18 +117,21 @@ public slots:
 
 private:
     bool configurationOn(int id) const;
-    void addLockEntry(QMenu *menu);
-    void addMutePair(QMenu *menu, const QList<CommsSessionParticipant *> &participants, bool all);
-    void addMuteToggleEntry(QMenu *menu, CommsSessionParticipant *participant);
+    void addLockEntry(QMenu *menu, CommunicationSession *session);
+    // Whether participant entries are offered at all outside the core's
+    // own conferences and rooms.
+    bool participantEntriesOffered(bool coreWide, bool room) const;
+    void addMutePair(QMenu *menu, const QList<CommsSessionParticipant *> &participants, bool all, bool room);
+    void addMuteToggleEntry(QMenu *menu, CommsSessionParticipant *participant, CommunicationSession *session);
     void addDismissEntry(QMenu *menu, CommunicationSession *session, bool all);
-    void addRoleEntry(QMenu *menu, CommsSessionParticipant *participant);
+    void addRoleEntry(QMenu *menu, CommsSessionParticipant *participant, CommunicationSession *session);
     void addContactEntries(QMenu *menu, CommsSessionParticipant *participant);
     void addConfirmedActions(QMenu *menu, CommunicationSession *session);
     void addExclusiveChoices(ActionRegistry *registry, QMenu *menu);
     void addSettingsEntry(ActionRegistry *registry, QMenu *menu);
     void addShareEntry(QMenu *menu, CommunicationSession *session);
     void addStartEntry(QMenu *menu, const QList<CommsSessionParticipant *> &participants);
-    void addCoreMenuEntry(QMenu *menu, CommsSessionParticipant *participant);
+    void addCoreMenuEntry(QMenu *menu, CommsSessionParticipant *participant, bool flag);
     void ask(bool first, CommunicationSession *session);
     void applyRole(QAction *action, bool grant);
     // Greys out the entries whose participants have all left.

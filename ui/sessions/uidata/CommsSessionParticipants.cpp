@@ -175,6 +175,8 @@ QObject *CommsSessionUiData::readerParticipantsObject() const
 void CommsSessionUiData::showOwnParticipantPopupMenu(const QPoint &position)
 {
     emit closeContextMenu();
+    // The hover card of the row would cover the menu.
+    emit participantMouseOverHidden();
     auto *menu = new NativeQMenu;
     m_participantActions->buildOwnParticipantMenu(menu, m_session.data(), true);
     emit ownParticipantMenuReady();
@@ -184,6 +186,7 @@ void CommsSessionUiData::showOwnParticipantPopupMenu(const QPoint &position)
 void CommsSessionUiData::showParticipantPopupMenu(const QVariant &participants, const QPoint &position)
 {
     emit closeContextMenu();
+    emit participantMouseOverHidden();
     QList<CommsSessionParticipant *> selected;
     const QVariantList list = participants.toList();
     selected.reserve(list.size());

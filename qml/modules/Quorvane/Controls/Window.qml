@@ -73,12 +73,25 @@ FocusScope {
         if (!menu)
             return
         menu.rebuild()
+        fitMenuToScreen(menu)
         if (pos.x === 0 && pos.y === 0) {
             menu.popup()
         } else {
             var local = frame.mapFromItem(null, pos.x, pos.y)
             menu.popup(frame, local.x, local.y)
         }
+    }
+
+    // Keeps the menu inside the part of the window that is on the screen:
+    // it opens at the point, turned up or left where the room ends there.
+    function fitMenuToScreen(menu) {
+        if (!hostWindow || typeof hostWindow.menuArea !== "function")
+            return
+        var area = hostWindow.menuArea()
+        menu.leftMargin = Math.max(0, area.x)
+        menu.topMargin = Math.max(0, area.y)
+        menu.rightMargin = Math.max(0, frame.width - area.x - area.width)
+        menu.bottomMargin = Math.max(0, frame.height - area.y - area.height)
     }
 
     // Where a keyboard-opened context menu belongs: the middle of `item`,

@@ -161,6 +161,9 @@ private slots:
     void nativePopupFromAModel();
     void keyboardMenuPoint_data();
     void keyboardMenuPoint();
+    void menuAreaIsOnTheScreen_data();
+    void menuAreaIsOnTheScreen();
+    void menuAreaLeavesWindowsOnTop();
     void nativePopupTakesTheStyleColours();
 
     void imageProvidersGoWithTheWindow();
@@ -967,6 +970,50 @@ void TestQmlWindow::keyboardMenuPoint_data()
     // The window stands at (100, 50) of an 800 x 600 screen.
     QTest::newRow("kept on the screen") << true << false << QPoint(5000, -400) << QPoint() << QPoint(699, -50);
     QTest::newRow("native popup at the point") << false << false << QPoint(40, 30) << QPoint() << QPoint(40, 30);
+}
+
+void TestQmlWindow::menuAreaIsOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("area");
+
+    // The screen is 800 x 600.
+    QTest::newRow("inside") << QRect(100, 50, 300, 200) << QRect(0, 0, 300, 200);
+    QTest::newRow("past the bottom") << QRect(100, 500, 300, 400) << QRect(0, 0, 300, 100);
+    QTest::newRow("past the right") << QRect(700, 50, 300, 200) << QRect(0, 0, 100, 200);
+    // Nothing on the screen: the menu has the whole window, as before.
+    QTest::newRow("off the screen") << QRect(900, 50, 300, 200) << QRect(0, 0, 300, 200);
+}
+
+void TestQmlWindow::menuAreaIsOnTheScreen()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QRect, area);
+    QmlWindow window;
+    window.setGeometry(geometry);
+    QVERIFY(showExposed(&window));
+    QCOMPARE(window.screen()->availableGeometry(), QRect(0, 0, 800, 600));
+    QTRY_COMPARE(window.geometry(), geometry);
+    QCOMPARE(window.menuArea(), area);
+}
+
+void TestQmlWindow::menuAreaLeavesWindowsOnTop()
+{
+    QmlWindow window;
+    window.setGeometry(100, 50, 300, 400);
+    QVERIFY(showExposed(&window));
+    QTRY_COMPARE(window.geometry(), QRect(100, 50, 300, 400));
+    // An ordinary window over the lower right corner leaves the area alone.
+    QWindow other;
+    other.setGeometry(250, 350, 300, 100);
+    other.show();
+    QTRY_COMPARE(other.geometry(), QRect(250, 350, 300, 100));
+    QCOMPARE(window.menuArea(), QRect(0, 0, 300, 400));
+    // A notification there that stays on top: the menu keeps above it.
+    other.setFlags(other.flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+    QCOMPARE(window.menuArea(), QRect(0, 0, 300, 300));
+    other.hide();
+    QCOMPARE(window.menuArea(), QRect(0, 0, 300, 400));
 }
 
 void TestQmlWindow::keyboardMenuPoint()

@@ -81,12 +81,16 @@ private slots:
     void ownMenu();
     void participantMenu_data();
     void participantMenu();
+    void dismissEntry_data();
+    void dismissEntry();
+    void dismissalSkipsRefusedLevels();
     void actionsAgainstTheControl_data();
     void actionsAgainstTheControl();
     void muteAllLeavesTheOwnAudioToTheCall();
     void participantLeavesWhileItsMenuIsOpen();
     void confirmationsActOnTheirSessionOnly();
     void hoverCardOnlyInTheActiveWindow();
+    void menusCloseTheHoverCard();
     void largeConference();
     void ownAudioGoesToTheCall();
     void ownMenuRoomEntries_data();
@@ -119,6 +123,7 @@ void TestParticipants::initTestCase()
 {
     qRegisterMetaType<QMenu *>();
     qRegisterMetaType<CoreParticipantController::Operation>();
+    qRegisterMetaType<CoreConferenceControl::Operation>();
     QVERIFY(m_core.start());
     CoreAccount *account = m_core.account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
@@ -148,6 +153,8 @@ void TestParticipants::cleanup()
     for (int id : {95, 105, 124, 362, 384})
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setGlobalFeatures(false, false);
+    CoreControl::setGlobalMode(false);
+    CoreControl::setConfigurationValue(493, true);
     m_core.account()->choiceService()->setRoomOptionsOffered(false);
 }
 
@@ -272,37 +279,66 @@ void TestParticipants::selectionHandlerRows()
 
 void TestParticipants::ownMenu_data()
 {
+    QTest::addColumn<bool>("room");
     QTest::addColumn<bool>("muteAndLock");
     QTest::addColumn<bool>("restricted");
     QTest::addColumn<bool>("withConfirmations");
+    QTest::addColumn<bool>("coreWide");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownMutesOnlyItself");
     QTest::addColumn<QStringList>("entries");
 
     const QString lock = QStringLiteral("Lock Conference");
     const QString removeAll = QStringLiteral("Remove Everyone…");
     const QString endAll = QStringLiteral("End Meeting for Everyone…");
+    const QString muteAll = QStringLiteral("Mute All");
+    const QString unmuteAll = QStringLiteral("Unmute All");
+    const QString dismissAll = QStringLiteral("Dismiss All Participants");
+    const QString removeAllFromMeeting = QStringLiteral("Remove All from Meeting");
     const QString copy = QStringLiteral("Copy Attendees");
-    QTest::newRow("organiser") << true << false << true
-                               << QStringList{lock, removeAll, endAll, QStringLiteral("Mute All"),
-                                              QStringLiteral("Unmute All"), QStringLiteral("Dismiss All Participants"), copy};
-    QTest::newRow("no confirmations") << true << false << false
-                                      << QStringList{lock, QStringLiteral("Mute All"), QStringLiteral("Unmute All"),
-                                                     QStringLiteral("Dismiss All Participants"), copy};
-    QTest::newRow("mute and lock off") << false << false << true
-                                       << QStringList{removeAll, endAll, QStringLiteral("Dismiss All Participants"), copy};
-    QTest::newRow("restricted") << true << true << true << QStringList{copy};
+    const int normal = CommunicationSession::NormalConference;
+    const int special = CommunicationSession::FirstSpecialMode;
+    QTest::newRow("conference") << false << true << false << true << false << normal << false
+                                << QStringList{lock, muteAll, unmuteAll, dismissAll};
+    QTest::newRow("room") << true << true << false << true << false << normal << false
+                          << QStringList{lock, removeAll, endAll, muteAll, unmuteAll, removeAllFromMeeting, copy};
+    QTest::newRow("room without confirmations") << true << true << false << false << false << normal << false
+                                                << QStringList{lock, muteAll, unmuteAll, removeAllFromMeeting, copy};
+    QTest::newRow("room, mute and lock off") << true << false << false << true << false << normal << false
+                                             << QStringList{removeAll, endAll, copy};
+    // The user may not dismiss: no lock, no confirmations, no dismissal.
+    QTest::newRow("restricted room") << true << true << true << true << false << normal << false
+                                     << QStringList{muteAll, unmuteAll, copy};
+    // The core's conference offers muting everyone itself.
+    QTest::newRow("core-wide conference") << false << true << false << true << true << normal << false
+                                          << QStringList{lock, removeAllFromMeeting};
+    QTest::newRow("core-wide room") << true << true << false << false << true << normal << false
+                                    << QStringList{lock, muteAll, unmuteAll, removeAllFromMeeting, copy};
+    QTest::newRow("own mute only") << false << true << false << true << false << normal << true
+                                   << QStringList{lock, dismissAll};
+    QTest::newRow("own mute only, special mode") << false << true << false << true << false << special << true
+                                                 << QStringList{lock, muteAll, unmuteAll, removeAllFromMeeting};
 }
 
 void TestParticipants::ownMenu()
 {
+    QFETCH(bool, room);
     QFETCH(bool, muteAndLock);
     QFETCH(bool, restricted);
     QFETCH(bool, withConfirmations);
+    QFETCH(bool, coreWide);
+    QFETCH(int, mode);
+    QFETCH(bool, ownMutesOnlyItself);
     QFETCH(QStringList, entries);
 
     CoreControl::setConfigurationValue(107, muteAndLock);
+    CoreControl::setGlobalMode(coreWide);
     CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
     QVERIFY(session);
+    session->setOwnRoom(room);
     session->setParticipantControlRestricted(restricted);
+    session->setConferenceMode(CommunicationSession::ConferenceMode(mode));
+    session->participantsSource()->ownParticipant()->setMutesOnlyItself(ownMutesOnlyItself);
     CommsSessionUiData *uiData = makeUiData(session);
     QMenu menu;
     uiData->participantActions()->buildOwnParticipantMenu(&menu, session, withConfirmations);
@@ -311,40 +347,120 @@ void TestParticipants::ownMenu()
 
 void TestParticipants::participantMenu_data()
 {
+    QTest::addColumn<int>("ownRole");
     QTest::addColumn<int>("role");
-    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("room");
+    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<bool>("coreWide");
+    QTest::addColumn<bool>("participantEntries");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownMutesOnlyItself");
     QTest::addColumn<QStringList>("entries");
 
-    const QStringList contactEntries{QStringLiteral("Call"), QStringLiteral("Copy Address")};
-    QTest::newRow("attendee") << int(CommsSessionParticipant::Attendee) << false << 1
-                              << (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"),
-                                              QStringLiteral("Make Presenter")} + contactEntries);
-    QTest::newRow("presenter") << int(CommsSessionParticipant::Presenter) << false << 1
-                               << (QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"),
-                                               QStringLiteral("Revoke Presenter")} + contactEntries);
-    QTest::newRow("restricted") << int(CommsSessionParticipant::Attendee) << true << 1 << contactEntries;
+    const int organiser = CommsSessionParticipant::Organiser;
+    const int presenter = CommsSessionParticipant::Presenter;
+    const int attendee = CommsSessionParticipant::Attendee;
+    const int person = CommsSessionParticipant::InPerson;
+    const int normal = CommunicationSession::NormalConference;
+    const int special = CommunicationSession::FirstSpecialMode;
+    const int alternate = CommunicationSession::AlternateMode;
+    const QString dismiss = QStringLiteral("Dismiss");
+    const QString remove = QStringLiteral("Remove from Meeting");
+    const QString mute = QStringLiteral("Mute");
+    const QString unmute = QStringLiteral("Unmute");
+    const QString grant = QStringLiteral("Make Presenter");
+    const QString revoke = QStringLiteral("Revoke Presenter");
     const QString start = QStringLiteral("Start Conversation with Selected");
-    QTest::newRow("two") << int(CommsSessionParticipant::Attendee) << false << 2
-                         << QStringList{QStringLiteral("Dismiss"), QStringLiteral("Mute"), QStringLiteral("Unmute"), start};
-    QTest::newRow("two restricted") << int(CommsSessionParticipant::Attendee) << true << 2 << QStringList{start};
+    const QStringList contactEntries{QStringLiteral("Call"), QStringLiteral("Copy Address")};
+
+    QTest::newRow("attendee") << organiser << attendee << person << 1 << false << false << false << true << normal
+                              << false << (QStringList{dismiss, mute, grant} + contactEntries);
+    QTest::newRow("presenter") << organiser << presenter << person << 1 << false << false << false << true << normal
+                               << false << (QStringList{dismiss, mute, revoke} + contactEntries);
+    // Only the dismissal asks whether the user may act on the participants.
+    QTest::newRow("restricted") << organiser << attendee << person << 1 << false << true << false << true << normal
+                                << false << (QStringList{mute, grant} + contactEntries);
+    QTest::newRow("in the lobby") << organiser << attendee << int(CommsSessionParticipant::InLobby) << 1 << false
+                                  << false << false << true << normal << false << QStringList{};
+    QTest::newRow("dial-in line") << organiser << attendee << int(CommsSessionParticipant::DialIn) << 1 << false
+                                  << false << false << true << normal << false << QStringList{};
+    QTest::newRow("room") << organiser << attendee << person << 1 << true << false << false << true << normal << false
+                          << (QStringList{remove, mute} + contactEntries);
+    QTest::newRow("participant entries off") << organiser << attendee << person << 1 << false << false << false
+                                             << false << normal << false << (QStringList{grant} + contactEntries);
+    QTest::newRow("participant entries off, core-wide")
+        << organiser << attendee << person << 1 << false << false << true << false << normal << false
+        << (QStringList{remove, mute, grant} + contactEntries);
+    QTest::newRow("special mode") << organiser << attendee << person << 1 << false << false << false << true
+                                  << special << false << (QStringList{remove, mute, grant} + contactEntries);
+    // The meeting variant's own conference has no contacts to act on.
+    QTest::newRow("alternate mode") << organiser << attendee << person << 1 << false << false << false << true
+                                    << alternate << false << QStringList{remove, mute, grant};
+    QTest::newRow("alternate mode, core-wide") << organiser << attendee << person << 1 << false << false << true
+                                               << true << alternate << false
+                                               << (QStringList{remove, mute, grant} + contactEntries);
+    QTest::newRow("own mute only") << organiser << attendee << person << 1 << false << false << false << true
+                                   << normal << true << (QStringList{dismiss, grant} + contactEntries);
+    QTest::newRow("own mute only, special mode") << organiser << attendee << person << 1 << false << false << false
+                                                 << true << special << true
+                                                 << (QStringList{remove, mute, grant} + contactEntries);
+    // A presenter acts on nobody of its own level or above; the
+    // participant management of the core's conference still dismisses.
+    QTest::newRow("own presenter, presenter") << presenter << presenter << person << 1 << false << false << false
+                                              << true << normal << false << contactEntries;
+    QTest::newRow("own presenter, core-wide") << presenter << presenter << person << 1 << false << false << true
+                                              << true << normal << false << (QStringList{remove} + contactEntries);
+    QTest::newRow("own attendee") << attendee << attendee << person << 1 << false << false << false << true << normal
+                                  << false << contactEntries;
+
+    QTest::newRow("two") << organiser << attendee << person << 2 << false << false << false << true << normal << false
+                         << QStringList{dismiss, mute, unmute, start};
+    QTest::newRow("two restricted") << organiser << attendee << person << 2 << false << true << false << true << normal
+                                    << false << QStringList{mute, unmute, start};
+    QTest::newRow("two, own mute only") << organiser << attendee << person << 2 << false << false << false << true
+                                        << normal << true << QStringList{dismiss, start};
+    QTest::newRow("two, alternate mode") << organiser << attendee << person << 2 << false << false << false << true
+                                         << alternate << false << QStringList{remove, mute, unmute};
+    QTest::newRow("two, own attendee") << attendee << attendee << person << 2 << false << false << false << true
+                                       << normal << false << QStringList{start};
+    QTest::newRow("two, own attendee, core-wide") << attendee << attendee << person << 2 << false << false << true
+                                                  << true << normal << false << QStringList{remove, mute, unmute, start};
 }
 
 void TestParticipants::participantMenu()
 {
+    QFETCH(int, ownRole);
     QFETCH(int, role);
-    QFETCH(bool, restricted);
+    QFETCH(int, kind);
     QFETCH(int, selected);
+    QFETCH(bool, room);
+    QFETCH(bool, restricted);
+    QFETCH(bool, coreWide);
+    QFETCH(bool, participantEntries);
+    QFETCH(int, mode);
+    QFETCH(bool, ownMutesOnlyItself);
     QFETCH(QStringList, entries);
 
+    CoreControl::setGlobalMode(coreWide);
+    CoreControl::setConfigurationValue(493, participantEntries);
     CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
     QVERIFY(session);
+    session->setOwnRoom(room);
     session->setParticipantControlRestricted(restricted);
+    session->setConferenceMode(CommunicationSession::ConferenceMode(mode));
+    CommsSessionParticipant *own = session->participantsSource()->ownParticipant();
+    own->setRole(ownRole);
+    own->setMutesOnlyItself(ownMutesOnlyItself);
+    // The user who organises nothing may still act where the core says so.
+    session->setControlsParticipants(true);
     CommsSessionUiData *uiData = makeUiData(session);
     QList<CommsSessionParticipant *> others;
     for (CommsSessionParticipant *participant : session->participantsSource()->participants()) {
         if (!participant->isOwn()) {
             participant->setRole(role);
+            participant->setKind(kind);
             others.append(participant);
         }
     }
@@ -353,6 +469,84 @@ void TestParticipants::participantMenu()
     QCOMPARE(entryTexts(menu.get()), entries);
     for (const QAction *action : menu->actions())
         QCOMPARE(action->property(ParticipantActions::participantIdsProperty).toStringList().size(), selected);
+}
+
+void TestParticipants::dismissEntry_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<bool>("room");
+    QTest::addColumn<bool>("groupChat");
+    QTest::addColumn<bool>("conferenceControl");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("roles") << false << false << false << true << "Dismiss" << true;
+    QTest::newRow("roles, all") << true << false << false << true << "Dismiss All Participants" << true;
+    QTest::newRow("chat and roles") << false << false << true << true << "Dismiss from Call and Chat" << true;
+    QTest::newRow("chat and roles, all") << true << false << true << true << "Dismiss All from Call and Chat" << true;
+    // The chat alone names the entry but cannot dismiss from the call.
+    QTest::newRow("chat alone") << false << false << true << false << "Dismiss from Call and Chat" << false;
+    QTest::newRow("chat alone, all") << true << false << true << false << "Dismiss All from Call and Chat" << false;
+    QTest::newRow("room with chat") << false << true << true << false << "Remove from Meeting" << true;
+    QTest::newRow("room with chat, all") << true << true << true << false << "Remove All from Meeting" << true;
+    QTest::newRow("neither") << false << false << false << false << QString() << false;
+    QTest::newRow("neither, all") << true << false << false << false << QString() << false;
+}
+
+void TestParticipants::dismissEntry()
+{
+    QFETCH(bool, all);
+    QFETCH(bool, room);
+    QFETCH(bool, groupChat);
+    QFETCH(bool, conferenceControl);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    session->setOwnRoom(room);
+    if (groupChat) {
+        session->setChat(new ChatConversation(QStringLiteral("g-de"), ChatConversation::Group,
+                                              {QStringLiteral("+1 555 0100")}, session));
+        session->setGroup(true);
+    }
+    if (!conferenceControl)
+        session->participantsSource()->setControlObject(nullptr);
+    CommsSessionUiData *uiData = makeUiData(session);
+    std::unique_ptr<QMenu> menu;
+    if (all) {
+        menu = std::make_unique<QMenu>();
+        uiData->participantActions()->buildOwnParticipantMenu(menu.get(), session, false);
+    } else {
+        menu.reset(uiData->participantActions()->buildParticipantsMenu(
+            session, {participantNamed(session, QStringLiteral("+1 555 0100"))}));
+    }
+    const QAction *dismiss = menu->findChild<QAction *>(QStringLiteral("dismissEntry"));
+    QCOMPARE(dismiss ? dismiss->text() : QString(), text);
+    if (dismiss)
+        QCOMPARE(dismiss->isEnabled(), enabled);
+}
+
+void TestParticipants::dismissalSkipsRefusedLevels()
+{
+    CommunicationSession *session = startConference(
+        {QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0102"), QStringLiteral("+1 555 0103")});
+    QVERIFY(session);
+    participantNamed(session, QStringLiteral("+1 555 0100"))->setKind(CommsSessionParticipant::InLobby);
+    participantNamed(session, QStringLiteral("+1 555 0102"))->setKind(CommsSessionParticipant::DialIn);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QMenu menu;
+    uiData->participantActions()->buildOwnParticipantMenu(&menu, session, false);
+    CoreConferenceControl *control = session->participantsSource()->controlObject();
+    QSignalSpy answers(control, &CoreConferenceControl::answered);
+    entry(&menu, QStringLiteral("Dismiss All Participants"))->trigger();
+    QVERIFY(answers.wait());
+    // The organiser, the lobby and the dial-in line stay; the party
+    // joined by the call and the last one leave.
+    QStringList staying;
+    for (const CommsSessionParticipant *participant : session->participantsSource()->participants())
+        staying.append(participant->level() == 7 ? QStringLiteral("own") : participant->name());
+    QCOMPARE(staying, (QStringList{QStringLiteral("own"), QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0102")}));
 }
 
 void TestParticipants::actionsAgainstTheControl_data()
@@ -453,6 +647,8 @@ void TestParticipants::confirmationsActOnTheirSessionOnly()
     CommunicationSession *first = startConference({QStringLiteral("+1 555 0100")});
     CommunicationSession *second = startConference({QStringLiteral("+1 555 0102")});
     QVERIFY(first && second);
+    first->setOwnRoom(true);
+    second->setOwnRoom(true);
     CommsSessionUiData *firstUi = makeUiData(first);
     CommsSessionUiData *secondUi = makeUiData(second);
     QMenu firstMenu;
@@ -515,6 +711,25 @@ void TestParticipants::hoverCardOnlyInTheActiveWindow()
     QCOMPARE(cards.constFirst().at(0).value<QObject *>(), participant.value<QObject *>());
     QCOMPARE(cards.constFirst().at(1).toBool(), true);
     uiData->setHostWindow(nullptr, false);
+}
+
+void TestParticipants::menusCloseTheHoverCard()
+{
+    CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    QSignalSpy hidden(uiData, &CommsSessionUiData::participantMouseOverHidden);
+    QSignalSpy menus(uiData, &CommsSessionUiData::openContextMenu);
+    const QVariant joined =
+        QVariantList{QVariant::fromValue<QObject *>(participantNamed(session, QStringLiteral("+1 555 0100")))};
+    uiData->showParticipantPopupMenu(joined);
+    QCOMPARE(menus.count(), 1);
+    QCOMPARE(hidden.count(), 1);
+    uiData->showOwnParticipantPopupMenu(QPoint());
+    QCOMPARE(menus.count(), 2);
+    QCOMPARE(hidden.count(), 2);
+    for (const QList<QVariant> &menu : qAsConst(menus))
+        delete menu.at(0).value<QMenu *>();
 }
 
 void TestParticipants::largeConference()
@@ -597,6 +812,7 @@ void TestParticipants::ownMenuRoomEntries()
         CoreControl::setConfigurationValue(id, true);
     CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
     QVERIFY(session);
+    session->setOwnRoom(true);
     if (share)
         session->setShare(new ShareBase);
     CommsSessionUiData *uiData = makeUiData(session);
@@ -605,7 +821,7 @@ void TestParticipants::ownMenuRoomEntries()
 
     // The room's entries follow the lock entry; the share ends the menu.
     QStringList expected{QStringLiteral("Lock Conference"), QStringLiteral("Mute All"), QStringLiteral("Unmute All"),
-                         QStringLiteral("Dismiss All Participants"), QStringLiteral("Copy Attendees")};
+                         QStringLiteral("Remove All from Meeting"), QStringLiteral("Copy Attendees")};
     for (const QString &text : qAsConst(added)) {
         if (text == QLatin1String("Share My Screen"))
             expected.append(text);
@@ -623,6 +839,7 @@ void TestParticipants::roomOptionsAreExclusive()
     choices->setRoomOptionsOffered(true);
     CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
     QVERIFY(session);
+    session->setOwnRoom(true);
     CommsSessionUiData *uiData = makeUiData(session);
     const auto checkedOptions = [this] {
         QList<bool> checked;
@@ -654,6 +871,7 @@ void TestParticipants::roomSettingsOpenAtTheDialInNumber()
     CoreControl::setConfigurationValue(124, true);
     CommunicationSession *session = startConference({QStringLiteral("+1 555 0100")});
     QVERIFY(session);
+    session->setOwnRoom(true);
     CommsSessionUiData *uiData = makeUiData(session);
     QAction *settings = m_registry->action(ActionRegistry::ActionSettings);
     QVERIFY(settings);
@@ -709,9 +927,10 @@ void TestParticipants::actionsWithoutConferenceControl_data()
     QTest::newRow("mute") << "Mute" << mute << false << false << true << 4;
     QTest::newRow("mute refused") << "Mute" << mute << true << false << false << 4;
     QTest::newRow("mute of one who left") << "Mute" << mute << false << true << false << 3;
-    QTest::newRow("dismiss") << "Dismiss" << drop << false << false << false << 3;
-    QTest::newRow("dismiss refused") << "Dismiss" << drop << true << false << false << 4;
-    QTest::newRow("dismiss of one who left") << "Dismiss" << drop << false << true << false << 3;
+    // A meeting is a room: its own texts.
+    QTest::newRow("dismiss") << "Remove from Meeting" << drop << false << false << false << 3;
+    QTest::newRow("dismiss refused") << "Remove from Meeting" << drop << true << false << false << 4;
+    QTest::newRow("dismiss of one who left") << "Remove from Meeting" << drop << false << true << false << 3;
 }
 
 void TestParticipants::actionsWithoutConferenceControl()
@@ -803,6 +1022,11 @@ void TestParticipants::contactEntriesOfAContact()
     CommsSessionUiData *uiData = makeUiData(session);
     CommsSessionParticipant *cy = participantNamed(session, QStringLiteral("Cy Pa"));
     QVERIFY(cy && cy->contact());
+    // Outside a room the core offers no menu of its own.
+    std::unique_ptr<QMenu> outside(uiData->participantActions()->buildParticipantsMenu(session, {cy}));
+    QVERIFY(!entry(outside.get(), QStringLiteral("Contact Actions")));
+    QVERIFY(entry(outside.get(), QStringLiteral("Open Contact Card")));
+    session->setOwnRoom(true);
     std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {cy}));
     // The core's own menu of the contact, as a submenu before the entries
     // of the participant.
@@ -865,7 +1089,7 @@ void TestParticipants::dismissalLeavesTheGroupChat()
     QVERIFY(leaving);
     std::unique_ptr<QMenu> menu(uiData->participantActions()->buildParticipantsMenu(session, {leaving}));
     QSignalSpy answers(session->participantsSource()->controlObject(), &CoreConferenceControl::answered);
-    entry(menu.get(), QStringLiteral("Dismiss"))->trigger();
+    entry(menu.get(), QStringLiteral("Dismiss from Call and Chat"))->trigger();
     QCOMPARE(chat->members(), QStringList{QStringLiteral("+1 555 0101")});
     QVERIFY(answers.wait());
     QCOMPARE(session->participantsSource()->rowCount(), 2);
