@@ -243,7 +243,7 @@ bool IncludedSetProvider::watchObjects(const RelatedObjects &related)
 {
     if (related.objects.isEmpty())
         return false;
-    if (related.objects.size() == 1 && m_watchedObjects.contains(related.objects.first()))
+    if (related.objects.size() == 1 && m_watchedSet.contains(related.objects.first()))
         return false;
     for (QObject *object : related.objects) {
         if (!object) {
@@ -251,9 +251,10 @@ bool IncludedSetProvider::watchObjects(const RelatedObjects &related)
             continue;
         }
         auto *contact = qobject_cast<Contact *>(object);
-        if (!contact || m_watchedObjects.contains(object))
+        if (!contact || m_watchedSet.contains(object))
             continue;
         m_watchedObjects.append(object);
+        m_watchedSet.insert(object);
         connect(contact, &QObject::destroyed, this, &IncludedSetProvider::forgetWatchedObject, Qt::UniqueConnection);
         connect(contact, &Contact::valueChanged, this, &IncludedSetProvider::refresh, Qt::UniqueConnection);
     }
@@ -262,8 +263,9 @@ bool IncludedSetProvider::watchObjects(const RelatedObjects &related)
 
 void IncludedSetProvider::forgetWatchedObject(QObject *object)
 {
-    m_watchedObjects.removeAll(object);
-    m_watchedObjects.removeAll(QPointer<QObject>());
+    // The list keeps its null pointer until the next rebuild: a selection
+    // of many contacts going at once must not search the list for each.
+    m_watchedSet.remove(object);
 }
 
 void IncludedSetProvider::onActionsChanged()
@@ -290,6 +292,7 @@ void IncludedSetProvider::rebuildItems(bool refreshOnly)
     if (!refreshOnly) {
         QList<QPointer<QObject>> previous = m_watchedObjects;
         m_watchedObjects.clear();
+        m_watchedSet.clear();
         const QList<QObject *> subjects = currentSubjects();
         if (subjects.size() > 1) {
             // A long selection of contacts: one pass, no lookups per pair.
@@ -307,7 +310,7 @@ void IncludedSetProvider::rebuildItems(bool refreshOnly)
                 watchObjects(relatedObjects(subject));
         }
         for (const QPointer<QObject> &object : qAsConst(previous)) {
-            if (object && !m_watchedObjects.contains(object))
+            if (object && !m_watchedSet.contains(object))
                 disconnect(object, nullptr, this, nullptr);
         }
     }
@@ -336,7 +339,7 @@ void IncludedSetProvider::rebuildItems(bool refreshOnly)
             MenuBarItem *item = findItem(node.id);
             bool ok = false;
             if (node.id == MenuBarActionId::ERemoveContacts) {
-                ok = m_watchedObjects.size() > 1 && watchedObjectsUsable() && subjectsArePlain();
+                ok = m_watchedSet.size() > 1 && watchedObjectsUsable() && subjectsArePlain();
             } else if (node.id == MenuBarActionId::EAddContact) {
                 if (!m_coreSession) {
                     // Logged once, when the provider was made without one.

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class CoreAccount;
 class CoreCommandBinding;
@@ -105,7 +106,10 @@ private:
     QPointer<CoreCommandBinding> m_ownBinding;
     QPointer<CoreCommandBinding> m_binding;
     bool m_commandsEnabled = true;
+    // In the order watched; a destroyed object stays as a null pointer until
+    // the next rebuild. The set answers membership for long selections.
     QList<QPointer<QObject>> m_watchedObjects;
+    QSet<const QObject *> m_watchedSet;
     // The action each entry is bound to, so that binding it again first
     // lets go of the earlier one.
     QHash<MenuBarItem *, QPointer<QObject>> m_boundActions;
