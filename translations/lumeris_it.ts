@@ -3916,9 +3916,9 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>&amp;Redial</source>
+        <source>Call &amp;As</source>
         <comment>menu title</comment>
-        <translation>&amp;Ripeti chiamata</translation>
+        <translation>Chiama &amp;come</translation>
     </message>
     <message>
         <location line="+2" />

@@ -3920,9 +3920,9 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>&amp;Redial</source>
+        <source>Call &amp;As</source>
         <comment>menu title</comment>
-        <translation>Ponowne &amp;wybieranie</translation>
+        <translation>Dzwoń &amp;jako</translation>
     </message>
     <message>
         <location line="+2" />

@@ -290,7 +290,7 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
           << separator() << dynamicList(197) << separator() << registryAction(R::ActionIncomingCallSettings)
           << registryAction(R::ActionOutgoingCallSettings) << emptySubmenu(M::ECallMode)
           << includedSet(CallOptionsSet) << separator() << emptySubmenu(M::ECallWith) << dynamicList(198)
-          << separator() << buildSubmenu(M::ERedial, buildContext) << separator()
+          << separator() << buildSubmenu(M::ECallAs, buildContext) << separator()
           << buildSubmenu(M::EVoiceMail, buildContext) << separator() << registryAction(R::ActionCheckVoiceMail);
         break;
     case M::ECommunications:
@@ -359,7 +359,7 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
     case M::EContactGroups:
         c << dynamicList(196);
         break;
-    case M::ERedial:
+    case M::ECallAs:
         c << specialItem(211) << dynamicList(199);
         break;
     case M::EVoiceMail:
@@ -456,8 +456,8 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "Contact &Card", "menu title");
     case M::EContactGroups:
         return QCoreApplication::translate("MenuDefinitions", "Contact &Groups", "menu title");
-    case M::ERedial:
-        return QCoreApplication::translate("MenuDefinitions", "&Redial", "menu title");
+    case M::ECallAs:
+        return QCoreApplication::translate("MenuDefinitions", "Call &As", "menu title");
     case M::EVoiceMail:
         return QCoreApplication::translate("MenuDefinitions", "&Voice Mail", "menu title");
     case M::ECallHistory:

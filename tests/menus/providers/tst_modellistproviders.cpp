@@ -115,7 +115,7 @@ private:
     void makeProvider(const QStringList &names);
     QStringList shown() const;
     MenuModel *menu() const;
-    MenuBarItem *submenu() const { return m_handler->findItemByKey(MenuBarMenuId::ERedial); }
+    MenuBarItem *submenu() const { return m_handler->findItemByKey(MenuBarMenuId::ECallAs); }
 
     SignedInCore &m_core = *sharedCore();
     ContactRows m_rows;
@@ -344,7 +344,7 @@ void TestModelListProvider::accountIdentitiesAreListedAndChosen()
     MenuBarHandler *handler = MenuBarHandler::MenuBarHandlerForMainWindow(
         MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet), &menus, &window);
     handler->initialise();
-    MenuBarItem *callAs = handler->findItemByKey(MenuBarMenuId::ERedial);
+    MenuBarItem *callAs = handler->findItemByKey(MenuBarMenuId::ECallAs);
     QVERIFY(callAs);
     QTRY_COMPARE(callAs->menuModel()->count(), 3);
     QVERIFY(callAs->stateBinder()->isVisible());
