@@ -282,7 +282,7 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
         c << command(A::ECut, 4) << command(A::ECopy, 3) << command(A::EPaste, 5) << command(A::ESelectAll, 6);
         break;
     case M::EContacts:
-        c << command(A::ENewConversation) << command(A::ENewContact) << buildSubmenu(M::EContactGroups, buildContext)
+        c << command(A::ENewContact) << command(A::ENewContactGroup) << buildSubmenu(M::EContactGroups, buildContext)
           << separator() << dynamicList(201) << separator() << includedSet(ContactActionsSet);
         break;
     case M::ECall:
@@ -566,10 +566,10 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "New &Group Chat");
     case A::ENewSpace:
         return QCoreApplication::translate("MenuDefinitions", "New &Space");
-    case A::ENewConversation:
-        return QCoreApplication::translate("MenuDefinitions", "New C&onversation");
     case A::ENewContact:
         return QCoreApplication::translate("MenuDefinitions", "New &Contact");
+    case A::ENewContactGroup:
+        return QCoreApplication::translate("MenuDefinitions", "New Contact Gro&up");
     case A::ERemoveContacts:
         return QCoreApplication::translate("MenuDefinitions", "&Remove Contact");
     case A::EAddContact:
