@@ -63,7 +63,17 @@ ColumnLayout {
         text: page.creationData !== null ? page.creationData.initialText : ""
         font.family: page.frame.fontFamily
         font.pixelSize: Metrics.fontPixelSize
+        color: page.frame.styleColor("PrimaryText")
+        selectionColor: page.frame.styleColor("HighlightedBackground")
+        selectedTextColor: page.frame.styleColor("PrimaryText")
+        placeholderTextColor: page.frame.styleColor("DimmedText")
         Accessible.name: placeholderText
+        background: Rectangle {
+            radius: Metrics.radius
+            color: page.frame.styleColor("ContentBackground")
+            border.width: messageField.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+            border.color: page.frame.styleColor(messageField.activeFocus ? "FocusRing" : "Separators")
+        }
     }
 
     CreationError {

@@ -16,17 +16,14 @@ ColumnLayout {
     // The first field takes the keys as the form opens.
     Component.onCompleted: nameField.forceActiveFocus()
 
-    TextField {
+    CreationTextField {
         id: nameField
 
         objectName: "creationGroupName"
         Layout.fillWidth: true
+        frame: page.frame
         placeholderText: qsTr("Name of the group") + page.frame.lc
         maximumLength: page.creationData !== null ? page.creationData.maxGroupNameLength : 256
-        selectByMouse: true
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        Accessible.name: placeholderText
     }
 
     CreationPeople {

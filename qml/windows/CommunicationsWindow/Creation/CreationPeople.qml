@@ -39,17 +39,14 @@ ColumnLayout {
         creationData.searchText = ""
     }
 
-    TextField {
+    CreationTextField {
         id: searchField
 
         objectName: "creationSearchField"
         Layout.fillWidth: true
+        frame: people.frame
         placeholderText: qsTr("Search for people") + people.frame.lc
-        selectByMouse: true
         maximumLength: 256
-        font.family: people.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        Accessible.name: placeholderText
         onTextEdited: {
             if (people.creationData !== null)
                 people.creationData.searchText = text
