@@ -41,13 +41,11 @@ ColumnLayout {
         creationData: page.creationData
     }
 
-    Button {
+    CreationButton {
         objectName: "creationCreateGroup"
+        frame: page.frame
         enabled: page.creationData !== null && nameField.text.trim().length > 0
         text: qsTr("Create") + page.frame.lc
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        font.weight: Font.Medium
         onClicked: page.creationData.createGroupAndCloseUi(nameField.text)
     }
 }

@@ -42,14 +42,12 @@ ColumnLayout {
         creationData: page.creationData
     }
 
-    Button {
+    CreationButton {
         objectName: "creationStart"
+        frame: page.frame
         enabled: page.creationData !== null && people.selection !== null && people.selection.count > 0
                  && !page.creationData.hasInvalidNames
         text: qsTr("Start") + page.frame.lc
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        font.weight: Font.Medium
         onClicked: page.creationData.startConferaConversationAndCloseUi(nameField.text)
     }
 }

@@ -103,6 +103,15 @@ ColumnLayout {
                     color: model.valid ? people.frame.styleColor("PrimaryText")
                                        : people.frame.styleColor("ErrorText")
                 }
+                // The chip's fill follows the window's colours, as its text
+                // does, so the name reads in the dark style too.
+                background: Rectangle {
+                    implicitHeight: 28
+                    radius: Metrics.radius
+                    color: people.frame.styleColor(parent.hovered ? "HoverBackground" : "HighlightedBackground")
+                    border.width: parent.activeFocus ? Metrics.focusRingWidth : 0
+                    border.color: people.frame.styleColor("FocusRing")
+                }
                 onClicked: people.selection.removeAt(index)
             }
         }
