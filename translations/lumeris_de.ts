@@ -3916,9 +3916,9 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>&amp;Redial</source>
+        <source>Call &amp;As</source>
         <comment>menu title</comment>
-        <translation>&amp;Wahlwiederholung</translation>
+        <translation>Anrufen &amp;als</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4201,8 +4201,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>New C&amp;onversation</source>
-        <translation>Neue &amp;Unterhaltung</translation>
+        <source>New Contact Gro&amp;up</source>
+        <translation>Neue Kontaktgr&amp;uppe</translation>
     </message>
     <message>
         <location line="+4" />

@@ -3916,9 +3916,9 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>&amp;Redial</source>
+        <source>Call &amp;As</source>
         <comment>menu title</comment>
-        <translation>&amp;Ripeti chiamata</translation>
+        <translation>Chiama &amp;come</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4201,8 +4201,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>New C&amp;onversation</source>
-        <translation>Nuova &amp;conversazione</translation>
+        <source>New Contact Gro&amp;up</source>
+        <translation>Nuovo gr&amp;uppo di contatti</translation>
     </message>
     <message>
         <location line="+4" />

@@ -3920,9 +3920,9 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>&amp;Redial</source>
+        <source>Call &amp;As</source>
         <comment>menu title</comment>
-        <translation>Ponowne &amp;wybieranie</translation>
+        <translation>Dzwoń &amp;jako</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4205,8 +4205,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2" />
-        <source>New C&amp;onversation</source>
-        <translation>Nowa &amp;rozmowa</translation>
+        <source>New Contact Gro&amp;up</source>
+        <translation>Nowa gr&amp;upa kontaktów</translation>
     </message>
     <message>
         <location line="+4" />

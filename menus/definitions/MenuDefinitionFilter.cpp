@@ -229,7 +229,7 @@ bool MenuDefinitionFilter::isSubmenuEnabledByConfig(int menuId) const
         return cfg(124) || cfg(412) || cfg(236);
     case M::ECommunications:
         return cfg(157) || cfg(124) || cfg(412);
-    case M::ERedial:
+    case M::ECallAs:
         return cfg(483);
     case M::EVoiceMail:
         return !text(156).isEmpty() || cfg(153);

@@ -282,7 +282,7 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
         c << command(A::ECut, 4) << command(A::ECopy, 3) << command(A::EPaste, 5) << command(A::ESelectAll, 6);
         break;
     case M::EContacts:
-        c << command(A::ENewConversation) << command(A::ENewContact) << buildSubmenu(M::EContactGroups, buildContext)
+        c << command(A::ENewContact) << command(A::ENewContactGroup) << buildSubmenu(M::EContactGroups, buildContext)
           << separator() << dynamicList(201) << separator() << includedSet(ContactActionsSet);
         break;
     case M::ECall:
@@ -290,7 +290,7 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
           << separator() << dynamicList(197) << separator() << registryAction(R::ActionIncomingCallSettings)
           << registryAction(R::ActionOutgoingCallSettings) << emptySubmenu(M::ECallMode)
           << includedSet(CallOptionsSet) << separator() << emptySubmenu(M::ECallWith) << dynamicList(198)
-          << separator() << buildSubmenu(M::ERedial, buildContext) << separator()
+          << separator() << buildSubmenu(M::ECallAs, buildContext) << separator()
           << buildSubmenu(M::EVoiceMail, buildContext) << separator() << registryAction(R::ActionCheckVoiceMail);
         break;
     case M::ECommunications:
@@ -359,7 +359,7 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
     case M::EContactGroups:
         c << dynamicList(196);
         break;
-    case M::ERedial:
+    case M::ECallAs:
         c << specialItem(211) << dynamicList(199);
         break;
     case M::EVoiceMail:
@@ -456,8 +456,8 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "Contact &Card", "menu title");
     case M::EContactGroups:
         return QCoreApplication::translate("MenuDefinitions", "Contact &Groups", "menu title");
-    case M::ERedial:
-        return QCoreApplication::translate("MenuDefinitions", "&Redial", "menu title");
+    case M::ECallAs:
+        return QCoreApplication::translate("MenuDefinitions", "Call &As", "menu title");
     case M::EVoiceMail:
         return QCoreApplication::translate("MenuDefinitions", "&Voice Mail", "menu title");
     case M::ECallHistory:
@@ -566,10 +566,10 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "New &Group Chat");
     case A::ENewSpace:
         return QCoreApplication::translate("MenuDefinitions", "New &Space");
-    case A::ENewConversation:
-        return QCoreApplication::translate("MenuDefinitions", "New C&onversation");
     case A::ENewContact:
         return QCoreApplication::translate("MenuDefinitions", "New &Contact");
+    case A::ENewContactGroup:
+        return QCoreApplication::translate("MenuDefinitions", "New Contact Gro&up");
     case A::ERemoveContacts:
         return QCoreApplication::translate("MenuDefinitions", "&Remove Contact");
     case A::EAddContact:

@@ -832,11 +832,10 @@ HandlerSignal contextMenuSignalFor(int id)
         return &ContextMenuHandler::creationMode0Requested;
     case ENewSpace:
         return &ContextMenuHandler::creationMode1Requested;
-    case ENewConversation:
-        return &ContextMenuHandler::creationMode2Requested;
     case ENewContact:
-        // The creation tab of a new contact.
         return &ContextMenuHandler::creationMode2Requested;
+    case ENewContactGroup:
+        return &ContextMenuHandler::creationMode3Requested;
     case ERemoveContacts:
         return &ContextMenuHandler::selectionCommandRequested;
     default:

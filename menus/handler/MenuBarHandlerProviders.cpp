@@ -115,7 +115,7 @@ void buildParticipantList(MenuBarHandler *handler, MenuModel *target, CoreAccoun
         return;
     }
     if (CoreParticipantsSource *participants = session->participantsSource()) {
-        new ParticipantListProvider(target, participants, handler, account, ownerObject, target);
+        new ParticipantListProvider(target, participants, handler, account, ownerObject, session, target);
         return;
     }
     // A call between two people lists nobody until a third joins and the
@@ -132,7 +132,8 @@ void buildParticipantList(MenuBarHandler *handler, MenuModel *target, CoreAccoun
             if (!participants || !guardedHandler)
                 return;
             QObject::disconnect(*connection);
-            new ParticipantListProvider(target, participants, guardedHandler, guardedAccount, guardedOwner, target);
+            new ParticipantListProvider(target, participants, guardedHandler, guardedAccount, guardedOwner, session,
+                                        target);
         });
 }
 

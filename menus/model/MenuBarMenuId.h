@@ -21,7 +21,7 @@ enum MenuId {
     ESession = 76,
     EContactCard = 77,
     EContactGroups = 78,
-    ERedial = 79,
+    ECallAs = 79,
     EVoiceMail = 80,
     ESharing = 81,
     ETransferTo = 82,

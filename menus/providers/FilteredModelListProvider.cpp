@@ -27,9 +27,25 @@ FilteredModelListProvider::FilteredModelListProvider(MenuBarHandler *handler, QA
         return;
     }
     if (!commsSession
-        || !CHECKED_CONNECT(commsSession, &CommunicationSession::callChanged, this,
-                            &FilteredModelListProvider::refreshVisibility))
+        || !CHECKED_CONNECT(commsSession, &CommunicationSession::callChanged, this, [this] {
+               watchCall();
+               refreshVisibility();
+           }))
         LOG(4) << "The executive-transfer list does not follow its session's call";
+    watchCall();
+}
+
+void FilteredModelListProvider::watchCall()
+{
+    Call *call = m_commsSession ? m_commsSession->call() : nullptr;
+    if (call == m_watchedCall)
+        return;
+    if (m_watchedCall)
+        disconnect(m_watchedCall, &Call::executiveCallChanged, this, nullptr);
+    m_watchedCall = call;
+    if (call
+        && !CHECKED_CONNECT(call, &Call::executiveCallChanged, this, &FilteredModelListProvider::refreshVisibility))
+        LOG(4) << "The executive-transfer list does not follow whether the call is an executive's";
 }
 
 FilteredModelListProvider::~FilteredModelListProvider()

@@ -10,6 +10,7 @@
 #include "menus/providers/ModelListProviderBase.h"
 
 class AccountContext;
+class Call;
 class CommunicationSession;
 
 class FilteredModelListProvider : public ModelListProviderBase
@@ -30,7 +31,11 @@ protected:
 
 private:
     Contact *remoteContact() const;
+    // Follows the session's current call: whether it is an executive's may
+    // change while it runs.
+    void watchCall();
 
     QPointer<CommunicationSession> m_commsSession;
     QPointer<AccountContext> m_directory;
+    QPointer<Call> m_watchedCall;
 };

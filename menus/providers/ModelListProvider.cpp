@@ -128,7 +128,7 @@ void ModelListProvider::rebuild()
 
 void ModelListProvider::refreshVisibility()
 {
-    MenuBarItem *submenu = handler() ? handler()->findItemByKey(MenuBarMenuId::ERedial) : nullptr;
+    MenuBarItem *submenu = handler() ? handler()->findItemByKey(MenuBarMenuId::ECallAs) : nullptr;
     ActionStateBinder *binder = submenu ? submenu->stateBinder() : nullptr;
     if (!binder) {
         LOG(4) << "The calling-identity submenu" << (submenu ? "has no state" : "is missing");

@@ -3,11 +3,14 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreParticipantsSource.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
+#include "menus/handler/CorePropertyCondition.h"
 #include "menus/handler/ElideMenuText.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/handler/SetProviderFactory.h"
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/EscapeMenuText.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
@@ -32,13 +35,15 @@ constexpr int ParticipantNameLimit = 60;
 
 ParticipantListProvider::ParticipantListProvider(MenuModel *menuModel, QAbstractItemModel *participantModel,
                                                  MenuBarHandler *handler, CoreAccount *account,
-                                                 QObject *ownerObject, QObject *parent)
+                                                 QObject *ownerObject, CommunicationSession *commsSession,
+                                                 QObject *parent)
     : QObject(parent)
     , m_menuModel(menuModel)
     , m_participantModel(participantModel)
     , m_handler(handler)
     , m_account(account)
     , m_ownerObject(ownerObject)
+    , m_commsSession(commsSession)
     , m_definitions(MenuDefinitions::MenuDefinitionsForSubmenu(MenuBarWindowType::ECommunicationsWindow,
                                                                MenuBarMenuId::EParticipant))
 {
@@ -47,6 +52,8 @@ ParticipantListProvider::ParticipantListProvider(MenuModel *menuModel, QAbstract
                << (!menuModel ? "menu" : !participantModel ? "participants" : "participant actions");
         return;
     }
+    if (!commsSession)
+        LOG(4) << "The participant list has no session: its entries show whether or not it is a meeting";
     if (account && account->configuration())
         MenuDefinitionFilter(account->configuration(), &m_definitions, 0).filterAll();
     if (!CHECKED_CONNECT(participantModel, &QAbstractItemModel::rowsInserted, this,
@@ -150,9 +157,16 @@ void ParticipantListProvider::addParticipant(CommsSessionParticipant *participan
         m_handler ? m_handler->textFieldActionsHandler() : nullptr, participant);
     wiring->setOwnerObject(m_ownerObject);
     MenuBarItem *item = m_menuModel->createItem(QString());
-    wiring->fillSubmenu(item, m_definitions.nodes().constFirst());
-    createIncludedSetProviderFor(wiring, m_definitions, m_account, m_ownerObject, contact, wiring);
-    setupText(item, participant);
+    if (contact->contactKey() != 0) {
+        wiring->fillSubmenu(item, m_definitions.nodes().constFirst());
+        createIncludedSetProviderFor(wiring, m_definitions, m_account, m_ownerObject, contact, wiring);
+        setupText(item, participant);
+        followMeeting(item);
+    } else {
+        // Its actions work on a contact of the user's list; the entry keeps
+        // the participant's place but never shows.
+        item->stateBinder()->setSecondKindVote(false, this);
+    }
     if (!CHECKED_CONNECT(wiring, &QObject::destroyed, this, [this, id] { removeParticipant(id); }))
         LOG(4) << "A participant's entry would outlive the participant";
     m_entries.insert(id, Entry{wiring, item});
@@ -214,6 +228,18 @@ void ParticipantListProvider::setupText(MenuBarItem *item, CommsSessionParticipa
         CHECKED_CONNECT(contact, &Contact::valueChanged, item, apply);
     CHECKED_CONNECT(this, &ParticipantListProvider::languageChanged, item, apply);
     apply();
+}
+
+void ParticipantListProvider::followMeeting(MenuBarItem *item)
+{
+    if (!m_commsSession)
+        return;
+    auto *meeting = new CorePropertyCondition(m_commsSession, "liveMeeting", QMetaType::Bool, item);
+    ActionStateBinder *binder = item->stateBinder();
+    if (!CHECKED_CONNECT(meeting, &CorePropertyCondition::stateChanged, binder,
+                         &ActionStateBinder::voteSecondFromSender))
+        LOG(4) << "A participant's entry does not follow whether the session is a meeting";
+    binder->setSecondKindVote(meeting->state(), meeting);
 }
 
 bool ParticipantListProvider::event(QEvent *event)

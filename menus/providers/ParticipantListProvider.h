@@ -6,7 +6,9 @@
 // menu handler of its own and an included-set provider). Entries are kept by
 // participant id, so that a row the list cannot show never shifts another
 // participant's entry; a participant who leaves, or whose object goes,
-// leaves the menu. A child of the list's model.
+// leaves the menu. The entries show only while the session is a live
+// meeting; a participant whose contact is not in the user's list (contact
+// key 0) keeps a hidden entry. A child of the list's model.
 
 #include "menus/definitions/MenuDefinitions.h"
 
@@ -17,6 +19,7 @@
 #include <QStringList>
 
 class CommsSessionParticipant;
+class CommunicationSession;
 class CoreAccount;
 class MenuBarHandler;
 class MenuBarItem;
@@ -30,9 +33,11 @@ class ParticipantListProvider : public QObject
 public:
     // handler: the session window's own (its registry and text-field
     // actions serve the entries); ownerObject: the UI controller the
-    // entries' bindings are made through.
+    // entries' bindings are made through; commsSession: the session whose
+    // participants these are (without it the entries always show).
     ParticipantListProvider(MenuModel *menuModel, QAbstractItemModel *participantModel, MenuBarHandler *handler,
-                            CoreAccount *account, QObject *ownerObject, QObject *parent);
+                            CoreAccount *account, QObject *ownerObject, CommunicationSession *commsSession,
+                            QObject *parent);
     ~ParticipantListProvider() override;
 
     // The ids of the participants listed, in menu order.
@@ -66,12 +71,15 @@ private:
     // Puts the entries in the order of the model's rows.
     void sortEntries();
     void setupText(MenuBarItem *item, CommsSessionParticipant *participant);
+    // Shows the entry only while the session is a live meeting.
+    void followMeeting(MenuBarItem *item);
 
     QPointer<MenuModel> m_menuModel;
     QPointer<QAbstractItemModel> m_participantModel;
     QPointer<MenuBarHandler> m_handler;
     QPointer<CoreAccount> m_account;
     QPointer<QObject> m_ownerObject;
+    QPointer<CommunicationSession> m_commsSession;
     MenuDefinitions m_definitions;
     QHash<QString, Entry> m_entries;
     QStringList m_order;

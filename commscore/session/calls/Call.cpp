@@ -143,6 +143,14 @@ void Call::clearDerivedValues()
     m_resetCondition = false;
 }
 
+void Call::setExecutiveCall(bool on)
+{
+    if (on == m_executiveCall)
+        return;
+    m_executiveCall = on;
+    emit executiveCallChanged(on);
+}
+
 void Call::executiveTransfer()
 {
     if (isFinished()) {

@@ -163,9 +163,10 @@ public:
     // --- Transfer and conference --------------------------------------
     // An executive's call that the user handles as assistant (its transfer
     // goes to the executive's assistants), and a call that takes no other
-    // call into a conference. Control API: the setters.
+    // call into a conference. Control API: the setters;
+    // executiveCallChanged follows a change of the first.
     bool isExecutiveCall() const { return m_executiveCall; }
-    void setExecutiveCall(bool on) { m_executiveCall = on; }
+    void setExecutiveCall(bool on);
     // Whether the user takes an executive's call as the second party (the
     // call reached the executive's line and the user answers for them);
     // false unless the control API sets it.
@@ -192,6 +193,7 @@ signals:
     void hangUpRequested(int reason);
     void displayTextChanged();
     void executiveTransferRequested(const QString &address);
+    void executiveCallChanged(bool executive);
     // Tones reached the far end; count is how many.
     void tonesSent(int count);
     void ownVideoStoppedChanged(bool stopped);

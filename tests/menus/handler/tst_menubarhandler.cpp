@@ -1184,7 +1184,7 @@ void TestMenuBarHandler::entryOfANodeIsRegisteredByKind_data()
     QTest::newRow("core action") << int(Kind::CoreAction) << 3 << "Send Message" << true;
     QTest::newRow("registry action keeps its action's text")
         << int(Kind::RegistryAction) << int(ActionRegistry::ActionAbout) << "" << true;
-    QTest::newRow("submenu") << int(Kind::Submenu) << int(MenuBarMenuId::ERedial) << "&Redial" << true;
+    QTest::newRow("submenu") << int(Kind::Submenu) << int(MenuBarMenuId::ECallAs) << "Call &As" << true;
     QTest::newRow("special entry") << int(Kind::SpecialItem) << 209 << "" << true;
     QTest::newRow("text item is the session's") << int(Kind::TextItem) << int(MenuBarTextId::EParticipants) << ""
                                                 << false;

@@ -660,7 +660,7 @@ void TestMenuModel::submenuVotesByItsId_data()
 
     QTest::newRow("a menu of the bar shows what it holds") << int(MenuBarMenuId::EContactCard) << true << true;
     QTest::newRow("a list is disabled while empty") << int(MenuBarMenuId::EContactGroups) << false << true;
-    QTest::newRow("a submenu is hidden while empty") << int(MenuBarMenuId::ERedial) << false << false;
+    QTest::newRow("a submenu is hidden while empty") << int(MenuBarMenuId::ECallAs) << false << false;
 }
 
 void TestMenuModel::submenuVotesByItsId()

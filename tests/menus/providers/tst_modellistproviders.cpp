@@ -115,7 +115,7 @@ private:
     void makeProvider(const QStringList &names);
     QStringList shown() const;
     MenuModel *menu() const;
-    MenuBarItem *submenu() const { return m_handler->findItemByKey(MenuBarMenuId::ERedial); }
+    MenuBarItem *submenu() const { return m_handler->findItemByKey(MenuBarMenuId::ECallAs); }
 
     SignedInCore &m_core = *sharedCore();
     ContactRows m_rows;
@@ -344,7 +344,7 @@ void TestModelListProvider::accountIdentitiesAreListedAndChosen()
     MenuBarHandler *handler = MenuBarHandler::MenuBarHandlerForMainWindow(
         MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet), &menus, &window);
     handler->initialise();
-    MenuBarItem *callAs = handler->findItemByKey(MenuBarMenuId::ERedial);
+    MenuBarItem *callAs = handler->findItemByKey(MenuBarMenuId::ECallAs);
     QVERIFY(callAs);
     QTRY_COMPARE(callAs->menuModel()->count(), 3);
     QVERIFY(callAs->stateBinder()->isVisible());
@@ -483,26 +483,34 @@ QStringList TestFilteredModelListProvider::rows() const
 
 void TestFilteredModelListProvider::entriesShowForAnExecutivesCallOnly_data()
 {
+    QTest::addColumn<bool>("executiveAtFirst");
     QTest::addColumn<bool>("executive");
     QTest::addColumn<QString>("party");
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("plain call") << false << "+1 555 0100" << QStringList{"-Ana Assistant", "-Bo Assistant", "-Zero"};
-    QTest::newRow("executive call") << true << "+1 555 0100" << QStringList{"Ana Assistant", "Bo Assistant", "-Zero"};
+    const QStringList hidden{"-Ana Assistant", "-Bo Assistant", "-Zero"};
+    const QStringList assistants{"Ana Assistant", "Bo Assistant", "-Zero"};
+    QTest::newRow("plain call") << false << false << "+1 555 0100" << hidden;
+    QTest::newRow("executive call") << true << true << "+1 555 0100" << assistants;
     QTest::newRow("executive call from an assistant")
-        << true << "bo.assist@lumeris.test" << QStringList{"Ana Assistant", "-Bo Assistant", "-Zero"};
+        << true << true << "bo.assist@lumeris.test" << QStringList{"Ana Assistant", "-Bo Assistant", "-Zero"};
+    // The running call changes; the session reports no change of its call.
+    QTest::newRow("becomes an executive call") << false << true << "+1 555 0100" << assistants;
+    QTest::newRow("is no executive call any more") << true << false << "+1 555 0100" << hidden;
 }
 
 void TestFilteredModelListProvider::entriesShowForAnExecutivesCallOnly()
 {
+    QFETCH(bool, executiveAtFirst);
     QFETCH(bool, executive);
     QFETCH(QString, party);
     QFETCH(QStringList, shown);
 
     CommunicationSession *session = m_core.startCall(party);
     QVERIFY(session && session->call());
-    session->call()->setExecutiveCall(executive);
+    session->call()->setExecutiveCall(executiveAtFirst);
     makeProvider(session, QStringList{"c-ana", "c-bo", "zero"});
+    session->call()->setExecutiveCall(executive);
     QStringList entries;
     for (const QString &row : rows()) {
         if (row.contains(QLatin1String("Assistant")) || row.contains(QLatin1String("Zero")))

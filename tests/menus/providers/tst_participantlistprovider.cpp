@@ -2,11 +2,15 @@
 // contact, in the participants' order, titled with the participant's name
 // and holding the participant actions; entries found by participant, so
 // that a row the list cannot show never moves or removes another's entry.
+// The entries show while the session is a live meeting; a participant
+// whose contact is not in the user's list keeps a hidden, empty entry.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
@@ -32,16 +36,21 @@ private slots:
     void entriesFollowTheRows_data();
     void entriesFollowTheRows();
     void departedParticipantLeavesTheMenu();
+    void entriesHoldTheParticipantActions_data();
     void entriesHoldTheParticipantActions();
     void titlesArePlainShortTexts_data();
     void titlesArePlainShortTexts();
+    void entriesShowWhileTheSessionIsAMeeting_data();
+    void entriesShowWhileTheSessionIsAMeeting();
 
 private:
     // A row per name: "" a row without a participant, "-X" participant X
-    // without a contact.
+    // without a contact, "0X" participant X whose contact is not in the
+    // user's list (contact key 0).
     QStandardItem *row(const QString &name);
-    void makeProvider(const QStringList &names);
-    // The menu's texts after the list's heading.
+    void makeProvider(const QStringList &names, CommunicationSession *session = nullptr);
+    // The menu's texts after the list's heading; a hidden entry's in
+    // parentheses.
     QStringList shown() const;
 
     SignedInCore m_core{QStringLiteral("participants@lumeris.test"), QStringLiteral("Pia Participant")};
@@ -50,6 +59,7 @@ private:
     std::unique_ptr<MenuModel> m_menu;
     std::unique_ptr<QObject> m_people;
     ParticipantListProvider *m_provider = nullptr;
+    int m_nextContactKey = 1;
 };
 
 void TestParticipantListProvider::initTestCase()
@@ -81,34 +91,41 @@ QStandardItem *TestParticipantListProvider::row(const QString &name)
     if (name.isEmpty())
         return item;
     const bool withContact = !name.startsWith(QLatin1Char('-'));
-    const QString shownName = withContact ? name : name.mid(1);
+    const bool listed = !name.startsWith(QLatin1Char('0'));
+    const QString shownName = withContact && listed ? name : name.mid(1);
     CommsSessionParticipant *participant = m_people->findChild<CommsSessionParticipant *>(shownName);
     if (!participant) {
         participant = new CommsSessionParticipant(QStringLiteral("p-") + shownName, shownName,
                                                   shownName + QStringLiteral("@lumeris.test"), 3, false,
                                                   QStringLiteral("conf"), m_people.get());
         participant->setObjectName(shownName);
-        if (withContact)
-            participant->setContact(new Contact(shownName, shownName + QStringLiteral("@lumeris.test"), shownName,
-                                                participant));
+        if (withContact) {
+            auto *contact =
+                new Contact(shownName, shownName + QStringLiteral("@lumeris.test"), shownName, participant);
+            if (listed)
+                contact->setContactKey(m_nextContactKey++);
+            participant->setContact(contact);
+        }
     }
     item->setData(QVariant::fromValue<QObject *>(participant), CoreParticipantsSource::ParticipantRole);
     return item;
 }
 
-void TestParticipantListProvider::makeProvider(const QStringList &names)
+void TestParticipantListProvider::makeProvider(const QStringList &names, CommunicationSession *session)
 {
     for (const QString &name : names)
         m_model->appendRow(row(name));
     m_provider = new ParticipantListProvider(m_menu.get(), m_model.get(), nullptr, m_core.account(), nullptr,
-                                             m_menu.get());
+                                             session, m_menu.get());
 }
 
 QStringList TestParticipantListProvider::shown() const
 {
     QStringList texts;
-    for (int index = 1; index < m_menu->count(); ++index)
-        texts << m_menu->itemAt(index)->text();
+    for (int index = 1; index < m_menu->count(); ++index) {
+        const MenuBarItem *item = m_menu->itemAt(index);
+        texts << (item->isVisible() ? item->text() : QStringLiteral("(%1)").arg(item->text()));
+    }
     return texts;
 }
 
@@ -139,6 +156,15 @@ void TestParticipantListProvider::entriesFollowTheRows_data()
         << QStringList{"Ana", "-Xu", "Bo"} << "remove" << 1 << 1 << QStringList{"Ana", "Bo"};
     QTest::newRow("sorted with a row without contact")
         << QStringList{"Di", "-Xu", "Ana"} << "sort" << 0 << 0 << QStringList{"Ana", "Di"};
+    // An unlisted contact's participant keeps a hidden entry in its place.
+    QTest::newRow("unlisted contact in model order")
+        << QStringList{"Bo", "0Xu", "Ana"} << "none" << 0 << 0 << QStringList{"Bo", "()", "Ana"};
+    QTest::newRow("remove an unlisted contact")
+        << QStringList{"Ana", "0Xu", "Bo"} << "remove" << 1 << 1 << QStringList{"Ana", "Bo"};
+    QTest::newRow("remove after an unlisted contact")
+        << QStringList{"Ana", "0Xu", "Bo", "Cy"} << "remove" << 2 << 2 << QStringList{"Ana", "()", "Cy"};
+    QTest::newRow("sorted with an unlisted contact")
+        << QStringList{"Di", "0Xu", "Ana"} << "sort" << 0 << 0 << QStringList{"()", "Ana", "Di"};
 }
 
 void TestParticipantListProvider::entriesFollowTheRows()
@@ -177,13 +203,55 @@ void TestParticipantListProvider::departedParticipantLeavesTheMenu()
     QCOMPARE(m_provider->participantIds(), QStringList{"p-Bo"});
 }
 
+void TestParticipantListProvider::entriesHoldTheParticipantActions_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("participantId");
+    QTest::addColumn<bool>("withActions");
+
+    QTest::newRow("listed contact") << "Ana" << "p-Ana" << true;
+    QTest::newRow("unlisted contact") << "0Xu" << "p-Xu" << false;
+}
+
 void TestParticipantListProvider::entriesHoldTheParticipantActions()
 {
-    makeProvider({"Ana"});
-    MenuBarItem *entry = m_provider->itemFor(QStringLiteral("p-Ana"));
+    QFETCH(QString, row);
+    QFETCH(QString, participantId);
+    QFETCH(bool, withActions);
+
+    makeProvider({row});
+    MenuBarItem *entry = m_provider->itemFor(participantId);
     QVERIFY(entry);
-    QVERIFY(entry->menuModel());
-    QVERIFY(entry->menuModel()->count() > 0);
+    QCOMPARE(entry->menuModel() && entry->menuModel()->count() > 0, withActions);
+}
+
+void TestParticipantListProvider::entriesShowWhileTheSessionIsAMeeting_data()
+{
+    QTest::addColumn<bool>("meetingAtFirst");
+    QTest::addColumn<bool>("meetingThen");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList hidden{"(Ana)", "()", "(Bo)"};
+    const QStringList shownOnes{"Ana", "()", "Bo"};
+    QTest::newRow("no meeting") << false << false << hidden;
+    QTest::newRow("a meeting") << true << true << shownOnes;
+    QTest::newRow("becomes a meeting") << false << true << shownOnes;
+    QTest::newRow("meeting ends") << true << false << hidden;
+}
+
+void TestParticipantListProvider::entriesShowWhileTheSessionIsAMeeting()
+{
+    QFETCH(bool, meetingAtFirst);
+    QFETCH(bool, meetingThen);
+    QFETCH(QStringList, expected);
+
+    CommunicationSession session;
+    LiveMeetingSession meeting;
+    if (meetingAtFirst)
+        session.setLiveMeetingSession(&meeting);
+    makeProvider({"Ana", "0Xu", "Bo"}, &session);
+    session.setLiveMeetingSession(meetingThen ? &meeting : nullptr);
+    QCOMPARE(shown(), expected);
 }
 
 void TestParticipantListProvider::titlesArePlainShortTexts_data()

@@ -224,10 +224,13 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
     }
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::attentionRequested, this,
                     &CommunicationsWindow::requestAttention);
-    // Without a main window the session's own window alerts.
+    // Without a main window the session's own window alerts; an inactive
+    // window also docks until the manager undocks it.
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::alertRequested, this, [this](bool alert) {
-        if (alert)
-            requestAttention(TaskbarAttention);
+        if (!alert || isActive())
+            return;
+        requestAttention(TaskbarAttention);
+        setDocked(true);
     });
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::maximizeOnActivationChanged, this,
                     &CommunicationsWindow::updateMaximizeOnActivation);
@@ -608,6 +611,15 @@ void CommunicationsWindow::placeWindow()
     } else {
         placeWindowOnScreen(this);
     }
+}
+
+void CommunicationsWindow::setDocked(bool docked)
+{
+    if (docked == m_docked)
+        return;
+    m_docked = docked;
+    if (!docked)
+        placeWindow();
 }
 
 void CommunicationsWindow::showWindow()

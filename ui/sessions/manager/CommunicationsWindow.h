@@ -113,6 +113,11 @@ public:
     // Clearing shows the title held back while attention was pending.
     void setAttentionPending(bool pending);
     int pendingAttentionFlags() const { return m_pendingAttentionFlags; }
+    // A window whose session alerts while it is inactive docks: it stays
+    // where it is, marked, until undocked; undocking puts it back where
+    // windows are placed (the stored rectangle in the core's global mode).
+    bool isDocked() const { return m_docked; }
+    void setDocked(bool docked);
     // Marks an inactive window as wanting attention (flags OR'ed in); an
     // active window ignores it.
     void requestAttention(int flags);
@@ -211,6 +216,7 @@ private:
     QString m_heldTitle;
     int m_pendingAttentionFlags = 0;
     bool m_attentionPending = false;
+    bool m_docked = false;
     bool m_hasFocus = true;
     bool m_isDarkModeEnabled = false;
     const bool m_isCreationWindow;

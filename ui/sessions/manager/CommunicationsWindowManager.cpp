@@ -858,6 +858,20 @@ QList<CommunicationsWindow *> CommunicationsWindowManager::detachedWindows() con
     return windows;
 }
 
+void CommunicationsWindowManager::undockAllWindows()
+{
+    // A copy: showing a window may open or close others.
+    const QList<QPointer<CommunicationsWindow>> windows = m_detachedWindows;
+    for (const QPointer<CommunicationsWindow> &window : windows) {
+        if (!window || !window->isDocked())
+            continue;
+        window->showWindow();
+        // Showing may have closed it.
+        if (window)
+            window->setDocked(false);
+    }
+}
+
 CommunicationsWindow *CommunicationsWindowManager::detachedWindowFor(CommunicationSession *session) const
 {
     if (!session)

@@ -266,6 +266,8 @@ public:
     // Opens (or, for a session that has one, reuses) the window of a
     // session's UI data or of a creation tab and shows it; null when
     // neither is given.
+    // Shows every docked window and undocks it, oldest first.
+    Q_INVOKABLE void undockAllWindows();
     Q_INVOKABLE CommunicationsWindow *openDetachedWindow(CommsSessionUiData *uiData, CreationUiData *creationData,
                                                          bool activate);
 

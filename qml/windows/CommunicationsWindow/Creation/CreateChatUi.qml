@@ -63,7 +63,17 @@ ColumnLayout {
         text: page.creationData !== null ? page.creationData.initialText : ""
         font.family: page.frame.fontFamily
         font.pixelSize: Metrics.fontPixelSize
+        color: page.frame.styleColor("PrimaryText")
+        selectionColor: page.frame.styleColor("HighlightedBackground")
+        selectedTextColor: page.frame.styleColor("PrimaryText")
+        placeholderTextColor: page.frame.styleColor("DimmedText")
         Accessible.name: placeholderText
+        background: Rectangle {
+            radius: Metrics.radius
+            color: page.frame.styleColor("ContentBackground")
+            border.width: messageField.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+            border.color: page.frame.styleColor(messageField.activeFocus ? "FocusRing" : "Separators")
+        }
     }
 
     CreationError {
@@ -71,14 +81,12 @@ ColumnLayout {
         creationData: page.creationData
     }
 
-    Button {
+    CreationButton {
         objectName: "creationStart"
+        frame: page.frame
         enabled: page.creationData !== null && people.selection !== null && people.selection.count > 0
                  && !page.creationData.hasInvalidNames && messageField.text.trim().length > 0
         text: qsTr("Start") + page.frame.lc
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        font.weight: Font.Medium
         onClicked: page.creationData.startChatAndCloseUi(messageField.text)
     }
 }

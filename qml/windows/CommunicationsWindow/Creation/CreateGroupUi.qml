@@ -16,17 +16,14 @@ ColumnLayout {
     // The first field takes the keys as the form opens.
     Component.onCompleted: nameField.forceActiveFocus()
 
-    TextField {
+    CreationTextField {
         id: nameField
 
         objectName: "creationGroupName"
         Layout.fillWidth: true
+        frame: page.frame
         placeholderText: qsTr("Name of the group") + page.frame.lc
         maximumLength: page.creationData !== null ? page.creationData.maxGroupNameLength : 256
-        selectByMouse: true
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        Accessible.name: placeholderText
     }
 
     CreationPeople {
@@ -44,13 +41,11 @@ ColumnLayout {
         creationData: page.creationData
     }
 
-    Button {
+    CreationButton {
         objectName: "creationCreateGroup"
+        frame: page.frame
         enabled: page.creationData !== null && nameField.text.trim().length > 0
         text: qsTr("Create") + page.frame.lc
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        font.weight: Font.Medium
         onClicked: page.creationData.createGroupAndCloseUi(nameField.text)
     }
 }

@@ -31,14 +31,12 @@ ColumnLayout {
         creationData: page.creationData
     }
 
-    Button {
+    CreationButton {
         objectName: "creationSendInvitation"
+        frame: page.frame
         enabled: page.creationData !== null && people.selection !== null && people.selection.count > 0
                  && !page.creationData.hasInvalidNames
         text: qsTr("Send invitation") + page.frame.lc
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        font.weight: Font.Medium
         onClicked: page.creationData.sendMyRoomInviteAndCloseUi()
     }
 }

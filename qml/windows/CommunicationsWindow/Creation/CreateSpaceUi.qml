@@ -16,18 +16,15 @@ ColumnLayout {
     // The first field takes the keys as the form opens.
     Component.onCompleted: nameField.forceActiveFocus()
 
-    TextField {
+    CreationTextField {
         id: nameField
 
         objectName: "creationSpaceName"
         Layout.fillWidth: true
+        frame: page.frame
         placeholderText: qsTr("Name of the space") + page.frame.lc
         text: page.creationData !== null ? page.creationData.spaceName : ""
         maximumLength: 256
-        selectByMouse: true
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        Accessible.name: placeholderText
     }
 
     CreationPeople {
@@ -45,14 +42,12 @@ ColumnLayout {
         creationData: page.creationData
     }
 
-    Button {
+    CreationButton {
         objectName: "creationStart"
+        frame: page.frame
         enabled: page.creationData !== null && people.selection !== null && people.selection.count > 0
                  && !page.creationData.hasInvalidNames
         text: qsTr("Start") + page.frame.lc
-        font.family: page.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        font.weight: Font.Medium
         onClicked: page.creationData.startConferaConversationAndCloseUi(nameField.text)
     }
 }

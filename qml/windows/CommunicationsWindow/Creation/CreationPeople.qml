@@ -39,17 +39,14 @@ ColumnLayout {
         creationData.searchText = ""
     }
 
-    TextField {
+    CreationTextField {
         id: searchField
 
         objectName: "creationSearchField"
         Layout.fillWidth: true
+        frame: people.frame
         placeholderText: qsTr("Search for people") + people.frame.lc
-        selectByMouse: true
         maximumLength: 256
-        font.family: people.frame.fontFamily
-        font.pixelSize: Metrics.fontPixelSize
-        Accessible.name: placeholderText
         onTextEdited: {
             if (people.creationData !== null)
                 people.creationData.searchText = text
@@ -105,6 +102,15 @@ ColumnLayout {
                     font: parent.font
                     color: model.valid ? people.frame.styleColor("PrimaryText")
                                        : people.frame.styleColor("ErrorText")
+                }
+                // The chip's fill follows the window's colours, as its text
+                // does, so the name reads in the dark style too.
+                background: Rectangle {
+                    implicitHeight: 28
+                    radius: Metrics.radius
+                    color: people.frame.styleColor(parent.hovered ? "HoverBackground" : "HighlightedBackground")
+                    border.width: parent.activeFocus ? Metrics.focusRingWidth : 0
+                    border.color: people.frame.styleColor("FocusRing")
                 }
                 onClicked: people.selection.removeAt(index)
             }

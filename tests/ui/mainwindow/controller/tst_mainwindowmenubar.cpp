@@ -269,8 +269,9 @@ void TestMainWindowMenuBar::creationEntriesOpenCreationTabs_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("mode");
     QTest::newRow("new group chat") << int(MenuBarActionId::ENewGroupChat) << int(CreationUiModes::NewChat);
-    QTest::newRow("new conversation") << int(MenuBarActionId::ENewConversation)
-                                      << int(CreationUiModes::NewContact);
+    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact) << int(CreationUiModes::NewContact);
+    QTest::newRow("new contact group") << int(MenuBarActionId::ENewContactGroup)
+                                       << int(CreationUiModes::NewContactGroup);
 }
 
 void TestMainWindowMenuBar::creationEntriesOpenCreationTabs()
@@ -444,6 +445,8 @@ void TestMainWindowMenuBar::contextMenuCommandsReachTheWindow_data()
                                     << QByteArray(SIGNAL(changeAvatar()));
     QTest::newRow("new contact") << int(MenuBarActionId::ENewContact)
                                  << QByteArray(SIGNAL(creationMode2Requested())) << 2 << none;
+    QTest::newRow("new contact group") << int(MenuBarActionId::ENewContactGroup)
+                                       << QByteArray(SIGNAL(creationMode3Requested())) << 3 << none;
     // The window asks before it removes the selected contact.
     QTest::newRow("remove contact") << int(MenuBarActionId::ERemoveContacts)
                                     << QByteArray(SIGNAL(selectionCommandRequested())) << -1 << none;

@@ -129,6 +129,9 @@ private slots:
     void geometry();
     void maximisedWindowStoresNormalGeometry();
     void titleHeldWhileAttentionPending();
+    void alertDocksAnInactiveWindow_data();
+    void alertDocksAnInactiveWindow();
+    void undockingPutsTheWindowBack();
     void maximiseOnActivation_data();
     void maximiseOnActivation();
     void sessionActivation_data();
@@ -388,6 +391,66 @@ void tst_CommunicationsWindow::titleHeldWhileAttentionPending()
     QCOMPARE(window->title(), QStringLiteral("Third"));
     window->setAttentionPending(false);
     QCOMPARE(window->title(), QStringLiteral("Fourth"));
+}
+
+void tst_CommunicationsWindow::alertDocksAnInactiveWindow_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("alert");
+    QTest::addColumn<bool>("docked");
+    QTest::newRow("inactive, alert") << false << true << true;
+    QTest::newRow("inactive, alert withdrawn") << false << false << false;
+    QTest::newRow("active, alert") << true << true << false;
+}
+
+void tst_CommunicationsWindow::alertDocksAnInactiveWindow()
+{
+    QFETCH(bool, active);
+    QFETCH(bool, alert);
+    QFETCH(bool, docked);
+
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (active) {
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    } else {
+        activateOther();
+    }
+    emit m_uiData->alertRequested(alert);
+    QCOMPARE(window->isDocked(), docked);
+    QCOMPARE(window->isAttentionPending(), docked);
+}
+
+void tst_CommunicationsWindow::undockingPutsTheWindowBack()
+{
+    CoreControl::setGlobalMode(true);
+    storeGeometry(QRect(110, 90, 470, 350));
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    activateOther();
+    emit m_uiData->alertRequested(true);
+    QVERIFY(window->isDocked());
+
+    // Docked, the window stays where it was moved to.
+    window->setGeometry(QRect(200, 150, 430, 330));
+    QTRY_COMPARE(window->geometry(), QRect(200, 150, 430, 330));
+    window->setDocked(true);
+    QCOMPARE(window->geometry(), QRect(200, 150, 430, 330));
+
+    // Undocked, it is back at the stored rectangle; undocking again moves
+    // nothing.
+    window->setDocked(false);
+    QVERIFY(!window->isDocked());
+    QTRY_COMPARE(window->geometry(), QRect(110, 90, 470, 350));
+    window->setGeometry(QRect(200, 150, 430, 330));
+    QTRY_COMPARE(window->geometry(), QRect(200, 150, 430, 330));
+    window->setDocked(false);
+    QCOMPARE(window->geometry(), QRect(200, 150, 430, 330));
 }
 
 void tst_CommunicationsWindow::maximiseOnActivation_data()

@@ -47,8 +47,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -67,6 +69,7 @@ private slots:
     void webTabsOnlyForWebAddresses();
     void callMenuLookups();
     void callSessionOpensItsWindow();
+    void undockAllWindowsShowsTheDockedOnes();
     void groupCallOpensTheRoomInformation_data();
     void groupCallOpensTheRoomInformation();
     void sessionRequestsReachTheirReceivers();
@@ -375,6 +378,53 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
     QVERIFY(thirdWindow.isNull());
     CoreControl::endCall(third);
     CoreControl::endCommunicationSession(chat);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestCommunicationsWindowManager::undockAllWindowsShowsTheDockedOnes()
+{
+    NotificationWindowTracker tracker;
+    auto manager = std::make_unique<CommunicationsWindowManager>(&tracker, CoreHandle(), nullptr);
+    CoreAccount *account = m_session->account();
+    UiController controller(account, account->coreServiceRef(), manager.get(), nullptr);
+    QVERIFY(manager->initialize(account, &controller));
+
+    // Three calls in windows of their own, all hidden while another window
+    // is active; the first and the third alert and dock.
+    QList<int> calls;
+    const auto endCalls = qScopeGuard([&] {
+        manager.reset();
+        for (int call : calls)
+            CoreControl::endCall(call);
+    });
+    QList<QPointer<CommunicationsWindow>> windows;
+    for (const QString &number : {QStringLiteral("+49 40 555 0201"), QStringLiteral("+49 40 555 0202"),
+                                  QStringLiteral("+49 40 555 0203")}) {
+        const int call = CoreControl::startCall(number, false);
+        QVERIFY(call > 0);
+        calls.append(call);
+        windows.append(manager->detachedWindowFor(account->sessionControl()->session(call)));
+        QVERIFY(windows.last());
+        QTRY_VERIFY(windows.last()->rootObject());
+        windows.last()->hide();
+    }
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    QTRY_VERIFY(other.isActive());
+    for (int i : {0, 2})
+        emit windows.at(i)->sessionUiData()->alertRequested(true);
+    for (int i : {0, 1, 2})
+        QCOMPARE(windows.at(i)->isDocked(), i != 1);
+
+    manager->undockAllWindows();
+    for (int i : {0, 2}) {
+        QVERIFY(windows.at(i)->isVisible());
+        QVERIFY(!windows.at(i)->isDocked());
+    }
+    // A window that never docked stays as it was.
+    QVERIFY(!windows.at(1)->isVisible());
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 

@@ -16,6 +16,7 @@
 #include "commscore/session/CoreParticipantController.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/session/calls/Call.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/MenuBarItem.h"
@@ -1069,6 +1070,13 @@ void TestParticipants::sessionMenuListsParticipantsWhoJoinLater()
             entry = item;
     }
     QVERIFY(entry && entry->menuModel() && entry->menuModel()->count() > 0);
+    // The entry shows only while the session is a live meeting.
+    QVERIFY(!entry->isVisible());
+    LiveMeetingSession meeting;
+    session->setLiveMeetingSession(&meeting);
+    QVERIFY(entry->isVisible());
+    session->setLiveMeetingSession(nullptr);
+    QVERIFY(!entry->isVisible());
     // Leaving takes the entry out.
     CommsSessionParticipant *di = participantNamed(session, QStringLiteral("Di Pa"));
     QVERIFY(di);
