@@ -1,5 +1,8 @@
 #include "commscore/account/signin/MeetingAccount.h"
 
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
@@ -47,6 +50,11 @@ void MeetingAccount::onSessionStateChanged()
         return;
     m_joined = true;
     LOG_CAT(2, "core") << "Meeting joined";
+    // The guest takes part under the name given at joining: the chat names
+    // the guest's own messages by it.
+    const QString guestName = m_session->guestName().trimmed();
+    if (!guestName.isEmpty())
+        contextHandle()->ownContact()->setValue(ContactProperties::DisplayName, guestName);
     emit joined();
     // The meeting itself runs as the account's one communication session,
     // with the guest and the provider's people as its participants. The

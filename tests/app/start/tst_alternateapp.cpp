@@ -9,6 +9,8 @@
 
 #include "app/language/UiLanguageTable.h"
 #include "app/start/AlternateApplication.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
@@ -149,6 +151,9 @@ void tst_AlternateApplication::meetingRunsFromLinkToItsEnd()
     QCOMPARE(m_application->meetingUrl(), link(42));
     joinAsGuest();
     QCOMPARE(askedForName.count(), 1);
+    // The guest's own entries (the chat's own messages) carry the name given.
+    QCOMPARE(m_application->currentMeeting()->contextHandle()->ownContact()->displayName(),
+             QStringLiteral("Ada Guest"));
     QTRY_VERIFY(!window);
     QCOMPARE(m_application->currentWindow(), m_application->meetingWindowHost()->window());
     QVERIFY(!m_application->isAlwaysOnTop());

@@ -306,8 +306,10 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
             CHECKED_CONNECT(uiData, &CommsSessionUiData::chatMemberIdsReady, members,
                             &CoreChatMemberList::showMembers);
     }
-    if (CoreSessionRecord *record = session->record())
+    if (CoreSessionRecord *record = session->record()) {
         record->startLife(0);
+        m_notificationController->prepareNotification(uiData);
+    }
     uiData->bindSessionRecord();
     return uiData;
 }
@@ -500,6 +502,9 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
     if (chatStarted) {
         // A chat that comes to a running session brings its messages.
         m_notificationController->attachChatMessageModel(uiData);
+        // A record that came with the session closes its announcements.
+        if (session->record())
+            m_notificationController->prepareNotification(uiData);
         if (uiData->type() == TabData::NotShown && alert) {
             notifyIncomingSession(uiData, CommunicationSession::ChatContent);
         } else if (CoreSessionRecord *record = session->record()) {

@@ -12,6 +12,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -189,6 +190,38 @@ bool CommsNotificationController::attachChatMessageModel(CommsSessionUiData *uiD
     });
     LOG(2) << "The chat message model of session" << session->sessionId() << "is attached";
     return true;
+}
+
+bool CommsNotificationController::prepareNotification(CommsSessionUiData *uiData)
+{
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    if (!session) {
+        LOG(4) << "No core session: its notifications are not bound";
+        return false;
+    }
+    CoreSessionRecord *record = session->record();
+    if (!record) {
+        LOG(4) << "Session" << session->sessionId() << "has no record: its notifications are not bound";
+        return false;
+    }
+    CHECKED_CONNECT(record, &CoreSessionRecord::closeRequested, this,
+                    &CommsNotificationController::onRecordCloseRequested, Qt::UniqueConnection);
+    LOG(1) << "The record of session" << session->sessionId() << "is bound to its notifications";
+    return true;
+}
+
+void CommsNotificationController::onRecordCloseRequested()
+{
+    auto *record = qobject_cast<CoreSessionRecord *>(sender());
+    // The session owns its record; a record handed to another session
+    // no longer speaks for this one.
+    auto *session = record ? qobject_cast<CommunicationSession *>(record->parent()) : nullptr;
+    if (!session || session->record() != record) {
+        LOG(3) << "A record without its session asks to close a user interface";
+        return;
+    }
+    const int closed = m_tracker ? m_tracker->closeWindowsOf(session) : 0;
+    LOG(1) << "Session" << session->sessionId() << "closes:" << closed << "notification windows close with it";
 }
 
 ContactPickDialog *CommsNotificationController::contactPickDialog(const QString &key) const

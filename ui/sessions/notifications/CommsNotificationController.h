@@ -59,6 +59,13 @@ public:
     // this controller. False without a session or a chat.
     bool attachChatMessageModel(CommsSessionUiData *uiData);
 
+    // Binds the session's record to the session's notification windows:
+    // when the core closes the session's user interface through its record,
+    // the windows that announce the session close with it (an announcement
+    // of a session that is no longer shown would open nothing). A UI data
+    // without core session or record is ignored. Binding twice adds nothing.
+    bool prepareNotification(CommsSessionUiData *uiData);
+
     // Announces a new session that asks for the user's attention (an
     // incoming call, a chat); a session without its core session is
     // ignored. sessionAnnounced follows.
@@ -135,6 +142,8 @@ public slots:
     void onSessionManagerNotification(int kind);
     void showRoomNotification(QObject *roomContact);
     void onNotificationAccepted();
+    // The sender (a session's record) closes the session's user interface.
+    void onRecordCloseRequested();
 
 private:
     void connectUserRequests();

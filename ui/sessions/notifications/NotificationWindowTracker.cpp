@@ -285,6 +285,26 @@ void NotificationWindowTracker::closeWindowFor(CommunicationSession *session)
         window->close();
 }
 
+int NotificationWindowTracker::closeWindowsOf(CommunicationSession *session)
+{
+    if (!session)
+        return 0;
+    // Collected first: a window that closes leaves the sorted view.
+    QList<QPointer<CommsNotification>> found;
+    for (CommsNotification *window : windows()) {
+        if (window->session() == session)
+            found.append(window);
+    }
+    int closed = 0;
+    for (const QPointer<CommsNotification> &window : found) {
+        if (window) {
+            window->close();
+            ++closed;
+        }
+    }
+    return closed;
+}
+
 void NotificationWindowTracker::closeWindowForKey(CommunicationSession *session, const CoreKey &key)
 {
     for (int row = 0; row < m_sortedView->rowCount(); ++row) {

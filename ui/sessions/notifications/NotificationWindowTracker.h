@@ -84,6 +84,8 @@ public:
     CommsNotification *findWindow(CommunicationSession *session, int type) const;
     // Closes the session's call notification.
     void closeWindowFor(CommunicationSession *session);
+    // Closes every window of the session; returns how many closed.
+    int closeWindowsOf(CommunicationSession *session);
     // Closes the session's guest window for the key.
     void closeWindowForKey(CommunicationSession *session, const CoreKey &key);
 

@@ -22,6 +22,7 @@
 #include "commscore/session/CoreFormRecord.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/session/CoreSessionRecord.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "models/chat/ChatMessageModel.h"
 #include "tests/support/SignedInCore.h"
@@ -142,6 +143,7 @@ private slots:
     void chatMessageModel_data();
     void chatMessageModel();
     void chatSignalsReachTheControllerAndTheModel();
+    void notificationsBindOnlyASessionWithItsRecord();
     void fileOnItsWayGivesAFileNotification();
     void attentionPlaysTheAlertUnlessHeld_data();
     void attentionPlaysTheAlertUnlessHeld();
@@ -626,6 +628,21 @@ void tst_CommsNotificationController::chatSignalsReachTheControllerAndTheModel()
     QCOMPARE(windowsOf<MessageBoxDialog>().size(), 1);
     QVERIFY(CoreControl::endCommunicationSession(id));
     conversation->chatModel()->clear();
+}
+
+void tst_CommsNotificationController::notificationsBindOnlyASessionWithItsRecord()
+{
+    QVERIFY(!controller()->prepareNotification(nullptr));
+    const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    CommunicationSession *session = account()->sessionControl()->session(id);
+    QVERIFY(session);
+    CommsSessionUiData uiData(session, nullptr);
+    QVERIFY(!controller()->prepareNotification(&uiData));
+    session->setRecord(new CoreSessionRecord);
+    QVERIFY(controller()->prepareNotification(&uiData));
+    // Bound again (the chat starts later): still one binding.
+    QVERIFY(controller()->prepareNotification(&uiData));
+    QVERIFY(CoreControl::endCommunicationSession(id));
 }
 
 void tst_CommsNotificationController::fileOnItsWayGivesAFileNotification()

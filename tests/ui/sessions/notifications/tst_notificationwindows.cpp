@@ -19,6 +19,7 @@
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/session/CoreSessionRecord.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/CheckedConnect.h"
 #include "tests/support/PageEngine.h"
@@ -87,6 +88,8 @@ private slots:
     void incomingCallRingsAndAnswers();
     void declineStopsTheRing();
     void chatShowsItsFirstLine();
+    void recordClosingTheSessionClosesItsNotification_data();
+    void recordClosingTheSessionClosesItsNotification();
     void shareInAChatAnnouncesItself();
     void quietModeSilencesNotifications();
     void pagesLoad_data();
@@ -542,6 +545,44 @@ void TestNotificationWindows::chatShowsItsFirstLine()
     QTRY_VERIFY(window.isNull());
     QCOMPARE(opened.size(), 1);
     QCOMPARE(session->notificationsAccepted(), 1);
+}
+
+void TestNotificationWindows::recordClosingTheSessionClosesItsNotification_data()
+{
+    // A record that titles the session leaves its close to the
+    // notification side alone; one that does not also closes the UI data.
+    QTest::addColumn<bool>("titleSource");
+    QTest::newRow("record titles the session") << true;
+    QTest::newRow("record leaves the title") << false;
+}
+
+void TestNotificationWindows::recordClosingTheSessionClosesItsNotification()
+{
+    QFETCH(bool, titleSource);
+    CoreAccount *account = m_core.account();
+    Contact *ada = account->contextHandle()->findContact(QStringLiteral("c-ada"));
+    QVERIFY(ada);
+    // The record comes with the session, before the client hears of it.
+    CoreSessionControl *control = account->sessionControl();
+    QPointer<CoreSessionRecord> record;
+    const QMetaObject::Connection withRecord = QObject::connect(
+        control, &CoreSessionControl::sessionStarted, control, [&record, titleSource](CommunicationSession *session) {
+            record = new CoreSessionRecord;
+            record->setTests(false, false, titleSource, false);
+            session->setRecord(record);
+        });
+    const int id = control->receiveChat(ada, QStringLiteral("Still there?"));
+    QObject::disconnect(withRecord);
+    QVERIFY(id);
+    QVERIFY(record);
+    CommunicationSession *session = m_core.session(id);
+    QPointer<CommsNotification> window = tracker()->findWindow(session, CommsNotification::ChatNotification);
+    QVERIFY(window);
+
+    record->requestClose();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(tracker()->hasNoWindowFor(session, CommsNotification::ChatNotification));
+    QCOMPARE(session->notificationsAccepted(), 0);
 }
 
 void TestNotificationWindows::shareInAChatAnnouncesItself()
