@@ -736,8 +736,7 @@ bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
     const QMetaObject *meta = owner ? owner->metaObject() : nullptr;
     // A creation tab's window has no session yet: its session commands
     // stay disabled, which is no fault.
-    const QObject *host = m_window ? static_cast<QObject *>(m_window.data()) : owner;
-    if (host && host->property("isCreationWindow").toBool()) {
+    if (inCreationWindow()) {
         item->stateBinder()->setFirstKindVote(false, this);
         return true;
     }

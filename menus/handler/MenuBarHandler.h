@@ -223,6 +223,10 @@ private:
     void waitForListProvider(int id, const char *provider);
     // Transfer to (transferList) or Join with: the user's other sessions.
     void buildOtherSessionList(MenuModel *target, bool transferList);
+    // Whether the handler's window is a creation tab's own window, which has
+    // no session yet: its session lists and sets stay empty, which is no
+    // fault.
+    bool inCreationWindow() const;
     // The entries of an included set where the including node stands, and
     // once per set the provider that brings them to life; without one they
     // stay hidden.

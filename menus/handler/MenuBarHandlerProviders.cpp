@@ -163,6 +163,12 @@ QObject *MenuBarHandler::ownerObject() const
     return menus ? menus->uiController() : nullptr;
 }
 
+bool MenuBarHandler::inCreationWindow() const
+{
+    const QObject *host = m_window ? static_cast<QObject *>(m_window.data()) : parent();
+    return host && host->property("isCreationWindow").toBool();
+}
+
 void MenuBarHandler::waitForListProvider(int id, const char *provider)
 {
     LOG(2) << "Menu list" << id << "stays empty: it waits for" << provider;
@@ -223,9 +229,7 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
         // goes by class name so that this layer includes nothing above it.
         if (!coreContext() || !parent() || !parent()->inherits("CommsSessionUiData")) {
             // A creation tab's window has no session, and so no participants.
-            const QObject *host = m_window ? static_cast<QObject *>(m_window.data()) : parent();
-            LOG(host && host->property("isCreationWindow").toBool() ? 2 : 4)
-                << "Menu list" << node.id << "has no session's participants to list";
+            LOG(inCreationWindow() ? 2 : 4) << "Menu list" << node.id << "has no session's participants to list";
             return;
         }
         buildParticipantList(this, target, coreContext(), ownerObject());
@@ -243,7 +247,8 @@ void MenuBarHandler::buildOtherSessionList(MenuModel *target, bool transferList)
     auto *ownSession =
         qobject_cast<CommunicationSession *>(parent() ? parent()->property("session").value<QObject *>() : nullptr);
     if (!ownSession) {
-        LOG(4) << "Menu list" << (transferList ? "Transfer to" : "Join with") << "has no session of its own";
+        LOG(inCreationWindow() ? 2 : 4) << "Menu list" << (transferList ? "Transfer to" : "Join with")
+                                        << "has no session of its own";
         return;
     }
     // The user's own identity never joins as another party.
@@ -290,6 +295,9 @@ void MenuBarHandler::buildIncludedSet(MenuModel *target, const MenuDefinitionNod
 
 bool MenuBarHandler::hasSetProvider(int setId) const
 {
+    if (inCreationWindow()
+        && (setId == MenuDefinitions::CallActionsSet || setId == MenuDefinitions::SessionContactActionsSet))
+        return false;
     switch (setId) {
     case MenuDefinitions::ContactActionsSet:
     case MenuDefinitions::ContactActionsShortSet:
@@ -307,6 +315,11 @@ bool MenuBarHandler::hasSetProvider(int setId) const
 
 QObject *MenuBarHandler::createSetProvider(int setId, const MenuDefinitions &set, MenuModel *target)
 {
+    if (inCreationWindow()
+        && (setId == MenuDefinitions::CallActionsSet || setId == MenuDefinitions::SessionContactActionsSet)) {
+        LOG(2) << "Menu set" << setId << "has no session in a creation window";
+        return nullptr;
+    }
     switch (setId) {
     case MenuDefinitions::ContactActionsSet: {
         HeaderedSetProvider *provider = createHeaderedSetProvider(this, set, this);

@@ -419,8 +419,13 @@ void TestCreationTabs::creationWindowsOfTheirOwn()
     QPointer<CreationUiData> narrow = open(CreationUiModes::NewContactGroup, {m_lena});
     QVERIFY(narrow);
     // Its menus have no session to act on, and that is no fault.
-    for (const LogEntry &entry : log.entriesContaining(QStringLiteral("session")))
-        QVERIFY2(entry.level < 4 || !entry.file.contains(QLatin1String("MenuBarHandler")), qPrintable(entry.message));
+    for (const LogEntry &entry : log.entries()) {
+        // The session lists and sets of its menus.
+        const bool menus = entry.file.contains(QLatin1String("MenuBarHandlerProviders"))
+                           || entry.file.contains(QLatin1String("SetProvider"))
+                           || entry.file.contains(QLatin1String("CorePropertyWatcher"));
+        QVERIFY2(entry.level < 4 || !menus, qPrintable(entry.file + QStringLiteral(": ") + entry.message));
+    }
     QCOMPARE(tabs->count(), 0);
     QCOMPARE(m_manager->detachedWindows().size(), 1);
     QPointer<CommunicationsWindow> window = m_manager->detachedWindows().first();
