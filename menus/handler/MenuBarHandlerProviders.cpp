@@ -249,7 +249,16 @@ void MenuBarHandler::buildNestedActionSet(MenuModel *target)
     auto *nested = new MenuBarHandler(set, coreContext(), nullptr, nullptr, nullptr, target);
     nested->setOwnerObject(ownerObject());
     nested->initialiseUnder(target);
-    createIncludedSetProviderFor(nested, set, coreContext(), ownerObject(), directory->actionsSource(), nested);
+    IncludedSetProvider *provider =
+        createIncludedSetProviderFor(nested, set, coreContext(), ownerObject(), directory->actionsSource(), nested);
+    // The manager makes its actions once the core hands over its view,
+    // which may come after the menus are built.
+    if (!connect(directory, &SessionUiDirectory::actionsSourceChanged, provider,
+                 [provider, directory = QPointer<SessionUiDirectory>(directory)] {
+                     if (directory)
+                         provider->attachSource(directory->actionsSource());
+                 }))
+        LOG(4) << "Menu list" << DynamicListId::EVoiceMailHistoryList << "does not follow the manager's actions";
 }
 
 void MenuBarHandler::buildOtherSessionList(MenuModel *target, bool transferList)

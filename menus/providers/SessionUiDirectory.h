@@ -29,4 +29,6 @@ public:
 signals:
     // UI data was made for a session (after it joined the list).
     void sessionUiDataAdded(QObject *uiData);
+    // actionsSource now gives another object.
+    void actionsSourceChanged();
 };

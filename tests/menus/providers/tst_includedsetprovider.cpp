@@ -574,9 +574,13 @@ void TestIncludedSetProvider::voiceMailListFollowsItsActionsProvider()
     const QVariantList callWays{int(CoreAction::Call), int(CoreAction::VideoCall), int(CoreAction::OcpCall)};
     CoreActionsProvider first(nullptr, true, callWays);
     auto second = std::make_unique<CoreActionsProvider>(nullptr, true, callWays);
-    MenuModel *entries = buildVoiceMailList(&first);
+    // The menus are built before the manager has its actions.
+    MenuModel *entries = buildVoiceMailList(nullptr);
     MenuBarItem *call = entryOf(entries, CoreAction::Call);
     QVERIFY(call);
+    QVERIFY(!shown(call));
+    m_managerController->directory.source = &first;
+    emit m_managerController->directory.actionsSourceChanged();
     // Shown once the provider has something to act on.
     QVERIFY(!shown(call));
     Contact *sam = contact(QStringLiteral("Sam Okafor"), 1);

@@ -187,6 +187,7 @@ void CommunicationsWindowManager::setUpCoreView()
                  [provider = m_coreActionsProvider.data(), source] { provider->bindItem(source->subject()); }))
         LOG(4) << "The core view's actions do not follow what they act on";
     LOG(2) << "The core view for the menus is made";
+    emit actionsSourceChanged();
 }
 
 void CommunicationsWindowManager::applyCoreViewMode()
