@@ -29,6 +29,16 @@ bool CoreCommand::trigger()
         LOG_CAT(0, "core") << "Core action" << m_id << "is disabled: not run";
         return false;
     }
+    if (m_viaProvider) {
+        if (!m_provider || !m_provider->isActionEnabled(m_id)) {
+            // The provider went, or let go of the action, while its entry was shown.
+            LOG_CAT(1, "core") << "Core action" << m_id << "has no provider to run it: not run";
+            return false;
+        }
+        m_provider->triggerAction(m_id);
+        emit triggered();
+        return true;
+    }
     if (m_subject) {
         const int position = senderTargetPosition();
         if (position >= m_targetValues.size()) {
@@ -82,6 +92,12 @@ void CoreCommand::setTargetValues(const QList<CoreMenuTarget> &values)
         return;
     m_targetValues = values;
     emit targetsChanged();
+}
+
+void CoreCommand::setProvider(CoreActionsProvider *provider)
+{
+    m_provider = provider;
+    m_viaProvider = provider != nullptr;
 }
 
 void CoreCommand::setEnabled(bool enabled)

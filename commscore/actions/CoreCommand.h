@@ -10,12 +10,18 @@
 // one entry per place connects each entry to trigger() and gives it its
 // position in CoreMenuTarget's sense under the TargetPositionProperty of
 // CoreMenuRow: the command reads it from the entry that sent the call.
+//
+// A command of an actions provider runs through that provider, which
+// decides what the action acts on; once the provider is gone it runs no
+// more.
 
 #include "commscore/actions/CoreMenuTarget.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+class CoreActionsProvider;
 
 class CoreCommand : public QObject
 {
@@ -57,6 +63,8 @@ private:
     void setEnabled(bool enabled);
     void setTargets(const QList<QObject *> &targets);
     void setSubject(QObject *subject) { m_subject = subject; }
+    // Null: the command runs on its subject or its targets.
+    void setProvider(CoreActionsProvider *provider);
     // The position of the target value the sender stands for; -1 for none.
     int senderTargetPosition() const;
 
@@ -65,4 +73,6 @@ private:
     QList<QPointer<QObject>> m_targets;
     QList<CoreMenuTarget> m_targetValues;
     QPointer<QObject> m_subject;
+    QPointer<CoreActionsProvider> m_provider;
+    bool m_viaProvider = false;
 };

@@ -1,6 +1,7 @@
 #include "commscore/actions/CoreCommandBinding.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreActionsSource.h"
 #include "commscore/actions/CoreCallModes.h"
 #include "commscore/actions/CoreCommand.h"
@@ -56,7 +57,7 @@ void CoreCommandBinding::registerActionIds(const QList<int> &ids)
 bool CoreCommandBinding::isActionsSource(const QObject *object)
 {
     return qobject_cast<const CoreActionsSource *>(object) || qobject_cast<const Contact *>(object)
-        || qobject_cast<const CoreSelectionTrackerBase *>(object);
+        || qobject_cast<const CoreSelectionTrackerBase *>(object) || qobject_cast<const CoreActionsProvider *>(object);
 }
 
 bool CoreCommandBinding::setSource(QObject *source)
@@ -87,6 +88,13 @@ bool CoreCommandBinding::setSource(QObject *source)
     } else if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(source)) {
         connect(selection, &CoreSelectionTrackerBase::changed, this, &CoreCommandBinding::refresh);
         connect(selection, &QObject::destroyed, this, &CoreCommandBinding::refresh);
+    } else if (auto *provider = qobject_cast<CoreActionsProvider *>(source)) {
+        // Its offered actions come and go as its target changes.
+        connect(provider, &CoreActionsProvider::targetChanged, this, &CoreCommandBinding::refresh);
+        connect(provider, &QAbstractItemModel::modelReset, this, &CoreCommandBinding::refresh);
+        connect(provider, &QAbstractItemModel::rowsInserted, this, &CoreCommandBinding::refresh);
+        connect(provider, &QAbstractItemModel::rowsRemoved, this, &CoreCommandBinding::refresh);
+        connect(provider, &QObject::destroyed, this, &CoreCommandBinding::refresh);
     }
     refresh();
     return true;
@@ -249,8 +257,39 @@ void CoreCommandBinding::applyRows(const QList<int> &rows)
     }
 }
 
+void CoreCommandBinding::refreshProviderActions(CoreActionsProvider *provider)
+{
+    QList<int> rows;
+    const QList<int> current = provider->currentActionIds();
+    for (int id : current) {
+        if (isCoreActionAvailable(id) && !rows.contains(id))
+            rows.append(id);
+    }
+    applyRows(rows);
+    for (int id : qAsConst(m_rows)) {
+        CoreCommand *command = commandFor(id);
+        command->setSubject(nullptr);
+        command->setProvider(provider);
+        command->setTargets({});
+        command->setTargetValues({});
+        command->setEnabled(provider->isActionEnabled(id));
+    }
+    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
+        if (!m_rows.contains(it.key()))
+            it.value()->setEnabled(false);
+    }
+    for (auto it = m_pairs.cbegin(); it != m_pairs.cend(); ++it)
+        applyPairState(it.key());
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(m_rows.size() - 1), {EnabledRole});
+}
+
 void CoreCommandBinding::refreshSubjects()
 {
+    if (auto *provider = qobject_cast<CoreActionsProvider *>(m_subjectSource.data())) {
+        refreshProviderActions(provider);
+        return;
+    }
     QList<QObject *> subjects;
     QObject *runsOn = m_subjectSource.data();
     if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(runsOn)) {
@@ -282,6 +321,7 @@ void CoreCommandBinding::refreshSubjects()
     applyRows(rows);
     for (const CoreSubjectActions::Offer &offer : offers) {
         CoreCommand *command = commandFor(offer.id);
+        command->setProvider(nullptr);
         command->setSubject(runsOn);
         command->setTargets({});
         command->setTargetValues(offer.targets);
@@ -322,6 +362,7 @@ void CoreCommandBinding::refresh()
     for (int id : qAsConst(m_rows)) {
         CoreCommand *command = commandFor(id);
         command->setSubject(nullptr);
+        command->setProvider(nullptr);
         command->setTargetValues({});
         command->setTargets(targets);
         command->setEnabled(active && isCoreActionAvailable(id));

@@ -23,6 +23,10 @@
 // selection and listing a single contact's numbers as its target values.
 // The rows follow the objects' changes one insertion or removal at a time.
 //
+// The source may also be an actions provider (CoreActionsProvider): the
+// rows are the actions it offers on its current target, each enabled while
+// the provider lets it run, and a command runs through the provider.
+//
 // Made by the UI-controller base's factory (CoreUiControllerBase), owned by
 // the caller. GUI thread.
 
@@ -32,6 +36,7 @@
 #include <QPointer>
 
 class CoreAccount;
+class CoreActionsProvider;
 class CoreActionsSource;
 class CoreCommand;
 class CoreConfiguration;
@@ -60,10 +65,11 @@ public:
     CoreActionsSource *actionsSource() const;
 
     // Whether the binding can work on the object: an actions source, a
-    // contact or a selection.
+    // contact, a selection or an actions provider.
     static bool isActionsSource(const QObject *object);
     // Works on the object from now on (not owned): an actions source as
-    // setActionsSource does, a contact or a selection as said above; null
+    // setActionsSource does, a contact, a selection or an actions provider
+    // as said above; null
     // for none. False, and nothing changes, for any other object.
     bool setSource(QObject *source);
     // The object set by setSource or setActionsSource, or null.
@@ -127,13 +133,15 @@ private:
     // rows stay in order (else by a reset).
     void applyRows(const QList<int> &rows);
     void refreshSubjects();
+    void refreshProviderActions(CoreActionsProvider *provider);
 
     const int m_mode;
     const int m_flags;
     QList<int> m_registered;
     QList<int> m_rows;
     QPointer<CoreActionsSource> m_source;
-    // A contact or a selection, when the binding works on one.
+    // A contact, a selection or an actions provider, when the binding
+    // works on one.
     QPointer<QObject> m_subjectSource;
     // The one contact a selection holds, whose changes change the actions.
     QPointer<QObject> m_onlySubject;

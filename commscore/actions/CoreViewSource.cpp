@@ -14,3 +14,11 @@ void CoreViewSource::setViewText(const QString &text)
     m_viewText = text;
     emit viewTextChanged();
 }
+
+void CoreViewSource::setSubject(QObject *subject)
+{
+    if (subject == m_subject)
+        return;
+    m_subject = subject;
+    emit subjectChanged();
+}

@@ -186,6 +186,8 @@ const QVector<Entry> &table()
          "(on), or gives the button its own address back (off)"},
         {"core-view", {{"text", Kind::Text}},
          "the core hands the client the text of its menu view (the client then makes the view)"},
+        {"core-view-subject", {{"contact", Kind::Contact}},
+         "the core's menu view acts on a contact: the Voice Mail menu's call entries then call it"},
         {"login-tokens", {{"state", Kind::OnOff}},
          "the provider hands out (on) or refuses (off) the login tokens that web buttons' pages ask for"},
         {"contacts-editable", {{"state", Kind::OnOff}},
@@ -1038,6 +1040,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name == QLatin1String("core-view")) {
         account->viewSource()->setViewText(first);
         done = true;
+    } else if (name == QLatin1String("core-view-subject")) {
+        Contact *contact = account->contextHandle()->findContact(first);
+        done = contact != nullptr;
+        if (contact)
+            account->viewSource()->setSubject(contact);
     } else if (name == QLatin1String("login-tokens")) {
         CoreAccountControl::setLoginTokensRefused(first != QLatin1String("on"));
         done = true;

@@ -145,9 +145,34 @@ void MenuBarHandler::initialise()
 
 void MenuBarHandler::initialiseUnder(QObject *parentItem)
 {
-    if (parentItem)
-        LOG(3) << "Menu bar for window type" << m_windowType << "is built under its own root, not another tree's";
-    initialise();
+    if (!parentItem) {
+        initialise();
+        return;
+    }
+    auto *model = qobject_cast<MenuModel *>(parentItem);
+    if (!model) {
+        LOG(4) << "Menu entries of window type" << m_windowType << "cannot go under a"
+               << parentItem->metaObject()->className();
+        return;
+    }
+    if (m_initialised) {
+        LOG(3) << "Menu bar handler for window type" << m_windowType << "is already built";
+        return;
+    }
+    if (m_definitions.nodes().isEmpty())
+        LOG(4) << "Menu entries of window type" << m_windowType << "have no definitions";
+    m_initialised = true;
+    // The entries stand in the other tree's model, which owns them; this
+    // handler has no root of its own and keeps only its item table. Whoever
+    // builds a handler there gives the entries their provider next.
+    m_buildingProvidedSet = true;
+    buildNodes(model, m_definitions.nodes());
+    m_buildingProvidedSet = false;
+    connectCommandSources();
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    LOG(1) << "Menu entries of window type" << m_windowType << "built under another menu with" << items().size()
+           << "entries";
 }
 
 MenuShortcutDispatcher *MenuBarHandler::shortcutDispatcher() const

@@ -113,9 +113,9 @@ public:
     // Builds the item tree from the definitions; called once right after
     // construction (a second call is logged and ignored).
     void initialise();
-    // As initialise, under an item of another menu tree; a null parent
-    // builds the handler's own root, as initialise does (a session window
-    // outside the global mode). Only the null parent is in use.
+    // As initialise, but builds the top-level nodes straight into another
+    // tree's model (a MenuModel; the handler then has no root of its own);
+    // a null parent builds the handler's own root, as initialise does.
     void initialiseUnder(QObject *parentItem);
 
     // The root model of the menu bar; null until the tree is built.
@@ -219,8 +219,10 @@ private:
     // The entries of a dynamic list, from what fills it at run time; a list
     // whose filler is missing stays empty (logged).
     void buildDynamicList(MenuModel *target, const MenuDefinitionNode &node);
-    // A list whose provider the client does not have yet: logged, empty.
-    void waitForListProvider(int id, const char *provider);
+    // List 200: a nested handler builds the set of the session calls'
+    // actions into the target, and an included-set provider binds them to
+    // the communications window manager's core actions.
+    void buildNestedActionSet(MenuModel *target);
     // Transfer to (transferList) or Join with: the user's other sessions.
     void buildOtherSessionList(MenuModel *target, bool transferList);
     // Whether the handler's window is a creation tab's own window, which has

@@ -34,6 +34,7 @@
 #include "menus/providers/ParticipantListProvider.h"
 #include "menus/providers/SessionActionSetProvider.h"
 #include "menus/providers/SessionListProvider.h"
+#include "menus/providers/SessionUiDirectory.h"
 #include "platform/Log.h"
 #include "ui/framework/window/CoreCallbackAdapter.h"
 
@@ -169,11 +170,6 @@ bool MenuBarHandler::inCreationWindow() const
     return host && host->property("isCreationWindow").toBool();
 }
 
-void MenuBarHandler::waitForListProvider(int id, const char *provider)
-{
-    LOG(2) << "Menu list" << id << "stays empty: it waits for" << provider;
-}
-
 void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNode &node)
 {
     using namespace DynamicListId;
@@ -203,11 +199,7 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
             buildExecutiveTransferList(this, target, coreContext());
         return;
     case EVoiceMailHistoryList:
-        if (!ownerObject()) {
-            LOG(4) << "Menu list" << node.id << "has no UI controller for its nested menu";
-            return;
-        }
-        waitForListProvider(node.id, "its nested handler and the included set provider");
+        buildNestedActionSet(target);
         return;
     case ECommunicationsList:
     case ETransferSessionsList:
@@ -239,6 +231,39 @@ void MenuBarHandler::buildDynamicList(MenuModel *target, const MenuDefinitionNod
         LOG(4) << "A dynamic list of window type" << m_windowType << "is left empty";
         return;
     }
+}
+
+void MenuBarHandler::buildNestedActionSet(MenuModel *target)
+{
+    // Without the manager's actions the entries would show and do nothing:
+    // nothing is built then.
+    if (!ownerObject()) {
+        LOG(4) << "Menu list" << DynamicListId::EVoiceMailHistoryList << "has no UI controller for its actions";
+        return;
+    }
+    SessionUiDirectory *directory = sessionUiDirectoryOf(ownerObject());
+    if (!directory) {
+        LOG(4) << "Menu list" << DynamicListId::EVoiceMailHistoryList << "has no communications window manager";
+        return;
+    }
+    MenuDefinitions set(m_windowType, MenuDefinitions::SessionCallActionsSet);
+    if (CoreConfiguration *values = coreContext() ? coreContext()->configuration() : nullptr)
+        MenuDefinitionFilter(values, &set, false).filterAll();
+    // No registry and no text-field handler: the set holds core actions
+    // only. The nested handler and its entries end with the target.
+    auto *nested = new MenuBarHandler(set, coreContext(), nullptr, nullptr, nullptr, target);
+    nested->setOwnerObject(ownerObject());
+    nested->initialiseUnder(target);
+    IncludedSetProvider *provider =
+        createIncludedSetProviderFor(nested, set, coreContext(), ownerObject(), directory->actionsSource(), nested);
+    // The manager makes its actions once the core hands over its view,
+    // which may come after the menus are built.
+    if (!connect(directory, &SessionUiDirectory::actionsSourceChanged, provider,
+                 [provider, directory = QPointer<SessionUiDirectory>(directory)] {
+                     if (directory)
+                         provider->attachSource(directory->actionsSource());
+                 }))
+        LOG(4) << "Menu list" << DynamicListId::EVoiceMailHistoryList << "does not follow the manager's actions";
 }
 
 void MenuBarHandler::buildOtherSessionList(MenuModel *target, bool transferList)

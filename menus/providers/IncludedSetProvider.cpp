@@ -3,6 +3,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/actions/CoreActionsSource.h"
 #include "commscore/actions/CoreCommand.h"
 #include "commscore/actions/CoreCommandBinding.h"
@@ -579,6 +580,9 @@ void IncludedSetProvider::attachSource(QObject *source)
     } else if (auto *actions = qobject_cast<CoreActionsSource *>(accepted)) {
         if (!connect(actions, &CoreActionsSource::actionsChanged, this, &IncludedSetProvider::onActionsChanged))
             LOG(4) << "An included menu set does not follow its actions";
+    } else if (auto *provider = qobject_cast<CoreActionsProvider *>(accepted)) {
+        if (!connect(provider, &CoreActionsProvider::targetChanged, this, &IncludedSetProvider::onActionsChanged))
+            LOG(4) << "An included menu set does not follow its actions provider";
     }
     rebuildItems(false);
 }

@@ -132,6 +132,8 @@ private slots:
     void webTabCommandsReachTheAddins();
     void loginTokensAreHandedOutOrRefused();
     void coreViewTextReachesTheAccount();
+    void coreViewSubjectReachesTheAccount_data();
+    void coreViewSubjectReachesTheAccount();
     void webButtonPageOffersATabLink();
     void ringAndLocationsFromTheOtherSide();
     void pendingEntriesComeAndGo();
@@ -584,6 +586,28 @@ void TestProviderCommands::coreViewTextReachesTheAccount()
     QCOMPARE(ProviderCommands::run("core-view", {"menus"}), QString());
     QCOMPARE(account()->viewSource()->viewText(), QStringLiteral("menus"));
     QCOMPARE(changed.count(), 1);
+}
+
+void TestProviderCommands::coreViewSubjectReachesTheAccount_data()
+{
+    QTest::addColumn<QString>("contact");
+    QTest::addColumn<bool>("known");
+
+    QTest::newRow("a contact of the account") << QStringLiteral("c-2") << true;
+    QTest::newRow("no such contact") << QStringLiteral("c-9999") << false;
+}
+
+void TestProviderCommands::coreViewSubjectReachesTheAccount()
+{
+    QFETCH(QString, contact);
+    QFETCH(bool, known);
+
+    QVERIFY(signIn("[]"));
+    QSignalSpy changed(account()->viewSource(), &CoreViewSource::subjectChanged);
+    QCOMPARE(ProviderCommands::run("core-view-subject", {contact}).isEmpty(), known);
+    QCOMPARE(account()->viewSource()->subject(),
+             known ? static_cast<QObject *>(account()->contextHandle()->findContact(contact)) : nullptr);
+    QCOMPARE(changed.count(), known ? 1 : 0);
 }
 
 namespace {

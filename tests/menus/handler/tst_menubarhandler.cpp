@@ -1282,7 +1282,8 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
         << false << int(ETransferTargetsList) << false << 1 << 0 << false;
     QTest::newRow("voice-mail history, no UI controller")
         << false << int(EVoiceMailHistoryList) << false << 1 << 0 << false;
-    QTest::newRow("voice-mail history") << false << int(EVoiceMailHistoryList) << true << 0 << 1 << false;
+    QTest::newRow("voice-mail history without window manager")
+        << false << int(EVoiceMailHistoryList) << true << 1 << 0 << false;
     for (const int list : {int(ECommunicationsList), int(ETransferSessionsList), int(EConferenceSessionsList)}) {
         QTest::addRow("session list %d without account", list) << false << list << false << 1 << 0 << false;
         // The main window's handler: no window manager behind a plain UI

@@ -17,16 +17,20 @@
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/selection/CoreSelectionTracker.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "menus/context/ContextMenuServices.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/handler/SetProviderFactory.h"
 #include "menus/model/ActionStateBinder.h"
+#include "menus/model/DynamicListId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
 #include "menus/providers/HeaderedSetProvider.h"
 #include "menus/providers/IncludedSetProvider.h"
+#include "menus/providers/SessionUiDirectory.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/SignedInCore.h"
 
 #include <QPointer>
@@ -41,6 +45,44 @@ namespace {
 constexpr int headerItem = 208;
 constexpr int family = 1;
 constexpr int team = 2;
+
+// The communications window manager as the menus see it: no sessions, and
+// the core actions it keeps.
+class ManagerDirectory : public SessionUiDirectory
+{
+public:
+    QList<QObject *> sessionUiDataObjects() const override { return {}; }
+    QObject *sessionUiDataObject(QObject *) const override { return nullptr; }
+    QObject *actionsSource() const override { return source; }
+
+    QPointer<QObject> source;
+};
+
+// A UI controller that hands out that manager.
+class ManagerController : public CoreUiControllerBase, public ContextMenuServices
+{
+public:
+    using CoreUiControllerBase::CoreUiControllerBase;
+    QMenu *presenceMenu() const override { return nullptr; }
+    QObject *audioHelper() const override { return nullptr; }
+    QObject *sessionMenuActions(QObject *) const override { return nullptr; }
+    QAction *sessionMenuAction(QObject *, int) const override { return nullptr; }
+    QList<QAction *> sessionMenuEntries(QObject *, QMenu *, int, int) const override { return {}; }
+    int sessionTabType(QObject *) const override { return 0; }
+    SessionUiDirectory *sessionUiDirectory() const override { return const_cast<ManagerDirectory *>(&directory); }
+
+    ManagerDirectory directory;
+};
+
+// The entry of a core action among a model's entries, or null.
+MenuBarItem *entryOf(MenuModel *model, int coreAction)
+{
+    for (MenuBarItem *entry : model->itemList()) {
+        if (entry->itemId() == coreAction)
+            return entry;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -69,8 +111,14 @@ private slots:
     void refusedSourceKeepsTheEarlierOne();
     void sessionSetFollowsItsBindingsRows();
     void largeSelectionIsReadOncePerChange();
+    void voiceMailListActsThroughTheManagersActions_data();
+    void voiceMailListActsThroughTheManagersActions();
+    void voiceMailListFollowsItsActionsProvider();
 
 private:
+    // Builds list 200 into a submenu of a main window whose UI controller
+    // keeps `source` as its manager's core actions; the submenu's entries.
+    MenuModel *buildVoiceMailList(QObject *source, QList<LogEntry> *records = nullptr);
     Contact *contact(const QString &name, int numbers = 0, bool listed = true);
     MenuBarItem *item(int key) const { return m_handler->findItemByKey(key); }
     static bool shown(MenuBarItem *item) { return item && item->stateBinder()->isVisible(); }
@@ -85,6 +133,10 @@ private:
     std::unique_ptr<QWindow> m_window;
     MenuBarHandler *m_handler = nullptr;
     int m_contacts = 0;
+    std::unique_ptr<ManagerController> m_managerController;
+    std::unique_ptr<ContextMenuHandler> m_managerMenus;
+    std::unique_ptr<MenuModel> m_voiceMailModel;
+    std::unique_ptr<MenuBarItem> m_voiceMail;
 };
 
 void TestIncludedSetProvider::initTestCase()
@@ -115,7 +167,11 @@ void TestIncludedSetProvider::init()
 
 void TestIncludedSetProvider::cleanup()
 {
+    m_voiceMail.reset();
+    m_voiceMailModel.reset();
     m_window.reset();
+    m_managerMenus.reset();
+    m_managerController.reset();
     m_menus.reset();
     m_secondary.reset();
     m_selection.reset();
@@ -431,6 +487,126 @@ void TestIncludedSetProvider::largeSelectionIsReadOncePerChange()
     QCOMPARE(item(headerItem)->text(), QStringLiteral("Contact 00000 and 9999 others"));
     QVERIFY(shown(item(CoreAction::Call)));
     QVERIFY(!item(CoreAction::Call)->menuModel() || item(CoreAction::Call)->menuModel()->count() == 0);
+}
+
+MenuModel *TestIncludedSetProvider::buildVoiceMailList(QObject *source, QList<LogEntry> *records)
+{
+    CoreAccount *account = m_core.account();
+    m_managerController = std::make_unique<ManagerController>(account);
+    m_managerController->directory.source = source;
+    m_managerMenus = std::make_unique<ContextMenuHandler>(account, m_managerController.get(), nullptr,
+                                                          account->configuration(), nullptr, nullptr, nullptr);
+    MenuBarHandler *handler = MenuBarHandler::MenuBarHandlerForMainWindow(
+        MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet), m_managerMenus.get(),
+        m_window.get());
+    handler->initialise();
+
+    MenuDefinitionNode list;
+    list.kind = MenuDefinitionNode::Kind::DynamicList;
+    list.id = DynamicListId::EVoiceMailHistoryList;
+    MenuDefinitionNode submenu;
+    submenu.kind = MenuDefinitionNode::Kind::Submenu;
+    submenu.id = MenuBarMenuId::EVoiceMail;
+    submenu.children = {list};
+    m_voiceMailModel = std::make_unique<MenuModel>(nullptr, -1);
+    m_voiceMail = std::make_unique<MenuBarItem>(QStringLiteral("Voice mail"), m_voiceMailModel.get(), -1);
+    MemoryLogAppender log;
+    handler->fillSubmenu(m_voiceMail.get(), submenu);
+    if (records)
+        *records = log.entries();
+    return m_voiceMail->menuModel();
+}
+
+void TestIncludedSetProvider::voiceMailListActsThroughTheManagersActions_data()
+{
+    QTest::addColumn<QVariantList>("offered");
+    QTest::addColumn<bool>("withTarget");
+    QTest::addColumn<bool>("mayRun");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("isEnabled");
+
+    const QVariantList callWays{int(CoreAction::Call), int(CoreAction::VideoCall), int(CoreAction::OcpCall)};
+    QTest::newRow("offered on a target") << callWays << true << true << true << true;
+    QTest::newRow("not offered") << QVariantList{int(CoreAction::VideoCall)} << true << true << false << false;
+    QTest::newRow("offered, may not run now") << callWays << true << false << true << false;
+    QTest::newRow("nothing to act on") << callWays << false << true << false << false;
+}
+
+void TestIncludedSetProvider::voiceMailListActsThroughTheManagersActions()
+{
+    QFETCH(QVariantList, offered);
+    QFETCH(bool, withTarget);
+    QFETCH(bool, mayRun);
+    QFETCH(bool, visible);
+    QFETCH(bool, isEnabled);
+
+    CoreActionsProvider actions(nullptr, true, offered);
+    Contact *voiceMail = contact(QStringLiteral("Voice mail"), 1);
+    if (withTarget)
+        actions.bindItem(voiceMail);
+    actions.setActionEnabled(CoreAction::Call, mayRun);
+
+    QList<LogEntry> records;
+    MenuModel *entries = buildVoiceMailList(&actions, &records);
+    QVERIFY(entries);
+    for (const LogEntry &record : qAsConst(records)) {
+        QVERIFY2(record.level < 4, qPrintable(record.message));
+        QVERIFY2(!record.message.contains(QLatin1String("waits for")), qPrintable(record.message));
+    }
+    MenuBarItem *call = entryOf(entries, CoreAction::Call);
+    QVERIFY(call);
+    QVERIFY(!call->text().isEmpty());
+    QCOMPARE(shown(call), visible);
+    QCOMPARE(enabled(call), isEnabled);
+
+    call->trigger();
+    if (isEnabled) {
+        QTRY_COMPARE(CoreActionsProvider::executionCount(CoreAction::Call), 1);
+        QCOMPARE(CoreActionsProvider::executions().first().target.data(), voiceMail);
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(CoreActionsProvider::executionCount(CoreAction::Call), 0);
+    }
+}
+
+void TestIncludedSetProvider::voiceMailListFollowsItsActionsProvider()
+{
+    const QVariantList callWays{int(CoreAction::Call), int(CoreAction::VideoCall), int(CoreAction::OcpCall)};
+    CoreActionsProvider first(nullptr, true, callWays);
+    auto second = std::make_unique<CoreActionsProvider>(nullptr, true, callWays);
+    // The menus are built before the manager has its actions.
+    MenuModel *entries = buildVoiceMailList(nullptr);
+    MenuBarItem *call = entryOf(entries, CoreAction::Call);
+    QVERIFY(call);
+    QVERIFY(!shown(call));
+    m_managerController->directory.source = &first;
+    emit m_managerController->directory.actionsSourceChanged();
+    // Shown once the provider has something to act on.
+    QVERIFY(!shown(call));
+    Contact *sam = contact(QStringLiteral("Sam Okafor"), 1);
+    first.bindItem(sam);
+    QVERIFY(shown(call) && enabled(call));
+
+    // Another provider, the first one still alive: a click runs only the
+    // new one's action, and the first one's changes no longer reach it.
+    Contact *kim = contact(QStringLiteral("Kim Lee"), 1);
+    second->bindItem(kim);
+    auto *sets = entries->findChild<IncludedSetProvider *>();
+    QVERIFY(sets);
+    sets->attachSource(second.get());
+    first.setActionEnabled(CoreAction::Call, false);
+    QVERIFY(enabled(call));
+    call->trigger();
+    QTRY_COMPARE(CoreActionsProvider::executionCount(CoreAction::Call), 1);
+    QCOMPARE(CoreActionsProvider::executions().first().target.data(), kim);
+
+    // A provider that goes while its menu is open leaves an entry that
+    // does nothing.
+    second.reset();
+    QVERIFY(!enabled(call));
+    call->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(CoreActionsProvider::executionCount(CoreAction::Call), 1);
 }
 
 QTEST_MAIN(TestIncludedSetProvider)

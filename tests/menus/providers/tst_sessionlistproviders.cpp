@@ -95,6 +95,7 @@ public:
         }
         return nullptr;
     }
+    QObject *actionsSource() const override { return nullptr; }
 
     // New UI data, announced.
     SessionUiData *add(const QString &title, QObject *session = nullptr, bool withMenus = true)

@@ -69,6 +69,9 @@ public:
     // The same for the session menus (SessionUiDirectory).
     QList<QObject *> sessionUiDataObjects() const override;
     QObject *sessionUiDataObject(QObject *coreSession) const override;
+    // The core view's actions provider (see setUpCoreView), or null before
+    // the core view is made.
+    QObject *actionsSource() const override;
     // The first session (in table order) whose live call has this id.
     CommsSessionUiData *findSessionUiDataByCallId(int callId) const;
 

@@ -136,6 +136,11 @@ CoreActionsProvider *CommunicationsWindowManager::coreActionsProvider() const
     return m_coreActionsProvider.data();
 }
 
+QObject *CommunicationsWindowManager::actionsSource() const
+{
+    return m_coreActionsProvider.data();
+}
+
 void CommunicationsWindowManager::setUpCoreView()
 {
     if (m_coreView)
@@ -176,7 +181,13 @@ void CommunicationsWindowManager::setUpCoreView()
         return;
     }
     m_coreActionsProvider->setView(view);
+    // The core says what the view's actions act on, and may change it.
+    m_coreActionsProvider->bindItem(source->subject());
+    if (!connect(source, &CoreViewSource::subjectChanged, m_coreActionsProvider.data(),
+                 [provider = m_coreActionsProvider.data(), source] { provider->bindItem(source->subject()); }))
+        LOG(4) << "The core view's actions do not follow what they act on";
     LOG(2) << "The core view for the menus is made";
+    emit actionsSourceChanged();
 }
 
 void CommunicationsWindowManager::applyCoreViewMode()
