@@ -13,6 +13,25 @@
 #include "platform/Log.h"
 #include "ui/sessions/creation/CreationUiData.h"
 
+namespace {
+
+// The session control that takes a creation tab's request; null when the
+// request has nowhere to go (the tab then hears that it failed, unless it
+// has no people to start with).
+CoreSessionControl *sessionsFor(CreationUiData *creation, CoreAccount *account, const char *what)
+{
+    if (!creation || !creation->target())
+        return nullptr;
+    CoreSessionControl *sessions = account ? account->sessionControl() : nullptr;
+    if (!sessions) {
+        LOG(4) << "No session control to start" << what << "from a creation tab";
+        creation->finishRequest(-1);
+    }
+    return sessions;
+}
+
+} // namespace
+
 void CommunicationsWindowManager::connectCreationRequests(CreationUiData *creation)
 {
     CHECKED_CONNECT(creation, &CreationUiData::startChatRequested, this,
@@ -29,16 +48,10 @@ void CommunicationsWindowManager::connectCreationRequests(CreationUiData *creati
 void CommunicationsWindowManager::startChatFromCreation(const QString &text)
 {
     auto *creation = qobject_cast<CreationUiData *>(sender());
-    CoreContactSelection *target = creation ? creation->target() : nullptr;
-    if (!target)
+    CoreSessionControl *sessions = sessionsFor(creation, m_coreContext, "a chat");
+    if (!sessions)
         return;
-    CoreSessionControl *sessions = m_coreContext ? m_coreContext->sessionControl() : nullptr;
-    if (!sessions) {
-        LOG(4) << "No session control to start a chat from a creation tab";
-        creation->finishRequest(-1);
-        return;
-    }
-    const QStringList addresses = target->selectedAddresses();
+    const QStringList addresses = creation->target()->selectedAddresses();
     int resultCode = 0;
     CommunicationSession *session =
         sessions->createSession(addresses, 1, QString(), QString(), creation->conversationName(), 0, 0, &resultCode);
@@ -56,17 +69,11 @@ void CommunicationsWindowManager::startChatFromCreation(const QString &text)
 void CommunicationsWindowManager::startConversationFromCreation(const QString &text)
 {
     auto *creation = qobject_cast<CreationUiData *>(sender());
-    CoreContactSelection *target = creation ? creation->target() : nullptr;
-    if (!target)
+    CoreSessionControl *sessions = sessionsFor(creation, m_coreContext, "a space");
+    if (!sessions)
         return;
-    CoreSessionControl *sessions = m_coreContext ? m_coreContext->sessionControl() : nullptr;
-    if (!sessions) {
-        LOG(4) << "No session control to start a space from a creation tab";
-        creation->finishRequest(-1);
-        return;
-    }
     creation->finishRequest(
-        sessions->startConversation(target->selectedAddresses(), text, creation->conversationName(), 0));
+        sessions->startConversation(creation->target()->selectedAddresses(), text, creation->conversationName(), 0));
 }
 
 void CommunicationsWindowManager::onCreationTabDetached()
