@@ -3,6 +3,8 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/services/CoreTextServices.h"
 
+#include <QSet>
+
 CoreContactSelection::CoreContactSelection(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -59,18 +61,21 @@ bool CoreContactSelection::contains(const QString &identifier) const
 
 int CoreContactSelection::addContacts(const QList<Contact *> &contacts)
 {
+    // One look-up a contact: a long list of people (a whole group) is not
+    // compared with everyone chosen before it.
+    QSet<QString> known;
+    known.reserve(m_entries.size() + contacts.size());
+    for (const Entry &entry : qAsConst(m_entries))
+        known.insert(entry.identifier);
     QVector<Entry> added;
     for (Contact *contact : contacts) {
         if (!contact)
             continue;
         Entry entry = entryOf(contact);
-        if (entry.identifier.isEmpty() || contains(entry.identifier))
+        if (entry.identifier.isEmpty() || known.contains(entry.identifier))
             continue;
-        bool twice = false;
-        for (const Entry &other : qAsConst(added))
-            twice = twice || other.identifier == entry.identifier;
-        if (!twice)
-            added.append(entry);
+        known.insert(entry.identifier);
+        added.append(entry);
     }
     if (added.isEmpty())
         return 0;

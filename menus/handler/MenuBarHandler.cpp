@@ -928,13 +928,14 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     return true;
 }
 
-void MenuBarHandler::waitForCreationTabs(MenuBarItem *item, int id)
+void MenuBarHandler::waitForRoomService(MenuBarItem *item, int id)
 {
-    // What this command opens (the own room's meeting) is not shown yet:
-    // it is offered disabled, not as an entry that does nothing.
+    // What this command opens (the own room's meeting) has no receiver in
+    // the main window yet: it is offered disabled, not as an entry that
+    // does nothing.
     item->stateBinder()->setFirstKindVote(false, this);
     item->setKeySequence(QKeySequence());
-    LOG(2) << "Menu command" << id << "stays disabled: it waits for the creation tabs";
+    LOG(2) << "Menu command" << id << "stays disabled: it waits for the room service";
 }
 
 void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
@@ -944,7 +945,7 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
         return;
     switch (id) {
     case EOpenMyRoom:
-        waitForCreationTabs(item, id);
+        waitForRoomService(item, id);
         return;
     case EExit:
     case ESignOut: {

@@ -274,7 +274,7 @@ private:
     bool wireSessionWindowCommand(MenuBarItem *item, int id);
     // A command whose window is not shown yet (the own room's meeting):
     // disabled until it is.
-    void waitForCreationTabs(MenuBarItem *item, int id);
+    void waitForRoomService(MenuBarItem *item, int id);
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.
     bool forwardToRegistryAction(MenuBarItem *item, int registryId);

@@ -190,10 +190,6 @@ bool MainWindowController::configurationFlag(int id) const
     return values && values->boolValue(id);
 }
 
-void MainWindowController::logPending(const char *operation, const char *waitsFor) const
-{
-    LOG(1) << operation << "waits for" << waitsFor;
-}
 
 void MainWindowController::connectCoreContextSources(bool configuration384)
 {

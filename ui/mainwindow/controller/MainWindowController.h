@@ -591,8 +591,6 @@ private:
     // Calls a function of the page's root item by name; false, with a
     // warning, when the page lacks it or the call failed.
     bool invokePageFunction(const char *name);
-    // One log line for an operation that waits for the code that builds it.
-    void logPending(const char *operation, const char *waitsFor) const;
 
     // Commands, own room, web buttons, hub and presence dialogs.
     void connectRegistryActions();
