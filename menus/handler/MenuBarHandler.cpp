@@ -628,6 +628,9 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
         wireCallControlCommand(item);
     } else if (id == MenuBarActionId::EStepUp || id == MenuBarActionId::EStepDown) {
         wireStepCommand(item, id == MenuBarActionId::EStepUp);
+    } else if (wireShareCommand(item, id) || wireParticipantCommand(item, id) || wireContactCardCommand(item, id)
+               || wireRoomCommand(item, id)) {
+        // Its group wired it.
     } else if (m_windowType == MenuBarWindowType::EMainWindow) {
         wireMainWindowCommand(item, id);
     } else {

@@ -272,6 +272,14 @@ private:
     // A session's handler: the dial pad, show and hide commands of its
     // session's UI data; false when it is no session's.
     bool wireSessionWindowCommand(MenuBarItem *item, int id);
+    // The command groups of a session's or the main window's menu bar, each
+    // in a file of its own. Each answers true when the id is one of its
+    // group's (wired, or left disabled with its reason logged) and false for
+    // any other id.
+    bool wireShareCommand(MenuBarItem *item, int id);
+    bool wireParticipantCommand(MenuBarItem *item, int id);
+    bool wireContactCardCommand(MenuBarItem *item, int id);
+    bool wireRoomCommand(MenuBarItem *item, int id);
     // A command whose window is not shown yet (the own room's meeting):
     // disabled until it is.
     void waitForRoomService(MenuBarItem *item, int id);

@@ -1,5 +1,6 @@
 #include "menus/handler/SetProviderFactory.h"
 
+#include "commscore/selection/CoreSelectionTracker.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/providers/HeaderedSetProvider.h"
