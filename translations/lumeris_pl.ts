@@ -4388,6 +4388,51 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>A&amp;dd to Contacts</source>
         <translation>&amp;Dodaj do kontaktów</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>&amp;Save Contact</source>
+        <translation>&amp;Zapisz kontakt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel &amp;Editing</source>
+        <translation>&amp;Anuluj edycję</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Import from Directory</source>
+        <translation>&amp;Importuj z katalogu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Mute</source>
+        <translation>&amp;Wycisz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Unmute</source>
+        <translation>Wyłącz &amp;wyciszenie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send &amp;Message</source>
+        <translation>Wyślij &amp;wiadomość</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make &amp;Presenter</source>
+        <translation>Ustaw jako &amp;prezentera</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Revoke Presenter</source>
+        <translation>&amp;Odbierz rolę prezentera</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

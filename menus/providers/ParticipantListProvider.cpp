@@ -156,6 +156,9 @@ void ParticipantListProvider::addParticipant(CommsSessionParticipant *participan
         m_definitions, m_account, m_handler ? m_handler->actionRegistry() : nullptr,
         m_handler ? m_handler->textFieldActionsHandler() : nullptr, participant);
     wiring->setOwnerObject(m_ownerObject);
+    // The row's commands act on the session's participant actions.
+    if (m_handler)
+        wiring->setSession(m_handler->coreSession(), m_handler->sessionContext(), m_handler->participantActions());
     MenuBarItem *item = m_menuModel->createItem(QString());
     if (contact->contactKey() != 0) {
         wiring->fillSubmenu(item, m_definitions.nodes().constFirst());
