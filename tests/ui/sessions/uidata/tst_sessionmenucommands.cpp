@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -66,6 +67,19 @@ MenuBarItem *entryOf(const MenuModel *model, int id)
     return nullptr;
 }
 
+// Puts the menu texts in quotes, so a test sees them follow the language.
+class QuotingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "MenuDefinitions") != 0)
+            return QString();
+        return QStringLiteral("\u00ab%1\u00bb").arg(QString::fromUtf8(sourceText));
+    }
+};
+
 } // namespace
 
 class TestSessionMenuCommands : public QObject
@@ -89,10 +103,12 @@ private slots:
     void rowCommandsReachTheConference_data();
     void rowCommandsReachTheConference();
     void participantWhoLeavesGreysOutTheRow();
+    void rowTextsFollowTheLanguage();
     void contactCardCommandsFollowTheCard_data();
     void contactCardCommandsFollowTheCard();
     void contactCardCommandsReachTheCard_data();
     void contactCardCommandsReachTheCard();
+    void addContactSavesAndAddsTheCardsContact();
     void withoutTheSessionsObjectsNothingIsConnected_data();
     void withoutTheSessionsObjectsNothingIsConnected();
 
@@ -466,6 +482,21 @@ void TestSessionMenuCommands::participantWhoLeavesGreysOutTheRow()
     QCOMPARE(control->requestCount(), requests);
 }
 
+void TestSessionMenuCommands::rowTextsFollowTheLanguage()
+{
+    CommunicationSession *session = startConference();
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    MenuBarItem *mute = entryOf(rowMenu(uiData), A::EMakePresenter);
+    QVERIFY(mute);
+    const QString text = mute->text();
+    QuotingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTRY_COMPARE(mute->text(), QStringLiteral("\u00ab%1\u00bb").arg(text));
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QTRY_COMPARE(mute->text(), text);
+}
+
 void TestSessionMenuCommands::contactCardCommandsFollowTheCard_data()
 {
     QTest::addColumn<int>("mode");
@@ -518,6 +549,29 @@ void TestSessionMenuCommands::contactCardCommandsReachTheCard()
     QSignalSpy spy(uiData->contactCardData(), signal.constData());
     emit command(uiData, id)->triggered(false);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestSessionMenuCommands::addContactSavesAndAddsTheCardsContact()
+{
+    // A caller who is no contact yet.
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0177"), true);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    // The contact card's own menu, as a window that shows it builds it.
+    const MenuDefinitions definitions = MenuDefinitions::MenuDefinitionsForSubmenu(
+        MenuBarWindowType::ECommunicationsWindow, MenuBarMenuId::EContactCard);
+    MenuBarHandler *handler =
+        MenuBarHandler::MenuBarHandlerForSession(definitions, m_core.account(), m_registry.get(), nullptr, uiData);
+    handler->initialise();
+    MenuBarItem *add = handler->findItemByKey(A::EAddContact);
+    QVERIFY(add && add->isEnabled());
+    ContactCardData *card = uiData->contactCardData();
+    QSignalSpy saved(card, &ContactCardData::saveDetails);
+    QSignalSpy closed(card, &ContactCardData::close);
+    emit add->triggered(false);
+    // The page stores what was typed first; then the contact is added.
+    QCOMPARE(saved.count(), 1);
+    QTRY_COMPARE(closed.count(), 1);
 }
 
 void TestSessionMenuCommands::withoutTheSessionsObjectsNothingIsConnected_data()
