@@ -415,8 +415,8 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
         c << command(A::EChangeLocation) << command(A::EChangePicture);
         break;
     case M::EParticipant:
-        c << command(A::EMakePresenter) << command(A::ERemovePresenter) << command(A::EParticipantInfo)
-          << command(A::EToggleParticipantSending) << command(A::EGrantRole) << command(A::ERevokeRole)
+        c << command(A::EMuteParticipant) << command(A::EUnmuteParticipant) << command(A::EParticipantInfo)
+          << command(A::EDismissParticipant) << command(A::EGrantRole) << command(A::ERevokeRole)
           << separator() << buildSubmenu(M::EContactActions, buildContext);
         break;
     default:
@@ -642,13 +642,13 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "&Import from Directory");
     // The entries of a participant's row: its mute toggle, a message to
     // them, their dismissal and the presenter role.
-    case A::EMakePresenter:
+    case A::EMuteParticipant:
         return QCoreApplication::translate("MenuDefinitions", "&Mute");
-    case A::ERemovePresenter:
+    case A::EUnmuteParticipant:
         return QCoreApplication::translate("MenuDefinitions", "&Unmute");
     case A::EParticipantInfo:
         return QCoreApplication::translate("MenuDefinitions", "Send &Message");
-    case A::EToggleParticipantSending:
+    case A::EDismissParticipant:
         return QCoreApplication::translate("MenuDefinitions", "&Dismiss");
     case A::EGrantRole:
         return QCoreApplication::translate("MenuDefinitions", "Make &Presenter");

@@ -55,7 +55,7 @@ bool isSessionCommand(int id)
 bool isRowCommand(int id)
 {
     using namespace MenuBarActionId;
-    return id >= EMakePresenter && id <= ERevokeRole;
+    return id >= EMuteParticipant && id <= ERevokeRole;
 }
 
 // The slot of the participant actions that runs a command (null: one of
@@ -72,10 +72,10 @@ const char *participantActionsSlot(int id)
         return SLOT(muteAll());
     case EUnmuteAllParticipants:
         return SLOT(unmuteAll());
-    case EMakePresenter:
-    case ERemovePresenter:
+    case EMuteParticipant:
+    case EUnmuteParticipant:
         return SLOT(toggleForSelection());
-    case EToggleParticipantSending:
+    case EDismissParticipant:
         return SLOT(onSenderToggled());
     case EGrantRole:
         return SLOT(grantRoleFromSender());

@@ -954,11 +954,11 @@ bool ParticipantActions::offersCommand(QObject *session, QObject *participant, i
         bool grant = false;
         bool dismissEnabled = false;
         switch (commandId) {
-        case EMakePresenter:
+        case EMuteParticipant:
             return entries.muteToggle && !muted;
-        case ERemovePresenter:
+        case EUnmuteParticipant:
             return entries.muteToggle && muted;
-        case EToggleParticipantSending:
+        case EDismissParticipant:
             return entries.dismiss && !dismissText(coreSession, false, &dismissEnabled).isEmpty() && dismissEnabled;
         case EGrantRole:
         case ERevokeRole:

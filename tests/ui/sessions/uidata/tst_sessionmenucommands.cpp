@@ -44,7 +44,7 @@ namespace {
 // The session's commands on its conference, and a row's on its participant.
 const QList<int> sessionCommands{A::ELockAudioConference,   A::EUnlockAudioConference, A::EMuteAllParticipants,
                                  A::EUnmuteAllParticipants, A::EDismissAllParticipants, A::ECopyMyRoomAttendees};
-const QList<int> rowCommands{A::EMakePresenter, A::ERemovePresenter, A::EToggleParticipantSending, A::EGrantRole,
+const QList<int> rowCommands{A::EMuteParticipant, A::EUnmuteParticipant, A::EDismissParticipant, A::EGrantRole,
                              A::ERevokeRole};
 const QList<int> cardCommands{A::ESaveContact, A::ECancelContactEdit, A::EImportFromDirectory};
 
@@ -373,17 +373,17 @@ void TestSessionMenuCommands::rowCommandsAreOfferedAsTheParticipantMenuOffersThe
     const int presenter = CommsSessionParticipant::Presenter;
     const int attendee = CommsSessionParticipant::Attendee;
     QTest::newRow("attendee") << organiser << attendee << false << false
-                              << QList<int>{A::EMakePresenter, A::EToggleParticipantSending, A::EGrantRole};
+                              << QList<int>{A::EMuteParticipant, A::EDismissParticipant, A::EGrantRole};
     QTest::newRow("muted attendee") << organiser << attendee << true << false
-                                    << QList<int>{A::ERemovePresenter, A::EToggleParticipantSending, A::EGrantRole};
+                                    << QList<int>{A::EUnmuteParticipant, A::EDismissParticipant, A::EGrantRole};
     QTest::newRow("presenter") << organiser << presenter << false << false
-                               << QList<int>{A::EMakePresenter, A::EToggleParticipantSending, A::ERevokeRole};
+                               << QList<int>{A::EMuteParticipant, A::EDismissParticipant, A::ERevokeRole};
     // Roles are not handed out in rooms.
     QTest::newRow("room") << organiser << attendee << false << true
-                          << QList<int>{A::EMakePresenter, A::EToggleParticipantSending};
+                          << QList<int>{A::EMuteParticipant, A::EDismissParticipant};
     QTest::newRow("user attends") << attendee << attendee << false << false << QList<int>{};
     // A presenter may mute, but dismisses only where the core lets them.
-    QTest::newRow("user presents") << presenter << attendee << false << false << QList<int>{A::EMakePresenter};
+    QTest::newRow("user presents") << presenter << attendee << false << false << QList<int>{A::EMuteParticipant};
 }
 
 void TestSessionMenuCommands::rowCommandsAreOfferedAsTheParticipantMenuOffersThem()
@@ -421,8 +421,8 @@ void TestSessionMenuCommands::rowCommandsReachTheConference_data()
     QTest::addColumn<int>("operation");
 
     const int attendee = CommsSessionParticipant::Attendee;
-    QTest::newRow("mute") << int(A::EMakePresenter) << attendee << int(CoreConferenceControl::SetAudio);
-    QTest::newRow("dismiss") << int(A::EToggleParticipantSending) << attendee << int(CoreConferenceControl::Remove);
+    QTest::newRow("mute") << int(A::EMuteParticipant) << attendee << int(CoreConferenceControl::SetAudio);
+    QTest::newRow("dismiss") << int(A::EDismissParticipant) << attendee << int(CoreConferenceControl::Remove);
     QTest::newRow("make presenter") << int(A::EGrantRole) << attendee << int(CoreConferenceControl::GrantRole);
     QTest::newRow("revoke presenter") << int(A::ERevokeRole) << int(CommsSessionParticipant::Presenter)
                                       << int(CoreConferenceControl::RevokeRole);
@@ -449,10 +449,10 @@ void TestSessionMenuCommands::rowCommandsReachTheConference()
              CoreConferenceControl::Operation(operation));
     QVERIFY(answered.constFirst().at(1).toBool());
     switch (id) {
-    case A::EMakePresenter:
+    case A::EMuteParticipant:
         QVERIFY(participant->isMuted());
         break;
-    case A::EToggleParticipantSending:
+    case A::EDismissParticipant:
         QTRY_VERIFY(!rowParticipant(session));
         break;
     default:
@@ -467,7 +467,7 @@ void TestSessionMenuCommands::participantWhoLeavesGreysOutTheRow()
     CommunicationSession *session = startConference();
     QVERIFY(session);
     CommsSessionUiData *uiData = makeUiData(session);
-    QPointer<MenuBarItem> dismiss = entryOf(rowMenu(uiData), A::EToggleParticipantSending);
+    QPointer<MenuBarItem> dismiss = entryOf(rowMenu(uiData), A::EDismissParticipant);
     QVERIFY(dismiss && dismiss->isEnabled());
     CoreConferenceControl *control = session->roleManagement();
     const int requests = control->requestCount();
@@ -487,7 +487,7 @@ void TestSessionMenuCommands::rowTextsFollowTheLanguage()
     CommunicationSession *session = startConference();
     QVERIFY(session);
     CommsSessionUiData *uiData = makeUiData(session);
-    MenuBarItem *mute = entryOf(rowMenu(uiData), A::EMakePresenter);
+    MenuBarItem *mute = entryOf(rowMenu(uiData), A::EMuteParticipant);
     QVERIFY(mute);
     const QString text = mute->text();
     QuotingTranslator translator;
