@@ -16,15 +16,29 @@ ConferenceStateWatcher::ConferenceStateWatcher(CommunicationSession *session, QO
     }
     CHECKED_CONNECT(session, &CommunicationSession::participantsSourceChanged, this, [this] {
         followSource();
-        emit changed();
+        scheduleChange();
     });
-    CHECKED_CONNECT(session, &CommunicationSession::liveMeetingChanged, this, &ConferenceStateWatcher::changed);
+    CHECKED_CONNECT(session, &CommunicationSession::liveMeetingChanged, this, &ConferenceStateWatcher::scheduleChange);
     // The session's own pointer reads null by now: the commands see it gone.
     CHECKED_CONNECT(session, &QObject::destroyed, this, &ConferenceStateWatcher::changed);
     followSource();
 }
 
 ConferenceStateWatcher::~ConferenceStateWatcher() = default;
+
+void ConferenceStateWatcher::scheduleChange()
+{
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changePending = false;
+            emit changed();
+        },
+        Qt::QueuedConnection);
+}
 
 CommunicationSession *ConferenceStateWatcher::session() const
 {
@@ -40,10 +54,10 @@ void ConferenceStateWatcher::followSource()
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
     if (source) {
-        CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, this, &ConferenceStateWatcher::changed);
+        CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, this, &ConferenceStateWatcher::scheduleChange);
         CHECKED_CONNECT(source, &CoreParticipantsSource::controlObjectChanged, this, [this] {
             followControl();
-            emit changed();
+            scheduleChange();
         });
     }
     followControl();
@@ -58,5 +72,5 @@ void ConferenceStateWatcher::followControl()
         disconnect(m_control, nullptr, this, nullptr);
     m_control = control;
     if (control)
-        CHECKED_CONNECT(control, &CoreConferenceControl::lockedChanged, this, &ConferenceStateWatcher::changed);
+        CHECKED_CONNECT(control, &CoreConferenceControl::lockedChanged, this, &ConferenceStateWatcher::scheduleChange);
 }

@@ -6,7 +6,9 @@
 // unlocked, or the session becomes a meeting. The commands then ask again
 // whether they are offered. It follows the participants and the control
 // that the session has at each moment; a session that goes ends it all
-// with one last change.
+// with one last change, at once. Other changes are told once per pass of
+// the event loop: a conference whose participants change by the hundred
+// (everyone muted) has its commands ask once, not once per participant.
 
 #include <QObject>
 #include <QPointer>
@@ -30,10 +32,13 @@ signals:
     void changed();
 
 private:
+    // Tells of a change once the current burst of them is over.
+    void scheduleChange();
     void followSource();
     void followControl();
 
     QPointer<CommunicationSession> m_session;
     QPointer<CoreParticipantsSource> m_source;
     QPointer<CoreConferenceControl> m_control;
+    bool m_changePending = false;
 };

@@ -11,6 +11,7 @@
 #include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "menus/definitions/MenuDefinitions.h"
+#include "menus/handler/ConferenceStateWatcher.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/MenuBarActionId.h"
@@ -103,6 +104,7 @@ private slots:
     void rowCommandsReachTheConference_data();
     void rowCommandsReachTheConference();
     void participantWhoLeavesGreysOutTheRow();
+    void aBurstOfChangesIsToldOnce();
     void rowTextsFollowTheLanguage();
     void contactCardCommandsFollowTheCard_data();
     void contactCardCommandsFollowTheCard();
@@ -264,8 +266,12 @@ void TestSessionMenuCommands::sessionCommandsAreOfferedAsTheOwnMenuOffersThem()
         MenuBarItem *item = command(uiData, id);
         QVERIFY2(item, qPrintable(QString::number(id)));
         QVERIFY2(item->isVisible(), qPrintable(QString::number(id)));
-        QCOMPARE(item->isEnabled(), enabled.contains(id));
+        QTRY_COMPARE(item->isEnabled(), enabled.contains(id));
     }
+    // Checked again once every entry has had the change: an entry checked
+    // before the others changed is checked after as well.
+    for (int id : sessionCommands)
+        QCOMPARE(command(uiData, id)->isEnabled(), enabled.contains(id));
 }
 
 void TestSessionMenuCommands::sessionCommandsReachTheConference_data()
@@ -300,7 +306,7 @@ void TestSessionMenuCommands::sessionCommandsReachTheConference()
     if (id == A::ELockAudioConference) {
         // Locked, the entry that undoes it runs.
         QTRY_VERIFY(command(uiData, A::EUnlockAudioConference)->isEnabled());
-        QVERIFY(!item->isEnabled());
+        QTRY_VERIFY(!item->isEnabled());
         emit command(uiData, A::EUnlockAudioConference)->triggered(false);
         QVERIFY(answered.wait());
         QVERIFY(!control->isLocked());
@@ -409,9 +415,11 @@ void TestSessionMenuCommands::rowCommandsAreOfferedAsTheParticipantMenuOffersThe
     for (int id : rowCommands) {
         MenuBarItem *item = entryOf(row, id);
         QVERIFY2(item, qPrintable(QString::number(id)));
-        QCOMPARE(item->isVisible(), shown.contains(id));
+        QTRY_COMPARE(item->isVisible(), shown.contains(id));
         QVERIFY(item->isEnabled());
     }
+    for (int id : rowCommands)
+        QCOMPARE(entryOf(row, id)->isVisible(), shown.contains(id));
 }
 
 void TestSessionMenuCommands::rowCommandsReachTheConference_data()
@@ -440,7 +448,8 @@ void TestSessionMenuCommands::rowCommandsReachTheConference()
     CommsSessionParticipant *participant = rowParticipant(session);
     participant->setRole(role);
     MenuBarItem *item = entryOf(rowMenu(uiData), id);
-    QVERIFY(item && item->isVisible());
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible());
     CoreConferenceControl *control = session->roleManagement();
     QSignalSpy answered(control, &CoreConferenceControl::answered);
     emit item->triggered(false);
@@ -475,11 +484,26 @@ void TestSessionMenuCommands::participantWhoLeavesGreysOutTheRow()
     QVERIFY(session->participantsSource()->removeParticipant(participant->participantId()));
     // The row's entries may go with the row; while they are there they run
     // nothing.
-    if (dismiss) {
-        QVERIFY(!dismiss->isEnabled());
+    QTRY_VERIFY(!dismiss || !dismiss->isEnabled());
+    if (dismiss)
         emit dismiss->triggered(false);
-    }
     QCOMPARE(control->requestCount(), requests);
+}
+
+void TestSessionMenuCommands::aBurstOfChangesIsToldOnce()
+{
+    CommunicationSession *session = startConference();
+    QVERIFY(session);
+    CoreParticipantsSource *source = session->participantsSource();
+    for (int number = 0; number < 50; ++number)
+        source->addParticipant(QStringLiteral("Guest %1").arg(number), QString(), CommsSessionParticipant::Attendee, false);
+    ConferenceStateWatcher watcher(session, nullptr);
+    QSignalSpy changes(&watcher, &ConferenceStateWatcher::changed);
+    // Everyone muted at once: the commands ask again once, not per
+    // participant.
+    for (CommsSessionParticipant *participant : source->participants())
+        participant->setMuted(true);
+    QTRY_COMPARE(changes.count(), 1);
 }
 
 void TestSessionMenuCommands::rowTextsFollowTheLanguage()
