@@ -185,7 +185,7 @@ public:
     static QString idText(int id);
     QString nodeText(const MenuDefinitionNode &node) const;
 
-    void setMenuFlag(bool flag) override;
+    void refreshRoomTexts(bool flag) override;
 
     // The main window's tabs (a TabbedCommunicationsModel) that Close Tab,
     // Next Tab and Previous Tab act on; may be set before or after the tree
@@ -280,9 +280,12 @@ private:
     bool wireParticipantCommand(MenuBarItem *item, int id);
     bool wireContactCardCommand(MenuBarItem *item, int id);
     bool wireRoomCommand(MenuBarItem *item, int id);
-    // A command whose window is not shown yet (the own room's meeting):
-    // disabled until it is.
-    void waitForRoomService(MenuBarItem *item, int id);
+    // The room commands' parts: Open My Room through the account's room
+    // objects, Open Room through its room service, Request a Call through
+    // the main window.
+    void wireOpenMyRoom(MenuBarItem *item);
+    void wireOpenRoom(MenuBarItem *item);
+    void wireRequestCall(MenuBarItem *item);
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.
     bool forwardToRegistryAction(MenuBarItem *item, int registryId);
