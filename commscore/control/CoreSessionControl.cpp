@@ -113,6 +113,10 @@ int CoreSessionControl::startOwnRoomMeeting(const QString &roomName, const QStri
         started->setRemoteParty(roomName);
         started->setConference(true);
         started->setOwner(true);
+        // The user takes part and runs the participants, as host.
+        started->setActivePart(true);
+        started->setControlsParticipants(true);
+        started->setOwnRoom(true);
         started->setLiveMeetingSession(meeting);
     });
 }

@@ -51,7 +51,13 @@
 // and Change Picture (the own contact's commands, disabled while the
 // account's mail companion is not ready, Change Picture hidden in the
 // core's global mode) and Remove Contact (the selected contacts, asked
-// first; enabled while a contact is selected). Entries whose target is not there yet (core actions, the lists
+// first; enabled while a contact is selected). Open My Room starts the
+// account's own room, Open Room (in every window but the login windows)
+// opens it through the account's room service, shown while the provider
+// offers it and enabled while the room is neither being set up nor in use,
+// and Request a Call asks the provider through the window's
+// requestCoreCall(), enabled while the provider takes call requests; the
+// room entries' texts follow the registry's room entries. Entries whose target is not there yet (core actions, the lists
 // and sets that providers fill, commands without a receiver) stay disabled;
 // each writes one log record when the tree is built.
 

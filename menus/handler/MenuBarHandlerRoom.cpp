@@ -89,6 +89,9 @@ void MenuBarHandler::wireOpenRoom(MenuBarItem *item)
     binder->setSecondKindVote(roomVisible() || CommsCore::isGlobalMode(), this);
     // A window made while the room is being set up or in use starts disabled.
     binder->setFirstKindVote(!service->isStarting() && !service->isInUse(), this);
+    // An account without a room of its own (a meeting guest's, shown by the
+    // global mode) has nothing to open.
+    binder->setFirstKindVote(account->myRoom() != nullptr, account);
     CHECKED_CONNECT(this, &MenuWiringBase::roomVisibilityChanged, binder,
                     [this, binder](bool visible) { binder->setSecondKindVote(visible, this); });
     CHECKED_CONNECT(this, &MenuWiringBase::roomEnabledChanged, binder,

@@ -104,6 +104,7 @@ private slots:
     void openRoomWaitsWhileTheRoomIsBusy();
     void openRoomOpensTheRoomsMeeting();
     void requestCallFollowsTheProvider();
+    void roomTextsFollowTheRegistry();
 
 private:
     // A second menu bar of the window, wired with what holds now.
@@ -705,9 +706,13 @@ void TestMainWindowMenuBar::openMyRoomWithoutAnOwnRoom()
     QFETCH(bool, inService);
     QVERIFY(!account()->myRoom());
     CoreControl::setConfigurationValue(499, inService);
-    MenuBarItem *entry = itemOf(buildHandler(), MenuBarActionId::EOpenMyRoom);
+    MenuBarHandler *handler = buildHandler();
+    MenuBarItem *entry = itemOf(handler, MenuBarActionId::EOpenMyRoom);
     QVERIFY(entry);
     QCOMPARE(entry->isEnabled(), inService);
+    // Open Room has no room to open either way.
+    MenuBarItem *openRoom = itemOf(handler, MenuBarActionId::EOpenRoom);
+    QVERIFY(openRoom && !openRoom->isEnabled());
     const int before = account()->serviceBridge()->requests().count(QStringLiteral("crossLaunch"));
     entry->trigger();
     QCOMPARE(account()->serviceBridge()->requests().count(QStringLiteral("crossLaunch")), before + int(inService));
@@ -806,7 +811,7 @@ void TestMainWindowMenuBar::openRoomOpensTheRoomsMeeting()
     auto *session = sessions.at(0).at(0).value<CommunicationSession *>();
     QVERIFY(session && session->liveMeetingSession());
     QCOMPARE(session->liveMeetingSession()->name(), room->title());
-    QVERIFY(session->isOwner());
+    QVERIFY(session->isOwner() && session->isOwnRoom() && session->controlsParticipants());
     QVERIFY(!entry->isEnabled());
     // A second open while the meeting runs starts nothing.
     account()->openRoom();
@@ -834,6 +839,15 @@ void TestMainWindowMenuBar::requestCallFollowsTheProvider()
     QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
     service->setOffered(false);
     QVERIFY(!entry->isEnabled());
+}
+
+void TestMainWindowMenuBar::roomTextsFollowTheRegistry()
+{
+    const bool before = m_handler->menuFlag();
+    emit m_registry->roomActionsUpdated(!before);
+    QCOMPARE(m_handler->menuFlag(), !before);
+    emit m_registry->roomActionsUpdated(before);
+    QCOMPARE(m_handler->menuFlag(), before);
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
