@@ -463,7 +463,7 @@ CoreAlternateRoom *CoreAccount::alternateRoom() const
 void CoreAccount::openRoom()
 {
     if (!m_roomService->open())
-        LOG_CAT(3, "core") << "The own room does not open now";
+        LOG_CAT(2, "core") << "The own room does not open now";
 }
 
 bool CoreAccount::isImEnabled() const

@@ -235,6 +235,8 @@ private:
     friend class CoreCommunicationControl;
     // The meeting-guest account runs its meeting as one of these sessions.
     friend class MeetingAccount;
+    // Opening the own room while its meeting runs brings that meeting forward.
+    friend class CoreRoomService;
     // Starts a session in the given state (a CommunicationSession::State);
     // the new session's id, or 0 when the state is not one a running session
     // can have. prepare completes the session (its call, its party) before

@@ -41,9 +41,14 @@ void CoreRoomService::setInUse(bool inUse)
 
 bool CoreRoomService::open()
 {
-    if (m_starting || m_inUse) {
-        LOG_CAT(3, "core") << "The own room is" << (m_starting ? "being set up" : "in use") << "already";
+    if (m_starting) {
+        LOG_CAT(2, "core") << "The own room is being set up already";
         return false;
+    }
+    if (m_inUse) {
+        CoreSessionControl *control = m_account ? m_account->sessionControl() : nullptr;
+        LOG_CAT(2, "core") << "The own room's meeting runs already: it comes forward";
+        return control && m_session && control->requestActivation(m_session->sessionId());
     }
     if (!m_account || !m_account->myRoom() || !m_account->sessionControl()) {
         LOG_CAT(4, "core") << "The account has no own room, or no sessions, to open it in";

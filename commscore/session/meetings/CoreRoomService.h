@@ -33,9 +33,9 @@ public:
     void setInUse(bool inUse);
 
 public slots:
-    // Opens the own room's meeting; false (logged) while it is being set
-    // up or runs already, or when the account has no own room or no way to
-    // run sessions.
+    // Opens the own room's meeting, or brings it forward while it runs;
+    // false (logged) while it is being set up, or when the account has no
+    // own room or no way to run sessions.
     bool open();
 
 signals:

@@ -813,10 +813,14 @@ void TestMainWindowMenuBar::openRoomOpensTheRoomsMeeting()
     QCOMPARE(session->liveMeetingSession()->name(), room->title());
     QVERIFY(session->isOwner() && session->isOwnRoom() && session->controlsParticipants());
     QVERIFY(!entry->isEnabled());
-    // A second open while the meeting runs starts nothing.
+    // A second open while the meeting runs starts nothing: the meeting
+    // comes forward.
+    QSignalSpy forward(account()->sessionControl(), &CoreSessionControl::sessionActivationRequested);
     account()->openRoom();
     QCoreApplication::processEvents();
     QCOMPARE(sessions.count(), 1);
+    QCOMPARE(forward.count(), 1);
+    QCOMPARE(forward.at(0).at(0).value<CommunicationSession *>(), session);
     QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
     QTRY_VERIFY(entry->isEnabled());
 }
