@@ -4429,6 +4429,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>&amp;Revoke Presenter</source>
         <translation>&amp;Revoke Presenter</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>&amp;Layout</source>
+        <translation>&amp;Layout</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

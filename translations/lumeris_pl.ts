@@ -4433,6 +4433,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>&amp;Revoke Presenter</source>
         <translation>&amp;Odbierz rolę prezentera</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>&amp;Layout</source>
+        <translation>&amp;Układ</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

@@ -30,6 +30,11 @@
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
+#include "commscore/session/meetings/CoreAlternateRoom.h"
+#include "commscore/session/meetings/CoreRoom.h"
+#include "commscore/session/meetings/CoreRoomService.h"
+#include "commscore/session/meetings/CoreRoomState.h"
+#include "commscore/services/CoreCallRequestService.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -179,6 +184,11 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_propertySource = new CorePropertySource(this);
     m_dialService = new CoreDialService(this);
     m_callServiceManager = new CallServiceManager(this);
+    m_roomService = new CoreRoomService(this);
+    m_roomState = new CoreRoomState(this);
+    m_callRequestService = new CoreCallRequestService(this);
+    CHECKED_CONNECT(m_roomService, &CoreRoomService::startingChanged, this, &CoreAccount::roomStartingChanged);
+    CHECKED_CONNECT(m_roomService, &CoreRoomService::inUseChanged, this, &CoreAccount::roomInUseChanged);
     // The two call features announce the entries that wait for the user;
     // only the first has a gate for their second way.
     auto *firstFeature = new CoreCallFeature;
@@ -428,8 +438,32 @@ CoreRoom *CoreAccount::addRoom(const QString &name, const QString &address, cons
     if (m_rooms.size() == 1) {
         if (CoreItem *own = m_coreService->item(0).item())
             own->setRoomObject(room);
+        // Starting the own room opens its meeting.
+        CHECKED_CONNECT(room, &CoreRoom::started, m_roomService, &CoreRoomService::open);
     }
     return room;
+}
+
+bool CoreAccount::hasOpenableRoom() const
+{
+    return myRoom() && m_roomState->isOffered();
+}
+
+CoreAlternateRoom *CoreAccount::alternateRoom() const
+{
+    // Client configuration 499: the provider runs the user's room in its
+    // messaging service.
+    if (myRoom() || !m_configuration || !m_configuration->boolValue(499))
+        return nullptr;
+    if (!m_alternateRoom)
+        m_alternateRoom = new CoreAlternateRoom(const_cast<CoreAccount *>(this));
+    return m_alternateRoom;
+}
+
+void CoreAccount::openRoom()
+{
+    if (!m_roomService->open())
+        LOG_CAT(2, "core") << "The own room does not open now";
 }
 
 bool CoreAccount::isImEnabled() const

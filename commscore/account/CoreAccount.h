@@ -41,6 +41,10 @@ class CoreCallLogService;
 class CoreCallView;
 class CorePropertySource;
 class CoreRoom;
+class CoreAlternateRoom;
+class CoreCallRequestService;
+class CoreRoomService;
+class CoreRoomState;
 class CoreRoomDataFetcher;
 class CoreServiceBridge;
 class CoreContentControl;
@@ -223,6 +227,22 @@ public:
     CoreRoom *myRoom() const;
     CoreRoom *roomObject(int index) const;
     QList<CoreRoom *> rooms() const { return m_rooms; }
+    // Opening the own room from the menus: the room service that opens it,
+    // the state object whose changed signal tells that the room check may
+    // answer otherwise, and the check itself (the account has its own room
+    // and the provider offers it). openRoom opens it through the service;
+    // roomStartingChanged and roomInUseChanged follow the service. All made
+    // with the account, never null.
+    CoreRoomService *roomService() const { return m_roomService; }
+    CoreRoomState *roomState() const { return m_roomState; }
+    bool hasOpenableRoom() const;
+    // Where the provider runs the user's room in its messaging service
+    // (client configuration 499) and the account has no room of its own:
+    // that room (made on first use, owned by the account); null otherwise.
+    CoreAlternateRoom *alternateRoom() const;
+    // Asks the provider to call the user (made with the account, never
+    // null; offered as the provider file says).
+    CoreCallRequestService *callRequestService() const { return m_callRequestService; }
     // The link to the messaging service's own client, the core's clock and
     // the view of the current call; owned by the account, never null.
     CoreServiceBridge *serviceBridge() const { return m_serviceBridge; }
@@ -499,8 +519,13 @@ signals:
     // no longer lets guests in).
     void guestLinkCopied();
     void guestLinkReset();
+    // The own room's meeting is being set up, or runs (the room service).
+    void roomStartingChanged(bool starting);
+    void roomInUseChanged(bool inUse);
 
 public slots:
+    // Opens the own room (the room service); logged when it cannot.
+    void openRoom();
     // The desktop session ends: the account signs off at once.
     void onSessionEnding();
     void onNotice(const QString &text);
@@ -587,6 +612,10 @@ private:
     CoreFilePolicy *m_filePolicy = nullptr;
     CoreConversationOpener *m_conversationOpener = nullptr;
     QList<CoreRoom *> m_rooms;
+    CoreRoomService *m_roomService = nullptr;
+    CoreRoomState *m_roomState = nullptr;
+    mutable CoreAlternateRoom *m_alternateRoom = nullptr;
+    CoreCallRequestService *m_callRequestService = nullptr;
     CoreServiceBridge *m_serviceBridge = nullptr;
     CoreContentControl *m_contentControl = nullptr;
     CoreTimestampSource *m_timestampSource = nullptr;

@@ -10,7 +10,10 @@
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CallRemoteParty.h"
+#include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreParticipantsSource.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/services/CoreTextServices.h"
@@ -91,6 +94,31 @@ int CoreSessionControl::startSession(int state, const std::function<void(Communi
     if (m_sessions.contains(session) && !recordHolds)
         emit sessionWindowRequested(session, true, 0);
     return sessionId;
+}
+
+int CoreSessionControl::startOwnRoomMeeting(const QString &roomName, const QString &meetingId)
+{
+    const auto *account = qobject_cast<const CoreAccount *>(parent());
+    const QString ownName = account ? account->displayName() : QString();
+    return startSession(CommunicationSession::Connected, [roomName, meetingId, ownName](CommunicationSession *started) {
+        // The session does not own its meeting: the meeting goes with it.
+        auto *meeting = new LiveMeetingSession(started);
+        meeting->setName(roomName);
+        meeting->setMeetingId(meetingId);
+        auto *participants = new CoreParticipantsSource(QStringLiteral("room-%1").arg(meetingId));
+        meeting->addParticipant(QStringLiteral("own"), ownName, true, true);
+        participants->addParticipant(QString(), QString(), CommsSessionParticipant::Organiser, true);
+        started->setParticipantsSource(participants);
+        meeting->setState(LiveMeetingSession::Joined);
+        started->setRemoteParty(roomName);
+        started->setConference(true);
+        started->setOwner(true);
+        // The user takes part and runs the participants, as host.
+        started->setActivePart(true);
+        started->setControlsParticipants(true);
+        started->setOwnRoom(true);
+        started->setLiveMeetingSession(meeting);
+    });
 }
 
 namespace {

@@ -43,6 +43,10 @@ public:
     // session's id.
     // video: the call carries video (a video call type) from its start.
     int startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video = false);
+    // The user opens their own room: a connected live meeting session named
+    // after the room, with the user as its owner and, so far, its only
+    // participant. Answers the session's id.
+    int startOwnRoomMeeting(const QString &roomName, const QString &meetingId);
     // A chat with a contact: the running session that holds the contact's
     // chat comes forward (sessionActivationRequested); otherwise a new
     // session, without a call, shows the account's conversation with the
@@ -231,6 +235,8 @@ private:
     friend class CoreCommunicationControl;
     // The meeting-guest account runs its meeting as one of these sessions.
     friend class MeetingAccount;
+    // Opening the own room while its meeting runs brings that meeting forward.
+    friend class CoreRoomService;
     // Starts a session in the given state (a CommunicationSession::State);
     // the new session's id, or 0 when the state is not one a running session
     // can have. prepare completes the session (its call, its party) before

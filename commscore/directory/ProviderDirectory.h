@@ -177,6 +177,9 @@ public:
     // The address of the messaging service's home hub page of the account;
     // empty when the provider offers none (or no http or https one).
     QString serviceHomeHub(const QString &userName) const;
+    // Whether the provider calls the user on request ("callRequests";
+    // false when the entry does not say).
+    bool offersCallRequests(const QString &userName) const;
     // The ids of the account's contacts that assist the executive whose
     // calls the user takes, in the file's order; an id that names no
     // contact of the account, or repeats, is left out.
@@ -237,6 +240,7 @@ private:
         QHash<int, QVariant> context;
         QString pickupText;
         QString serviceHomeHub;
+        bool callRequests = false;
         QVector<Room> rooms;
         QVector<ScriptedEvent> events;
         ProviderCallServices callServices;

@@ -59,7 +59,10 @@
 #include "commscore/services/CoreTextServices.h"
 #include "commscore/services/callservices/VoiceMailService.h"
 #include "commscore/provider/ProviderHubPage.h"
+#include "commscore/services/CoreCallRequestService.h"
 #include "commscore/services/CoreChoiceService.h"
+#include "commscore/session/meetings/CoreRoomService.h"
+#include "commscore/session/meetings/CoreRoomState.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/services/CoreServiceBridge.h"
 #include "commscore/session/calls/Call.h"
@@ -135,7 +138,8 @@ enum class Kind {
     MeetingMethod,    // "computer", "call-me", "dial-in", "no-audio" or "room-system"
     IntegrationFault, // "none", "prepare" or "enable": what of the mail integration fails
     Feature,          // "first" or "second": one of the account's two call features
-    EntryKind         // the kind of a pending entry, a whole number from 1 to 9
+    EntryKind,        // the kind of a pending entry, a whole number from 1 to 9
+    RoomActivity      // "free", "starting" or "in-use"
 };
 
 // The separators of the list arguments.
@@ -179,6 +183,12 @@ const QVector<Entry> &table()
         {"remove-contact", {{"contact", Kind::Contact}}, "the provider removes one of your contacts"},
         {"room-state", {{"state", Kind::Code}},
          "your own room's state: 1 usable, any other number not (a hub of sessions tied to the room follows it)"},
+        {"open-room", {{"state", Kind::OnOff}},
+         "the provider offers (on) or withdraws (off) your own room to be opened from the menus (Open Room)"},
+        {"room-activity", {{"state", Kind::RoomActivity}},
+         "your own room is free, being set up (starting) or in use (in-use): Open Room is disabled while it is not free"},
+        {"call-requests", {{"state", Kind::OnOff}},
+         "the provider takes requests to call you (on; Request a Call) or takes none (off)"},
         {"hub-page", {{"state", Kind::OnOff}},
          "the provider's hub page of sessions, a test page on this machine that lists what it receives, is served (on) or not (off)"},
         {"web-button-page", {{"state", Kind::OnOff}},
@@ -648,6 +658,10 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::MeetingRole:
         if (value != QLatin1String("owner") && value != QLatin1String("guest"))
             return QStringLiteral("the %1 is neither \"owner\" nor \"guest\"").arg(argument);
+        break;
+    case Kind::RoomActivity:
+        if (value != QLatin1String("free") && value != QLatin1String("starting") && value != QLatin1String("in-use"))
+            return QStringLiteral("the %1 is none of free, starting and in-use").arg(argument);
         break;
     case Kind::MeetingMethod:
         if (meetingMethod(value) < 0)
@@ -1325,6 +1339,16 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!call)
             return QStringLiteral("the session has no call");
         call->setOwnVideoStopped(second == QLatin1String("off"));
+        done = true;
+    } else if (name == QLatin1String("open-room")) {
+        account->roomState()->setOffered(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("room-activity")) {
+        account->roomService()->setStarting(first == QLatin1String("starting"));
+        account->roomService()->setInUse(first == QLatin1String("in-use"));
+        done = true;
+    } else if (name == QLatin1String("call-requests")) {
+        account->callRequestService()->setOffered(first == QLatin1String("on"));
         done = true;
     } else if (name == QLatin1String("room-options")) {
         account->choiceService()->setRoomOptionsOffered(first == QLatin1String("on"));

@@ -1,4 +1,5 @@
 #include "commscore/session/CoreSession.h"
+#include "commscore/services/CoreCallRequestService.h"
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
@@ -282,6 +283,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         CoreDirectoryLookup::addEntry(entry.id, entry.address, entry.displayName);
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
+    m_account->callRequestService()->setOffered(provider.offersCallRequests(userName));
     ProviderScript::start(provider.events(userName), m_account);
     // What the subscriber changed at the provider before goes over the
     // provider file's data.

@@ -447,9 +447,12 @@ QString MenuDefinitions::textFor(int id)
     case M::ECommunications:
     case M::ESession:
         return QCoreApplication::translate("MenuDefinitions", "C&ommunications", "menu title");
-    case M::EMeetingView:
     case M::EView:
         return QCoreApplication::translate("MenuDefinitions", "&View", "menu title");
+    case M::EMeetingView:
+        // The meeting window's bar has the View menu too: this one arranges
+        // the window's content (full screen, the participants).
+        return QCoreApplication::translate("MenuDefinitions", "&Layout");
     case M::EMeetingCall:
         return QCoreApplication::translate("MenuDefinitions", "&Meeting", "menu title");
     case M::EContactCard:

@@ -112,6 +112,9 @@ MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinition
                                        menuHandler ? menuHandler->textFieldActions() : nullptr, controller);
     handler->m_contextMenuHandler = menuHandler;
     handler->setMainWindow(controller);
+    // The room entries' texts follow the registry's room entries.
+    if (ActionRegistry *registry = handler->actionRegistry())
+        CHECKED_CONNECT(registry, &ActionRegistry::roomActionsUpdated, handler, &MenuBarHandler::refreshRoomTexts);
     return handler;
 }
 
@@ -741,10 +744,6 @@ const char *MenuBarHandler::pendingReceiverOf(int id)
 {
     using namespace MenuBarActionId;
     switch (id) {
-    case EOpenRoom:
-        return "the account's room service";
-    case ERequestCall:
-        return "the core call request of the main window";
     default:
         return nullptr;
     }
@@ -926,25 +925,12 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     return true;
 }
 
-void MenuBarHandler::waitForRoomService(MenuBarItem *item, int id)
-{
-    // What this command opens (the own room's meeting) has no receiver in
-    // the main window yet: it is offered disabled, not as an entry that
-    // does nothing.
-    item->stateBinder()->setFirstKindVote(false, this);
-    item->setKeySequence(QKeySequence());
-    LOG(2) << "Menu command" << id << "stays disabled: it waits for the room service";
-}
-
 void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
 {
     using namespace MenuBarActionId;
     if (wireContextMenuCommand(item, id))
         return;
     switch (id) {
-    case EOpenMyRoom:
-        waitForRoomService(item, id);
-        return;
     case EExit:
     case ESignOut: {
         QAction *action = m_registry ? m_registry->action(id == EExit ? ActionRegistry::ActionExit
@@ -1401,9 +1387,9 @@ QString MenuBarHandler::nodeText(const MenuDefinitionNode &node) const
     }
 }
 
-void MenuBarHandler::setMenuFlag(bool flag)
+void MenuBarHandler::refreshRoomTexts(bool flag)
 {
-    MenuWiringBase::setMenuFlag(flag);
+    MenuWiringBase::refreshRoomTexts(flag);
     if (MenuBarItem *room = items().value(MenuBarMenuId::EMyRoom)) {
         setItemText(room);
         if (MenuModel *entries = room->menuModel()) {

@@ -51,7 +51,13 @@
 // and Change Picture (the own contact's commands, disabled while the
 // account's mail companion is not ready, Change Picture hidden in the
 // core's global mode) and Remove Contact (the selected contacts, asked
-// first; enabled while a contact is selected). Entries whose target is not there yet (core actions, the lists
+// first; enabled while a contact is selected). Open My Room starts the
+// account's own room, Open Room (in every window but the login windows)
+// opens it through the account's room service, shown while the provider
+// offers it and enabled while the room is neither being set up nor in use,
+// and Request a Call asks the provider through the window's
+// requestCoreCall(), enabled while the provider takes call requests; the
+// room entries' texts follow the registry's room entries. Entries whose target is not there yet (core actions, the lists
 // and sets that providers fill, commands without a receiver) stay disabled;
 // each writes one log record when the tree is built.
 
@@ -189,7 +195,7 @@ public:
     static QString idText(int id);
     QString nodeText(const MenuDefinitionNode &node) const;
 
-    void setMenuFlag(bool flag) override;
+    void refreshRoomTexts(bool flag) override;
 
     // The main window's tabs (a TabbedCommunicationsModel) that Close Tab,
     // Next Tab and Previous Tab act on; may be set before or after the tree
@@ -284,9 +290,12 @@ private:
     bool wireParticipantCommand(MenuBarItem *item, int id);
     bool wireContactCardCommand(MenuBarItem *item, int id);
     bool wireRoomCommand(MenuBarItem *item, int id);
-    // A command whose window is not shown yet (the own room's meeting):
-    // disabled until it is.
-    void waitForRoomService(MenuBarItem *item, int id);
+    // The room commands' parts: Open My Room through the account's room
+    // objects, Open Room through its room service, Request a Call through
+    // the main window.
+    void wireOpenMyRoom(MenuBarItem *item);
+    void wireOpenRoom(MenuBarItem *item);
+    void wireRequestCall(MenuBarItem *item);
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.
     bool forwardToRegistryAction(MenuBarItem *item, int registryId);

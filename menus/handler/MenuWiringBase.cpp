@@ -1,6 +1,7 @@
 #include "menus/handler/MenuWiringBase.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/session/meetings/CoreRoomService.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/model/ActionRegistry.h"
@@ -153,34 +154,46 @@ constexpr int roomMenuConfiguration = 215;
 
 } // namespace
 
-void MenuWiringBase::refreshCommandEnabledVote()
+bool MenuWiringBase::roomVisible() const
+{
+    CoreAccount *account = coreContext();
+    const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    return configuration && configuration->boolValue(roomsOfferedConfiguration)
+        && configuration->boolValue(roomMenuConfiguration) && account->hasOpenableRoom();
+}
+
+void MenuWiringBase::refreshRoomVisibility()
+{
+    if (!coreContext()) {
+        LOG(4) << "No account to decide whether Open Room shows";
+        return;
+    }
+    emit roomVisibilityChanged(roomVisible());
+}
+
+// Both states share one vote: a state that ends does not enable the entry
+// while the other one still holds.
+void MenuWiringBase::updateRoomEnabledFromFirstState(bool state)
 {
     CoreAccount *account = coreContext();
     if (!account) {
-        LOG(4) << "No account to decide whether the room command can run";
+        LOG(4) << "No account for Open Room's state while the room is set up";
         return;
     }
-    const CoreConfiguration *configuration = account->configuration();
-    const bool enabled = configuration && configuration->boolValue(roomsOfferedConfiguration)
-        && configuration->boolValue(roomMenuConfiguration) && account->myRoom();
-    emit commandEnabledVote(enabled);
+    emit roomEnabledChanged(!state && !account->roomService()->isInUse());
 }
 
-void MenuWiringBase::onCommandHidden(bool hidden)
+void MenuWiringBase::updateRoomEnabledFromSecondState(bool state)
 {
-    if (!coreContext()) {
-        LOG(4) << "No account for the room command's visibility";
+    CoreAccount *account = coreContext();
+    if (!account) {
+        LOG(4) << "No account for Open Room's state while the room is in use";
         return;
     }
-    emit commandVisibleVote(!hidden);
+    emit roomEnabledChanged(!state && !account->roomService()->isStarting());
 }
 
-void MenuWiringBase::onCommandHiddenAlt(bool hidden)
-{
-    onCommandHidden(hidden);
-}
-
-void MenuWiringBase::setMenuFlag(bool flag)
+void MenuWiringBase::refreshRoomTexts(bool flag)
 {
     m_menuFlag = flag;
 }

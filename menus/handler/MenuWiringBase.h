@@ -56,8 +56,12 @@ public:
     QObject *hostWindow() const;
     // The combined state of the dual-state command.
     bool dualState() const { return m_dualState; }
-    // The core's menu flag that the room entries' texts follow.
+    // The registry's last word on the room entries (refreshRoomTexts).
     bool menuFlag() const { return m_menuFlag; }
+    // Whether Open Room shows: the provider offers rooms (configuration 212
+    // and 215) and the account's room check passes; false without an
+    // account.
+    bool roomVisible() const;
 
     // Holds the window's text-field actions handler; with disconnectOld the
     // earlier one's connections to this object are cut first. A handler
@@ -79,21 +83,24 @@ public slots:
     // Forgets the text-field actions handler when it is the object (or,
     // without one, the sender) that goes.
     void onObjectDestroyed(QObject *object = nullptr);
-    // Announces through commandEnabledVote whether the room command can run
-    // now: the provider offers rooms (configuration 212 and 215) and the
-    // account has one. Without an account: logged, nothing announced.
-    void refreshCommandEnabledVote();
-    // The room command's visibility, from a signal that tells whether it is
-    // hidden: announced negated through commandVisibleVote.
-    void onCommandHidden(bool hidden);
-    void onCommandHiddenAlt(bool hidden);
-    // Replaces the menu flag; a handler with texts gives the room entries
-    // their texts again.
-    virtual void setMenuFlag(bool flag);
+    // Announces through roomVisibilityChanged whether Open Room shows: the
+    // provider offers rooms (configuration 212 and 215) and the account's
+    // room check passes. Without an account: logged, nothing announced.
+    void refreshRoomVisibility();
+    // Open Room is enabled while neither of the account's room states (the
+    // room being set up, the room in use) holds: each announces through
+    // roomEnabledChanged that its state ended only while the other one does
+    // not hold either. Without an account: logged, nothing announced.
+    void updateRoomEnabledFromFirstState(bool state);
+    void updateRoomEnabledFromSecondState(bool state);
+    // Gives the room entries (the room submenu and Open My Room) their texts
+    // again after the registry worked its room entries out again; the flag
+    // (the own contact meets on the messaging platform) is kept.
+    virtual void refreshRoomTexts(bool flag);
 
 signals:
-    void commandEnabledVote(bool enabled);
-    void commandVisibleVote(bool visible);
+    void roomVisibilityChanged(bool visible);
+    void roomEnabledChanged(bool enabled);
     void tabSourceChanged(QObject *tabSource);
 
 protected:

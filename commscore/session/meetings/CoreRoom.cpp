@@ -28,10 +28,10 @@ void CoreRoom::setGuestLobbyEnabled(bool on)
     g_roomGuestLobbyEnabled = on;
 }
 
-void CoreRoom::start()
+void CoreRoom::start(const QString &meetingId)
 {
     ++m_startCount;
-    LOG_CAT(2, "core") << "The own room starts";
+    LOG_CAT(2, "core") << "The own room starts" << (meetingId.isEmpty() ? "its own meeting" : "a given meeting");
     emit started();
 }
 

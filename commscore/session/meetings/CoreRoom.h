@@ -62,8 +62,10 @@ public:
     int confirmCount() const { return m_confirmCount; }
 
 public slots:
-    // Opens the room as its host.
-    void start();
+    // Opens the room as its host (its meeting: the account's room service
+    // runs it), in the meeting of that id where one is given; an empty id
+    // is the room's own meeting, the only one the simulated provider runs.
+    virtual void start(const QString &meetingId = QString());
     // The user agreed to the room's notice.
     virtual void confirm();
 

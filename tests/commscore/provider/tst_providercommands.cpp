@@ -48,6 +48,9 @@
 #include "commscore/extensions/CoreExtensionList.h"
 #include "commscore/extensions/CoreMailIntegration.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/services/CoreCallRequestService.h"
+#include "commscore/session/meetings/CoreRoomService.h"
+#include "commscore/session/meetings/CoreRoomState.h"
 #include "commscore/session/CommsSessionParticipant.h"
 #include "commscore/session/CoreConferenceControl.h"
 #include "commscore/services/CoreChoiceService.h"
@@ -381,6 +384,10 @@ void TestProviderCommands::check_data()
     QTest::newRow("own video off") << "own-video" << QStringList{"1", "off"} << "";
     QTest::newRow("meeting as host") << "meeting" << QStringList{"host"} << "neither";
     QTest::newRow("room options maybe") << "room-options" << QStringList{"maybe"} << "neither";
+    QTest::newRow("open room maybe") << "open-room" << QStringList{"maybe"} << "neither";
+    QTest::newRow("room in use") << "room-activity" << QStringList{"in-use"} << "";
+    QTest::newRow("room busy") << "room-activity" << QStringList{"busy"} << "none of free, starting and in-use";
+    QTest::newRow("call requests off") << "call-requests" << QStringList{"off"} << "";
     QTest::newRow("meeting method dial-in") << "meeting-method" << QStringList{"1", "dial-in"} << "";
     QTest::newRow("meeting method by number") << "meeting-method" << QStringList{"1", "2"} << "none of computer";
     QTest::newRow("record shows as a popup") << "record-show" << QStringList{"1", "popup"} << "none of tab";
@@ -1022,6 +1029,22 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QVERIFY(account()->choiceService()->hasRoomOptions());
     QCOMPARE(ProviderCommands::run("room-options", {"off"}), QString());
     QVERIFY(!account()->choiceService()->hasRoomOptions());
+
+    QCOMPARE(ProviderCommands::run("open-room", {"off"}), QString());
+    QVERIFY(!account()->roomState()->isOffered());
+    QCOMPARE(ProviderCommands::run("open-room", {"on"}), QString());
+    QVERIFY(account()->roomState()->isOffered());
+    CoreRoomService *room = account()->roomService();
+    QCOMPARE(ProviderCommands::run("room-activity", {"starting"}), QString());
+    QVERIFY(room->isStarting() && !room->isInUse());
+    QCOMPARE(ProviderCommands::run("room-activity", {"in-use"}), QString());
+    QVERIFY(!room->isStarting() && room->isInUse());
+    QCOMPARE(ProviderCommands::run("room-activity", {"free"}), QString());
+    QVERIFY(!room->isStarting() && !room->isInUse());
+    QCOMPARE(ProviderCommands::run("call-requests", {"on"}), QString());
+    QVERIFY(account()->callRequestService()->isOffered());
+    QCOMPARE(ProviderCommands::run("call-requests", {"off"}), QString());
+    QVERIFY(!account()->callRequestService()->isOffered());
 
     QCOMPARE(ProviderCommands::run("service-home", {"on"}), QString());
     QVERIFY(CoreNavigation::serviceHomeAvailable());

@@ -40,6 +40,8 @@ private slots:
     void onlyRegularFilesOfASaneSizeAreRead();
     void aLargeAccountsFileIsRead();
     void applicationModeOverride();
+    void callRequestsComeFromTheAccountEntry_data();
+    void callRequestsComeFromTheAccountEntry();
 
 private:
     QString writeFile(const QByteArray &contents);
@@ -290,6 +292,40 @@ void TestCoreConfiguration::applicationModeOverride()
     QCOMPARE(CommsCore::applicationMode(), 3);
     CoreControl::reset();
     QCOMPARE(CommsCore::applicationMode(), 0);
+}
+
+void TestCoreConfiguration::callRequestsComeFromTheAccountEntry_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<bool>("offered");
+    // An empty file: the shipped one, whose demo account offers them.
+    QTest::newRow("shipped demo account") << QByteArray() << demoUserName << true;
+    QTest::newRow("entry without the key")
+        << QByteArray(R"({ "accounts": [ { "userName": "sam@lumeris.test", "password": "pw-of-sam-1" } ] })")
+        << QStringLiteral("sam@lumeris.test") << false;
+    QTest::newRow("entry that offers them")
+        << QByteArray(R"({ "accounts": [ { "userName": "sam@lumeris.test", "password": "pw-of-sam-1",
+                                           "callRequests": true } ] })")
+        << QStringLiteral("sam@lumeris.test") << true;
+    QTest::newRow("not a bool")
+        << QByteArray(R"({ "accounts": [ { "userName": "sam@lumeris.test", "password": "pw-of-sam-1",
+                                           "callRequests": "yes" } ] })")
+        << QStringLiteral("sam@lumeris.test") << false;
+}
+
+void TestCoreConfiguration::callRequestsComeFromTheAccountEntry()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, userName);
+    QFETCH(bool, offered);
+    if (!file.isEmpty()) {
+        const QString path = writeFile(file);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(CoreControl::loadProviderFile(path));
+    }
+    QVERIFY(CoreProcessState::instance()->provider().hasAccount(userName));
+    QCOMPARE(CoreProcessState::instance()->provider().offersCallRequests(userName), offered);
 }
 
 QTEST_GUILESS_MAIN(TestCoreConfiguration)

@@ -1498,7 +1498,7 @@ void TestMenuBarHandler::menuFlagRetitlesTheRoomEntriesQuietly()
     const QString title = room->text();
 
     MemoryLogAppender log;
-    handler->setMenuFlag(true);
+    handler->refreshRoomTexts(true);
     for (const LogEntry &record : log.entries())
         QVERIFY2(record.level < 4, qPrintable(record.message));
     QCOMPARE(room->text(), title);

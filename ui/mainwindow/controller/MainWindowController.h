@@ -424,6 +424,9 @@ public slots:
     void deleteSelectedContacts();
     bool setAlwaysOnTopAndRemember(bool onTop = true);
     void startMyRoom();
+    // Asks the provider to call the user on the account's own address
+    // (Request a Call); logged when the account takes no call requests.
+    void requestCoreCall();
     void clearActiveSelection(int ignored = 0);
     void deleteVoiceMails();
     // The call history with one of its lists (a TimelineFilter).

@@ -7,6 +7,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/sources/CoreTimestampSource.h"
 #include "commscore/CoreItem.h"
+#include "commscore/services/CoreCallRequestService.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceBridge.h"
 #include "commscore/services/CoreServiceRef.h"
@@ -83,6 +84,18 @@ void MainWindowController::startMyRoom()
         room->start();
     }
     LOG(0) << "Starting the own room: end";
+}
+
+void MainWindowController::requestCoreCall()
+{
+    CoreCallRequestService *service = m_coreContext ? m_coreContext->callRequestService() : nullptr;
+    if (!service) {
+        LOG(4) << "No account to request a call from";
+        return;
+    }
+    // The provider calls the user where the account is reached.
+    if (!service->requestCall(m_coreContext->userName()))
+        LOG(4) << "The provider took no call request";
 }
 
 void MainWindowController::crossLaunchRoom()

@@ -18,6 +18,7 @@
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
@@ -37,6 +38,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QRect>
 
 namespace {
@@ -171,6 +173,20 @@ void CommunicationsWindow::wireMeetingMenu()
             if (m_sessionUiData)
                 m_sessionUiData->setPreviewing(false);
         });
+    // Each shows by the preview's state: Show while there is no preview,
+    // Hide while there is one.
+    const QPointer<MenuBarItem> show = entry(MenuBarActionId::EShowVideoPreview);
+    const QPointer<MenuBarItem> hide = entry(MenuBarActionId::EHideVideoPreview);
+    const auto followPreview = [this, show, hide](bool previewing) {
+        if (show)
+            show->stateBinder()->setSecondKindVote(!previewing, this);
+        if (hide)
+            hide->stateBinder()->setSecondKindVote(previewing, this);
+    };
+    if (m_sessionUiData) {
+        followPreview(m_sessionUiData->previewing());
+        CHECKED_CONNECT(m_sessionUiData.data(), &CommsSessionUiData::previewingChanged, this, followPreview);
+    }
     // Ending the meeting leaves it as the page's own control does.
     if (MenuBarItem *end = entry(MenuBarActionId::EEndMeeting))
         CHECKED_CONNECT(end, &MenuBarItem::triggered, this, [this] { leave(); });

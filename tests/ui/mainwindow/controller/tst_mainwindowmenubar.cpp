@@ -19,7 +19,15 @@
 #include "commscore/model/CoreListRoles.h"
 #include "commscore/model/CoreWrapperModel.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/services/CoreCallRequestService.h"
+#include "commscore/services/CoreServiceBridge.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/meetings/CoreRoom.h"
+#include "commscore/session/meetings/CoreRoomService.h"
+#include "commscore/session/meetings/CoreRoomState.h"
+#include "commscore/session/meetings/LiveMeetingSession.h"
+#include "commscore/CommsCore.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/TimelineEntry.h"
@@ -88,8 +96,34 @@ private slots:
     void historyCommandsActOnTheTimeline_data();
     void historyCommandsActOnTheTimeline();
     void clearingAskedWhileTheWindowGoes();
+    void openMyRoomWithoutAnOwnRoom_data();
+    void openMyRoomWithoutAnOwnRoom();
+    void openMyRoomStartsTheOwnRoom();
+    void openRoomShowsWhileOffered_data();
+    void openRoomShowsWhileOffered();
+    void openRoomWaitsWhileTheRoomIsBusy();
+    void openRoomOpensTheRoomsMeeting();
+    void requestCallFollowsTheProvider();
+    void roomTextsFollowTheRegistry();
 
 private:
+    // A second menu bar of the window, wired with what holds now.
+    MenuBarHandler *buildHandler()
+    {
+        auto *handler = MenuBarHandler::MenuBarHandlerForMainWindow(
+            MenuDefinitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet), m_menuHandler,
+            m_controller.get());
+        handler->initialise();
+        return handler;
+    }
+    static MenuBarItem *itemOf(MenuBarHandler *handler, int id)
+    {
+        return qobject_cast<MenuBarItem *>(handler->getMenuItem(id));
+    }
+    // The account's own room, added once: the account starts without one.
+    CoreRoom *ownRoom();
+    CoreAccount *account() const { return m_core.session()->account(); }
+
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
     Contact *selectNewContact(const QString &name, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     MenuBarItem *removeContactEntry();
@@ -143,6 +177,13 @@ void TestMainWindowMenuBar::init()
 
 void TestMainWindowMenuBar::cleanup()
 {
+    for (int id : {212, 215, 499})
+        CoreControl::setConfigurationValue(id, QVariant());
+    CoreControl::setGlobalMode(false);
+    account()->roomState()->setOffered(true);
+    account()->roomService()->setStarting(false);
+    account()->roomService()->setInUse(false);
+    account()->callRequestService()->setOffered(false);
     m_controller.reset();
     m_handler = nullptr;
     m_menuHandler = nullptr;
@@ -242,11 +283,7 @@ void TestMainWindowMenuBar::alwaysOnTopFollowsTheWindow()
 void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("request a call") << int(MenuBarActionId::ERequestCall);
     QTest::newRow("special entry of the redial list") << 211;
-    // What this opens (the own room's meeting) is not shown yet: disabled,
-    // not enabled and silent, and no key runs it.
-    QTest::newRow("open my room") << int(MenuBarActionId::EOpenMyRoom);
 }
 
 void TestMainWindowMenuBar::waitingEntriesStayDisabled()
@@ -255,13 +292,6 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled()
     MenuBarItem *entry = item(id);
     QVERIFY(entry);
     QVERIFY(!entry->isEnabled());
-    if (id == MenuBarActionId::ERequestCall || id == 211)
-        return;
-    QVERIFY(entry->keySequence(true).isEmpty());
-    const int tabsBefore = m_manager->tabbedCommunicationsModel()->count();
-    emit entry->deferredTrigger();
-    QCoreApplication::processEvents();
-    QCOMPARE(m_manager->tabbedCommunicationsModel()->count(), tabsBefore);
 }
 
 void TestMainWindowMenuBar::creationEntriesOpenCreationTabs_data()
@@ -651,6 +681,177 @@ void TestMainWindowMenuBar::clearingAskedWhileTheWindowGoes()
     QTest::qWait(20);
     QCOMPARE(timeline->count(), before);
     closeMessageBoxes();
+}
+
+CoreRoom *TestMainWindowMenuBar::ownRoom()
+{
+    if (!account()->myRoom())
+        CoreControl::addRoom(QStringLiteral("Morgan's Room"), QStringLiteral("https://meet.lumeris.test/morgan"),
+                             QStringLiteral("+1 555 0111"), QStringLiteral("271828"));
+    return account()->myRoom();
+}
+
+// Without a room of its own the account may still have its room in the
+// messaging service; with neither the entry is disabled, not one that does
+// nothing. Runs before any test gives the account its own room.
+void TestMainWindowMenuBar::openMyRoomWithoutAnOwnRoom_data()
+{
+    QTest::addColumn<bool>("inService");
+    QTest::newRow("in the messaging service") << true;
+    QTest::newRow("nowhere") << false;
+}
+
+void TestMainWindowMenuBar::openMyRoomWithoutAnOwnRoom()
+{
+    QFETCH(bool, inService);
+    QVERIFY(!account()->myRoom());
+    CoreControl::setConfigurationValue(499, inService);
+    MenuBarHandler *handler = buildHandler();
+    MenuBarItem *entry = itemOf(handler, MenuBarActionId::EOpenMyRoom);
+    QVERIFY(entry);
+    QCOMPARE(entry->isEnabled(), inService);
+    // Open Room has no room to open either way.
+    MenuBarItem *openRoom = itemOf(handler, MenuBarActionId::EOpenRoom);
+    QVERIFY(openRoom && !openRoom->isEnabled());
+    const int before = account()->serviceBridge()->requests().count(QStringLiteral("crossLaunch"));
+    entry->trigger();
+    QCOMPARE(account()->serviceBridge()->requests().count(QStringLiteral("crossLaunch")), before + int(inService));
+}
+
+void TestMainWindowMenuBar::openMyRoomStartsTheOwnRoom()
+{
+    CoreRoom *room = ownRoom();
+    QVERIFY(room);
+    // The account's own room wins over the one in the messaging service.
+    CoreControl::setConfigurationValue(499, true);
+    MenuBarItem *entry = itemOf(buildHandler(), MenuBarActionId::EOpenMyRoom);
+    QVERIFY(entry && entry->isEnabled());
+    QSignalSpy started(room, &CoreRoom::started);
+    const int crossLaunches = account()->serviceBridge()->requests().count(QStringLiteral("crossLaunch"));
+    entry->trigger();
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(account()->serviceBridge()->requests().count(QStringLiteral("crossLaunch")), crossLaunches);
+    // Starting the room opens its meeting.
+    QTRY_VERIFY(account()->roomService()->isInUse());
+    QVERIFY(CoreControl::endCommunicationSession(account()->roomService()->sessionId()));
+    QTRY_VERIFY(!account()->roomService()->isInUse());
+}
+
+void TestMainWindowMenuBar::openRoomShowsWhileOffered_data()
+{
+    QTest::addColumn<bool>("roomsOffered");
+    QTest::addColumn<bool>("roomMenu");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("globalMode");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("offered") << true << true << true << false << true;
+    QTest::newRow("no rooms at the provider") << false << true << true << false << false;
+    QTest::newRow("rooms not in the menus") << true << false << true << false << false;
+    QTest::newRow("withdrawn") << true << true << false << false << false;
+    QTest::newRow("withdrawn in the global mode") << true << true << false << true << true;
+}
+
+// Open Room shows while the provider offers rooms and the room; the global
+// mode shows it at first, and the next change of the offer decides alone.
+void TestMainWindowMenuBar::openRoomShowsWhileOffered()
+{
+    QFETCH(bool, roomsOffered);
+    QFETCH(bool, roomMenu);
+    QFETCH(bool, offered);
+    QFETCH(bool, globalMode);
+    QFETCH(bool, shown);
+    QVERIFY(ownRoom());
+    CoreControl::setConfigurationValue(212, roomsOffered);
+    CoreControl::setConfigurationValue(215, roomMenu);
+    CoreControl::setGlobalMode(globalMode);
+    account()->roomState()->setOffered(offered);
+    MenuBarItem *entry = itemOf(buildHandler(), MenuBarActionId::EOpenRoom);
+    QVERIFY(entry);
+    QCOMPARE(entry->isVisible(), shown);
+    QVERIFY(entry->isEnabled());
+    account()->roomState()->setOffered(!offered);
+    QCOMPARE(entry->isVisible(), roomsOffered && roomMenu && !offered);
+    account()->roomState()->setOffered(offered);
+    QCOMPARE(entry->isVisible(), roomsOffered && roomMenu && offered);
+}
+
+// Disabled while the room is set up or in use, also when one state ends
+// while the other still holds, and from the start in a window made
+// meanwhile.
+void TestMainWindowMenuBar::openRoomWaitsWhileTheRoomIsBusy()
+{
+    QVERIFY(ownRoom());
+    CoreRoomService *service = account()->roomService();
+    MenuBarItem *entry = item(MenuBarActionId::EOpenRoom);
+    QVERIFY(entry && entry->isEnabled());
+    service->setStarting(true);
+    QVERIFY(!entry->isEnabled());
+    service->setInUse(true);
+    service->setStarting(false);
+    QVERIFY(!entry->isEnabled());
+    MenuBarItem *later = itemOf(buildHandler(), MenuBarActionId::EOpenRoom);
+    QVERIFY(later && !later->isEnabled());
+    service->setStarting(true);
+    service->setInUse(false);
+    QVERIFY(!entry->isEnabled());
+    service->setStarting(false);
+    QVERIFY(entry->isEnabled());
+    QVERIFY(later->isEnabled());
+}
+
+void TestMainWindowMenuBar::openRoomOpensTheRoomsMeeting()
+{
+    CoreRoom *room = ownRoom();
+    QVERIFY(room);
+    MenuBarItem *entry = item(MenuBarActionId::EOpenRoom);
+    QVERIFY(entry && entry->isEnabled());
+    QSignalSpy sessions(account()->sessionControl(), &CoreSessionControl::sessionStarted);
+    emit entry->deferredTrigger();
+    QTRY_COMPARE(sessions.count(), 1);
+    auto *session = sessions.at(0).at(0).value<CommunicationSession *>();
+    QVERIFY(session && session->liveMeetingSession());
+    QCOMPARE(session->liveMeetingSession()->name(), room->title());
+    QVERIFY(session->isOwner() && session->isOwnRoom() && session->controlsParticipants());
+    QVERIFY(!entry->isEnabled());
+    // A second open while the meeting runs starts nothing: the meeting
+    // comes forward.
+    QSignalSpy forward(account()->sessionControl(), &CoreSessionControl::sessionActivationRequested);
+    account()->openRoom();
+    QCoreApplication::processEvents();
+    QCOMPARE(sessions.count(), 1);
+    QCOMPARE(forward.count(), 1);
+    QCOMPARE(forward.at(0).at(0).value<CommunicationSession *>(), session);
+    QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
+    QTRY_VERIFY(entry->isEnabled());
+}
+
+void TestMainWindowMenuBar::requestCallFollowsTheProvider()
+{
+    CoreCallRequestService *service = account()->callRequestService();
+    MenuBarItem *entry = item(MenuBarActionId::ERequestCall);
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled());
+    service->setOffered(true);
+    QVERIFY(entry->isEnabled());
+    QSignalSpy sessions(account()->sessionControl(), &CoreSessionControl::sessionStarted);
+    emit entry->deferredTrigger();
+    QTRY_COMPARE(service->requestCount(), 1);
+    // The provider rings the user back.
+    QTRY_COMPARE(sessions.count(), 1);
+    auto *session = sessions.at(0).at(0).value<CommunicationSession *>();
+    QVERIFY(session);
+    QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
+    service->setOffered(false);
+    QVERIFY(!entry->isEnabled());
+}
+
+void TestMainWindowMenuBar::roomTextsFollowTheRegistry()
+{
+    const bool before = m_handler->menuFlag();
+    emit m_registry->roomActionsUpdated(!before);
+    QCOMPARE(m_handler->menuFlag(), !before);
+    emit m_registry->roomActionsUpdated(before);
+    QCOMPARE(m_handler->menuFlag(), before);
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)

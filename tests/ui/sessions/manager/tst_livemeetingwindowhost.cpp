@@ -780,6 +780,10 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     QCOMPARE(ids.contains(int(MenuBarMenuId::EMeetingCall)), meetingMenus);
     QCOMPARE(ids.contains(int(MenuBarMenuId::ESession)), !meetingMenus);
     QCOMPARE(titles.contains(QStringLiteral("&Meeting")), meetingMenus);
+    // Every menu of the bar has a title of its own.
+    QStringList distinct = titles;
+    distinct.removeDuplicates();
+    QCOMPARE(distinct, titles);
 
     // The page answers the meeting menu's entries.
     auto *show = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EShowVideoPreview));
@@ -795,10 +799,14 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     CommsSessionUiData *uiData = host->sessionUiData();
     QVERIFY(show->isEnabled() && hide->isEnabled() && end->isEnabled());
     QVERIFY(!uiData->previewing());
+    // Each preview entry shows by the preview's state.
+    QVERIFY(show->isVisible() && !hide->isVisible());
     emit show->triggered();
     QVERIFY(uiData->previewing());
+    QVERIFY(!show->isVisible() && hide->isVisible());
     emit hide->triggered();
     QVERIFY(!uiData->previewing());
+    QVERIFY(show->isVisible() && !hide->isVisible());
     // The guest is in the meeting's audio call: ending asks first, as the
     // page's Leave meeting does.
     QVERIFY(!uiData->endQuestion());
