@@ -269,6 +269,7 @@ bool ProviderDirectory::readAccount(const QJsonObject &entry, int index, std::sh
                                   QStringLiteral("context"));
     account->pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
     account->serviceHomeHub = webAddress(entry.value(QStringLiteral("serviceHomeHub")).toString().trimmed());
+    account->spaces = entry.value(QStringLiteral("spaces")).toBool();
     account->rooms = readRooms(entry.value(QStringLiteral("rooms")));
     account->events = readEvents(entry.value(QStringLiteral("events")));
     account->callServices = ProviderCallServices::read(entry.value(QStringLiteral("callServices")));
@@ -633,6 +634,12 @@ QString ProviderDirectory::serviceHomeHub(const QString &userName) const
 {
     const Account *account = findAccount(userName);
     return account ? account->serviceHomeHub : QString();
+}
+
+bool ProviderDirectory::offersSpaces(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account && account->spaces;
 }
 
 QStringList ProviderDirectory::assistants(const QString &userName) const

@@ -23,6 +23,7 @@
 //                         "answers": "busy" } ],         // a call to it: "answer" (the default),
 //                                                        // "busy", "noAnswer" or "decline"
 //         "pickupText": "...",                          // what a line pickup starts with
+//         "spaces": true,                               // the provider offers spaces
 //         "assistants": ["c-1005"],                     // contacts (ids) that assist the
 //                                                        // executive whose calls the user takes
 //         "presenceRequests": [ { "id": "...", "address": "...",
@@ -177,6 +178,8 @@ public:
     // The address of the messaging service's home hub page of the account;
     // empty when the provider offers none (or no http or https one).
     QString serviceHomeHub(const QString &userName) const;
+    // Whether the provider offers the account spaces ("spaces": true).
+    bool offersSpaces(const QString &userName) const;
     // The ids of the account's contacts that assist the executive whose
     // calls the user takes, in the file's order; an id that names no
     // contact of the account, or repeats, is left out.
@@ -237,6 +240,7 @@ private:
         QHash<int, QVariant> context;
         QString pickupText;
         QString serviceHomeHub;
+        bool spaces = false;
         QVector<Room> rooms;
         QVector<ScriptedEvent> events;
         ProviderCallServices callServices;
