@@ -47,15 +47,14 @@ const char *const pageOfMode[] = {
     "qrc:/windows/CommunicationsWindow/Creation/CreateMyRoomInvitationUi.qml",
 };
 
-// The contact search of a mode (a SearchManager search mode): a chat looks
-// for everyone the chat service can reach, the others for people.
+// The contact search of a mode (a SearchManager search mode): a chat and a
+// space look for everyone the chat service can reach, the others for people.
 int searchModeOf(int mode)
 {
     switch (mode) {
     case CreationUiModes::NewChat:
-        return CoreVariant::isConferaVariant() ? 2 : 3;
     case CreationUiModes::NewConferaSpace:
-        return 2;
+        return CoreVariant::isConferaVariant() ? 2 : 3;
     default:
         return 4;
     }

@@ -216,18 +216,24 @@ void TestCreationTabs::oversizedStartIsBounded()
 
 void TestCreationTabs::searchFindsThePeopleNotChosen_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("coreSearch");
-    QTest::newRow("the contacts alone") << false;
-    // The core's result groups share the page with the contacts.
-    QTest::newRow("beside the core's groups") << true;
+    for (int mode : {int(CreationUiModes::NewChat), int(CreationUiModes::NewConferaSpace),
+                     int(CreationUiModes::NewMyRoomInvitation)}) {
+        const QByteArray name = CreationUiModes::modeText(CreationUiModes::Mode(mode)).toUtf8();
+        QTest::newRow(name + ", the contacts alone") << mode << false;
+        // The core's result groups share the page with the contacts.
+        QTest::newRow(name + ", beside the core's groups") << mode << true;
+    }
 }
 
 void TestCreationTabs::searchFindsThePeopleNotChosen()
 {
+    QFETCH(int, mode);
     QFETCH(bool, coreSearch);
     CoreControl::setConfigurationValue(SearchManager::CoreSearchId, coreSearch);
     const auto defaultSearch = qScopeGuard([] { CoreControl::setConfigurationValue(SearchManager::CoreSearchId, QVariant()); });
-    QPointer<CreationUiData> creation = open(CreationUiModes::NewChat);
+    QPointer<CreationUiData> creation = open(mode);
     QVERIFY(creation);
     creation->searchManager()->setTypingDelay(0);
     QSignalSpy results(creation.data(), &CreationUiData::searchResultsChanged);
