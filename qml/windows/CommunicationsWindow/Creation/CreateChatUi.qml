@@ -124,7 +124,7 @@ ColumnLayout {
             text: "\u263A"
             font.pixelSize: Metrics.titlePixelSize
             Accessible.name: qsTr("Insert a smiley") + page.frame.lc
-            ToolTip.visible: hovered
+            ToolTip.visible: hovered && !smileyPopup.opened
             ToolTip.delay: 600
             ToolTip.text: Accessible.name
             contentItem: Text {
