@@ -23,8 +23,14 @@ ColumnLayout {
         messageField.forceActiveFocus()
     }
 
-    // The first field takes the keys as the form opens.
-    Component.onCompleted: people.focusSearch()
+    // The first field takes the keys as the form opens. The message starts
+    // with the tab's text, given once, not bound: a language change
+    // re-evaluates every binding and would put it over what the user typed.
+    Component.onCompleted: {
+        if (creationData !== null)
+            messageField.text = creationData.initialText
+        people.focusSearch()
+    }
 
     CreationPeople {
         id: people
@@ -98,7 +104,6 @@ ColumnLayout {
             wrapMode: TextEdit.Wrap
             selectByMouse: true
             placeholderText: qsTr("Write a first message") + page.frame.lc
-            text: page.creationData !== null ? page.creationData.initialText : ""
             font.family: page.frame.fontFamily
             font.pixelSize: Metrics.fontPixelSize
             color: page.frame.styleColor("PrimaryText")

@@ -77,12 +77,14 @@ private slots:
     void tabHandsOutItsHelpers();
     void chatPageUsesTheTabsHelpers();
     void contactCardButtonsFollowTheDarkStyle();
+    void typedTextOutlivesALanguageChange_data();
+    void typedTextOutlivesALanguageChange();
 
 private:
     CreationUiData *open(int mode, const QList<QObject *> &contacts = {}, const QString &text = QString());
     // The tab's page in a window of its own, loaded.
     CommunicationsWindow *openInWindow(int mode, QPointer<CreationUiData> *creation,
-                                       const QList<QObject *> &contacts = {});
+                                       const QList<QObject *> &contacts = {}, const QString &text = QString());
     QWindow m_mainWindow;
 
     SignedInCore m_core{QStringLiteral("creator@lumeris.test"), QStringLiteral("Cleo Maker")};
@@ -603,11 +605,11 @@ void TestCreationTabs::tabHandsOutItsHelpers()
 }
 
 CommunicationsWindow *TestCreationTabs::openInWindow(int mode, QPointer<CreationUiData> *creation,
-                                                     const QList<QObject *> &contacts)
+                                                     const QList<QObject *> &contacts, const QString &text)
 {
     m_manager->setMainWindow(&m_mainWindow);
     m_manager->setTabAreaShown(false);
-    *creation = open(mode, contacts);
+    *creation = open(mode, contacts, text);
     if (!*creation || m_manager->detachedWindows().size() != 1)
         return nullptr;
     CommunicationsWindow *window = m_manager->detachedWindows().first();
@@ -699,6 +701,39 @@ void TestCreationTabs::contactCardButtonsFollowTheDarkStyle()
                  qPrintable(QStringLiteral("%1: %2 on %3").arg(name, text.name(), face.name())));
         QVERIFY2(face.lightnessF() < 0.6, qPrintable(QStringLiteral("%1: %2").arg(name, face.name())));
     }
+}
+
+void TestCreationTabs::typedTextOutlivesALanguageChange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("first message") << int(CreationUiModes::NewChat) << "creationMessageField";
+    QTest::newRow("space name") << int(CreationUiModes::NewConferaSpace) << "creationSpaceName";
+}
+
+// The page starts with the tab's text; what the user types to it stays
+// when the language changes (and every binding is evaluated anew).
+void TestCreationTabs::typedTextOutlivesALanguageChange()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, field);
+    QPointer<CreationUiData> creation;
+    QPointer<CommunicationsWindow> window = openInWindow(mode, &creation, {m_lena}, QStringLiteral("Ideas"));
+    QVERIFY(window);
+    const auto closeWindow = qScopeGuard([&] {
+        if (creation)
+            delete creation.data();
+        QTRY_VERIFY(window.isNull());
+        m_manager->setMainWindow(nullptr);
+    });
+    QQuickItem *text = nullptr;
+    QTRY_VERIFY((text = QuickItems::findItem(window->contentItem(), field)));
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Ideas"));
+    // Typed as a user does: at the cursor.
+    QVERIFY(QMetaObject::invokeMethod(text, "insert", Q_ARG(int, 5), Q_ARG(QString, QStringLiteral(" and plans"))));
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Ideas and plans"));
+    sharedQmlEngine()->retranslate();
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Ideas and plans"));
 }
 
 QTEST_MAIN(TestCreationTabs)
