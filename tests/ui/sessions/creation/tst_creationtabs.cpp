@@ -75,6 +75,7 @@ private slots:
     void spaceStartOpensItsConversation_data();
     void spaceStartOpensItsConversation();
     void tabHandsOutItsHelpers();
+    void chatPageUsesTheTabsHelpers_data();
     void chatPageUsesTheTabsHelpers();
     void contactCardButtonsFollowTheDarkStyle();
     void typedTextOutlivesALanguageChange_data();
@@ -616,8 +617,23 @@ CommunicationsWindow *TestCreationTabs::openInWindow(int mode, QPointer<Creation
     return QTest::qWaitFor([window] { return window->rootObject() != nullptr; }) ? window : nullptr;
 }
 
+void TestCreationTabs::chatPageUsesTheTabsHelpers_data()
+{
+    QTest::addColumn<bool>("presence");
+    QTest::newRow("with presence") << true;
+    QTest::newRow("without presence") << false;
+}
+
 void TestCreationTabs::chatPageUsesTheTabsHelpers()
 {
+    QFETCH(bool, presence);
+    // The feature switches are read when the UI controller is made.
+    CoreControl::setConfigurationValue(12, presence);
+    const auto presenceBack = qScopeGuard([] { CoreControl::setConfigurationValue(12, QVariant()); });
+    m_tester.reset();
+    m_manager.reset();
+    m_controller.reset();
+    init();
     CoreChats *chats = m_core.account()->chats();
     QVERIFY(chats->receive(QStringLiteral("c-t-2"), QStringLiteral("Coffee at ten?")));
     QPointer<CreationUiData> creation;
@@ -662,6 +678,8 @@ void TestCreationTabs::chatPageUsesTheTabsHelpers()
     QQuickItem *avatar = nullptr;
     QTRY_VERIFY((avatar = QuickItems::findItem(root, QStringLiteral("creationResultAvatar"))));
     QCOMPARE(avatar->property("avatarKey").toString(), QStringLiteral("lena.f@lumeris.test"));
+    // Presence marks only where the provider shows presence.
+    QCOMPARE(avatar->property("presenceColorName").toString().isEmpty(), !presence);
     auto *pictures = qobject_cast<ProfilePictureHelper *>(creation->profilePictureHelper());
     QVERIFY(pictures);
     pictures->setShowProfilePictures(false);
