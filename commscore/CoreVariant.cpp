@@ -1,6 +1,7 @@
 #include "commscore/CoreVariant.h"
 
 #include "commscore/CommsCore.h"
+#include "commscore/control/CoreSessionControl.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ bool isUCaaSVariant()
 bool isTeamoraVariant()
 {
     return false;
+}
+
+bool offersSpaces()
+{
+    const CoreSessionControl *sessions = CoreSessionControl::signedIn();
+    return sessions && sessions->spacesOffered();
 }
 
 } // namespace CoreVariant

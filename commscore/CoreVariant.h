@@ -14,5 +14,8 @@ bool isLiveMeetingVariant();
 bool isConferaVariant();
 bool isUCaaSVariant();
 bool isTeamoraVariant();
+// Whether the signed-in account's provider offers spaces (conversations of
+// their own with a name and people); false while nobody is signed in.
+bool offersSpaces();
 
 } // namespace CoreVariant

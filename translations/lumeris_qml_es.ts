@@ -2966,6 +2966,11 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Insert a smiley</source>
+        <translation>Insertar un emoticono</translation>
+    </message>
 </context>
 <context>
     <name>CreateSpaceUi</name>

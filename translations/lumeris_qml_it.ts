@@ -2966,6 +2966,11 @@
         <source>Start</source>
         <translation>Avvia</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Insert a smiley</source>
+        <translation>Inserisci uno smiley</translation>
+    </message>
 </context>
 <context>
     <name>CreateSpaceUi</name>

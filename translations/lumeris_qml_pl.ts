@@ -2971,6 +2971,11 @@
         <source>Start</source>
         <translation>Rozpocznij</translation>
     </message>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Creation/CreateChatUi.qml" line="+1" />
+        <source>Insert a smiley</source>
+        <translation>Wstaw emotikonę</translation>
+    </message>
 </context>
 <context>
     <name>CreateSpaceUi</name>

@@ -563,6 +563,10 @@ void StandardApplication::showMainWindow()
     }
     if (MainWindowController *mainWindow = mainWindowController())
         mainWindow->show();
+    // The user asks for the client: the communications windows that docked
+    // while their sessions alerted come back with it.
+    if (CommunicationsWindowManager *manager = communicationsWindowManager())
+        manager->undockAllWindows();
 }
 
 // --- leaving ----------------------------------------------------------------

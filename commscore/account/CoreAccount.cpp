@@ -504,6 +504,11 @@ CoreMessagingConnection *CoreAccount::messagingConnection() const
     return mainWindowSources()->messagingConnection;
 }
 
+CoreSmileyListModel *CoreAccount::smileyModel() const
+{
+    return mainWindowSources()->smileyModel;
+}
+
 CoreRefreshSuspendSource *CoreAccount::refreshSuspendSource() const
 {
     return mainWindowSources()->refreshSuspendSource;

@@ -74,6 +74,7 @@ class CoreFilePolicy;
 class CoreConversationOpener;
 // What the main window follows and tells the account.
 class CoreAccountSources;
+class CoreSmileyListModel;
 class CoreCommunicationsManager;
 class CoreErrorSource;
 class CoreAccountSelectionParts;
@@ -296,6 +297,8 @@ public:
     CoreExecutivesSource *executivesSource() const;
     CoreItemUpdateSource *itemUpdateSource() const;
     CoreSearchSource *searchSource() const;
+    // The smileys the messaging service offers for a message.
+    CoreSmileyListModel *smileyModel() const;
     // The parts the main window's calls and selection use, made on first
     // use and owned by the account (never null): the call-as identity, the
     // messaging error, the change source of the contact data and the search

@@ -63,6 +63,28 @@ ChatConversation *CoreChats::ensureGroupConversation(const QStringList &members)
     return add(id, ChatConversation::Group, sorted);
 }
 
+ChatConversation *CoreChats::addSpace(const QString &name, const QStringList &members)
+{
+    QStringList sorted = members;
+    sorted.removeDuplicates();
+    sorted.removeAll(QString());
+    if (sorted.isEmpty())
+        return nullptr;
+    std::sort(sorted.begin(), sorted.end());
+    // Spaces are told apart by a number of their own: the same people may
+    // meet in many of them.
+    ++m_spaceCount;
+    const QString id = QStringLiteral("space:%1").arg(m_spaceCount);
+    auto *space = new ChatConversation(id, ChatConversation::Group, sorted, this);
+    // A space from its first moment: whoever hears of it sees its name.
+    space->setSpace(true);
+    space->setNames(name, QString());
+    m_conversations.append(space);
+    m_byContact.insert(id, space);
+    emit conversationAdded(space);
+    return space;
+}
+
 ChatConversation *CoreChats::add(const QString &contactId, int kind, const QStringList &members)
 {
     auto *conversation = new ChatConversation(contactId, ChatConversation::Kind(kind), members, this);

@@ -29,6 +29,10 @@ public:
     // addresses), made when there is none; the same people in any order
     // give the same chat. Null for fewer than two others.
     ChatConversation *ensureGroupConversation(const QStringList &members);
+    // A new space of the user with these others (contact ids or
+    // addresses; one is enough) under the name: a conversation of its own,
+    // never one that exists, even for the same people. Null without others.
+    ChatConversation *addSpace(const QString &name, const QStringList &members);
     // That group chat when it exists; null otherwise.
     ChatConversation *groupConversation(const QStringList &members) const;
     QVector<ChatConversation *> conversations() const { return m_conversations; }
@@ -58,5 +62,6 @@ private:
     ChatConversation *add(const QString &contactId, int kind, const QStringList &members);
 
     QVector<ChatConversation *> m_conversations;
+    int m_spaceCount = 0;
     QHash<QString, ChatConversation *> m_byContact;
 };

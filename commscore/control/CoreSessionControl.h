@@ -153,14 +153,21 @@ public:
     CommunicationSession *createSession(const QStringList &addresses, int kind, const QString &subject,
                                         const QString &title, const QString &conversationName, int first,
                                         int second, int *resultCode = nullptr);
-    // Starts a space's conversation with the people; the result code (the
-    // simulated provider offers no spaces: every start is refused).
+    // Starts a space's conversation with the people (contact ids or e-mail
+    // addresses) under the name (text; when blank, conversationName) and
+    // shows it in a session of its own; the result code: 0, 101002 for no
+    // people or an address that is none, 100001 when the provider offers no
+    // spaces, or a refusal the provider was told to give.
     int startConversation(const QStringList &addresses, const QString &text, const QString &conversationName,
                           int flags);
     // Invites the people (contacts' ids or e-mail addresses) to the user's
     // own room; the result code. Refused without addresses (101002) or as
     // the provider was told.
     int sendRoomInvitation(const QStringList &addresses);
+    // Whether the provider offers spaces to the account (the provider file's
+    // "spaces"; control API: the setter).
+    bool spacesOffered() const { return m_spacesOffered; }
+    void setSpacesOffered(bool offered) { m_spacesOffered = offered; }
     // The invitations sent so far, each as its addresses (control API).
     QList<QStringList> sentRoomInvitations() const { return m_sentInvitations; }
     // Control API: the next request of the kind is refused with the code.
@@ -299,4 +306,5 @@ private:
     QHash<int, CallNote> m_callNotes;
     QHash<int, int> m_creationRefusals;
     QList<QStringList> m_sentInvitations;
+    bool m_spacesOffered = false;
 };

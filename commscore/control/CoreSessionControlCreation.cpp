@@ -82,14 +82,32 @@ CommunicationSession *CoreSessionControl::createSession(const QStringList &addre
 int CoreSessionControl::startConversation(const QStringList &addresses, const QString &text,
                                           const QString &conversationName, int flags)
 {
-    Q_UNUSED(text)
-    Q_UNUSED(conversationName)
     Q_UNUSED(flags)
     if (const int refusal = takeCreationRefusal(SpaceCreation))
         return refusal;
-    LOG_CAT(3, "core") << "The provider offers no spaces: a conversation with" << addresses.size()
-                       << "people is refused";
-    return notCompleted;
+    if (!m_spacesOffered) {
+        LOG_CAT(3, "core") << "The provider offers no spaces: a conversation with" << addresses.size()
+                           << "people is refused";
+        return notCompleted;
+    }
+    auto *account = qobject_cast<CoreAccount *>(parent());
+    if (!account || addresses.isEmpty())
+        return contactNotFound;
+    QStringList members;
+    for (const QString &address : addresses) {
+        Contact *contact = account->contextHandle()->findContact(address);
+        if (!contact && !CommsCore::isValidEmail(address))
+            return contactNotFound;
+        members.append(contact ? contact->value(Contact::IdentifierValue).toString() : address);
+    }
+    // The name the user typed; else the one the tab was opened with.
+    QString name = text.trimmed();
+    if (name.isEmpty())
+        name = conversationName.trimmed();
+    ChatConversation *space = account->chats()->addSpace(name, members);
+    const int sessionId = space ? chatSession(space, nullptr, name) : 0;
+    LOG_CAT(2, "core") << "Space of" << members.size() << "people in session" << sessionId;
+    return sessionId ? 0 : notCompleted;
 }
 
 int CoreSessionControl::sendRoomInvitation(const QStringList &addresses)

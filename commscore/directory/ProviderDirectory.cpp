@@ -270,6 +270,7 @@ bool ProviderDirectory::readAccount(const QJsonObject &entry, int index, std::sh
     account->pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
     account->serviceHomeHub = webAddress(entry.value(QStringLiteral("serviceHomeHub")).toString().trimmed());
     account->callRequests = entry.value(QStringLiteral("callRequests")).toBool();
+    account->spaces = entry.value(QStringLiteral("spaces")).toBool();
     account->rooms = readRooms(entry.value(QStringLiteral("rooms")));
     account->events = readEvents(entry.value(QStringLiteral("events")));
     account->callServices = ProviderCallServices::read(entry.value(QStringLiteral("callServices")));
@@ -640,6 +641,12 @@ bool ProviderDirectory::offersCallRequests(const QString &userName) const
 {
     const Account *account = findAccount(userName);
     return account && account->callRequests;
+}
+
+bool ProviderDirectory::offersSpaces(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account && account->spaces;
 }
 
 QStringList ProviderDirectory::assistants(const QString &userName) const

@@ -23,6 +23,7 @@
 //                         "answers": "busy" } ],         // a call to it: "answer" (the default),
 //                                                        // "busy", "noAnswer" or "decline"
 //         "pickupText": "...",                          // what a line pickup starts with
+//         "spaces": true,                               // the provider offers spaces
 //         "assistants": ["c-1005"],                     // contacts (ids) that assist the
 //                                                        // executive whose calls the user takes
 //         "presenceRequests": [ { "id": "...", "address": "...",
@@ -180,6 +181,8 @@ public:
     // Whether the provider calls the user on request ("callRequests";
     // false when the entry does not say).
     bool offersCallRequests(const QString &userName) const;
+    // Whether the provider offers the account spaces ("spaces": true).
+    bool offersSpaces(const QString &userName) const;
     // The ids of the account's contacts that assist the executive whose
     // calls the user takes, in the file's order; an id that names no
     // contact of the account, or repeats, is left out.
@@ -241,6 +244,7 @@ private:
         QString pickupText;
         QString serviceHomeHub;
         bool callRequests = false;
+        bool spaces = false;
         QVector<Room> rooms;
         QVector<ScriptedEvent> events;
         ProviderCallServices callServices;

@@ -200,6 +200,8 @@ const QVector<Entry> &table()
          "the core's menu view acts on a contact: the Voice Mail menu's call entries then call it"},
         {"login-tokens", {{"state", Kind::OnOff}},
          "the provider hands out (on) or refuses (off) the login tokens that web buttons' pages ask for"},
+        {"spaces", {{"state", Kind::OnOff}},
+         "the provider offers you spaces (on) or none (off); the \"new\" button's list follows at the next sign-in"},
         {"contacts-editable", {{"state", Kind::OnOff}},
          "the provider lets you change your contact list (on) or makes it read-only (off)"},
         {"directory-person", {{"name", Kind::Name}, {"number", Kind::Number}},
@@ -1061,6 +1063,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             account->viewSource()->setSubject(contact);
     } else if (name == QLatin1String("login-tokens")) {
         CoreAccountControl::setLoginTokensRefused(first != QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("spaces")) {
+        account->sessionControl()->setSpacesOffered(first == QLatin1String("on"));
         done = true;
     } else if (name == QLatin1String("contacts-editable")) {
         CoreContactService *contacts = account->coreService()->contacts();

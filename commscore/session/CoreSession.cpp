@@ -23,6 +23,7 @@
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/CorePresenceSource.h"
 #include "commscore/provider/ProviderAccountState.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/provider/ProviderControlServer.h"
 #include "commscore/provider/ProviderScript.h"
 #include "commscore/services/callservices/CallServiceManager.h"
@@ -278,6 +279,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     if (CoreBusyLampSource *lines = m_account->busyLampSource())
         lines->setPickupText(provider.pickupText(userName));
     m_account->serviceBridge()->setHomeHubAddress(provider.serviceHomeHub(userName));
+    if (CoreSessionControl *sessions = m_account->sessionControl())
+        sessions->setSpacesOffered(provider.offersSpaces(userName));
     publishAssistants(m_account, provider.assistants(userName));
     for (const ProviderDirectory::Person &entry : provider.directoryEntries(userName))
         CoreDirectoryLookup::addEntry(entry.id, entry.address, entry.displayName);

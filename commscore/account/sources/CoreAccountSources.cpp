@@ -6,6 +6,7 @@
 #include "commscore/account/sources/CoreItemUpdateSource.h"
 #include "commscore/account/sources/CoreRefreshSuspendSource.h"
 #include "commscore/chat/CoreMessagingConnection.h"
+#include "commscore/chat/CoreSmileyListModel.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/timeline/CoreTimelineChangeSource.h"
@@ -20,6 +21,7 @@ CoreAccountSources::CoreAccountSources(CoreAccount *account)
     , executivesSource(new CoreExecutivesSource(this))
     , itemUpdateSource(new CoreItemUpdateSource(this))
     , searchSource(new CoreSearchSource(this))
+    , smileyModel(new CoreSmileyListModel(this))
 {
     searchSource->setChats(account->chats());
     searchSource->setAccount(account);

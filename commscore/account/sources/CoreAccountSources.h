@@ -16,6 +16,7 @@ class CoreItemUpdateSource;
 class CoreMessagingConnection;
 class CoreRefreshSuspendSource;
 class CoreSearchSource;
+class CoreSmileyListModel;
 class CoreTimelineChangeSource;
 
 class CoreAccountSources : public QObject
@@ -34,6 +35,7 @@ public:
     CoreExecutivesSource *executivesSource;
     CoreItemUpdateSource *itemUpdateSource;
     CoreSearchSource *searchSource;
+    CoreSmileyListModel *smileyModel;
 
     // What the main window told the account.
     bool callHistoryViewActive = false;

@@ -124,15 +124,13 @@ ColumnLayout {
                 { "kind": 6, "label": QT_TR_NOOP("Video call") },
                 { "kind": 36, "label": QT_TR_NOOP("Chat") }
             ]
-            delegate: Button {
+            delegate: FormButton {
                 readonly property QtObject coreAction: (card.revision, card.actionOf(modelData.kind))
                 objectName: "contactCardAction" + modelData.kind
+                frame: card.frame
                 visible: coreAction !== null
                 enabled: coreAction !== null && coreAction.enabled
                 text: qsTr(modelData.label) + card.frame.lc
-                font.family: card.frame.fontFamily
-                font.pixelSize: Metrics.fontPixelSize
-                Accessible.name: text
                 onClicked: coreAction.trigger()
             }
         }
@@ -253,58 +251,52 @@ ColumnLayout {
         Layout.topMargin: Metrics.spacingMedium
         spacing: Metrics.spacingSmall
 
-        Button {
+        FormButton {
             objectName: "contactCardEdit"
             visible: card.mode === 1 && card.cardData !== null && !card.cardData.newContact
             text: qsTr("Edit") + card.frame.lc
-            font.family: card.frame.fontFamily
-            font.pixelSize: Metrics.fontPixelSize
+            frame: card.frame
             onClicked: { card.dropEdits(); card.cardData.mode = 3 }
         }
 
-        Button {
+        FormButton {
             objectName: "contactCardAdd"
             visible: card.mode === 1 && card.cardData !== null && card.cardData.newContact
             text: qsTr("Add to contacts") + card.frame.lc
-            font.family: card.frame.fontFamily
-            font.pixelSize: Metrics.fontPixelSize
+            frame: card.frame
             onClicked: card.cardData.mode = 2
         }
 
-        Button {
+        FormButton {
             objectName: "contactCardSave"
             visible: card.editing
             text: (card.mode === 2 ? qsTr("Add to contacts") : qsTr("Save")) + card.frame.lc
-            font.family: card.frame.fontFamily
-            font.pixelSize: Metrics.fontPixelSize
-            font.weight: Font.Medium
+            frame: card.frame
+            primary: true
             onClicked: card.save()
         }
 
-        Button {
+        FormButton {
             objectName: "contactCardCancel"
             visible: card.editing
             text: qsTr("Cancel") + card.frame.lc
-            font.family: card.frame.fontFamily
-            font.pixelSize: Metrics.fontPixelSize
+            frame: card.frame
             onClicked: card.cancel()
         }
 
-        Button {
+        FormButton {
             objectName: "contactCardImport"
             visible: card.cardData !== null && card.cardData.importFromDirectoryPossible && card.mode !== 4
             text: qsTr("Import from directory") + card.frame.lc
-            font.family: card.frame.fontFamily
-            font.pixelSize: Metrics.fontPixelSize
+            frame: card.frame
             onClicked: card.cardData.importFromDirectory()
         }
 
-        Button {
+        FormButton {
             objectName: "contactCardDelete"
             visible: card.mode === 1 && card.cardData !== null && !card.cardData.newContact
             text: qsTr("Delete") + card.frame.lc
-            font.family: card.frame.fontFamily
-            font.pixelSize: Metrics.fontPixelSize
+            frame: card.frame
             onClicked: card.cardData.deleteContact()
         }
     }

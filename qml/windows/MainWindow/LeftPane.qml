@@ -145,6 +145,22 @@ Rectangle {
                     var anchor = newButton.mapToItem(null, newButton.width / 2, newButton.height)
                     rootWindow.showNewTabButtonPopup(Qt.point(Math.round(anchor.x), Math.round(anchor.y)))
                 }
+
+                // Contacts dropped here start a new space with them, where
+                // the provider offers spaces.
+                DropArea {
+                    objectName: "newButtonDropArea"
+                    anchors.fill: parent
+                    keys: [pane.frame.contactDragFormat, pane.frame.activeDragFormat]
+                    onEntered: drag.accepted = !!commsDragDropHandler && rootWindow.spacesOffered()
+                    onDropped: {
+                        var contacts = commsDragDropHandler.contactsOfKeys(pane.frame.dropText(pane.frame.dragDataOf(drop)))
+                        if (contacts.length === 0)
+                            return
+                        rootWindow.openCreationTabWithParticipants(contacts, [])
+                        drop.accept(Qt.CopyAction)
+                    }
+                }
             }
 
             Repeater {

@@ -50,11 +50,13 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/presence/PresenceHelper.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAction>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QSignalSpy>
 
@@ -161,6 +163,7 @@ private slots:
     void actionRegistryFollowsTheSignedInAccount();
     void accountListenerAndLocationPublisherAreWired();
     void addinsReachTheOwnContact();
+    void showingTheClientUndocksItsWindows();
 
 private:
     SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
@@ -665,6 +668,35 @@ void tst_CentralWiring::addinsReachTheOwnContact()
     host->withdrawContactText();
     QCOMPARE(extension->withdrawCount(), 1);
     QVERIFY(Contact::extensionText(extension).isEmpty());
+}
+
+void tst_CentralWiring::showingTheClientUndocksItsWindows()
+{
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
+    QVERIFY(manager);
+    const int call = CoreControl::startCall(QStringLiteral("+49 40 555 0301"), false);
+    QVERIFY(call > 0);
+    const auto endCall = qScopeGuard([call] { CoreControl::endCall(call); });
+    CommunicationSession *session = account->sessionControl()->session(call);
+    CommsSessionUiData *uiData = manager->findSessionUiData(session);
+    QVERIFY(uiData);
+    QPointer<CommunicationsWindow> window = manager->detachedWindowFor(session);
+    if (!window)
+        window = manager->openDetachedWindow(uiData, nullptr, false);
+    QVERIFY(window);
+    QTRY_VERIFY(window->rootObject());
+    // Docked while the user was elsewhere (its session alerted).
+    window->hide();
+    window->setDocked(true);
+
+    // The user brings the client forward (tray, another start): the
+    // docked window comes back with the main window.
+    m_client.application()->actionRegistry()->action(ActionRegistry::ActionShowMainWindow)->trigger();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isDocked());
 }
 
 QTEST_APPLESS_MAIN(tst_CentralWiring)

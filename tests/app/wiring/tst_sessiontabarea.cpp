@@ -25,6 +25,7 @@
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "menus/actions/ConfigValueEntry.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
@@ -40,6 +41,7 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/controller/MainWindowSettingIds.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/items/CreationUiModes.h"
@@ -167,6 +169,21 @@ bool dropTabDrag(QWindow *window, const QPoint &at)
     return drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
 }
 
+// A drag of contacts from a list (their keys) dropped at a point of a
+// window. Answers whether the drop was taken.
+bool dropContacts(QWindow *window, const QPoint &at, const QByteArray &keys)
+{
+    QMimeData mime;
+    mime.setData(QStringLiteral("application/lmrs.contact"), keys);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+}
+
 } // namespace
 
 class tst_SessionTabArea : public QObject
@@ -203,6 +220,7 @@ private slots:
     void singleClickModeShowsOneTabAtATime();
     void newContactOpensAsACreationTab();
     void newChatStartsAGroupChatFromItsPage();
+    void contactsDroppedOnNewStartASpace();
 
 private:
     // Signed in, with the main window shown at a width.
@@ -1146,6 +1164,64 @@ void tst_SessionTabArea::newChatStartsAGroupChatFromItsPage()
     QCOMPARE(messages->index(messages->rowCount() - 1, 0).data(CoreChatMessageModel::MessageTextRole).toString(),
              QStringLiteral("Hi both"));
     QTRY_COMPARE(shownPageUiData(page()), static_cast<QObject *>(chatUi));
+}
+
+void tst_SessionTabArea::contactsDroppedOnNewStartASpace()
+{
+    QVERIFY(signInWithWidth(wide));
+    CoreSessionControl *sessions = CoreSessionControl::signedIn();
+    auto *account = qobject_cast<CoreAccount *>(sessions->parent());
+    QVERIFY(account);
+    AccountContext *context = account->contextHandle();
+    Contact *lena = context->addContact(QStringLiteral("c-s-1"), QStringLiteral("lena.s@lumeris.test"),
+                                        QStringLiteral("Lena Fischer"));
+    Contact *maria = context->addContact(QStringLiteral("c-s-2"), QStringLiteral("maria.s@lumeris.test"),
+                                         QStringLiteral("María López"));
+    QVERIFY(lena && maria);
+    const QByteArray keys = QByteArray::number(lena->contactKey()) + ',' + QByteArray::number(maria->contactKey());
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("newButton")).size(), 1);
+    const QPoint at = pointIn(visibleItems(page(), QStringLiteral("newButton")).first(), 0.5, 0.5);
+
+    // A provider without spaces: the button takes no people.
+    sessions->setSpacesOffered(false);
+    QVERIFY(!dropContacts(m_mainWindow, at, keys));
+    QCOMPARE(tabs()->count(), 0);
+
+    sessions->setSpacesOffered(true);
+    const auto noSpaces = qScopeGuard([sessions] { sessions->setSpacesOffered(false); });
+    QVERIFY(dropContacts(m_mainWindow, at, keys));
+    QTRY_COMPARE(tabs()->count(), 1);
+    QPointer<CreationUiData> creation = qobject_cast<CreationUiData *>(tabs()->tabAt(0));
+    QVERIFY(creation);
+    QCOMPARE(creation->mode(), int(CreationUiModes::NewConferaSpace));
+    QCOMPARE(creation->target()->selectedIds(), QStringList({QStringLiteral("c-s-1"), QStringLiteral("c-s-2")}));
+
+    // The tab follows the main window's single-click mode.
+    ConfigValueEntry singleClick(MainWindowIds::SingleClickModeSetting, false, account);
+    const bool before = m_mainWindow->singleClickMode();
+    QCOMPARE(creation->singleClickMode(), before);
+    singleClick.setBoolValue(!before);
+    QTRY_COMPARE(creation->singleClickMode(), !before);
+    singleClick.setBoolValue(before);
+    QTRY_COMPARE(creation->singleClickMode(), before);
+
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationSpaceName")).size(), 1);
+    QQuickItem *name = visibleItems(page(), QStringLiteral("creationSpaceName")).first();
+    name->forceActiveFocus();
+    for (const QChar c : QStringLiteral("Plans"))
+        QTest::keyClick(m_mainWindow, c.toLatin1());
+    QQuickItem *start = visibleItems(page(), QStringLiteral("creationStart")).first();
+    QTRY_VERIFY(start->isEnabled());
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(start, 0.5, 0.5));
+
+    // The space's tab takes the creation tab's place.
+    QTRY_VERIFY(creation.isNull());
+    QTRY_COMPARE(tabs()->count(), 1);
+    auto *spaceUi = qobject_cast<CommsSessionUiData *>(tabs()->tabAt(0));
+    QVERIFY(spaceUi && spaceUi->session() && spaceUi->session()->chat());
+    QVERIFY(spaceUi->session()->chat()->isSpace());
+    QCOMPARE(spaceUi->session()->chat()->firstName(), QStringLiteral("Plans"));
+    QTRY_COMPARE(shownPageUiData(page()), static_cast<QObject *>(spaceUi));
 }
 
 #include "tst_sessiontabarea.moc"

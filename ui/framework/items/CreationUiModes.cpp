@@ -19,7 +19,7 @@ CreationUiModes::CreationUiModes(const CoreConfiguration *configuration, QObject
         && configuration->boolValue(GroupChatsId))
         m_modes.append(NewChat);
     // Spaces live in the provider's messaging service.
-    if (CoreVariant::isConferaVariant())
+    if (CoreVariant::offersSpaces())
         m_modes.append(NewConferaSpace);
     m_modes.append(NewContact);
     m_modes.append(NewContactGroup);

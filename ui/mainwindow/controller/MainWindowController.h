@@ -418,7 +418,14 @@ public slots:
     void openCreationTabMode0();
     void openCreationTabMode1();
     void openCreationTabMode2();
+    // A space's creation tab with the people (core contacts; other values
+    // are skipped) and the texts (joined by blanks) as its name: what the
+    // page asks for when contacts are dropped on its "new" button. Nothing
+    // when the provider offers no spaces.
     void openCreationTabWithParticipants(const QVariantList &first, const QVariantList &second);
+    // Whether the provider offers spaces, so that a space's creation tab
+    // can finish.
+    bool spacesOffered() const;
     void applyToSelectedContactsA(int value);
     void applyToSelectedContactsB(int value);
     void deleteSelectedContacts();

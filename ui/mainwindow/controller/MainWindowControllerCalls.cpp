@@ -447,6 +447,10 @@ void MainWindowController::openCreationTabMode4()
 
 void MainWindowController::openCreationTabWithParticipants(const QVariantList &first, const QVariantList &second)
 {
+    if (!spacesOffered()) {
+        LOG(3) << "No space's creation tab: the provider offers no spaces";
+        return;
+    }
     QList<QObject *> objects;
     for (const QVariant &value : first) {
         if (QObject *object = value.value<QObject *>())
@@ -456,6 +460,11 @@ void MainWindowController::openCreationTabWithParticipants(const QVariantList &f
     for (const QVariant &value : second)
         texts.append(value.toString());
     openCreationTab(1, objects, texts.join(QLatin1Char(' ')));
+}
+
+bool MainWindowController::spacesOffered() const
+{
+    return CoreVariant::offersSpaces();
 }
 
 void MainWindowController::openCreationTabFromPopup(int mode)

@@ -4,6 +4,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/chat/CoreSmileyListModel.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactSelection.h"
 #include "commscore/contacts/CoreContactsModel.h"
@@ -25,7 +26,9 @@
 #include "ui/framework/items/CreationUiModes.h"
 #include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/text/SharedTextFunctions.h"
+#include "ui/framework/style/PresenceColors.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/text/TextSelectionHelper.h"
 #include "ui/framework/window/WindowServices.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/uidata/ContactCardData.h"
@@ -44,15 +47,14 @@ const char *const pageOfMode[] = {
     "qrc:/windows/CommunicationsWindow/Creation/CreateMyRoomInvitationUi.qml",
 };
 
-// The contact search of a mode (a SearchManager search mode): a chat looks
-// for everyone the chat service can reach, the others for people.
+// The contact search of a mode (a SearchManager search mode): a chat and a
+// space look for everyone the chat service can reach, the others for people.
 int searchModeOf(int mode)
 {
     switch (mode) {
     case CreationUiModes::NewChat:
-        return CoreVariant::isConferaVariant() ? 2 : 3;
     case CreationUiModes::NewConferaSpace:
-        return 2;
+        return CoreVariant::isConferaVariant() ? 2 : 3;
     default:
         return 4;
     }
@@ -64,6 +66,7 @@ CreationUiData::CreationUiData(CommsWindowHost *uiController, CoreAccount *coreC
     , m_uiController(uiController)
     , m_coreContext(coreContext)
     , m_mode(mode)
+    , m_textSelectionHelper(new TextSelectionHelper(this))
     , m_textFieldActions(new TextFieldActionsHandler(this))
     , m_contactSelection(new CoreContactSelection(this))
 {
@@ -73,6 +76,7 @@ CreationUiData::CreationUiData(CommsWindowHost *uiController, CoreAccount *coreC
     makeContactCard();
     CHECKED_CONNECT(m_contactSelection, &CoreContactSelection::selectionChanged, this,
                     &CreationUiData::onContactSelectionChanged);
+    followSingleClickMode();
     // The title is the mode's name in the language shown now.
     LanguageChangeNotifier::addCallback([this] {
         setTitle(modeName());
@@ -94,6 +98,48 @@ void CreationUiData::makeContactCard()
         || !connect(m_contactCardData, SIGNAL(addContactTriggered()), main, SLOT(showContactsView()))) {
         LOG(4) << "No main window: a contact added in a creation tab is not shown in the contacts view";
     }
+}
+
+void CreationUiData::followSingleClickMode()
+{
+    QWindow *main = WindowServices::mainWindow();
+    if (!main || main->metaObject()->indexOfSignal("singleClickModeChanged(bool)") < 0)
+        return;
+    if (!connect(main, SIGNAL(singleClickModeChanged(bool)), this, SLOT(setSingleClickMode(bool)))) {
+        LOG(4) << "A creation tab does not follow the main window's single-click mode";
+        return;
+    }
+    m_singleClickMode = main->property("singleClickMode").toBool();
+}
+
+void CreationUiData::setSingleClickMode(bool singleClickMode)
+{
+    m_singleClickMode = singleClickMode;
+}
+
+QObject *CreationUiData::smileyModel() const
+{
+    CoreAccount *account = m_coreContext.data();
+    if (!account) {
+        LOG(4) << "A creation tab without an account has no smileys";
+        return nullptr;
+    }
+    return account->smileyModel();
+}
+
+QObject *CreationUiData::profilePictureHelper() const
+{
+    return m_uiController ? m_uiController->profilePictureHelperObject() : nullptr;
+}
+
+QObject *CreationUiData::configXml() const
+{
+    return m_uiController ? m_uiController->configXmlObject() : nullptr;
+}
+
+QObject *CreationUiData::textSelectionHelperObject() const
+{
+    return m_textSelectionHelper;
 }
 
 QObject *CreationUiData::contactCardObject() const
@@ -166,7 +212,8 @@ void CreationUiData::registerSearchQueries()
             continue;
         results.append(QVariantMap{{QStringLiteral("contact"), QVariant::fromValue<QObject *>(contact)},
                                    {QStringLiteral("name"), contact->displayName()},
-                                   {QStringLiteral("address"), contact->address()}});
+                                   {QStringLiteral("address"), contact->address()},
+                                   {QStringLiteral("presenceColor"), PresenceColors::nameOf(contact->presenceState())}});
     }
     if (results == m_searchResults)
         return;

@@ -32,6 +32,7 @@ class MessageBoxDialog;
 class QAbstractItemModel;
 class SearchManager;
 class TextFieldActionsHandler;
+class TextSelectionHelper;
 
 class CreationUiData : public TabData
 {
@@ -52,6 +53,10 @@ class CreationUiData : public TabData
     Q_PROPERTY(QString initialText READ initialText NOTIFY initialTextChanged)
     Q_PROPERTY(bool hasInvalidNames READ hasInvalidNames NOTIFY hasInvalidNamesChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(QObject *smileyModel READ smileyModel CONSTANT)
+    Q_PROPERTY(QObject *profilePictureHelper READ profilePictureHelper CONSTANT)
+    Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
+    Q_PROPERTY(QObject *configXML READ configXml CONSTANT)
 
 public:
     // mode: a CreationUiModes::Mode. Neither the controller nor the account
@@ -81,6 +86,19 @@ public:
 
     // Handed to the window that shows the tab (owned).
     TextFieldActionsHandler *textFieldActionsHandler() const { return m_textFieldActions; }
+    // The selection across the preview's messages, which Copy takes (owned).
+    TextSelectionHelper *textSelectionHelper() const { return m_textSelectionHelper; }
+
+    // The smileys a first message may carry (the account's); null, logged,
+    // without an account.
+    QObject *smileyModel() const;
+    // The UI controller's helpers the page shows people with; null once
+    // the controller is gone.
+    QObject *profilePictureHelper() const;
+    QObject *configXml() const;
+    // The main window's single-click mode, followed while both live; false
+    // without a main window.
+    bool singleClickMode() const { return m_singleClickMode; }
 
     // The people chosen (owned): the recipients of a chat or invitation,
     // the members of a group or space.
@@ -89,7 +107,8 @@ public:
     QObject *contactModel() const;
     QObject *selectionHandler() const;
     // The people the search finds now and nobody chose yet, each as a map
-    // of contact (the object), name and address.
+    // of contact (the object), name, address and presenceColor (the style
+    // colour of their presence).
     QVariantList searchResults() const { return m_searchResults; }
     // The preview of the chat that exists with the chosen people, or null
     // before anyone was chosen.
@@ -167,8 +186,13 @@ public slots:
     // Keeps the people the search finds (searchResults).
     void registerSearchQueries();
 
+private slots:
+    void setSingleClickMode(bool singleClickMode);
+
 private:
     QObject *contactCardObject() const;
+    QObject *textSelectionHelperObject() const;
+    void followSingleClickMode();
     QObject *contactSelectionObject() const;
     void makeContactCard();
     void makeSearchManager();
@@ -181,6 +205,7 @@ private:
     QPointer<CoreAccount> m_coreContext;
     const int m_mode;
     bool m_hasInputData = false;
+    TextSelectionHelper *m_textSelectionHelper = nullptr;
     TextFieldActionsHandler *m_textFieldActions = nullptr;
     ContactCardData *m_contactCardData = nullptr;
     CoreContactSelection *m_contactSelection = nullptr;
@@ -194,5 +219,6 @@ private:
     QString m_initialText;
     QString m_errorText;
     bool m_hadInvalidNames = false;
+    bool m_singleClickMode = false;
     QPointer<MessageBoxDialog> m_discardQuestion;
 };

@@ -48,6 +48,20 @@ bool CommsDragDropHandler::isAnyContactOffline(const QString &keys)
     return anyOffline(validatedKeys(keys));
 }
 
+QVariantList CommsDragDropHandler::contactsOfKeys(const QString &keys) const
+{
+    QVariantList contacts;
+    QList<Contact *> seen;
+    for (const QString &key : validatedKeys(keys)) {
+        Contact *contact = contactForKey(key);
+        if (!contact || seen.contains(contact))
+            continue;
+        seen.append(contact);
+        contacts.append(QVariant::fromValue<QObject *>(contact));
+    }
+    return contacts;
+}
+
 bool CommsDragDropHandler::anyOffline(const QStringList &keys) const
 {
     for (const QString &key : keys) {

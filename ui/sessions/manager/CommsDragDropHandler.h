@@ -12,6 +12,8 @@
 
 #include "ui/sessions/manager/DragDropHandlerBase.h"
 
+#include <QVariantList>
+
 class CommsDragDropHandler : public DragDropHandlerBase
 {
     Q_OBJECT
@@ -35,6 +37,9 @@ public:
     Q_INVOKABLE bool checkDropAllowed(QObject *session, const QString &keys, bool fromContactList);
     // The two payloads joined with "," (either alone when the other is empty).
     Q_INVOKABLE QString mergeSelections(const QString &first, const QString &second);
+    // The contacts of the keys that the contact store knows, each once, in
+    // the payload's order (for a creation tab that starts with them).
+    Q_INVOKABLE QVariantList contactsOfKeys(const QString &keys) const;
     // Whether a contact of the keys that the contact store knows is offline.
     Q_INVOKABLE bool isAnyContactOffline(const QString &keys);
 

@@ -37,9 +37,9 @@ void CommunicationsWindowManager::connectCreationRequests(CreationUiData *creati
     CHECKED_CONNECT(creation, &CreationUiData::startChatRequested, this,
                     &CommunicationsWindowManager::startChatFromCreation);
     CHECKED_CONNECT(creation, &TabData::detachTab, this, &CommunicationsWindowManager::onCreationTabDetached);
-    // Only the variant with spaces starts them; elsewhere the tab says it
+    // Only a provider with spaces starts them; elsewhere the tab says it
     // cannot.
-    if (CoreVariant::isConferaVariant()) {
+    if (CoreVariant::offersSpaces()) {
         CHECKED_CONNECT(creation, &CreationUiData::startConferaConversationRequested, this,
                         &CommunicationsWindowManager::startConversationFromCreation);
     }

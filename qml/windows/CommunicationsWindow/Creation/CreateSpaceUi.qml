@@ -13,8 +13,14 @@ ColumnLayout {
 
     spacing: Metrics.spacingMedium
 
-    // The first field takes the keys as the form opens.
-    Component.onCompleted: nameField.forceActiveFocus()
+    // The first field takes the keys as the form opens, with the name the
+    // tab proposes. Given once, not bound: a language change re-evaluates
+    // every binding and would put the proposal over what the user typed.
+    Component.onCompleted: {
+        if (creationData !== null)
+            nameField.text = creationData.spaceName
+        nameField.forceActiveFocus()
+    }
 
     CreationTextField {
         id: nameField
@@ -23,7 +29,6 @@ ColumnLayout {
         Layout.fillWidth: true
         frame: page.frame
         placeholderText: qsTr("Name of the space") + page.frame.lc
-        text: page.creationData !== null ? page.creationData.spaceName : ""
         maximumLength: 256
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import "../../MainWindow" as MainParts
 
 // The people of a creation tab (creationData): a search field, the people
 // it finds that nobody chose yet (a click or Enter chooses one; Enter with
@@ -15,6 +16,12 @@ ColumnLayout {
     property QtObject creationData: null
     readonly property QtObject selection: creationData !== null ? creationData.contactSelectionModel : null
     readonly property bool hasInput: searchField.text.length > 0 || (selection !== null && selection.count > 0)
+    // Pictures of people as the user chose to see them, presence where the
+    // provider shows it.
+    readonly property bool picturesShown: creationData !== null && creationData.profilePictureHelper !== null
+                                          && creationData.profilePictureHelper.showProfilePictures
+    readonly property bool presenceShown: creationData !== null && creationData.configXML !== null
+                                          && creationData.configXML.presenceEnabled
 
     spacing: Metrics.spacingSmall
 
@@ -67,12 +74,27 @@ ColumnLayout {
             font.family: people.frame.fontFamily
             font.pixelSize: Metrics.fontPixelSize
             Accessible.name: modelData.name
-            contentItem: Text {
-                textFormat: Text.PlainText
-                text: parent.text
-                elide: Text.ElideRight
-                font: parent.font
-                color: people.frame.styleColor("PrimaryText")
+            contentItem: RowLayout {
+                spacing: Metrics.spacingSmall
+
+                MainParts.Avatar {
+                    objectName: "creationResultAvatar"
+                    frame: people.frame
+                    size: 24
+                    avatarKey: people.picturesShown ? modelData.address : ""
+                    initials: modelData.name.length > 0 ? modelData.name.charAt(0).toUpperCase() : ""
+                    presenceColorName: people.presenceShown ? modelData.presenceColor : ""
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: modelData.name
+                    elide: Text.ElideRight
+                    font.family: people.frame.fontFamily
+                    font.pixelSize: Metrics.fontPixelSize
+                    color: people.frame.styleColor("PrimaryText")
+                }
             }
             // The page chooses: choosing takes this row away.
             onClicked: people.choose(modelData.contact)

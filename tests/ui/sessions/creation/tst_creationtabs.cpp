@@ -24,7 +24,11 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
+#include "commscore/chat/CoreSmileyListModel.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/text/TextSelectionHelper.h"
+#include "ui/mainwindow/badges/ProfilePictureHelper.h"
 #include "ui/framework/items/CreationUiModes.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/mainwindow/controller/UiController.h"
@@ -68,9 +72,21 @@ private slots:
     void creationWindowsOfTheirOwn();
     void dropQuestionAddsItsPeopleOnce_data();
     void dropQuestionAddsItsPeopleOnce();
+    void spaceStartOpensItsConversation_data();
+    void spaceStartOpensItsConversation();
+    void tabHandsOutItsHelpers();
+    void chatPageUsesTheTabsHelpers_data();
+    void chatPageUsesTheTabsHelpers();
+    void contactCardButtonsFollowTheDarkStyle();
+    void typedTextOutlivesALanguageChange_data();
+    void typedTextOutlivesALanguageChange();
 
 private:
     CreationUiData *open(int mode, const QList<QObject *> &contacts = {}, const QString &text = QString());
+    // The tab's page in a window of its own, loaded.
+    CommunicationsWindow *openInWindow(int mode, QPointer<CreationUiData> *creation,
+                                       const QList<QObject *> &contacts = {}, const QString &text = QString());
+    QWindow m_mainWindow;
 
     SignedInCore m_core{QStringLiteral("creator@lumeris.test"), QStringLiteral("Cleo Maker")};
     std::unique_ptr<NotificationWindowTracker> m_tracker;
@@ -95,6 +111,9 @@ void TestCreationTabs::initTestCase()
     m_maria = context->addContact(QStringLiteral("c-t-3"), QStringLiteral("maria.l@lumeris.test"),
                                   QStringLiteral("María López"));
     QVERIFY(m_lena && m_lenz && m_maria);
+    // The pictures of people come from the provider the application adds.
+    UiController pictures(m_core.account(), m_core.account()->coreServiceRef(), nullptr, nullptr);
+    sharedQmlEngine()->addImageProvider(QStringLiteral("avatars"), pictures.createAvatarImageProvider());
 }
 
 void TestCreationTabs::init()
@@ -200,18 +219,24 @@ void TestCreationTabs::oversizedStartIsBounded()
 
 void TestCreationTabs::searchFindsThePeopleNotChosen_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("coreSearch");
-    QTest::newRow("the contacts alone") << false;
-    // The core's result groups share the page with the contacts.
-    QTest::newRow("beside the core's groups") << true;
+    for (int mode : {int(CreationUiModes::NewChat), int(CreationUiModes::NewConferaSpace),
+                     int(CreationUiModes::NewMyRoomInvitation)}) {
+        const QByteArray name = CreationUiModes::modeText(CreationUiModes::Mode(mode)).toUtf8();
+        QTest::newRow(name + ", the contacts alone") << mode << false;
+        // The core's result groups share the page with the contacts.
+        QTest::newRow(name + ", beside the core's groups") << mode << true;
+    }
 }
 
 void TestCreationTabs::searchFindsThePeopleNotChosen()
 {
+    QFETCH(int, mode);
     QFETCH(bool, coreSearch);
     CoreControl::setConfigurationValue(SearchManager::CoreSearchId, coreSearch);
     const auto defaultSearch = qScopeGuard([] { CoreControl::setConfigurationValue(SearchManager::CoreSearchId, QVariant()); });
-    QPointer<CreationUiData> creation = open(CreationUiModes::NewChat);
+    QPointer<CreationUiData> creation = open(mode);
     QVERIFY(creation);
     creation->searchManager()->setTypingDelay(0);
     QSignalSpy results(creation.data(), &CreationUiData::searchResultsChanged);
@@ -298,20 +323,27 @@ void TestCreationTabs::refusedFinishKeepsTheTab_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("request");
-    QTest::newRow("chat") << int(CreationUiModes::NewChat) << int(CoreSessionControl::ChatCreation);
-    QTest::newRow("group") << int(CreationUiModes::NewContactGroup) << int(CoreSessionControl::GroupCreation);
+    QTest::addColumn<bool>("spaces");
+    QTest::newRow("chat") << int(CreationUiModes::NewChat) << int(CoreSessionControl::ChatCreation) << false;
+    QTest::newRow("group") << int(CreationUiModes::NewContactGroup) << int(CoreSessionControl::GroupCreation)
+                           << false;
     QTest::newRow("invitation") << int(CreationUiModes::NewMyRoomInvitation)
-                                << int(CoreSessionControl::InvitationCreation);
-    // The simulated provider offers no spaces at all.
-    QTest::newRow("space") << int(CreationUiModes::NewConferaSpace) << -1;
+                                << int(CoreSessionControl::InvitationCreation) << false;
+    QTest::newRow("space") << int(CreationUiModes::NewConferaSpace) << int(CoreSessionControl::SpaceCreation)
+                           << true;
+    // A provider that offers no spaces at all.
+    QTest::newRow("space without spaces") << int(CreationUiModes::NewConferaSpace) << -1 << false;
 }
 
 void TestCreationTabs::refusedFinishKeepsTheTab()
 {
     QFETCH(int, mode);
     QFETCH(int, request);
+    QFETCH(bool, spaces);
     constexpr int code = 101002;
     CoreAccount *account = m_core.account();
+    account->sessionControl()->setSpacesOffered(spaces);
+    const auto noSpaces = qScopeGuard([account] { account->sessionControl()->setSpacesOffered(false); });
     if (request == CoreSessionControl::GroupCreation)
         CoreGroupList::forContext(account->contextHandle())->refuseNextCreation(code);
     else if (request >= 0)
@@ -495,6 +527,231 @@ void TestCreationTabs::dropQuestionAddsItsPeopleOnce()
     watcher.apply();
     QCOMPARE(applied.count(), added ? 1 : 0);
     QCOMPARE(session->addedParticipants().size(), added ? 1 : 0);
+}
+
+void TestCreationTabs::spaceStartOpensItsConversation_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("the name typed") << "  Plans  " << "Plans";
+    // The name the tab was opened with, taken out: the space has none.
+    QTest::newRow("blank") << "   " << "";
+}
+
+void TestCreationTabs::spaceStartOpensItsConversation()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    CoreAccount *account = m_core.account();
+    account->sessionControl()->setSpacesOffered(true);
+    const auto noSpaces = qScopeGuard([account] { account->sessionControl()->setSpacesOffered(false); });
+    QSignalSpy started(account->sessionControl(), &CoreSessionControl::sessionStarted);
+    QList<ChatConversation *> spaces;
+    // The same people twice: two spaces of their own, not their group chat.
+    for (int round = 0; round < 2; ++round) {
+        QPointer<CreationUiData> creation =
+            open(CreationUiModes::NewConferaSpace, {m_lena, m_maria}, QStringLiteral("Ideas"));
+        QVERIFY(creation);
+        creation->startConferaConversationAndCloseUi(typed);
+        QTRY_VERIFY(creation.isNull());
+        QCOMPARE(started.count(), round + 1);
+        auto *session = started.last().first().value<CommunicationSession *>();
+        QVERIFY(session && session->chat());
+        ChatConversation *space = session->chat();
+        QVERIFY(space->isSpace());
+        QCOMPARE(space->firstName(), named);
+        QCOMPARE(space->members(), QStringList({QStringLiteral("c-t-1"), QStringLiteral("c-t-3")}));
+        QVERIFY(!spaces.contains(space));
+        spaces.append(space);
+        // The space's tab is where the creation tab was.
+        QVERIFY(m_manager->findSessionUiData(session));
+    }
+    QVERIFY(!spaces.contains(account->chats()->groupConversation({QStringLiteral("c-t-1"), QStringLiteral("c-t-3")})));
+}
+
+void TestCreationTabs::tabHandsOutItsHelpers()
+{
+    CoreAccount *account = m_core.account();
+    QPointer<CreationUiData> creation = open(CreationUiModes::NewChat);
+    QVERIFY(creation);
+    auto *smileys = qobject_cast<QAbstractItemModel *>(creation->smileyModel());
+    QVERIFY(smileys);
+    QVERIFY(smileys->rowCount() > 0);
+    QCOMPARE(creation->smileyModel(), open(CreationUiModes::NewChat)->smileyModel());
+    QVERIFY(creation->profilePictureHelper());
+    QCOMPARE(creation->profilePictureHelper(), m_controller->profilePictureHelperObject());
+    QVERIFY(creation->configXml());
+    QCOMPARE(creation->configXml(), m_controller->configXmlObject());
+    QVERIFY(creation->textSelectionHelper());
+    QCOMPARE(creation->textSelectionHelper()->parent(), creation.data());
+    // No main window: no single-click mode.
+    QVERIFY(!creation->singleClickMode());
+
+    // The controller's helpers go with it; the account's smileys stay.
+    auto controller = std::make_unique<UiController>(account, account->coreServiceRef(), m_manager.get(), nullptr);
+    CreationUiData orphan(controller.get(), account, CreationUiModes::NewChat);
+    QVERIFY(orphan.profilePictureHelper());
+    controller.reset();
+    QVERIFY(!orphan.profilePictureHelper());
+    QVERIFY(!orphan.configXml());
+    QCOMPARE(orphan.smileyModel(), creation->smileyModel());
+    // Without an account there are no smileys (logged).
+    MemoryLogAppender log;
+    CreationUiData accountless(nullptr, nullptr, CreationUiModes::NewChat);
+    QVERIFY(!accountless.smileyModel());
+    bool logged = false;
+    for (const LogEntry &entry : log.entries())
+        logged = logged || (entry.level == 4 && entry.file.contains(QLatin1String("CreationUiData")));
+    QVERIFY(logged);
+}
+
+CommunicationsWindow *TestCreationTabs::openInWindow(int mode, QPointer<CreationUiData> *creation,
+                                                     const QList<QObject *> &contacts, const QString &text)
+{
+    m_manager->setMainWindow(&m_mainWindow);
+    m_manager->setTabAreaShown(false);
+    *creation = open(mode, contacts, text);
+    if (!*creation || m_manager->detachedWindows().size() != 1)
+        return nullptr;
+    CommunicationsWindow *window = m_manager->detachedWindows().first();
+    return QTest::qWaitFor([window] { return window->rootObject() != nullptr; }) ? window : nullptr;
+}
+
+void TestCreationTabs::chatPageUsesTheTabsHelpers_data()
+{
+    QTest::addColumn<bool>("presence");
+    QTest::newRow("with presence") << true;
+    QTest::newRow("without presence") << false;
+}
+
+void TestCreationTabs::chatPageUsesTheTabsHelpers()
+{
+    QFETCH(bool, presence);
+    // The feature switches are read when the UI controller is made.
+    CoreControl::setConfigurationValue(12, presence);
+    const auto presenceBack = qScopeGuard([] { CoreControl::setConfigurationValue(12, QVariant()); });
+    m_tester.reset();
+    m_manager.reset();
+    m_controller.reset();
+    init();
+    CoreChats *chats = m_core.account()->chats();
+    QVERIFY(chats->receive(QStringLiteral("c-t-2"), QStringLiteral("Coffee at ten?")));
+    QPointer<CreationUiData> creation;
+    QPointer<CommunicationsWindow> window = openInWindow(CreationUiModes::NewChat, &creation, {m_lenz});
+    QVERIFY(window);
+    const auto closeWindow = qScopeGuard([&] {
+        if (creation)
+            delete creation.data();
+        QTRY_VERIFY(window.isNull());
+        m_manager->setMainWindow(nullptr);
+    });
+    QQuickItem *root = window->contentItem();
+
+    // A smiley goes where the message's cursor is.
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY((message = QuickItems::findItem(root, QStringLiteral("creationMessageField"))));
+    message->setProperty("text", QStringLiteral("Hi"));
+    message->setProperty("cursorPosition", 0);
+    QQuickItem *smileyButton = QuickItems::findItem(root, QStringLiteral("creationSmileyButton"));
+    QVERIFY(smileyButton && smileyButton->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(smileyButton, "clicked"));
+    QQuickItem *grid = nullptr;
+    QTRY_VERIFY((grid = QuickItems::findItem(root, QStringLiteral("creationSmileyGrid"))) && grid->isVisible());
+    QQuickItem *smiley = nullptr;
+    QTRY_VERIFY((smiley = QuickItems::findItem(grid, QStringLiteral("creationSmiley"))));
+    auto *smileys = qobject_cast<QAbstractItemModel *>(creation->smileyModel());
+    const QString first = smileys->index(0, 0).data(CoreSmileyListModel::TextRole).toString();
+    QVERIFY(QMetaObject::invokeMethod(smiley, "clicked"));
+    QCOMPARE(message->property("text").toString(), first + QStringLiteral("Hi"));
+
+    // A selection in the preview's messages is the tab's, which Copy takes.
+    QQuickItem *previewMessage = nullptr;
+    QTRY_VERIFY((previewMessage = QuickItems::findItem(root, QStringLiteral("creationPreviewMessage"))));
+    QVERIFY(QMetaObject::invokeMethod(previewMessage, "select", Q_ARG(int, 0), Q_ARG(int, 6)));
+    QCOMPARE(creation->textSelectionHelper()->selectedText(), QStringLiteral("Coffee"));
+    QVERIFY(QMetaObject::invokeMethod(previewMessage, "deselect"));
+    QVERIFY(creation->textSelectionHelper()->selectedText().isEmpty());
+
+    // The people found show their pictures only while the user wants them.
+    creation->searchManager()->setTypingDelay(0);
+    creation->setSearchText(QStringLiteral("len"));
+    QQuickItem *avatar = nullptr;
+    QTRY_VERIFY((avatar = QuickItems::findItem(root, QStringLiteral("creationResultAvatar"))));
+    QCOMPARE(avatar->property("avatarKey").toString(), QStringLiteral("lena.f@lumeris.test"));
+    // Presence marks only where the provider shows presence.
+    QCOMPARE(avatar->property("presenceColorName").toString().isEmpty(), !presence);
+    auto *pictures = qobject_cast<ProfilePictureHelper *>(creation->profilePictureHelper());
+    QVERIFY(pictures);
+    pictures->setShowProfilePictures(false);
+    const auto picturesBack = qScopeGuard([pictures] { pictures->setShowProfilePictures(true); });
+    QTRY_VERIFY(avatar->property("avatarKey").toString().isEmpty());
+}
+
+// The card of a new contact in the dark style: its buttons are dark with
+// light text, as the card around them is (the primary one keeps its accent).
+void TestCreationTabs::contactCardButtonsFollowTheDarkStyle()
+{
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    const auto lightAgain = qScopeGuard([] {
+        UiStyle::instance()->setDefaults(2, false);
+        UiStyle::instance()->setDarkMode(false);
+    });
+    QPointer<CreationUiData> creation;
+    QPointer<CommunicationsWindow> window = openInWindow(CreationUiModes::NewContact, &creation);
+    QVERIFY(window);
+    const auto closeWindow = qScopeGuard([&] {
+        if (creation)
+            delete creation.data();
+        QTRY_VERIFY(window.isNull());
+        m_manager->setMainWindow(nullptr);
+    });
+    for (const char *name : {"contactCardSave", "contactCardCancel"}) {
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY2((button = QuickItems::findItem(window->contentItem(), QString::fromLatin1(name))), name);
+        QVERIFY2(button->isVisible(), name);
+        const auto background = button->property("background").value<QQuickItem *>();
+        const auto label = button->property("contentItem").value<QQuickItem *>();
+        QVERIFY(background && label);
+        const QColor face = background->property("color").value<QColor>();
+        const QColor text = label->property("color").value<QColor>();
+        QVERIFY2(qAbs(text.lightnessF() - face.lightnessF()) > 0.4,
+                 qPrintable(QStringLiteral("%1: %2 on %3").arg(name, text.name(), face.name())));
+        QVERIFY2(face.lightnessF() < 0.6, qPrintable(QStringLiteral("%1: %2").arg(name, face.name())));
+    }
+}
+
+void TestCreationTabs::typedTextOutlivesALanguageChange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("first message") << int(CreationUiModes::NewChat) << "creationMessageField";
+    QTest::newRow("space name") << int(CreationUiModes::NewConferaSpace) << "creationSpaceName";
+}
+
+// The page starts with the tab's text; what the user types to it stays
+// when the language changes (and every binding is evaluated anew).
+void TestCreationTabs::typedTextOutlivesALanguageChange()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, field);
+    QPointer<CreationUiData> creation;
+    QPointer<CommunicationsWindow> window = openInWindow(mode, &creation, {m_lena}, QStringLiteral("Ideas"));
+    QVERIFY(window);
+    const auto closeWindow = qScopeGuard([&] {
+        if (creation)
+            delete creation.data();
+        QTRY_VERIFY(window.isNull());
+        m_manager->setMainWindow(nullptr);
+    });
+    QQuickItem *text = nullptr;
+    QTRY_VERIFY((text = QuickItems::findItem(window->contentItem(), field)));
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Ideas"));
+    // Typed as a user does: at the cursor.
+    QVERIFY(QMetaObject::invokeMethod(text, "insert", Q_ARG(int, 5), Q_ARG(QString, QStringLiteral(" and plans"))));
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Ideas and plans"));
+    sharedQmlEngine()->retranslate();
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Ideas and plans"));
 }
 
 QTEST_MAIN(TestCreationTabs)
