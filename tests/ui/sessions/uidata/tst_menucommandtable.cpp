@@ -20,6 +20,7 @@
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
@@ -142,6 +143,7 @@ private slots:
     void exitFollowsTheCoreMode_data();
     void exitFollowsTheCoreMode();
     void editCommandsFollowTheTextField();
+    void removeContactsWaitsForTheMenuToClose();
     void busyLampFieldFollowsItsLines();
     void inCallDialpadFollowsTheConnectedCall();
     void meetingWindowCommandFollowsTheMeeting();
@@ -469,6 +471,21 @@ void TestMenuCommandTable::editCommandsFollowTheTextField()
     // The text field's actions go first: the entry has nothing to run.
     delete text;
     QVERIFY(!copy->isEnabled());
+}
+
+void TestMenuCommandTable::removeContactsWaitsForTheMenuToClose()
+{
+    // Removing asks first: the question comes once the menu has closed.
+    QObject uiController;
+    ContextMenuHandler menus(account(), &uiController, m_registry, nullptr, nullptr, nullptr, nullptr);
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    MenuBarHandler *handler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, &menus, m_main.get());
+    MenuBarItem *item = newItem(handler);
+    handler->connectMenuCommands(ERemoveContacts, item);
+    QSignalSpy requested(&menus, &ContextMenuHandler::selectionCommandRequested);
+    item->trigger();
+    QCOMPARE(requested.count(), 0);
+    QTRY_COMPARE(requested.count(), 1);
 }
 
 void TestMenuCommandTable::busyLampFieldFollowsItsLines()
