@@ -327,7 +327,11 @@ void MenuBarHandler::wireTextFieldCommand(MenuBarItem *item, int id)
     // A handler that goes takes its own vote along; this one keeps the
     // entry disabled then.
     binder->setFirstKindVote(true, this);
-    CHECKED_CONNECT(text, &QObject::destroyed, binder, [this, binder] { binder->setFirstKindVote(false, this); });
+    const QPointer<MenuBarHandler> handler(this);
+    CHECKED_CONNECT(text, &QObject::destroyed, binder, [handler, binder] {
+        if (handler)
+            binder->setFirstKindVote(false, handler.data());
+    });
     binder->setFirstKindVote((text->*can)(), text);
     if (!connect(text, changed, binder, &ActionStateBinder::voteFromSender, Qt::UniqueConnection))
         LOG(4) << "Menu command" << idText(id) << "cannot follow whether the text field allows it";
