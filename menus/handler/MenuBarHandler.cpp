@@ -50,8 +50,10 @@
 
 namespace {
 
-// The vote kind of the messaging service.
+// The vote kinds of the messaging service and of the signalling service's
+// events.
 constexpr int messagingVoteKind = 1;
+constexpr int signallingVoteKind = 4;
 
 } // namespace
 
@@ -677,7 +679,11 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
         return true;
     }
     ActionStateBinder *binder = item->stateBinder();
-    if (id == EChangeLocation || id == EChangePicture) {
+    if (id >= ENewGroupChat && id <= ENewContactGroup) {
+        // A new conversation, contact or group needs the messaging service;
+        // a new space follows the signalling service's events.
+        voteWithCoreAction(id == ENewSpace ? signallingVoteKind : messagingVoteKind, item);
+    } else if (id == EChangeLocation || id == EChangePicture) {
         // As in the own contact's menu: both wait for the mail companion,
         // and the picture is the core's own in its global mode.
         auto *base = qobject_cast<CoreUiControllerBase *>(handler->uiController());

@@ -11,6 +11,7 @@
 // table looks for.
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreStatePart.h"
 #include "commscore/CommsCore.h"
 #include "commscore/CorePropertySetter.h"
 #include "commscore/control/CoreControl.h"
@@ -144,6 +145,8 @@ private slots:
     void exitFollowsTheCoreMode();
     void editCommandsFollowTheTextField();
     void removeContactsWaitsForTheMenuToClose();
+    void creationCommandsFollowTheMessagingService_data();
+    void creationCommandsFollowTheMessagingService();
     void busyLampFieldFollowsItsLines();
     void inCallDialpadFollowsTheConnectedCall();
     void meetingWindowCommandFollowsTheMeeting();
@@ -486,6 +489,38 @@ void TestMenuCommandTable::removeContactsWaitsForTheMenuToClose()
     item->trigger();
     QCOMPARE(requested.count(), 0);
     QTRY_COMPARE(requested.count(), 1);
+}
+
+void TestMenuCommandTable::creationCommandsFollowTheMessagingService_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("followsMessaging");
+
+    QTest::newRow("new group chat") << int(ENewGroupChat) << true;
+    QTest::newRow("new contact") << int(ENewContact) << true;
+    QTest::newRow("new contact group") << int(ENewContactGroup) << true;
+    // A new space follows the signalling service's events instead.
+    QTest::newRow("new space") << int(ENewSpace) << false;
+}
+
+void TestMenuCommandTable::creationCommandsFollowTheMessagingService()
+{
+    QFETCH(int, id);
+    QFETCH(bool, followsMessaging);
+
+    QObject uiController;
+    ContextMenuHandler menus(account(), &uiController, m_registry, nullptr, nullptr, nullptr, nullptr);
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    MenuBarHandler *handler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, &menus, m_main.get());
+    MenuBarItem *item = newItem(handler);
+    handler->connectMenuCommands(id, item);
+    QVERIFY(item->isEnabled());
+    CoreStatePart *messaging = account()->servicePart(CoreAccount::MessagingService);
+    const auto restore = qScopeGuard([messaging] { messaging->setState(CoreStatePart::Ready); });
+    QVERIFY(messaging->setState(CoreStatePart::Stopped));
+    QCOMPARE(item->isEnabled(), !followsMessaging);
+    QVERIFY(messaging->setState(CoreStatePart::Ready));
+    QVERIFY(item->isEnabled());
 }
 
 void TestMenuCommandTable::busyLampFieldFollowsItsLines()
