@@ -20,8 +20,8 @@
 //
 // A communications window's handler (window type 4, or 8 in the core's
 // global mode) wires the commands every window shares: Exit and Sign Out go
-// to the registry's actions, Show Main Window too; the edit commands go to
-// the window's text-field actions handler.
+// to the registry's actions (queued); the edit commands go to the window's
+// text-field actions handler.
 // Its Call menu lists the audio devices with the main window's call-settings
 // menu (the same entries: a choice in one shows in the other).
 //
@@ -49,11 +49,13 @@
 // The main window's handler (MenuBarHandlerForMainWindow) takes the
 // registry, the account and the text-field actions handler of the window's
 // context-menu handler. Its view commands (contacts, directory, history,
-// dial pad, web buttons, hub, search) call the window's slot of that name,
+// dial pad, web buttons, hub, search) call the window's slot of that name
+// (from another window the main window comes forward first),
 // Sign Out and Exit forward to the registry's actions, and Always on Top
 // follows the window. The commands that the context menus offer too emit
 // the context-menu handler's signal for them, which the window answers:
-// the four New commands (creation tabs of modes 0 to 3), Change Location
+// the four New commands (creation tabs of modes 0 to 3; New Space follows
+// the signalling service, the others the messaging service), Change Location
 // and Change Picture (the own contact's commands, disabled while the
 // account's mail companion is not ready, Change Picture hidden in the
 // core's global mode) and Remove Contact (the selected contacts, asked
