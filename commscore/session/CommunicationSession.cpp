@@ -472,6 +472,11 @@ QObject *CommunicationSession::organiserObject() const
     return m_organiser.data();
 }
 
+QObject *CommunicationSession::connectedCallObject() const
+{
+    return state() == Connected ? call() : nullptr;
+}
+
 void CommunicationSession::setOrganiser(Contact *organiser)
 {
     if (organiser == m_organiser)

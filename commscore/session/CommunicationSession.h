@@ -47,6 +47,8 @@ class CommunicationSession : public CoreTrackable
     // contact the core names as the meeting's organiser (null: none known).
     Q_PROPERTY(bool liveMeeting READ isLiveMeeting NOTIFY liveMeetingChanged)
     Q_PROPERTY(QObject *organiser READ organiserObject NOTIFY organiserChanged)
+    // The session's call while it is connected (tones reach it), else null.
+    Q_PROPERTY(QObject *connectedCall READ connectedCallObject NOTIFY stateChanged)
 
 public:
     enum State {
@@ -378,6 +380,7 @@ public:
     // (not owned; organiserChanged follows a change, also when it goes).
     Contact *organiser() const;
     QObject *organiserObject() const;
+    QObject *connectedCallObject() const;
     void setOrganiser(Contact *organiser);
 
     // --- Transfer and conference with another session ------------------

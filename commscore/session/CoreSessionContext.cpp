@@ -4,6 +4,7 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSessionCommand.h"
+#include "commscore/session/CoreSessionService.h"
 #include "commscore/session/calls/Call.h"
 #include "platform/Log.h"
 
@@ -55,6 +56,23 @@ CoreSessionContext::~CoreSessionContext() = default;
 CoreSessionCommand *CoreSessionContext::command(int coreActionId) const
 {
     return m_commands.value(coreActionId).data();
+}
+
+CoreSessionService *CoreSessionContext::service(int id)
+{
+    if (id != MeetingWindowService) {
+        LOG_CAT(3, "core") << "A session offers no service" << id;
+        return nullptr;
+    }
+    if (!m_meetingWindowService && m_session) {
+        auto *service = new CoreSessionService(id, this);
+        m_meetingWindowService = service;
+        const QPointer<CommunicationSession> session = m_session;
+        const auto update = [service, session] { service->setAvailable(session && session->isLiveMeeting()); };
+        update();
+        connect(m_session.data(), &CommunicationSession::liveMeetingChanged, service, update);
+    }
+    return m_meetingWindowService.data();
 }
 
 void CoreSessionContext::makeCallCommands()

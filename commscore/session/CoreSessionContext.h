@@ -15,6 +15,7 @@
 
 class CommunicationSession;
 class CoreSessionCommand;
+class CoreSessionService;
 
 class CoreSessionContext : public QObject
 {
@@ -29,6 +30,12 @@ public:
     // The command of a core action id, or null when the context offers
     // none for it.
     CoreSessionCommand *command(int coreActionId) const;
+    // The session's service of a number, made on first use (a child of the
+    // context), or null when the context offers none of that number. The
+    // meeting window service (MeetingWindowService) is available while the
+    // session is a live meeting.
+    enum ServiceId { MeetingWindowService = 11 };
+    CoreSessionService *service(int id);
 
 signals:
     void commandsChanged();
@@ -41,4 +48,5 @@ private:
 
     QPointer<CommunicationSession> m_session;
     QHash<int, QPointer<CoreSessionCommand>> m_commands;
+    QPointer<CoreSessionService> m_meetingWindowService;
 };

@@ -50,13 +50,10 @@
 
 namespace {
 
-// The vote kind of the messaging service.
+// The vote kinds of the messaging service and of the signalling service's
+// events.
 constexpr int messagingVoteKind = 1;
-
-// A session's state while its call is connected, and the placement of a
-// session shown in a window of its own.
-constexpr int connectedSessionState = 2;
-constexpr int ownWindowPlacement = 1;
+constexpr int signallingVoteKind = 4;
 
 } // namespace
 
@@ -141,7 +138,6 @@ void MenuBarHandler::initialise()
         LOG(4) << "No application object: the menu texts of window type" << m_windowType
                << "keep their language";
     updateLoginCommands();
-    updateEditCommands();
     LOG(1) << "Menu bar for window type" << m_windowType << "built with" << items().size() << "entries";
     emit menuModelChanged();
 }
@@ -618,27 +614,7 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitionNo
         // The node's own key, which the entry took when it was made.
         break;
     }
-    if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
-        // The entry-set provider wires them to the pending entry they act on.
-    } else if (m_buildingProvidedSet && (id == MenuBarActionId::EAddContact || id == MenuBarActionId::EParticipantInfo)) {
-        // The set's provider binds them to the core's actions of the selection.
-        LOG(0) << "Menu command" << id << "is left to its set's provider";
-    } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
-        wireDualStateCommand(item);
-    } else if (id >= MenuBarActionId::EMinimizeWindow && id <= MenuBarActionId::EAlwaysOnTop) {
-        wireTabCommand(item, id);
-    } else if (id == MenuBarActionId::EToggleCallControl) {
-        wireCallControlCommand(item);
-    } else if (id == MenuBarActionId::EStepUp || id == MenuBarActionId::EStepDown) {
-        wireStepCommand(item, id == MenuBarActionId::EStepUp);
-    } else if (wireShareCommand(item, id) || wireParticipantCommand(item, id) || wireContactCardCommand(item, id)
-               || wireRoomCommand(item, id)) {
-        // Its group wired it.
-    } else if (m_windowType == MenuBarWindowType::EMainWindow) {
-        wireMainWindowCommand(item, id);
-    } else {
-        wireWindowCommand(item, id);
-    }
+    connectMenuCommands(id, item);
     model->insertItem(item, -1);
     return item;
 }
@@ -652,183 +628,6 @@ bool MenuBarHandler::forwardToRegistryAction(MenuBarItem *item, int registryId)
         return false;
     }
     return CHECKED_CONNECT(item, &MenuBarItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
-}
-
-void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
-{
-    using namespace MenuBarActionId;
-    bool wired = false;
-    switch (id) {
-    case ESignIn:
-    case ECancelSignIn:
-    case ECut:
-    case ECopy:
-    case EPaste:
-    case ESelectAll:
-        wired = CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
-        break;
-    case EEditAccessCode:
-        // The login window reloads its default style and asks its page for
-        // the access code.
-        if (windowHasSlot("onEditAccessCodeTriggered()"))
-            wired = CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this] {
-                if (m_window)
-                    QMetaObject::invokeMethod(m_window.data(), "onEditAccessCodeTriggered");
-            });
-        break;
-    case EEditServerAddress:
-        // The login page answers this one itself.
-        wired = true;
-        break;
-    case EShowVideoPreview:
-    case EHideVideoPreview:
-    case EEndMeeting:
-        // The meeting window's page answers these itself.
-        wired = m_windowType == MenuBarWindowType::EGlobalCommunicationsWindow;
-        break;
-    case EExit:
-        wired = forwardToRegistryAction(item, ActionRegistry::ActionExit);
-        break;
-    case ESignOut:
-        wired = forwardToRegistryAction(item, ActionRegistry::ActionSignOut);
-        break;
-    case EShowMainWindow:
-        wired = forwardToRegistryAction(item, ActionRegistry::ActionShowMainWindow);
-        break;
-    case EShowInCallDialpad:
-    case EShowCommsWindow:
-    case EOpenCommsTab:
-    case EHideCommsWindow:
-        wired = wireSessionWindowCommand(item, id);
-        break;
-    case EShowCallHistory:
-    case EShowVoiceMails:
-        wired = wireMainWindowHistoryCommand(item, id == EShowVoiceMails ? 2 : 0);
-        break;
-    default:
-        break;
-    }
-    if (wired)
-        return;
-    item->stateBinder()->setFirstKindVote(false, this);
-    item->setKeySequence(QKeySequence());
-    if (const char *pending = pendingReceiverOf(id))
-        LOG(2) << "Menu command" << id << "of window type" << m_windowType << "stays disabled: it waits for" << pending;
-    else
-        LOG(2) << "Menu command" << id << "of window type" << m_windowType << "stays disabled: nothing here runs it";
-}
-
-bool MenuBarHandler::wireMainWindowHistoryCommand(MenuBarItem *item, int filter)
-{
-    // The history lives in the main window: it comes forward and shows the
-    // calls (0) or the voice mails (2).
-    QPointer<QWindow> main = WindowServices::mainWindow();
-    if (!main || main->metaObject()->indexOfMethod("showCallHistoryWithFilter(int)") < 0) {
-        LOG(2) << "Menu command" << item->userData().toInt() << "stays disabled: no main window shows the history";
-        return false;
-    }
-    return CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [main, filter] {
-        if (!main)
-            return;
-        if (auto *window = qobject_cast<QmlWindow *>(main.data())) {
-            window->showAndActivate(false);
-        } else {
-            main->show();
-            main->raise();
-        }
-        QMetaObject::invokeMethod(main.data(), "showCallHistoryWithFilter", Q_ARG(int, filter));
-    });
-}
-
-const char *MenuBarHandler::pendingReceiverOf(int id)
-{
-    using namespace MenuBarActionId;
-    switch (id) {
-    default:
-        return nullptr;
-    }
-}
-
-bool MenuBarHandler::wireSessionWindowCommand(MenuBarItem *item, int id)
-{
-    using namespace MenuBarActionId;
-    // A session's own handler: its owner is the session's UI data, known
-    // here by its properties and signals only.
-    QObject *owner = m_window ? nullptr : parent();
-    const QMetaObject *meta = owner ? owner->metaObject() : nullptr;
-    // A creation tab's window has no session yet: its session commands
-    // stay disabled, which is no fault.
-    if (inCreationWindow()) {
-        item->stateBinder()->setFirstKindVote(false, this);
-        return true;
-    }
-    if (!meta || meta->indexOfProperty("sessionState") < 0 || meta->indexOfProperty("type") < 0) {
-        LOG(4) << "Session command" << id << "has no session to act on";
-        return false;
-    }
-    // The entry is enabled while the owner's property (sessionState or
-    // type, the session's placement) has the value given.
-    const auto enableWhile = [item, owner](const char *property, int value) {
-        auto *watcher = new CorePropertyWatcher(owner, property, QMetaType::Int, item);
-        ActionStateBinder *binder = item->stateBinder();
-        const auto update = [binder, watcher, value] { binder->setFirstKindVote(watcher->value().toInt() == value, watcher); };
-        update();
-        CHECKED_CONNECT(watcher, &CorePropertyWatcher::valueChanged, item, update);
-    };
-    const QPointer<QObject> session(owner);
-    switch (id) {
-    case EShowInCallDialpad:
-        // Tones reach a connected call only.
-        enableWhile("sessionState", connectedSessionState);
-        return CHECKED_CONNECT(item, &MenuBarItem::triggered, owner,
-                               [session] { session->setProperty("dialpadVisible", true); });
-    case EShowCommsWindow:
-    case EOpenCommsTab:
-        // Both bring the session's UI forward, where its placement says.
-        return CHECKED_CONNECT(item, &MenuBarItem::triggered, owner, [session] {
-            if (!QMetaObject::invokeMethod(session.data(), "showRequested", Q_ARG(bool, true)))
-                LOG(4) << "The session does not take the request to show it";
-        });
-    case EHideCommsWindow:
-        // Only a window of the session's own: a tab's host is the main window.
-        enableWhile("type", ownWindowPlacement);
-        return CHECKED_CONNECT(item, &MenuBarItem::triggered, owner, [session] {
-            if (!QMetaObject::invokeMethod(session.data(), "hideWindowRequested"))
-                LOG(4) << "The session does not take the request to hide its window";
-        });
-    default:
-        return false;
-    }
-}
-
-const char *MenuBarHandler::windowSlotFor(int id)
-{
-    switch (id) {
-    case MenuBarActionId::EStartSearch:
-        return "startSearchFromMenu";
-    case MenuBarActionId::EShowContacts:
-        return "showContactsView";
-    case MenuBarActionId::EShowDirectory:
-        return "showDirectoryView";
-    case MenuBarActionId::EShowDialpad:
-        return "showDialpad";
-    case MenuBarActionId::EShowHub:
-        return "showHubView";
-    case MenuBarActionId::EShowBusyLampField:
-        return "showBlfWindow";
-    case MenuBarActionId::EMarkHistoryRead:
-        return "markAllHistoryRead";
-    case MenuBarActionId::EMarkChatHistoryRead:
-        return "markAllChatsRead";
-    case MenuBarActionId::EClearCallHistory:
-        return "clearCallHistory";
-    case MenuBarActionId::EClearVoiceMailHistory:
-        return "clearVoiceMailHistory";
-    case MenuBarActionId::EShowChatHistory:
-        return "showMessages";
-    default:
-        return nullptr;
-    }
 }
 
 bool MenuBarHandler::windowHasSlot(const char *slot) const
@@ -866,20 +665,6 @@ HandlerSignal contextMenuSignalFor(int id)
 
 } // namespace
 
-void MenuBarHandler::wireWindowSlotWithValue(MenuBarItem *item, int id, const char *slot, int value)
-{
-    if (!windowHasSlot(QByteArray(slot).append("(int)").constData())) {
-        LOG(4) << "Menu command" << id << "has no receiver" << slot << "in the window";
-        item->stateBinder()->setFirstKindVote(false, this);
-        item->setKeySequence(QKeySequence());
-        return;
-    }
-    CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, slot, value] {
-        if (m_window)
-            QMetaObject::invokeMethod(m_window.data(), slot, Q_ARG(int, value));
-    });
-}
-
 bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
 {
     using namespace MenuBarActionId;
@@ -887,14 +672,21 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     if (!signal)
         return false;
     ContextMenuHandler *handler = contextMenuHandler();
-    if (!handler || !CHECKED_CONNECT(item, &MenuBarItem::triggered, handler, signal)) {
+    // Removing contacts asks first: the question opens after the menu has
+    // closed.
+    const Qt::ConnectionType type = id == ERemoveContacts ? Qt::QueuedConnection : Qt::AutoConnection;
+    if (!handler || !CHECKED_CONNECT(item, &MenuBarItem::triggered, handler, signal, type)) {
         LOG(4) << "Menu command" << id << "has no context-menu handler to go to";
         item->stateBinder()->setFirstKindVote(false, this);
         item->setKeySequence(QKeySequence());
         return true;
     }
     ActionStateBinder *binder = item->stateBinder();
-    if (id == EChangeLocation || id == EChangePicture) {
+    if (id >= ENewGroupChat && id <= ENewContactGroup) {
+        // A new conversation, contact or group needs the messaging service;
+        // a new space follows the signalling service's events.
+        voteWithCoreAction(id == ENewSpace ? signallingVoteKind : messagingVoteKind, item);
+    } else if (id == EChangeLocation || id == EChangePicture) {
         // As in the own contact's menu: both wait for the mail companion,
         // and the picture is the core's own in its global mode.
         auto *base = qobject_cast<CoreUiControllerBase *>(handler->uiController());
@@ -925,103 +717,6 @@ bool MenuBarHandler::wireContextMenuCommand(MenuBarItem *item, int id)
     return true;
 }
 
-void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
-{
-    using namespace MenuBarActionId;
-    if (wireContextMenuCommand(item, id))
-        return;
-    switch (id) {
-    case EExit:
-    case ESignOut: {
-        QAction *action = m_registry ? m_registry->action(id == EExit ? ActionRegistry::ActionExit
-                                                                      : ActionRegistry::ActionSignOut)
-                                     : nullptr;
-        if (!action) {
-            LOG(4) << "Menu command" << id << "has no application action to go to";
-            item->stateBinder()->setFirstKindVote(false, this);
-            item->setKeySequence(QKeySequence());
-            return;
-        }
-        // Queued: signing out or exiting tears down the menu that triggers it.
-        CHECKED_CONNECT(item, &MenuBarItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
-        return;
-    }
-    case ECut:
-    case ECopy:
-    case EPaste:
-    case ESelectAll:
-        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
-        return;
-    case EShowWebViewFirst:
-    case EShowWebViewSecond:
-    case EShowWebViewThird:
-    case EShowWebViewFourth:
-        wireWindowSlotWithValue(item, id, "showWebView", id - EShowWebViewFirst);
-        return;
-    case EShowCallHistory:
-    case EShowVoiceMails:
-        // The history's list: the calls (0) or the voice mails (2).
-        wireWindowSlotWithValue(item, id, "showCallHistoryWithFilter", id == EShowVoiceMails ? 2 : 0);
-        return;
-    default:
-        break;
-    }
-    const char *slot = windowSlotFor(id);
-    if (slot && windowHasSlot(QByteArray(slot).append("()").constData())) {
-        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, slot] {
-            if (m_window)
-                QMetaObject::invokeMethod(m_window.data(), slot);
-        });
-        return;
-    }
-    item->stateBinder()->setFirstKindVote(false, this);
-    item->setKeySequence(QKeySequence());
-    if (const char *pending = pendingReceiverOf(id))
-        LOG(2) << "Menu command" << id << "stays disabled: it waits for" << pending;
-    else
-        LOG(2) << "Menu command" << id << "stays disabled: the main window has no receiver for it";
-}
-
-void MenuBarHandler::dispatchCommand(int id)
-{
-    LOG(2) << "Menu command" << id << "of window type" << m_windowType;
-    switch (id) {
-    case MenuBarActionId::ESignIn:
-    case MenuBarActionId::ECancelSignIn: {
-        LoginHandler *login = windowLoginHandler();
-        if (!login) {
-            LOG(4) << "Menu command" << id << "has no login object to go to";
-            return;
-        }
-        if (id == MenuBarActionId::ESignIn)
-            login->requestSignIn();
-        else
-            login->cancelSignIn();
-        return;
-    }
-    case MenuBarActionId::ECut:
-    case MenuBarActionId::ECopy:
-    case MenuBarActionId::EPaste:
-    case MenuBarActionId::ESelectAll:
-        if (!textFieldActionsHandler()) {
-            LOG(4) << "Menu command" << id << "has no text-field actions handler to go to";
-            return;
-        }
-        if (id == MenuBarActionId::ECut)
-            textFieldActionsHandler()->cut();
-        else if (id == MenuBarActionId::ECopy)
-            textFieldActionsHandler()->copy();
-        else if (id == MenuBarActionId::EPaste)
-            textFieldActionsHandler()->paste();
-        else
-            textFieldActionsHandler()->selectAll();
-        return;
-    default:
-        LOG(4) << "Menu command" << id << "has no handler";
-        return;
-    }
-}
-
 void MenuBarHandler::connectCommandSources()
 {
     if (items().contains(MenuBarActionId::ESignIn) || items().contains(MenuBarActionId::ECancelSignIn)) {
@@ -1030,16 +725,6 @@ void MenuBarHandler::connectCommandSources()
             CHECKED_CONNECT(login, &LoginHandler::attemptRunningChanged, this,
                             &MenuBarHandler::updateLoginCommands);
         }
-    }
-    if (textFieldActionsHandler()) {
-        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canCutChanged, this,
-                        &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canCopyChanged, this,
-                        &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canPasteChanged, this,
-                        &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canSelectAllChanged, this,
-                        &MenuBarHandler::updateEditCommands);
     }
 }
 
@@ -1064,15 +749,6 @@ void MenuBarHandler::updateLoginCommands()
     LoginHandler *login = windowLoginHandler();
     setItemEnabled(MenuBarActionId::ESignIn, login && login->isReadyForSignIn());
     setItemEnabled(MenuBarActionId::ECancelSignIn, login && login->stateTest1());
-}
-
-void MenuBarHandler::updateEditCommands()
-{
-    const TextFieldActionsHandler *text = textFieldActionsHandler();
-    setItemEnabled(MenuBarActionId::ECut, text && text->canCut());
-    setItemEnabled(MenuBarActionId::ECopy, text && text->canCopy());
-    setItemEnabled(MenuBarActionId::EPaste, text && text->canPaste());
-    setItemEnabled(MenuBarActionId::ESelectAll, text && text->canSelectAll());
 }
 
 void MenuBarHandler::setItemEnabled(int id, bool enabled)

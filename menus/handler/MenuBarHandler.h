@@ -20,8 +20,8 @@
 //
 // A communications window's handler (window type 4, or 8 in the core's
 // global mode) wires the commands every window shares: Exit and Sign Out go
-// to the registry's actions, Show Main Window too; the edit commands go to
-// the window's text-field actions handler.
+// to the registry's actions (queued); the edit commands go to the window's
+// text-field actions handler.
 // Its Call menu lists the audio devices with the main window's call-settings
 // menu (the same entries: a choice in one shows in the other).
 //
@@ -30,8 +30,14 @@
 // the handler is made for. Close closes the session's tab or that window and
 // is hidden in the main window; Close Tab, Next Tab and Previous Tab show
 // only in the main window and act on its tabs (setTabsModel), enabled while
-// there is a tab, or more than one; Always on Top follows the tab source. Its other commands wait for their receivers:
-// they stay disabled and write one log record each when the tree is built.
+// there is a tab, or more than one; Always on Top follows the tab source.
+// Exit runs the session's own exit handling first in the core's global
+// mode. The session commands act on the session's UI data: the in-call
+// dial pad (enabled while the call is connected), show, hide and the
+// meeting's own window (enabled while the session offers it). Commands
+// that go to the main window (Show Main Window, the history) act on the
+// application's main window. A command whose receiver is missing stays
+// disabled and writes one error record when the tree is built.
 //
 // Entries are enabled and shown only through their votes: the handler votes
 // against an entry that has nothing to run, so no later vote (a page's, a
@@ -43,23 +49,28 @@
 // The main window's handler (MenuBarHandlerForMainWindow) takes the
 // registry, the account and the text-field actions handler of the window's
 // context-menu handler. Its view commands (contacts, directory, history,
-// dial pad, web buttons, hub, search) call the window's slot of that name,
+// dial pad, web buttons, hub, search) call the window's slot of that name
+// (from another window the main window comes forward first),
 // Sign Out and Exit forward to the registry's actions, and Always on Top
 // follows the window. The commands that the context menus offer too emit
 // the context-menu handler's signal for them, which the window answers:
-// the four New commands (creation tabs of modes 0 to 3), Change Location
+// the four New commands (creation tabs of modes 0 to 3; New Space follows
+// the signalling service, the others the messaging service), Change Location
 // and Change Picture (the own contact's commands, disabled while the
 // account's mail companion is not ready, Change Picture hidden in the
 // core's global mode) and Remove Contact (the selected contacts, asked
-// first; enabled while a contact is selected). Open My Room starts the
-// account's own room, Open Room (in every window but the login windows)
-// opens it through the account's room service, shown while the provider
-// offers it and enabled while the room is neither being set up nor in use,
-// and Request a Call asks the provider through the window's
+// first; enabled while a contact is selected). The history commands mark
+// the timeline as seen or delete it after asking; Show Busy-Lamp Field is
+// enabled while the account's monitored lines are there. Open My Room
+// starts the account's own room, Open Room (in every window but the login
+// windows) opens it through the account's room service, shown while the
+// provider offers it and enabled while the room is neither being set up
+// nor in use, and Request a Call asks the provider through the window's
 // requestCoreCall(), enabled while the provider takes call requests; the
-// room entries' texts follow the registry's room entries. Entries whose target is not there yet (core actions, the lists
-// and sets that providers fill, commands without a receiver) stay disabled;
-// each writes one log record when the tree is built.
+// room entries' texts follow the registry's room entries. Entries whose
+// target is not there yet (core actions and list headers that providers
+// bring to life) stay disabled; each writes one log record when the tree
+// is built.
 
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuWiringBase.h"
@@ -69,6 +80,8 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class ActionRegistry;
 class ContextMenuHandler;
@@ -168,6 +181,12 @@ public:
     QString coreActionText(int coreActionId, int setId) const;
     // Builds the children of a submenu entry from its definition node.
     void fillSubmenu(MenuBarItem *item, const MenuDefinitionNode &node);
+    // The command table: connects the entry of a menu-bar command (ids 98
+    // to 194) to what answers it in this window, and binds its state where
+    // the command has one. Called once per entry as the tree is built. An
+    // id outside the commands is logged and left alone; a command whose
+    // receiver is missing is logged once and stays disabled.
+    void connectMenuCommands(int id, MenuBarItem *item);
     // The core session the lists of session entries (voice mail, transfer
     // targets) read: the window's own session, else the account
     // (coreContext: the handler's, else the context-menu handler's); null
@@ -222,7 +241,6 @@ private:
 
 private slots:
     void updateLoginCommands();
-    void updateEditCommands();
 
 private:
     void buildNodes(MenuModel *model, const QList<MenuDefinitionNode> &nodes);
@@ -269,19 +287,6 @@ private:
     QAction *sessionAction(int id) const;
     // An entry whose receiver is not built yet: shown, disabled, logged once.
     MenuBarItem *addWaitingEntry(MenuModel *model, const MenuDefinitionNode &node, const char *waitsFor);
-    void dispatchCommand(int id);
-    // Any window but the main window: wires the commands it can serve and
-    // leaves the others disabled.
-    void wireWindowCommand(MenuBarItem *item, int id);
-    // The call or voice-mail history of another window's menu: the main
-    // window's list with that filter. False without a main window.
-    bool wireMainWindowHistoryCommand(MenuBarItem *item, int filter);
-    // What a command left disabled waits for, or null when its window
-    // simply has no receiver for it.
-    static const char *pendingReceiverOf(int id);
-    // A session's handler: the dial pad, show and hide commands of its
-    // session's UI data; false when it is no session's.
-    bool wireSessionWindowCommand(MenuBarItem *item, int id);
     // The command groups of a session's or the main window's menu bar, each
     // in a file of its own. Each answers true when the id is one of its
     // group's (wired, or left disabled with its reason logged) and false for
@@ -299,14 +304,38 @@ private:
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.
     bool forwardToRegistryAction(MenuBarItem *item, int registryId);
-    // Main window: the window's slot behind a view command, or null.
-    static const char *windowSlotFor(int id);
-    // Main window: wires the commands the window answers; the rest are
-    // disabled and logged.
-    void wireMainWindowCommand(MenuBarItem *item, int id);
-    // Main window: connects the command to a window slot that takes one
-    // int, called with value; without that slot the entry stays disabled.
-    void wireWindowSlotWithValue(MenuBarItem *item, int id, const char *slot, int value);
+    // The rows of the command table that are not in a group of their own.
+    void wireCommand(MenuBarItem *item, int id);
+    // A command with nothing to run: disabled, without its key. The second
+    // also writes that the window has no receiver for it.
+    void leaveUnwired(MenuBarItem *item);
+    void leaveWithoutReceiver(MenuBarItem *item, int id);
+    // Exit: in the core's global mode a session's own exit handling, else
+    // the application's exit; both queued.
+    void wireExitCommand(MenuBarItem *item);
+    // Sign In, Cancel Sign-In and Edit Access Code of the login window.
+    void wireLoginCommand(MenuBarItem *item, int id);
+    // Cut, Copy, Paste and Select All: the window's text-field actions,
+    // each enabled while the text field allows it.
+    void wireTextFieldCommand(MenuBarItem *item, int id);
+    // The main window: the handler's own window when it is the main
+    // window's, else the application's (logged when there is none).
+    QWindow *mainWindowFor(int id) const;
+    // Connects the command to a slot of the main window (with an int
+    // argument when a value is given); from another window the main window
+    // comes forward first when bringForward is set.
+    void wireMainWindowSlot(MenuBarItem *item, int id, const char *slot, std::optional<int> value,
+                            bool bringForward);
+    // The history commands: marking everything (or every chat) as seen
+    // goes to the main window's timeline model, deleting to the main window,
+    // which asks first.
+    void wireTimelineCommand(MenuBarItem *item, int id);
+    // Show Busy-Lamp Field: enabled while the account's monitored lines
+    // are there.
+    void wireBusyLampFieldCommand(MenuBarItem *item);
+    // A session's handler: the in-call dial pad and the show, hide and
+    // meeting-window commands of its session's UI data.
+    void wireSessionWindowCommand(MenuBarItem *item, int id);
     // Main window: a command that means what an entry of the window's
     // context menus means emits that entry's signal of the context-menu
     // handler, so both menus reach the window by one path. False for any

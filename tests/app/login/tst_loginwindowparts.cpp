@@ -361,13 +361,17 @@ void TestLoginWindowParts::menuWithoutLoginObject()
     const MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
     QWindow window; // no loginHandler()
     auto *handler = new MenuBarHandler(definitions, nullptr, nullptr, &window);
+    MemoryLogAppender log;
     handler->initialise();
+    // Sign In, Cancel Sign-In and Edit Access Code: each says once that it
+    // has no login window, and nothing is connected.
+    QCOMPARE(log.entriesContaining(QStringLiteral("has no login window")).size(), 3);
     auto *signIn = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarActionId::ESignIn));
     QVERIFY(signIn);
     QVERIFY(!signIn->isEnabled());
-    MemoryLogAppender log;
+    log.clear();
     signIn->trigger();
-    QVERIFY(log.contains(QStringLiteral("no login object")));
+    QVERIFY(log.entriesContaining(QStringLiteral("login")).isEmpty());
 }
 
 void TestLoginWindowParts::settingsContexts()

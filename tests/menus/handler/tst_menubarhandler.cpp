@@ -1266,48 +1266,52 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider_data()
     QTest::addColumn<bool>("withContext");
     QTest::addColumn<int>("failures");
     QTest::addColumn<int>("waits");
+    // Commands of the built entries whose receiver is missing: one error
+    // each time the entries are built.
+    QTest::addColumn<int>("unanswered");
     // Whether a provider brings the entries to life, so that they are built.
     QTest::addColumn<bool>("provided");
 
     using namespace DynamicListId;
     QTest::newRow("contact groups without account")
-        << false << int(EContactGroupMenusList) << false << 1 << 0 << false;
+        << false << int(EContactGroupMenusList) << false << 1 << 0 << 0 << false;
     // A window without a session of its own lists the account's.
-    QTest::newRow("calling identities of the account") << false << int(ECallAsIdentitiesList) << true << 0 << 0 << false;
+    QTest::newRow("calling identities of the account") << false << int(ECallAsIdentitiesList) << true << 0 << 0 << 0 << false;
     QTest::newRow("transfer targets of the account")
-        << false << int(ETransferTargetsList) << true << 0 << 0 << false;
+        << false << int(ETransferTargetsList) << true << 0 << 0 << 0 << false;
     QTest::newRow("calling identities without any session")
-        << false << int(ECallAsIdentitiesList) << false << 1 << 0 << false;
+        << false << int(ECallAsIdentitiesList) << false << 1 << 0 << 0 << false;
     QTest::newRow("transfer targets without any session")
-        << false << int(ETransferTargetsList) << false << 1 << 0 << false;
+        << false << int(ETransferTargetsList) << false << 1 << 0 << 0 << false;
     QTest::newRow("voice-mail history, no UI controller")
-        << false << int(EVoiceMailHistoryList) << false << 1 << 0 << false;
+        << false << int(EVoiceMailHistoryList) << false << 1 << 0 << 0 << false;
     QTest::newRow("voice-mail history without window manager")
-        << false << int(EVoiceMailHistoryList) << true << 1 << 0 << false;
+        << false << int(EVoiceMailHistoryList) << true << 1 << 0 << 0 << false;
     for (const int list : {int(ECommunicationsList), int(ETransferSessionsList), int(EConferenceSessionsList)}) {
-        QTest::addRow("session list %d without account", list) << false << list << false << 1 << 0 << false;
+        QTest::addRow("session list %d without account", list) << false << list << false << 1 << 0 << 0 << false;
         // The main window's handler: no window manager behind a plain UI
         // controller, and no session of its own.
-        QTest::addRow("session list %d without window manager", list) << false << list << true << 1 << 0 << false;
+        QTest::addRow("session list %d without window manager", list) << false << list << true << 1 << 0 << 0 << false;
     }
     // The main window's handler is no session's.
     QTest::newRow("participants outside a session")
-        << false << int(EParticipantsList) << true << 1 << 0 << false;
-    QTest::newRow("unknown list") << false << 207 << true << 2 << 0 << false;
+        << false << int(EParticipantsList) << true << 1 << 0 << 0 << false;
+    QTest::newRow("unknown list") << false << 207 << true << 2 << 0 << 0 << false;
 
-    QTest::newRow("contact actions") << true << int(MenuDefinitions::ContactActionsSet) << false << 3 << 0 << true;
-    QTest::newRow("short contact actions") << true << int(MenuDefinitions::ContactActionsShortSet) << false << 3 << 0
+    // Remove Contacts finds no context-menu handler to go to.
+    QTest::newRow("contact actions") << true << int(MenuDefinitions::ContactActionsSet) << false << 3 << 0 << 1 << true;
+    QTest::newRow("short contact actions") << true << int(MenuDefinitions::ContactActionsShortSet) << false << 3 << 0 << 0
                                            << true;
-    QTest::newRow("contact edit") << true << int(MenuDefinitions::ContactEditSet) << false << 3 << 0 << true;
+    QTest::newRow("contact edit") << true << int(MenuDefinitions::ContactEditSet) << false << 3 << 0 << 0 << true;
     QTest::newRow("session call actions")
-        << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0 << false;
+        << true << int(MenuDefinitions::SessionCallActionsSet) << true << 1 << 0 << 0 << false;
     QTest::newRow("session contact actions without account")
-        << true << int(MenuDefinitions::SessionContactActionsSet) << false << 1 << 0 << false;
+        << true << int(MenuDefinitions::SessionContactActionsSet) << false << 1 << 0 << 0 << false;
     // The plain UI controller makes no command binding, and the main window
     // has no session whose meeting the set follows.
-    QTest::newRow("session contact actions") << true << int(MenuDefinitions::SessionContactActionsSet) << true << 3 << 0
+    QTest::newRow("session contact actions") << true << int(MenuDefinitions::SessionContactActionsSet) << true << 3 << 0 << 0
                                              << true;
-    QTest::newRow("unknown set") << true << 48 << true << 2 << 0 << false;
+    QTest::newRow("unknown set") << true << 48 << true << 2 << 0 << 0 << false;
 }
 
 void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
@@ -1317,6 +1321,7 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
     QFETCH(bool, withContext);
     QFETCH(int, failures);
     QFETCH(int, waits);
+    QFETCH(int, unanswered);
     QFETCH(bool, provided);
 
     CoreAccount account(QStringLiteral("lists@lumeris.test"), QStringLiteral("Li Sts"), {}, {});
@@ -1353,7 +1358,7 @@ void TestMenuBarHandler::listsAndSetsWithoutTheirProvider()
     }
     // A list is built once per node; a set's provider once per handler.
     const int times = set ? 1 : 2;
-    QCOMPARE(failed, failures * times);
+    QCOMPARE(failed, failures * times + unanswered * 2);
     QCOMPARE(waiting, waits * times);
 }
 

@@ -275,6 +275,9 @@ public:
     // Plain accessors for the rest of the program.
     MenuBarHandler *menuBarHandler() const { return m_menuBarHandler; }
     CoreTimelineModel *timelineModel() const { return m_timelineModel; }
+    // The same model for the menu bar, which finds the window by its
+    // interface and reaches the model's operations through it.
+    Q_INVOKABLE QObject *timelineModelObject() const;
     SearchManager *mainWindowSearchManager() const { return m_mainWindowSearchManager; }
     // The history entries a deletion takes: those chosen among the search's
     // results while they show, else those chosen in the history list.
@@ -438,13 +441,14 @@ public slots:
     void deleteVoiceMails();
     // The call history with one of its lists (a TimelineFilter).
     void showCallHistoryWithFilter(int filter);
-    // The history commands of the menu bar: everything or every chat
-    // marked as seen, and every call or voice mail deleted, each deletion
-    // asked first.
-    void markAllHistoryRead();
-    void markAllChatsRead();
+    // The history commands of the menu bar that delete every call or
+    // voice mail, each asked first (marking as seen goes to the timeline
+    // model itself).
     void clearCallHistory();
     void clearVoiceMailHistory();
+    // Send File of the menu bar: the main window has no file to send, so
+    // the command reaches it and does nothing.
+    void ignoreSendFile();
     void handleVoicemailDeleteKeyAction(int key);
     void onCallAsExecutiveChosen(QObject *item);
     void onMessagingStateChanged(QObject *connection);

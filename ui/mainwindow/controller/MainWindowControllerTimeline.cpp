@@ -237,16 +237,13 @@ void MainWindowController::clearVoiceMailHistory()
     clearAfterAsking(tr("Do you want to delete all your voice mails?"), &CoreTimelineModel::clearVoiceMails);
 }
 
-void MainWindowController::markAllHistoryRead()
+QObject *MainWindowController::timelineModelObject() const
 {
-    if (m_timelineModel)
-        m_timelineModel->markAllRead();
+    return m_timelineModel;
 }
 
-void MainWindowController::markAllChatsRead()
+void MainWindowController::ignoreSendFile()
 {
-    if (m_timelineModel)
-        m_timelineModel->markAllChatsRead();
 }
 
 void MainWindowController::onDeleteVoiceMailsConfirmed()
