@@ -76,6 +76,11 @@ QString providerError()
     return s->providerError();
 }
 
+void readProviderPeopleAhead()
+{
+    state()->readProviderPeopleAhead();
+}
+
 void onPrimaryInstance()
 {
     state()->primaryInstance = true;

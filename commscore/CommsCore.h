@@ -46,6 +46,10 @@ int applicationMode();
 // was read. Such a file is not replaced by the built-in provider: there
 // is no account to sign in with until a usable file is read.
 QString providerError();
+// Reads the provider's people and history on a worker thread ahead of the
+// first sign-in; the client asks once its first window has drawn, so that
+// the start does not wait for them.
+void readProviderPeopleAhead();
 
 // The meeting side of the core (application mode 3): set up once at start,
 // torn down and finished when the client goes. meetingModeStage tells how

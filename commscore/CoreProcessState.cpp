@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QMutexLocker>
+#include <QThreadPool>
 
 // Resources of a static library are registered only when someone asks; the
 // core does it itself so that callers need not know.
@@ -85,11 +86,24 @@ void CoreProcessState::removeGuardState(CoreProcessState *state)
 const ProviderDirectory &CoreProcessState::provider()
 {
     if (!m_providerLoaded)
-        loadProvider(QString());
+        loadProvider(QString(), ProviderDirectory::PeopleCheck::WhenRead);
     return m_provider;
 }
 
+void CoreProcessState::readProviderPeopleAhead()
+{
+    if (!m_providerLoaded)
+        return;
+    // The copy shares the accounts' people with the directory.
+    QThreadPool::globalInstance()->start([provider = m_provider] { provider.readPeopleAhead(); });
+}
+
 bool CoreProcessState::loadProvider(const QString &path)
+{
+    return loadProvider(path, ProviderDirectory::PeopleCheck::AtLoad);
+}
+
+bool CoreProcessState::loadProvider(const QString &path, ProviderDirectory::PeopleCheck check)
 {
     m_providerLoaded = true;
     QString wanted = path;
@@ -99,7 +113,7 @@ bool CoreProcessState::loadProvider(const QString &path)
     QString error;
     m_providerError.clear();
     if (!wanted.isEmpty()) {
-        if (m_provider.load(wanted, &error)) {
+        if (m_provider.load(wanted, &error, check)) {
             LOG_CAT(2, "core") << "Provider file" << QDir::toNativeSeparators(wanted) << "loaded";
             return true;
         }
@@ -111,7 +125,7 @@ bool CoreProcessState::loadProvider(const QString &path)
         m_provider = ProviderDirectory();
         return false;
     }
-    if (!m_provider.load(ProviderDirectory::builtInPath(), &error)) {
+    if (!m_provider.load(ProviderDirectory::builtInPath(), &error, check)) {
         LOG_CAT(5, "core") << "The built-in provider file cannot be read:" << error;
         m_providerError = ProviderDirectory::builtInPath() + QStringLiteral(": ") + error;
         m_provider = ProviderDirectory();

@@ -53,14 +53,19 @@ public:
     static void removeGuardState(CoreProcessState *state);
 
     // The provider, read on first use from LUMERIS_PROVIDER_FILE or the
-    // built-in file.
+    // built-in file. That first read leaves the accounts' people and
+    // history in the file: a real core receives them with the sign-in.
     const ProviderDirectory &provider();
+    // Reads the provider's people and history on a worker thread, so that
+    // the first sign-in finds them read.
+    void readProviderPeopleAhead();
     // Reads the provider again from path; an empty path means the environment
     // variable or, without it, the built-in file. A missing or invalid file is
     // logged at level 4, leaves a provider without accounts (never the
     // built-in one in its place) and its reason in providerError(); false
     // then.
     bool loadProvider(const QString &path);
+    bool loadProvider(const QString &path, ProviderDirectory::PeopleCheck check);
     // Why the last provider file could not be used; empty after a good read.
     QString providerError() const { return m_providerError; }
 

@@ -328,8 +328,9 @@ void Application::runAfterFirstFrame()
     // The first window must not wait for work that no window needs to draw:
     // the icon's many sizes are decoded, the late QML types are registered,
     // the network interfaces are listed for the log and the link scheme is
-    // written right after the first frame, or after a short while when no
-    // window draws (a start into the tray).
+    // written right after the first frame, and the provider's people and
+    // history are read on a worker thread, or all this after a short while
+    // when no window draws (a start into the tray).
     auto *probe = new FirstFrameProbe(this);
     auto *fallback = new QTimer(probe);
     fallback->setSingleShot(true);
@@ -344,6 +345,7 @@ void Application::runAfterFirstFrame()
         registerLateQmlTypes();
         logNetworkInterfaces();
         registerLinkScheme(true);
+        CommsCore::readProviderPeopleAhead();
         if (!CommsCore::isGlobalMode())
             registerApplicationCapabilities();
     };

@@ -22,8 +22,14 @@
 
 namespace {
 
-const QString clientProgram = QStringLiteral(LUMERIS_BENCH_CLIENT);
-const QString signInProgram = QStringLiteral(LUMERIS_BENCH_SIGNIN);
+// LUMERIS_BENCH_CLIENT_PROGRAM and LUMERIS_BENCH_SIGNIN_PROGRAM name another
+// build's client and sign-in driver, to compare two builds in one run.
+const QString clientProgram = qEnvironmentVariableIsSet("LUMERIS_BENCH_CLIENT_PROGRAM")
+                                  ? qEnvironmentVariable("LUMERIS_BENCH_CLIENT_PROGRAM")
+                                  : QStringLiteral(LUMERIS_BENCH_CLIENT);
+const QString signInProgram = qEnvironmentVariableIsSet("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  ? qEnvironmentVariable("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  : QStringLiteral(LUMERIS_BENCH_SIGNIN);
 const QString demoProvider = QStringLiteral(LUMERIS_BENCH_DEMO_PROVIDER);
 constexpr int rows = 100000;
 

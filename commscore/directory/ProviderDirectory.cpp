@@ -89,6 +89,9 @@ struct ProviderDirectory::PendingPeople
     // Read, then let go of after sign-in: the next full question reads the
     // file again.
     bool released = false;
+    // Left in the file when it was loaded: the first question (or
+    // readPeopleAhead) reads and checks them.
+    bool inFile = false;
     // The file and the account's place in it (also for the log).
     QString path;
     int index = 0;
@@ -113,14 +116,14 @@ QString ProviderDirectory::builtInPath()
     return QStringLiteral(":/commscore/provider.json");
 }
 
-bool ProviderDirectory::load(const QString &path, QString *error)
+bool ProviderDirectory::load(const QString &path, QString *error, PeopleCheck check)
 {
-    const bool loaded = read(path, error);
+    const bool loaded = read(path, error, check);
     releaseFreedMemory();
     return loaded;
 }
 
-bool ProviderDirectory::read(const QString &path, QString *error)
+bool ProviderDirectory::read(const QString &path, QString *error, PeopleCheck check)
 {
     auto file = std::make_shared<std::string>();
     if (!readProviderFile(path, file.get(), error))
@@ -128,8 +131,11 @@ bool ProviderDirectory::read(const QString &path, QString *error)
     const QByteArray content = viewOf(*file);
     // The outline checks the whole file at once, so a damaged file is still
     // refused here; only the accounts' settings and the top level are parsed.
+    // Left for later, the people are only passed over, which costs a
+    // fraction of checking them.
     ProviderFileOutline outline;
-    const bool outlined = outline.read(content);
+    const bool peopleLater = check == PeopleCheck::WhenRead;
+    const bool outlined = peopleLater ? outline.read(content, peopleMembers()) : outline.read(content);
     QJsonObject root;
     if (outlined) {
         root = QJsonDocument::fromJson(ProviderFileOutline::objectOf(content, outline.members())).object();
@@ -201,8 +207,15 @@ bool ProviderDirectory::read(const QString &path, QString *error)
                 else
                     settings.append(member);
             }
-            if (!people->members.isEmpty())
-                people->text = text;
+            if (!people->members.isEmpty()) {
+                if (peopleLater) {
+                    // The text goes with this read; the file holds them.
+                    people->members.clear();
+                    people->inFile = true;
+                } else {
+                    people->text = text;
+                }
+            }
             // An element that is no object reads as an empty one, as in a
             // parsed file.
             const QJsonObject entry =
@@ -238,15 +251,16 @@ bool ProviderDirectory::read(const QString &path, QString *error)
     return true;
 }
 
+const QVector<QByteArray> &ProviderDirectory::peopleMembers()
+{
+    static const QVector<QByteArray> names{"contacts", "contactGroups", "assistants", "presenceRequests",
+                                           "directory", "history", "voiceMails", "chats"};
+    return names;
+}
+
 bool ProviderDirectory::isPeopleMember(const QByteArray &key)
 {
-    static const char *const names[] = {"contacts", "contactGroups", "assistants", "presenceRequests",
-                                        "directory", "history", "voiceMails", "chats"};
-    for (const char *name : names) {
-        if (key == name)
-            return true;
-    }
-    return false;
+    return peopleMembers().contains(key);
 }
 
 bool ProviderDirectory::readAccount(const QJsonObject &entry, int index, std::shared_ptr<PendingPeople> people,
@@ -309,8 +323,9 @@ ProviderDirectory::People ProviderDirectory::peopleOf(const Account &account)
     if (!pending.read) {
         pending.read = true;
         QJsonObject entry = pending.entry;
-        if (pending.released) {
+        if (pending.released || pending.inFile) {
             pending.released = false;
+            pending.inFile = false;
             entry = readEntryAgain(pending.path, pending.index, account.userName);
         } else if (pending.text) {
             // The outline checked this text with the rest of the file.
@@ -364,6 +379,56 @@ void ProviderDirectory::releasePeople(const QString &userName) const
     }
 }
 
+void ProviderDirectory::readPeopleAhead() const
+{
+    QVector<const Account *> waiting;
+    for (const Account &account : m_accounts) {
+        const std::lock_guard<std::mutex> lock(account.people->mutex);
+        if (account.people->inFile)
+            waiting.append(&account);
+    }
+    if (waiting.isEmpty())
+        return;
+    auto file = std::make_shared<std::string>();
+    QString error;
+    ProviderFileOutline outline;
+    // A file that cannot be read or outlined now is left to the first
+    // question, which says what is wrong with it.
+    if (!readProviderFile(m_source, file.get(), &error) || !outline.read(viewOf(*file)))
+        return;
+    const std::shared_ptr<const std::string> text = std::move(file);
+    const QByteArray view = viewOf(*text);
+    for (const Account *account : qAsConst(waiting)) {
+        PendingPeople &pending = *account->people;
+        if (pending.index >= outline.accounts().size() || !outline.accounts().at(pending.index).isObject)
+            continue;
+        QVector<ProviderFileOutline::Member> people, name;
+        for (const ProviderFileOutline::Member &member : outline.accounts().at(pending.index).members) {
+            const QByteArray key = ProviderFileOutline::key(view, member);
+            if (isPeopleMember(key))
+                people.append(member);
+            else if (key == "userName")
+                name.append(member);
+        }
+        // The file may have changed since it was loaded: another account's
+        // people must never become this one's.
+        const QString userName = QJsonDocument::fromJson(ProviderFileOutline::objectOf(view, name))
+                                     .object()
+                                     .value(QStringLiteral("userName"))
+                                     .toString()
+                                     .trimmed();
+        if (userName.compare(account->userName, Qt::CaseInsensitive) != 0)
+            continue;
+        const std::lock_guard<std::mutex> lock(pending.mutex);
+        if (!pending.inFile)
+            continue;
+        pending.inFile = false;
+        pending.members = people;
+        if (!people.isEmpty())
+            pending.text = text;
+    }
+}
+
 QJsonObject ProviderDirectory::readEntryAgain(const QString &path, int index, const QString &userName)
 {
     std::string text;
@@ -378,12 +443,17 @@ QJsonObject ProviderDirectory::readEntryAgain(const QString &path, int index, co
                             ProviderFileOutline::objectOf(content, outline.accounts().at(index).members))
                             .object();
         } else {
-            entry = QJsonDocument::fromJson(content)
+            QJsonParseError parseError;
+            entry = QJsonDocument::fromJson(content, &parseError)
                         .object()
                         .value(QStringLiteral("accounts"))
                         .toArray()
                         .at(index)
                         .toObject();
+            if (parseError.error != QJsonParseError::NoError)
+                error = QStringLiteral("not valid JSON at offset %1 (%2)")
+                            .arg(parseError.offset)
+                            .arg(parseError.errorString());
         }
     }
     // The file may have changed since it was read: another account's people

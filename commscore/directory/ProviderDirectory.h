@@ -65,10 +65,24 @@ public:
     // The provider file compiled into the library.
     static QString builtInPath();
 
+    // When the people and history of the accounts are checked: with the
+    // rest of the file, or when they are first asked for. Checked late, a
+    // file whose people are damaged still loads; its accounts then sign in
+    // without people, and the log says why.
+    enum class PeopleCheck { AtLoad, WhenRead };
+
     // Reads the file at path. On success replaces the whole directory and
     // returns true; otherwise leaves it as it was, returns false and puts a
-    // plain description (never file contents) into *error.
-    bool load(const QString &path, QString *error);
+    // plain description (never file contents) into *error. Checked when
+    // read, the people are not kept: they are read from the file again when
+    // first asked for (or by readPeopleAhead).
+    bool load(const QString &path, QString *error, PeopleCheck check = PeopleCheck::AtLoad);
+
+    // Reads and checks the file's people and history for every account that
+    // has not read them yet, and keeps them as text until they are asked
+    // for, so that the first question needs no file. Safe on any thread; a
+    // copy of the directory shares what this reads.
+    void readPeopleAhead() const;
 
     // Where the current data came from; empty before the first load.
     QString source() const { return m_source; }
@@ -213,7 +227,7 @@ public:
     void releasePeople(const QString &userName) const;
 
 private:
-    bool read(const QString &path, QString *error);
+    bool read(const QString &path, QString *error, PeopleCheck check);
 
     // What an account's people and history hold once read. They are the
     // bulk of a large file, and a core receives them with the sign-in, so
@@ -264,7 +278,8 @@ private:
     // people: where its people come from. False: the entry is skipped.
     static bool readAccount(const QJsonObject &entry, int index, std::shared_ptr<PendingPeople> people,
                             Account *account);
-    // Whether an account member belongs to its people.
+    // The account members that make its people, and whether a key is one.
+    static const QVector<QByteArray> &peopleMembers();
     static bool isPeopleMember(const QByteArray &key);
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);

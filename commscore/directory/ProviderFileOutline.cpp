@@ -1,6 +1,12 @@
 #include "commscore/directory/ProviderFileOutline.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__) && defined(__GNUC__)
+#define LUMERIS_OUTLINE_BLOCKS 1
+#include <immintrin.h>
+#endif
 
 namespace {
 // Names of their own: unity builds put this file beside others.
@@ -42,15 +48,181 @@ struct PlainBytes
 };
 constexpr PlainBytes plainBytes;
 
+// Where a skimmed value stands after each byte.
+struct SkimState
+{
+    long long open = 0;
+    bool inString = false;
+    // After a backslash inside a string, the next byte is taken as is.
+    bool escaped = false;
+
+    // True when the byte closes the value.
+    bool step(char c)
+    {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            return false;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if ((c | 0x20) == '{') {
+            // '[' and '{', ']' and '}' differ only in that bit.
+            ++open;
+        } else if ((c | 0x20) == '}') {
+            return --open == 0;
+        }
+        return false;
+    }
+};
+
+// Brackets are few in a block: counting them one by one is cheaper than a
+// population count without the processor's instruction.
+int bitCount(std::uint64_t bits)
+{
+    int count = 0;
+    for (; bits; bits &= bits - 1)
+        ++count;
+    return count;
+}
+
+#if defined(LUMERIS_OUTLINE_BLOCKS)
+// One bit a byte for 64 bytes: quotes, backslashes, opening and closing
+// brackets ('[' and '{', ']' and '}' differ only in the case bit).
+struct BlockMasks
+{
+    std::uint64_t quotes = 0;
+    std::uint64_t backslashes = 0;
+    std::uint64_t opens = 0;
+    std::uint64_t closes = 0;
+};
+
+inline __attribute__((always_inline)) std::uint64_t bitsOf(__m128i matches)
+{
+    return unsigned(_mm_movemask_epi8(matches));
+}
+
+inline __attribute__((always_inline)) void addMasks(BlockMasks &masks, const char *p, int shift)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+    masks.quotes |= bitsOf(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))) << shift;
+    masks.backslashes |= bitsOf(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))) << shift;
+    masks.opens |= bitsOf(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))) << shift;
+    masks.closes |= bitsOf(_mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))) << shift;
+}
+
+__attribute__((target("avx2"), always_inline)) inline std::uint64_t wideBitsOf(__m256i matches)
+{
+    return unsigned(_mm256_movemask_epi8(matches));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void addWideMasks(BlockMasks &masks, const char *p,
+                                                                        int shift)
+{
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    const __m256i folded = _mm256_or_si256(bytes, _mm256_set1_epi8(0x20));
+    masks.quotes |= wideBitsOf(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('"'))) << shift;
+    masks.backslashes |= wideBitsOf(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\\'))) << shift;
+    masks.opens |= wideBitsOf(_mm256_cmpeq_epi8(folded, _mm256_set1_epi8('{'))) << shift;
+    masks.closes |= wideBitsOf(_mm256_cmpeq_epi8(folded, _mm256_set1_epi8('}'))) << shift;
+}
+
+// One block of 64 bytes at p: the offset after the bracket that closes the
+// value, or -1. Which bytes stand inside a string follows from the quotes
+// alone while no backslash is near, and the brackets outside strings are
+// only counted unless the value may end among them.
+inline __attribute__((always_inline)) int skimBlock(const char *p, const BlockMasks &masks, SkimState &state)
+{
+    if (masks.backslashes || state.escaped) {
+        for (int i = 0; i < 64; ++i) {
+            if (state.step(p[i]))
+                return i + 1;
+        }
+        return -1;
+    }
+    // Each bit: the byte stands after an odd number of quotes of this
+    // block, flipped when the block begins inside a string.
+    std::uint64_t inside = masks.quotes;
+    inside ^= inside << 1;
+    inside ^= inside << 2;
+    inside ^= inside << 4;
+    inside ^= inside << 8;
+    inside ^= inside << 16;
+    inside ^= inside << 32;
+    if (state.inString)
+        inside = ~inside;
+    const std::uint64_t opens = masks.opens & ~inside;
+    const std::uint64_t closes = masks.closes & ~inside;
+    const int closeCount = bitCount(closes);
+    if (state.open > closeCount) {
+        state.open += bitCount(opens) - closeCount;
+    } else {
+        for (std::uint64_t brackets = opens | closes; brackets; brackets &= brackets - 1) {
+            const int i = __builtin_ctzll(brackets);
+            if (opens & (std::uint64_t(1) << i)) {
+                ++state.open;
+            } else if (--state.open == 0) {
+                return i + 1;
+            }
+        }
+    }
+    state.inString = (inside >> 63) != 0;
+    return -1;
+}
+
+// Skims whole blocks from p on: the end of the value, or null with p at the
+// first byte left (fewer than 64 remain).
+const char *skimBlocks(const char *&p, const char *end, SkimState &state)
+{
+    for (; end - p >= 64; p += 64) {
+        BlockMasks masks;
+        addMasks(masks, p, 0);
+        addMasks(masks, p + 16, 16);
+        addMasks(masks, p + 32, 32);
+        addMasks(masks, p + 48, 48);
+        const int at = skimBlock(p, masks, state);
+        if (at >= 0)
+            return p + at;
+    }
+    return nullptr;
+}
+
+// The same with 32 bytes a step, where the processor has them.
+__attribute__((target("avx2"))) const char *skimWideBlocks(const char *&p, const char *end, SkimState &state)
+{
+    for (; end - p >= 64; p += 64) {
+        BlockMasks masks;
+        addWideMasks(masks, p, 0);
+        addWideMasks(masks, p + 32, 32);
+        const int at = skimBlock(p, masks, state);
+        if (at >= 0)
+            return p + at;
+    }
+    return nullptr;
+}
+
+bool hasWideBlocks()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // Walks the text, whose byte after the end is zero: the zero stops every
 // token, so no step needs to look at the end.
 class Scanner
 {
 public:
-    explicit Scanner(const QByteArray &text)
+    explicit Scanner(const QByteArray &text, const QVector<QByteArray> *skimmed = nullptr)
         : m_begin(text.constData())
         , m_p(text.constData())
         , m_end(text.constData() + text.size())
+        , m_skimmed(skimmed)
     {
     }
 
@@ -140,7 +312,7 @@ public:
             if (!take(':'))
                 return false;
             skipSpace();
-            if (!value(depth))
+            if (!(members && isSkimmed(member) ? skim(depth) : value(depth)))
                 return false;
             member.end = offset();
             if (members)
@@ -182,6 +354,38 @@ public:
     }
 
 private:
+    bool isSkimmed(const ProviderFileOutline::Member &member) const
+    {
+        if (!m_skimmed)
+            return false;
+        const QByteArray key = QByteArray::fromRawData(m_begin + member.keyBegin, member.keyEnd - member.keyBegin);
+        return m_skimmed->contains(key);
+    }
+
+    // Passes over a value without checking it: a list or an object ends at
+    // the bracket that closes it, counted outside strings. Other values are
+    // short and checked as usual.
+    bool skim(int depth)
+    {
+        if (*m_p != '[' && *m_p != '{')
+            return value(depth);
+        const char *p = m_p;
+        SkimState state;
+#if defined(LUMERIS_OUTLINE_BLOCKS)
+        if (const char *after = hasWideBlocks() ? skimWideBlocks(p, m_end, state) : skimBlocks(p, m_end, state)) {
+            m_p = after;
+            return true;
+        }
+#endif
+        for (; p < m_end; ++p) {
+            if (state.step(*p)) {
+                m_p = p + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool word(const char *text)
     {
         const std::size_t length = std::strlen(text);
@@ -297,6 +501,7 @@ private:
     const char *m_begin;
     const char *m_p;
     const char *m_end;
+    const QVector<QByteArray> *m_skimmed;
 };
 
 } // namespace outlinescan
@@ -306,10 +511,20 @@ using outlinescan::Scanner;
 
 bool ProviderFileOutline::read(const QByteArray &text)
 {
+    return readWith(text, nullptr);
+}
+
+bool ProviderFileOutline::read(const QByteArray &text, const QVector<QByteArray> &skimmed)
+{
+    return readWith(text, &skimmed);
+}
+
+bool ProviderFileOutline::readWith(const QByteArray &text, const QVector<QByteArray> *skimmed)
+{
     m_members.clear();
     m_hasAccounts = false;
     m_accounts.clear();
-    Scanner scanner(text);
+    Scanner scanner(text, skimmed);
     scanner.skipSpace();
     if (scanner.peek() != '{')
         return false;

@@ -39,6 +39,12 @@ public:
     // False when the text is not a single JSON object whose "accounts"
     // member, if any, is an array (and the pass cannot vouch for it).
     bool read(const QByteArray &text);
+    // The same, except that the values of the account members named in
+    // skimmed are only passed over: their brackets are matched outside
+    // their strings, and nothing else of them is checked. The pass then
+    // vouches for everything but those values, which a later read of the
+    // whole file checks.
+    bool read(const QByteArray &text, const QVector<QByteArray> &skimmed);
 
     // The top-level members other than "accounts".
     const QVector<Member> &members() const { return m_members; }
@@ -51,6 +57,8 @@ public:
     static QByteArray objectOf(const QByteArray &text, const QVector<Member> &members);
 
 private:
+    bool readWith(const QByteArray &text, const QVector<QByteArray> *skimmed);
+
     QVector<Member> m_members;
     bool m_hasAccounts = false;
     QVector<Element> m_accounts;

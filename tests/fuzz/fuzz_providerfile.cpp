@@ -55,10 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     ProviderFileOutline outline;
-    if (outline.read(input)) {
+    const bool outlined = outline.read(input);
+    if (outlined) {
         QJsonParseError parseError;
         QJsonDocument::fromJson(input, &parseError);
         require(parseError.error == QJsonParseError::NoError, "the outline took what the parser refuses");
+    }
+    // Skimming the people reads no byte beyond the text, and where the
+    // whole file is sound it finds the members the checking pass finds.
+    ProviderFileOutline skimmed;
+    if (skimmed.read(input, {"contacts", "history"}) && outlined) {
+        require(skimmed.accounts().size() == outline.accounts().size(), "the skim found other accounts");
+        for (int i = 0; i < outline.accounts().size(); ++i) {
+            const QVector<ProviderFileOutline::Member> &a = outline.accounts().at(i).members;
+            const QVector<ProviderFileOutline::Member> &b = skimmed.accounts().at(i).members;
+            require(a.size() == b.size(), "the skim found other members");
+            for (int j = 0; j < a.size(); ++j)
+                require(a.at(j).begin == b.at(j).begin && a.at(j).end == b.at(j).end, "the skim ended a member elsewhere");
+        }
     }
 
     ProviderDirectory directory;

@@ -1,7 +1,8 @@
 // The provider file's outline against the full JSON parser, and the provider
 // reading an account's people on first use: a damaged file is refused at
 // once with the parser's words, a damaged entry only when the people are
-// read.
+// read. Skimmed, the people are checked only when they are read, and a read
+// ahead keeps them for the first question.
 
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/directory/ProviderFileOutline.h"
@@ -23,6 +24,12 @@ private slots:
     void outlineNeverAcceptsWhatTheParserRefuses();
     void damagedFileIsRefusedWithTheParsersWords_data();
     void damagedFileIsRefusedWithTheParsersWords();
+    void skimmedMembersEndWhereTheParserEndsThem_data();
+    void skimmedMembersEndWhereTheParserEndsThem();
+    void skimmedPeopleAreCheckedWhenRead_data();
+    void skimmedPeopleAreCheckedWhenRead();
+    void peopleReadAheadOutlastTheFile_data();
+    void peopleReadAheadOutlastTheFile();
     void peopleAreReadOnFirstUse();
     void releasedPeopleAreReadAgain_data();
     void releasedPeopleAreReadAgain();
@@ -150,6 +157,142 @@ void TestProviderFileOutline::damagedFileIsRefusedWithTheParsersWords()
                         .arg(parseError.offset)
                         .arg(parseError.errorString()));
     QVERIFY(!provider.hasAccount(QStringLiteral("a@lumeris.test")));
+}
+
+void TestProviderFileOutline::skimmedMembersEndWhereTheParserEndsThem_data()
+{
+    QTest::addColumn<QByteArray>("people");
+    // Whether the whole file is valid JSON (otherwise only the skim takes it).
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("empty list") << QByteArray("[]") << true;
+    QTest::newRow("brackets in strings") << QByteArray(R"([{"id": "]}", "n": "{[", "m": "}}]]"}, {"id": "c-2"}])")
+                                         << true;
+    QTest::newRow("escaped quotes and backslashes")
+        << QByteArray(R"([{"id": "a\"]", "n": "b\\", "m": "\\\"}"}, "\\", "\""])") << true;
+    QTest::newRow("nested") << QByteArray(R"([[[{"a": [{"b": {}}]}]], {}, [[]]])") << true;
+    QTest::newRow("an object") << QByteArray(R"({"a": [1, {"b": "]"}], "c": {}})") << true;
+    // Long enough for whole blocks, with every kind of byte at each place
+    // of a block.
+    QByteArray rows("[");
+    for (int pad = 0; pad < 130; ++pad)
+        rows += (pad ? ", " : "") + QByteArray(R"({"id": ")") + QByteArray(pad, 'x') + R"(\"\\]}", "n": [")"
+                + QByteArray(pad % 7, '{') + R"("]})";
+    rows += "]";
+    QTest::newRow("escapes at every place of a block") << rows << true;
+    QTest::newRow("utf-8 and brackets") << QByteArray("[{\"n\": \"Mar\xc3\xad" "a ]\"}, \"" + QByteArray(200, 'y') + "\"]")
+                                        << true;
+    // The skim matches brackets only; the rest waits for the read.
+    QTest::newRow("trailing comma") << QByteArray(R"([{"id": "c-1",}, 1,])") << false;
+    QTest::newRow("bad utf-8") << QByteArray("[\"\xc3\x28\"]") << false;
+    QTest::newRow("leading zero") << QByteArray(R"([01])") << false;
+}
+
+void TestProviderFileOutline::skimmedMembersEndWhereTheParserEndsThem()
+{
+    QFETCH(QByteArray, people);
+    QFETCH(bool, valid);
+    const QByteArray text = R"({"stepDelayMs": 5, "accounts": [{"userName": "a", "contacts": )" + people
+                            + R"(, "password": "pw", "history": )" + people + R"(}], "applicationMode": 1})";
+
+    ProviderFileOutline skimmed;
+    QVERIFY(skimmed.read(text, {"contacts", "history"}));
+    QCOMPARE(skimmed.accounts().size(), 1);
+    const QVector<ProviderFileOutline::Member> &members = skimmed.accounts().at(0).members;
+    QCOMPARE(members.size(), 4);
+    QCOMPARE(QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, skimmed.members())).object(),
+             (QJsonObject{{"stepDelayMs", 5}, {"applicationMode", 1}}));
+    QCOMPARE(QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, {members.at(0), members.at(2)})).object(),
+             (QJsonObject{{"userName", "a"}, {"password", "pw"}}));
+    for (int i : {1, 3})
+        QCOMPARE(text.mid(members.at(i).end - people.size(), people.size()), people);
+
+    ProviderFileOutline checked;
+    QCOMPARE(checked.read(text), valid);
+    if (!valid)
+        return;
+    const QJsonObject account =
+        QJsonDocument::fromJson(text).object().value(QStringLiteral("accounts")).toArray().at(0).toObject();
+    QCOMPARE(QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, members)).object(), account);
+}
+
+void TestProviderFileOutline::skimmedPeopleAreCheckedWhenRead_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // How many contacts the account has once read (-1: the file is refused).
+    QTest::addColumn<int>("contacts");
+    const QByteArray head = R"({"stepDelayMs": 5, "accounts": [{"userName": "a@lumeris.test", "password": "pw", )";
+    QTest::newRow("good") << head + R"("contacts": [{"id": "c-1"}, {"id": "c-2"}]}]})" << 2;
+    QTest::newRow("damaged contacts") << head + R"("contacts": [{"id": "c-1"}, {"id": "c-2",}]}]})" << 0;
+    QTest::newRow("damaged history")
+        << head + R"("contacts": [{"id": "c-1"}], "history": [{"id": "h-1", "minutesAgo": 01}]}]})" << 0;
+    QTest::newRow("unbalanced") << head + R"("contacts": [{"id": "c-1"}]]}]})" << -1;
+    QTest::newRow("cut short") << head + R"("contacts": [{"id": "c-1"})" << -1;
+    QTest::newRow("damaged settings") << head + R"("rooms": [{"name": 01}], "contacts": []}]})" << -1;
+}
+
+void TestProviderFileOutline::skimmedPeopleAreCheckedWhenRead()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, contacts);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = writeFile(folder, text);
+    QVERIFY(!path.isEmpty());
+    const QString user = QStringLiteral("a@lumeris.test");
+
+    MemoryLogAppender log;
+    ProviderDirectory provider;
+    QString error;
+    QCOMPARE(provider.load(path, &error, ProviderDirectory::PeopleCheck::WhenRead), contacts >= 0);
+    if (contacts < 0)
+        return;
+    QCOMPARE(provider.stepDelayMs(), 5);
+    QVERIFY(provider.hasAccount(user));
+    QCOMPARE(provider.contacts(user).size(), contacts);
+    QCOMPARE(log.contains(QStringLiteral("Provider account entry 0 cannot be read again")), contacts == 0);
+    QCOMPARE(log.contains(QStringLiteral("not valid JSON at offset")), contacts == 0);
+}
+
+void TestProviderFileOutline::peopleReadAheadOutlastTheFile_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("read ahead") << true;
+    QTest::newRow("read at the first question") << false;
+}
+
+void TestProviderFileOutline::peopleReadAheadOutlastTheFile()
+{
+    QFETCH(bool, readAhead);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray text = R"({"accounts": [
+        {"userName": "x@lumeris.test", "password": "pw", "contacts": [{"id": "c-9"}]},
+        {"userName": "a@lumeris.test", "password": "pw",
+         "contacts": [{"id": "c-1", "displayName": "Ann"}, {"id": "c-2", "answers": "busy"}],
+         "contactGroups": [{"id": 1, "name": "Team"}],
+         "history": [{"id": "h-1", "kind": "call", "minutesAgo": 5, "contact": "c-1"}]}]})";
+    const QString path = writeFile(folder, text);
+    QVERIFY(!path.isEmpty());
+    const QString user = QStringLiteral("a@lumeris.test");
+
+    MemoryLogAppender log;
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY2(provider.load(path, &error, ProviderDirectory::PeopleCheck::WhenRead), qPrintable(error));
+    // A copy reads ahead for the directory, as a worker thread's does.
+    if (readAhead)
+        ProviderDirectory(provider).readPeopleAhead();
+
+    // Another account now stands in the file in its place.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!writeFile(folder, QByteArray(text).replace("a@lumeris", "b@lumeris")).isEmpty());
+    QCOMPARE(provider.contacts(user).size(), readAhead ? 2 : 0);
+    QCOMPARE(provider.answersOf(user, QStringLiteral("c-2")),
+             readAhead ? ProviderDirectory::Person::Busy : ProviderDirectory::Person::Answer);
+    QCOMPARE(provider.timeline(user, QDateTime::currentDateTimeUtc()).size(), readAhead ? 1 : 0);
+    QCOMPARE(provider.contacts(QStringLiteral("x@lumeris.test")).size(), 1);
+    QCOMPARE(log.contains(QStringLiteral("Provider account entry 1 cannot be read again")), !readAhead);
 }
 
 void TestProviderFileOutline::peopleAreReadOnFirstUse()
