@@ -3,6 +3,7 @@
 #include "commscore/CoreHandle.h"
 #include "commscore/CoreListener.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/services/CoreServices.h"
 #include "platform/MemoryLogAppender.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <unistd.h>
 
@@ -43,6 +45,14 @@ QString writeProviderFile(const QTemporaryDir &folder, const QString &content)
     return path;
 }
 
+// Names the provider file of the process while it lives.
+class ProviderFileVariable
+{
+public:
+    explicit ProviderFileVariable(const QString &path) { qputenv("LUMERIS_PROVIDER_FILE", QFile::encodeName(path)); }
+    ~ProviderFileVariable() { qunsetenv("LUMERIS_PROVIDER_FILE"); }
+};
+
 } // namespace
 
 class TestCoreProcess : public QObject
@@ -60,6 +70,9 @@ private slots:
     void pathsAreKeptByKind();
     void errorTextsNameTheirNumber_data();
     void errorTextsNameTheirNumber();
+    void startReadsOnlyTheSettings();
+    void peopleAreReadAheadAfterTheStart_data();
+    void peopleAreReadAheadAfterTheStart();
     void stepDelayComesFromTheProviderFile_data();
     void stepDelayComesFromTheProviderFile();
     void roomsComeFromTheProviderFile_data();
@@ -262,6 +275,62 @@ void TestCoreProcess::errorTextsNameTheirNumber()
     QVERIFY2(codeResult.contains(QString::number(code)), qPrintable(codeResult));
     QVERIFY2(detailResult.contains(detailText), qPrintable(detailResult));
     QVERIFY2(detailResult.contains(QString::number(detail)), qPrintable(detailResult));
+}
+
+void TestCoreProcess::startReadsOnlyTheSettings()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The contacts are damaged (a comma too many).
+    const QString path = writeProviderFile(folder, QStringLiteral(R"({"accounts": [{"userName": "a@lumeris.test",
+        "password": "pw", "contacts": [{"id": "c-1"}, {"id": "c-2",}]}], "applicationMode": 2})"));
+    QVERIFY(!path.isEmpty());
+    const ProviderFileVariable variable(path);
+
+    MemoryLogAppender log;
+    CoreProcessGuard guard;
+    // The start gets its settings; the damage shows when the people are read.
+    QCOMPARE(CommsCore::applicationMode(), 2);
+    QCOMPARE(CommsCore::providerError(), QString());
+    const ProviderDirectory &provider = CoreProcessState::instance()->provider();
+    QVERIFY(provider.hasAccount(QStringLiteral("a@lumeris.test")));
+    QVERIFY(!log.contains(QStringLiteral("not valid JSON")));
+    QVERIFY(provider.contacts(QStringLiteral("a@lumeris.test")).isEmpty());
+    QVERIFY(log.contains(QStringLiteral("not valid JSON")));
+
+    // A file named through the control API is checked whole.
+    QVERIFY(!CoreControl::loadProviderFile(path));
+}
+
+void TestCoreProcess::peopleAreReadAheadAfterTheStart_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("read ahead") << true;
+    QTest::newRow("read at the first question") << false;
+}
+
+void TestCoreProcess::peopleAreReadAheadAfterTheStart()
+{
+    QFETCH(bool, readAhead);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString text = QStringLiteral(R"({"accounts": [{"userName": "a@lumeris.test", "password": "pw",
+        "contacts": [{"id": "c-1"}, {"id": "c-2"}]}]})");
+    const QString path = writeProviderFile(folder, text);
+    QVERIFY(!path.isEmpty());
+    const ProviderFileVariable variable(path);
+
+    CoreProcessGuard guard;
+    QCOMPARE(CommsCore::providerError(), QString());
+    if (readAhead) {
+        CommsCore::readProviderPeopleAhead();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    // Another account now stands in the file in its place.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!writeProviderFile(folder, QString(text).replace("a@lumeris", "b@lumeris")).isEmpty());
+    QCOMPARE(CoreProcessState::instance()->provider().contacts(QStringLiteral("a@lumeris.test")).size(),
+             readAhead ? 2 : 0);
 }
 
 void TestCoreProcess::stepDelayComesFromTheProviderFile_data()
