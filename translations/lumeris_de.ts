@@ -4384,6 +4384,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>A&amp;dd to Contacts</source>
         <translation>Zu &amp;Kontakten hinzufügen</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>Freigabe des T&amp;eilnehmers beenden</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

@@ -4384,6 +4384,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>A&amp;dd to Contacts</source>
         <translation>A&amp;dd to Contacts</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>Stop Participant's Shar&amp;e</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

@@ -4384,6 +4384,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>A&amp;dd to Contacts</source>
         <translation>&amp;Añadir a contactos</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>D&amp;etener el uso compartido del participante</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

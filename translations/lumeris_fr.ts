@@ -4384,6 +4384,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>A&amp;dd to Contacts</source>
         <translation>&amp;Ajouter aux contacts</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>Arrêter le partag&amp;e du participant</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

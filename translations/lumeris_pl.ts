@@ -4388,6 +4388,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>A&amp;dd to Contacts</source>
         <translation>&amp;Dodaj do kontaktów</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>Zatrzymaj udost&amp;ępnianie uczestnika</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>
