@@ -79,6 +79,7 @@
 #include "commscore/session/CoreSessionRequest.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/OwnShare.h"
+#include "commscore/session/meetings/CoreMeetingTransfer.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
@@ -267,6 +268,9 @@ const QVector<Entry> &table()
          "the share of a meeting you host, whose participants you let share (meeting)"},
         {"share-pause", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the side that shares in a session pauses (on) or resumes (off) its share"},
+        {"meeting-offer", {{"title", Kind::Name}},
+         "the provider offers a meeting with a title that your calls can move to (a call's Transfer menu offers it)"},
+        {"meeting-offer-end", {}, "the provider takes back the meeting it offered for your calls"},
         {"session-error", {{"session", Kind::Session}, {"code", Kind::Code}},
          "the core reports an error code of a session; its page shows the code"},
         {"presenting", {{"session", Kind::Session}, {"state", Kind::OnOff}},
@@ -1131,6 +1135,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         ShareBase *share = CoreMediaControl::startShare(first.toInt(), meeting ? CoreMediaControl::MeetingShareClass
                                                                               : CoreMediaControl::ScreenShareClass);
         done = share && CoreMediaControl::deliverShareFrame(first.toInt(), sharedScreen());
+    } else if (name == QLatin1String("meeting-offer") || name == QLatin1String("meeting-offer-end")) {
+        account->meetingTransfer()->offerMeeting(name == QLatin1String("meeting-offer") ? first : QString());
+        done = true;
     } else if (name == QLatin1String("share-pause")) {
         ShareBase *share = CoreSessionControl::signedIn()->session(first.toInt())->share();
         if (!share || qobject_cast<OwnShare *>(share))

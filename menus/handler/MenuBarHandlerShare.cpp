@@ -15,10 +15,20 @@
 //   someone else's share (the user's own share is not viewed here).
 // - Stop Sharing and Show the Application While Sharing: the user's own
 //   share. Allow Participants to Share: a meeting's share.
+//
+// Beside them, in the Transfer To menu, the entry that moves the session's
+// call into the meeting the provider offers for it: titled by that meeting
+// and shown only while there is one (the executive list votes on it too).
+// A call still being placed goes there instead of to its party; a running
+// one is moved by the account's meeting service.
 
 #include "menus/handler/MenuBarHandler.h"
 
+#include "commscore/CorePropertyWatcher.h"
+#include "commscore/account/CoreAccount.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/calls/Call.h"
+#include "commscore/session/meetings/CoreMeetingTransfer.h"
 #include "commscore/session/MeetingShare.h"
 #include "commscore/session/OwnShare.h"
 #include "commscore/session/ShareBase.h"
@@ -28,6 +38,9 @@
 #include "menus/model/MenuBarItem.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/window/CallbackObject.h"
+
+#include <memory>
 
 // Named, not anonymous: unity builds put this file beside others.
 namespace ShareMenu {
@@ -158,19 +171,113 @@ bool runShareCommand(int id, bool checked, CommunicationSession *session, QObjec
     }
 }
 
+// The meeting the session's call may move to: the service's offer for a
+// call that is set up or runs, else none.
+QObject *offeredMeeting(const CommunicationSession *session, const CoreMeetingTransfer *service)
+{
+    const Call *call = session ? session->call() : nullptr;
+    if (!call || !service || call->isFinished() || call->state() == Call::Idle)
+        return nullptr;
+    return service->meetingFor(call->remoteAddress());
+}
+
+// Moves the session's call into the offered meeting.
+void moveCallToMeeting(CommunicationSession *session, CoreMeetingTransfer *service)
+{
+    if (!session || !service) {
+        LOG(4) << "The move into a meeting has no session or no meeting service";
+        return;
+    }
+    Call *call = session->call();
+    if (!call) {
+        LOG(4) << "The session has no call to move into a meeting";
+        return;
+    }
+    if (call->state() == Call::Dialing)
+        call->redirectToMeeting();
+    else if (!service->moveCall(call))
+        LOG(2) << "No meeting takes the session's call";
+}
+
+void wireMeetingTransfer(MenuBarHandler *handler, MenuBarItem *item)
+{
+    ActionStateBinder *binder = item->stateBinder();
+    auto *session = qobject_cast<CommunicationSession *>(handler->coreSession());
+    CoreAccount *account = handler->coreContext();
+    CoreMeetingTransfer *service = account ? account->meetingTransfer() : nullptr;
+    if (!session || !service) {
+        LOG(4) << "The command that moves a call into a meeting has no" << (session ? "meeting service" : "session");
+        binder->setFirstKindVote(false, handler);
+        return;
+    }
+    const QPointer<CommunicationSession> guardedSession(session);
+    const QPointer<CoreMeetingTransfer> guardedService(service);
+    auto *move = new CallbackObject([guardedSession, guardedService] {
+        moveCallToMeeting(guardedSession.data(), guardedService.data());
+    }, item);
+    CHECKED_CONNECT(item, &MenuBarItem::triggered, move, &CallbackObject::invokeStoredCallback);
+
+    // The entry's text is the offered meeting's title (a language change
+    // leaves it, having none of its own); without an offer it has none and
+    // stays hidden. Having no text of its own hid it when it was made: from
+    // here on the title decides.
+    binder->setSecondKindVote((item->visibilityContext() & handler->windowContext()) != 0, handler);
+    const QPointer<MenuBarItem> guardedItem(item);
+    auto title = std::make_shared<QString>();
+    auto watcher = std::make_shared<QPointer<CorePropertyWatcher>>();
+    auto watched = std::make_shared<QPointer<QObject>>();
+    // The move's object votes for the title.
+    const QPointer<QObject> voter(move);
+    const auto showTitle = [guardedItem, title, voter] {
+        if (!guardedItem || !voter)
+            return;
+        guardedItem->setText(*title);
+        guardedItem->stateBinder()->setSecondKindVote(!title->isEmpty(), voter.data());
+    };
+    auto *follow = new CallbackObject([guardedSession, guardedService, guardedItem, watcher, watched, title,
+                                       showTitle] {
+        QObject *meeting = offeredMeeting(guardedSession.data(), guardedService.data());
+        // A new meeting (or one that went) gets a watcher of its own.
+        if (!*watched || watched->data() != meeting) {
+            delete watcher->data();
+            *watcher = nullptr;
+            *watched = meeting;
+            if (meeting && guardedItem) {
+                auto *next = new CorePropertyWatcher(meeting, "title", QMetaType::QString, guardedItem.data());
+                CHECKED_CONNECT(next, &CorePropertyWatcher::valueChanged, next, [title, showTitle, next] {
+                    *title = next->value().toString();
+                    showTitle();
+                });
+                *watcher = next;
+            }
+        }
+        *title = watcher->data() ? watcher->data()->value().toString() : QString();
+        showTitle();
+    }, item);
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, follow, &CallbackObject::invokeStoredCallback);
+    CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, follow, &CallbackObject::invokeStoredCallback);
+    CHECKED_CONNECT(service, &CoreMeetingTransfer::offerChanged, follow, &CallbackObject::invokeStoredCallback);
+    follow->invokeStoredCallback();
+}
+
 } // namespace ShareMenu
 
 bool MenuBarHandler::wireShareCommand(MenuBarItem *item, int id)
 {
-    if (!ShareMenu::isShareCommand(id))
+    const bool meetingTransfer = id == MenuBarActionId::ETransferToMeeting;
+    if (!meetingTransfer && !ShareMenu::isShareCommand(id))
         return false;
     ActionStateBinder *binder = item->stateBinder();
     if (ShareMenu::isChoice(id))
         item->setCheckable(true);
-    // A creation tab's window has no session yet: nothing to share, which
-    // is no fault.
+    // A creation tab's window has no session yet: nothing to share or
+    // move, which is no fault.
     if (inCreationWindow()) {
         binder->setFirstKindVote(false, this);
+        return true;
+    }
+    if (meetingTransfer) {
+        ShareMenu::wireMeetingTransfer(this, item);
         return true;
     }
     auto *session = qobject_cast<CommunicationSession *>(coreSession());

@@ -84,6 +84,7 @@
 #include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/MeetingShare.h"
+#include "commscore/session/meetings/CoreMeetingTransfer.h"
 #include "commscore/session/ScreenShare.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreLiveSwitch.h"
@@ -382,6 +383,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("meeting share") << "share-class" << QStringList{"1", "meeting"} << "";
     QTest::newRow("share of no class") << "share-class" << QStringList{"1", "slides"} << "neither";
     QTest::newRow("share pause maybe") << "share-pause" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("meeting offer") << "meeting-offer" << QStringList{"Weekly sync"} << "";
+    QTest::newRow("meeting offer without a title") << "meeting-offer" << QStringList{" "} << "empty";
     QTest::newRow("error without a code") << "session-error" << QStringList{"1", "bad"} << "not a number";
     QTest::newRow("own video off") << "own-video" << QStringList{"1", "off"} << "";
     QTest::newRow("meeting as host") << "meeting" << QStringList{"host"} << "neither";
@@ -1004,6 +1007,14 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QVERIFY(qobject_cast<MeetingShare *>(session->share()));
     QCOMPARE(ProviderCommands::run("share-class", {id, "screen"}), QString());
     QVERIFY(qobject_cast<ScreenShare *>(session->share()));
+    // A meeting offered for the calls, by its title, and taken back.
+    CoreMeetingTransfer *meetings = qobject_cast<CoreAccount *>(control->parent())->meetingTransfer();
+    QCOMPARE(ProviderCommands::run("meeting-offer", {"Weekly sync"}), QString());
+    QObject *offer = meetings->meetingFor(session->call()->remoteAddress());
+    QVERIFY(offer);
+    QCOMPARE(offer->property("title").toString(), QStringLiteral("Weekly sync"));
+    QCOMPARE(ProviderCommands::run("meeting-offer-end", {}), QString());
+    QVERIFY(!meetings->meetingFor(session->call()->remoteAddress()));
     // The session's own notices and error codes.
     QSignalSpy notices(session, &CommunicationSession::noticeReceived);
     QCOMPARE(ProviderCommands::run("owner-ended", {id, "on"}), QString());

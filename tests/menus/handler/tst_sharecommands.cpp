@@ -6,7 +6,12 @@
 // core; any QML warning fails.
 
 #include "app/qmltypes/QmlTypeRegistration.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreCommunicationControl.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/session/calls/Call.h"
+#include "commscore/session/meetings/CoreMeetingTransfer.h"
 #include "commscore/session/MeetingShare.h"
 #include "commscore/session/OwnShare.h"
 #include "commscore/session/ScreenShare.h"
@@ -63,6 +68,8 @@ private slots:
     void aShareThatGoesIsLeftAlone();
     void rapidClicksEndAtTheSharesState_data();
     void rapidClicksEndAtTheSharesState();
+    void meetingTransferFollowsTheOffer_data();
+    void meetingTransferFollowsTheOffer();
 
 private:
     // A session in the state given, its UI data, and a session window's
@@ -372,6 +379,71 @@ void TestShareCommands::rapidClicksEndAtTheSharesState()
         QVERIFY(!m_session->share());
         QVERIFY(!item->isEnabled());
     }
+}
+
+void TestShareCommands::meetingTransferFollowsTheOffer_data()
+{
+    QTest::addColumn<int>("callState");
+    QTest::addColumn<bool>("redirected");
+
+    QTest::newRow("a running call moves") << int(Call::Active) << false;
+    QTest::newRow("a held call moves") << int(Call::OnHold) << false;
+    QTest::newRow("a call being placed goes there instead") << int(Call::Dialing) << true;
+}
+
+// The Transfer menu's entry is titled by the meeting the provider offers for
+// the session's call, has no title (and is hidden) without one, and moves
+// the call there.
+void TestShareCommands::meetingTransferFollowsTheOffer()
+{
+    QFETCH(int, callState);
+    QFETCH(bool, redirected);
+
+    CoreAccount *account = m_core.session()->account();
+    CoreMeetingTransfer *meetings = account->meetingTransfer();
+    meetings->offerMeeting(QString());
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0100"));
+    QVERIFY(session && session->call());
+    const int sessionId = session->sessionId();
+    QPointer<CommunicationSession> guardedSession(session);
+    QPointer<Call> call = session->call();
+    call->setState(Call::State(callState));
+    CommsSessionUiData uiData(session);
+    const MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    MenuBarHandler *handler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, nullptr, nullptr, &uiData);
+    handler->setSession(session, nullptr);
+    handler->initialise();
+    MenuBarItem *item = handler->findItemByKey(ETransferToMeeting);
+    QVERIFY(item);
+    QVERIFY(item->text().isEmpty());
+    // The title comes and changes with the offer, and stays over a change
+    // of language.
+    meetings->offerMeeting(QStringLiteral("Weekly sync"));
+    QCOMPARE(item->text(), QStringLiteral("Weekly sync"));
+    meetings->offerMeeting(QStringLiteral("Design review"));
+    QCOMPARE(item->text(), QStringLiteral("Design review"));
+    handler->setItemText(item);
+    QCOMPARE(item->text(), QStringLiteral("Design review"));
+    meetings->offerMeeting(QString());
+    QVERIFY(item->text().isEmpty());
+    QVERIFY(!item->isVisible());
+
+    // Chosen with an offer, the call goes to the meeting.
+    meetings->offerMeeting(QStringLiteral("Weekly sync"));
+    const int movedBefore = meetings->movedCalls();
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QVERIFY(call);
+    QCOMPARE(call->meetingRedirects(), redirected ? 1 : 0);
+    QCOMPARE(meetings->movedCalls(), movedBefore + (redirected ? 0 : 1));
+    QCOMPARE(call->hangUpCount(), 1);
+    // A call that is over offers no meeting.
+    call->setState(Call::Ended);
+    QVERIFY(item->text().isEmpty());
+    meetings->offerMeeting(QString());
+    delete handler;
+    if (guardedSession)
+        CoreCommunicationControl::endCall(sessionId);
 }
 
 QTEST_MAIN(TestShareCommands)
