@@ -4389,6 +4389,51 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Participant's Shar&amp;e</source>
         <translation>Stop Participant's Shar&amp;e</translation>
     </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Save Contact</source>
+        <translation>&amp;Save Contact</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel &amp;Editing</source>
+        <translation>Cancel &amp;Editing</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Import from Directory</source>
+        <translation>&amp;Import from Directory</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Mute</source>
+        <translation>&amp;Mute</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Unmute</source>
+        <translation>&amp;Unmute</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send &amp;Message</source>
+        <translation>Send &amp;Message</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Dismiss</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make &amp;Presenter</source>
+        <translation>Make &amp;Presenter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Revoke Presenter</source>
+        <translation>&amp;Revoke Presenter</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

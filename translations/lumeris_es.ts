@@ -4389,6 +4389,51 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Participant's Shar&amp;e</source>
         <translation>D&amp;etener el uso compartido del participante</translation>
     </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Save Contact</source>
+        <translation>&amp;Guardar contacto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel &amp;Editing</source>
+        <translation>&amp;Cancelar la edición</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Import from Directory</source>
+        <translation>&amp;Importar del directorio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Mute</source>
+        <translation>&amp;Silenciar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Unmute</source>
+        <translation>&amp;Activar sonido</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send &amp;Message</source>
+        <translation>Enviar &amp;mensaje</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Expulsar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make &amp;Presenter</source>
+        <translation>Hacer &amp;presentador</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Revoke Presenter</source>
+        <translation>&amp;Retirar presentador</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

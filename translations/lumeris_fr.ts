@@ -4389,6 +4389,51 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Participant's Shar&amp;e</source>
         <translation>Arrêter le partag&amp;e du participant</translation>
     </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Save Contact</source>
+        <translation>&amp;Enregistrer le contact</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel &amp;Editing</source>
+        <translation>&amp;Annuler la modification</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Import from Directory</source>
+        <translation>&amp;Importer depuis l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Mute</source>
+        <translation>&amp;Couper le micro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Unmute</source>
+        <translation>&amp;Rétablir le micro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send &amp;Message</source>
+        <translation>Envoyer un &amp;message</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Exclure</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make &amp;Presenter</source>
+        <translation>Nommer &amp;présentateur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Revoke Presenter</source>
+        <translation>&amp;Retirer le rôle de présentateur</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

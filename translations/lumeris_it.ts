@@ -4389,6 +4389,51 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Participant's Shar&amp;e</source>
         <translation>Interrompi la condivisione del partecipant&amp;e</translation>
     </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Save Contact</source>
+        <translation>&amp;Salva contatto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel &amp;Editing</source>
+        <translation>&amp;Annulla la modifica</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Import from Directory</source>
+        <translation>&amp;Importa dalla rubrica</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Mute</source>
+        <translation>&amp;Disattiva audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Unmute</source>
+        <translation>&amp;Riattiva audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send &amp;Message</source>
+        <translation>Invia &amp;messaggio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Escludi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make &amp;Presenter</source>
+        <translation>Rendi &amp;presentatore</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Revoke Presenter</source>
+        <translation>&amp;Revoca presentatore</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

@@ -4393,6 +4393,51 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>Stop Participant's Shar&amp;e</source>
         <translation>Zatrzymaj udost&amp;ępnianie uczestnika</translation>
     </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Save Contact</source>
+        <translation>&amp;Zapisz kontakt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel &amp;Editing</source>
+        <translation>&amp;Anuluj edycję</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Import from Directory</source>
+        <translation>&amp;Importuj z katalogu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Mute</source>
+        <translation>&amp;Wycisz</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Unmute</source>
+        <translation>Wyłącz &amp;wyciszenie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send &amp;Message</source>
+        <translation>Wyślij &amp;wiadomość</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make &amp;Presenter</source>
+        <translation>Ustaw jako &amp;prezentera</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Revoke Presenter</source>
+        <translation>&amp;Odbierz rolę prezentera</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

@@ -222,7 +222,7 @@ const QVector<Entry> &table()
         {"contact-card", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the provider opens (on) or closes (off) the contact card of a session's party"},
         {"participant-join", {{"session", Kind::Session}, {"party", Kind::Party}},
-         "a party joins a session's call, which becomes a conference with a participant list"},
+         "a party joins a session's call, which becomes a conference with a participant list, or joins a meeting"},
         {"participant-leave", {{"session", Kind::Session}, {"participant", Kind::Name}},
          "a participant (by name or id) leaves a session's conference"},
         {"participant-mute", {{"session", Kind::Session}, {"participant", Kind::Name}, {"state", Kind::OnOff}},
@@ -1202,9 +1202,18 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name.startsWith(QLatin1String("participant-"))) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         if (name == QLatin1String("participant-join")) {
-            if (!session->call())
-                return QStringLiteral("the session has no call");
-            session->joinConferenceParty(second);
+            if (session->call()) {
+                session->joinConferenceParty(second);
+                return QString();
+            }
+            // A meeting has no call to join: the party joins its list.
+            if (!session->liveMeetingSession() || !session->participantsSource())
+                return QStringLiteral("the session has no call and is no meeting");
+            auto *account = qobject_cast<CoreAccount *>(CoreSessionControl::signedIn()->parent());
+            Contact *joined = account ? account->contextHandle()->findContact(second) : nullptr;
+            session->participantsSource()->addParticipant(joined ? QString() : second,
+                                                          joined ? joined->address() : second,
+                                                          CommsSessionParticipant::Attendee, false, joined);
             return QString();
         }
         CoreParticipantsSource *participants = session->participantsSource();

@@ -170,8 +170,8 @@ bool MenuDefinitionFilter::isActionEnabledByConfig(int actionId) const
     case A::EUnlockAudioConference:
     case A::EMuteAllParticipants:
     case A::EUnmuteAllParticipants:
-    case A::EMakePresenter:
-    case A::ERemovePresenter:
+    case A::EMuteParticipant:
+    case A::EUnmuteParticipant:
         return cfg(107);
     case A::EViewParticipants:
     case A::EHideParticipants:
@@ -179,7 +179,7 @@ bool MenuDefinitionFilter::isActionEnabledByConfig(int actionId) const
             return true;
         return cfg(157) || (cfg(412) && cfg(107));
     case A::EDismissAllParticipants:
-    case A::EToggleParticipantSending:
+    case A::EDismissParticipant:
         return cfg(157) || (cfg(412) && cfg(107));
     case A::EImportFromDirectory: {
         const QString value = text(34);

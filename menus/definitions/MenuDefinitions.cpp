@@ -415,8 +415,8 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
         c << command(A::EChangeLocation) << command(A::EChangePicture);
         break;
     case M::EParticipant:
-        c << command(A::EMakePresenter) << command(A::ERemovePresenter) << command(A::EParticipantInfo)
-          << command(A::EToggleParticipantSending) << command(A::EGrantRole) << command(A::ERevokeRole)
+        c << command(A::EMuteParticipant) << command(A::EUnmuteParticipant) << command(A::EParticipantInfo)
+          << command(A::EDismissParticipant) << command(A::EGrantRole) << command(A::ERevokeRole)
           << separator() << buildSubmenu(M::EContactActions, buildContext);
         break;
     default:
@@ -636,6 +636,26 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "&Allow Participants to Share");
     case A::ECopyMyRoomAttendees:
         return QCoreApplication::translate("MenuDefinitions", "&Copy Attendees");
+    case A::ESaveContact:
+        return QCoreApplication::translate("MenuDefinitions", "&Save Contact");
+    case A::ECancelContactEdit:
+        return QCoreApplication::translate("MenuDefinitions", "Cancel &Editing");
+    case A::EImportFromDirectory:
+        return QCoreApplication::translate("MenuDefinitions", "&Import from Directory");
+    // The entries of a participant's row: its mute toggle, a message to
+    // them, their dismissal and the presenter role.
+    case A::EMuteParticipant:
+        return QCoreApplication::translate("MenuDefinitions", "&Mute");
+    case A::EUnmuteParticipant:
+        return QCoreApplication::translate("MenuDefinitions", "&Unmute");
+    case A::EParticipantInfo:
+        return QCoreApplication::translate("MenuDefinitions", "Send &Message");
+    case A::EDismissParticipant:
+        return QCoreApplication::translate("MenuDefinitions", "&Dismiss");
+    case A::EGrantRole:
+        return QCoreApplication::translate("MenuDefinitions", "Make &Presenter");
+    case A::ERevokeRole:
+        return QCoreApplication::translate("MenuDefinitions", "&Revoke Presenter");
     case A::EShowVideoPreview:
         return QCoreApplication::translate("MenuDefinitions", "Show &Video Preview");
     case A::EHideVideoPreview:

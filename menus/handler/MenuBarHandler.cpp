@@ -741,11 +741,6 @@ const char *MenuBarHandler::pendingReceiverOf(int id)
 {
     using namespace MenuBarActionId;
     switch (id) {
-    case EViewParticipants:
-    case EHideParticipants:
-    case EDismissAllParticipants:
-    case ECopyMyRoomAttendees:
-        return "the session's participant actions";
     case EOpenRoom:
         return "the account's room service";
     case ERequestCall:

@@ -173,10 +173,14 @@ public:
     // Gives a handler without a context-menu handler (a session's) its UI
     // controller; before initialise().
     void setOwnerObject(QObject *owner) { m_ownerObject = owner; }
-    // Gives a session's handler its session (a CommunicationSession) and
-    // the session's core context (a CoreSessionContext); before
-    // initialise().
-    void setSession(QObject *coreSession, QObject *sessionContext) { setSessionObjects(coreSession, sessionContext); }
+    // Gives a session's handler its session (a CommunicationSession), the
+    // session's core context (a CoreSessionContext) and the session's
+    // participant actions (a ParticipantActions; the participant commands
+    // act on it); before initialise() or fillSubmenu().
+    void setSession(QObject *coreSession, QObject *sessionContext, QObject *participantActions = nullptr)
+    {
+        setSessionObjects(coreSession, sessionContext, participantActions);
+    }
     // The entry registered under a key: a core action, a menu-bar command, a
     // submenu or a special entry's id; null when none or gone.
     MenuBarItem *findItemByKey(int key) const;

@@ -101,11 +101,13 @@ protected:
     void registerItem(int id, MenuBarItem *item);
     // The window that the window and tab commands act on from now on.
     void setHostWindow(QObject *window) { m_hostWindow = window; }
-    // The session whose window the menus belong to, and its core context.
-    void setSessionObjects(QObject *coreSession, QObject *sessionContext)
+    // The session whose window the menus belong to, its core context and
+    // the session's participant actions (each may be null).
+    void setSessionObjects(QObject *coreSession, QObject *sessionContext, QObject *participantActions = nullptr)
     {
         m_coreSession = coreSession;
         m_sessionContext = sessionContext;
+        m_participantActions = participantActions;
     }
     const QHash<int, QPointer<MenuBarItem>> &items() const { return m_items; }
 

@@ -156,11 +156,15 @@ void ParticipantListProvider::addParticipant(CommsSessionParticipant *participan
         m_definitions, m_account, m_handler ? m_handler->actionRegistry() : nullptr,
         m_handler ? m_handler->textFieldActionsHandler() : nullptr, participant);
     wiring->setOwnerObject(m_ownerObject);
+    // The row's commands act on the session's participant actions.
+    if (m_handler)
+        wiring->setSession(m_handler->coreSession(), m_handler->sessionContext(), m_handler->participantActions());
     MenuBarItem *item = m_menuModel->createItem(QString());
     if (contact->contactKey() != 0) {
         wiring->fillSubmenu(item, m_definitions.nodes().constFirst());
         createIncludedSetProviderFor(wiring, m_definitions, m_account, m_ownerObject, contact, wiring);
         setupText(item, participant);
+        followTheLanguage(item, wiring);
         followMeeting(item);
     } else {
         // Its actions work on a contact of the user's list; the entry keeps
@@ -228,6 +232,21 @@ void ParticipantListProvider::setupText(MenuBarItem *item, CommsSessionParticipa
         CHECKED_CONNECT(contact, &Contact::valueChanged, item, apply);
     CHECKED_CONNECT(this, &ParticipantListProvider::languageChanged, item, apply);
     apply();
+}
+
+void ParticipantListProvider::followTheLanguage(MenuBarItem *item, MenuBarHandler *wiring)
+{
+    // The row's own entries take their texts from its handler, which is no
+    // window's and hears of no language change by itself.
+    const QPointer<MenuBarHandler> guardedWiring(wiring);
+    CHECKED_CONNECT(this, &ParticipantListProvider::languageChanged, item, [item, guardedWiring] {
+        if (!guardedWiring || !item->menuModel())
+            return;
+        for (MenuBarItem *entry : item->menuModel()->itemList()) {
+            if (!entry->isSeparator())
+                guardedWiring->setItemText(entry);
+        }
+    });
 }
 
 void ParticipantListProvider::followMeeting(MenuBarItem *item)

@@ -71,6 +71,9 @@ private:
     // Puts the entries in the order of the model's rows.
     void sortEntries();
     void setupText(MenuBarItem *item, CommsSessionParticipant *participant);
+    // Gives the entries of a participant's row their texts again when the
+    // language changes.
+    void followTheLanguage(MenuBarItem *item, MenuBarHandler *wiring);
     // Shows the entry only while the session is a live meeting.
     void followMeeting(MenuBarItem *item);
 

@@ -1097,6 +1097,11 @@ void TestProviderCommands::sessionPartsReachTheSession()
         QCOMPARE(ProviderCommands::run("meeting-organiser", {outcome.mid(8), "c-2"}), QString());
         QCOMPARE(organisers.count(), 1);
         QCOMPARE(meeting->organiser(), account()->contextHandle()->findContact(QStringLiteral("c-2")));
+        // A contact joins the meeting's list, though the meeting has no call.
+        QCOMPARE(ProviderCommands::run("participant-join", {outcome.mid(8), "c-2"}), QString());
+        QCOMPARE(people->rowCount(), 5);
+        QCOMPARE(people->participants().constLast()->contact(),
+                 account()->contextHandle()->findContact(QStringLiteral("c-2")));
     }
 
     // A held call waits for its record; the record places it.

@@ -16,6 +16,7 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/builder/NativeMenuBuilder.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/NativeQMenu.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -344,15 +345,17 @@ void ParticipantActions::applyToSelection(const QString &conferenceIds, QObject 
 
 void ParticipantActions::grantRoleFromSender()
 {
-    applyRole(qobject_cast<QAction *>(sender()), true);
+    applyRole(sender(), true);
 }
 
 void ParticipantActions::revokeRoleFromSender()
 {
-    applyRole(qobject_cast<QAction *>(sender()), false);
+    applyRole(sender(), false);
 }
 
-void ParticipantActions::applyRole(QAction *action, bool grant)
+// The entry is a popup menu's action or a menu bar's entry: both carry
+// the participant and the conference.
+void ParticipantActions::applyRole(const QObject *action, bool grant)
 {
     const QString conferenceId = action ? action->property(conferenceIdProperty).toString() : QString();
     if (!m_conferenceControl || conferenceId.isEmpty()) {
@@ -523,21 +526,28 @@ bool ParticipantActions::participantEntriesOffered(bool coreWide, bool room) con
     return coreWide || room || configurationOn(participantEntriesConfiguration);
 }
 
-void ParticipantActions::addMutePair(QMenu *menu, const QList<CommsSessionParticipant *> &participants, bool all,
-                                     bool room)
+bool ParticipantActions::mutePairOffered(const QList<CommsSessionParticipant *> &participants, bool room) const
 {
-    const bool coreWide = CommsCore::isGlobalMode();
-    if (!configurationOn(muteAndLockConfiguration) || !participantEntriesOffered(coreWide, room))
-        return;
+    if (!configurationOn(muteAndLockConfiguration) || !participantEntriesOffered(CommsCore::isGlobalMode(), room))
+        return false;
     bool anyMutable = false;
     for (const CommsSessionParticipant *participant : participants)
         anyMutable = anyMutable || (participant && (participant->managementFlags() & CommsSessionParticipant::CanMute));
-    if (!anyMutable)
+    return anyMutable;
+}
+
+bool ParticipantActions::muteAllOffered(const QList<CommsSessionParticipant *> &participants, bool room) const
+{
+    // Outside rooms the core's own conference offers muting everyone.
+    return mutePairOffered(participants, room) && !(CommsCore::isGlobalMode() && !room);
+}
+
+void ParticipantActions::addMutePair(QMenu *menu, const QList<CommsSessionParticipant *> &participants, bool all,
+                                     bool room)
+{
+    if (all ? !muteAllOffered(participants, room) : !mutePairOffered(participants, room))
         return;
     if (all) {
-        // Outside rooms the core's own conference offers muting everyone.
-        if (coreWide && !room)
-            return;
         addEntry(menu, tr("Mute All"), &ParticipantActions::muteAll);
         addEntry(menu, tr("Unmute All"), &ParticipantActions::unmuteAll);
     } else {
@@ -546,12 +556,18 @@ void ParticipantActions::addMutePair(QMenu *menu, const QList<CommsSessionPartic
     }
 }
 
+bool ParticipantActions::muteToggleOffered(const CommsSessionParticipant *participant,
+                                           const CommunicationSession *session) const
+{
+    return configurationOn(muteAndLockConfiguration)
+        && participantEntriesOffered(CommsCore::isGlobalMode(), session->isRoom())
+        && (participant->managementFlags() & CommsSessionParticipant::CanMute);
+}
+
 void ParticipantActions::addMuteToggleEntry(QMenu *menu, CommsSessionParticipant *participant,
                                             CommunicationSession *session)
 {
-    if (!configurationOn(muteAndLockConfiguration)
-        || !participantEntriesOffered(CommsCore::isGlobalMode(), session->isRoom())
-        || !(participant->managementFlags() & CommsSessionParticipant::CanMute))
+    if (!muteToggleOffered(participant, session))
         return;
     QAction *action = addEntry(menu,
                                (participant->audioState() & CommsSessionParticipant::AudioMuted) ? unmuteText()
@@ -563,25 +579,34 @@ void ParticipantActions::addMuteToggleEntry(QMenu *menu, CommsSessionParticipant
     CHECKED_CONNECT(action, &QAction::changed, this, &ParticipantActions::refreshMuteText);
 }
 
-void ParticipantActions::addDismissEntry(QMenu *menu, CommunicationSession *session, bool all)
+QString ParticipantActions::dismissText(CommunicationSession *session, bool all, bool *enabled) const
 {
     const SessionTests tests(session);
     if (!tests.dismiss || !participantEntriesOffered(tests.coreWide, tests.room))
-        return;
+        return QString();
     // The first that holds names the entry: the conference itself, the
     // group chat the dismissed also leave, or the conference's roles.
     const bool conferenceWide = tests.specialMode || tests.room || tests.participantManagement;
-    ChatConversation *chat = relatedChat(session);
     const bool roles = session->roleManagement() != nullptr;
-    QString text;
+    // Only the conference or its roles can dismiss: the chat alone cannot.
+    if (enabled)
+        *enabled = conferenceWide || roles;
     if (conferenceWide)
-        text = all ? tr("Remove All from Meeting") : tr("Remove from Meeting");
-    else if (chat)
-        text = all ? tr("Dismiss All from Call and Chat") : tr("Dismiss from Call and Chat");
-    else if (roles)
-        text = all ? tr("Dismiss All Participants") : tr("Dismiss");
-    else
+        return all ? tr("Remove All from Meeting") : tr("Remove from Meeting");
+    if (relatedChat(session))
+        return all ? tr("Dismiss All from Call and Chat") : tr("Dismiss from Call and Chat");
+    if (roles)
+        return all ? tr("Dismiss All Participants") : tr("Dismiss");
+    return QString();
+}
+
+void ParticipantActions::addDismissEntry(QMenu *menu, CommunicationSession *session, bool all)
+{
+    bool enabled = false;
+    const QString text = dismissText(session, all, &enabled);
+    if (text.isEmpty())
         return;
+    ChatConversation *chat = relatedChat(session);
     QAction *action = addEntry(menu, text, &ParticipantActions::onSenderToggled);
     action->setObjectName(QStringLiteral("dismissEntry"));
     action->setProperty(allParticipantsProperty, all);
@@ -591,17 +616,25 @@ void ParticipantActions::addDismissEntry(QMenu *menu, CommunicationSession *sess
     const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
     if (own)
         action->setProperty(conferenceIdProperty, own->conferenceId());
-    // Only the conference or its roles can dismiss: the chat alone cannot.
-    action->setEnabled(conferenceWide || roles);
+    action->setEnabled(enabled);
+}
+
+bool ParticipantActions::roleOffered(const CommsSessionParticipant *participant, bool *grant) const
+{
+    const int level = participant->level();
+    if (grant)
+        *grant = level <= 5;
+    return configurationOn(roleEntriesConfiguration)
+        && (participant->managementFlags() & CommsSessionParticipant::CanDismiss)
+        && CommsCore::acceptsParticipantLevel(level) && level <= 6;
 }
 
 void ParticipantActions::addRoleEntry(QMenu *menu, CommsSessionParticipant *participant,
                                       CommunicationSession *session)
 {
-    const int level = participant->level();
-    if (!configurationOn(roleEntriesConfiguration) || !(participant->managementFlags() & CommsSessionParticipant::CanDismiss)
-        || !CommsCore::acceptsParticipantLevel(level) || level > 6)
+    if (!roleOffered(participant, nullptr))
         return;
+    const int level = participant->level();
     QAction *action = level <= 5 ? addEntry(menu, tr("Make Presenter"), &ParticipantActions::grantRoleFromSender)
                                  : addEntry(menu, tr("Revoke Presenter"), &ParticipantActions::revokeRoleFromSender);
     action->setObjectName(QStringLiteral("roleEntry"));
@@ -842,18 +875,12 @@ QMenu *ParticipantActions::buildParticipantsMenu(CommunicationSession *session,
     } else {
         CommsSessionParticipant *participant = participants.constFirst();
         const int level = participant->level();
-        const int flags = participant->managementFlags();
-        if (ownLevel < 6 || level >= ownLevel) {
-            if (tests.participantManagement && !participant->address().isEmpty())
-                addDismissEntry(menu, session, false);
-        } else if (CommsCore::acceptsParticipantLevel(level)
-                   && ((flags & CommsSessionParticipant::CanDismiss)
-                       || ((flags & CommsSessionParticipant::CanMute) && m_conferenceControl) || tests.alternate)) {
+        const SingleEntries entries = singleEntries(session, participant);
+        if (entries.dismiss)
             addDismissEntry(menu, session, false);
-            if (muteOffered)
-                addMuteToggleEntry(menu, participant, session);
-        }
-        if (!tests.room && ownLevel == 7)
+        if (entries.muteToggle)
+            addMuteToggleEntry(menu, participant, session);
+        if (entries.role)
             addRoleEntry(menu, participant, session);
         // People in the lobby and dial-in lines have no contact to act on.
         if (level != 2 && level != 4 && (tests.coreWide || !tests.alternate)) {
@@ -885,4 +912,93 @@ void ParticipantActions::refreshEntries(QMenu *menu)
         if (!ids.isEmpty() && participantsOfAction(action).isEmpty())
             action->setEnabled(false);
     }
+}
+
+// --- what the menus offer ----------------------------------------------------------
+
+ParticipantActions::SingleEntries ParticipantActions::singleEntries(CommunicationSession *session,
+                                                                    const CommsSessionParticipant *participant) const
+{
+    SingleEntries entries;
+    const SessionTests tests(session);
+    const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
+    const int ownLevel = own ? own->level() : 0;
+    const int level = participant->level();
+    const int flags = participant->managementFlags();
+    if (ownLevel < 6 || level >= ownLevel) {
+        entries.dismiss = tests.participantManagement && !participant->address().isEmpty()
+            && !dismissText(session, false, nullptr).isEmpty();
+    } else if (CommsCore::acceptsParticipantLevel(level)
+               && ((flags & CommsSessionParticipant::CanDismiss)
+                   || ((flags & CommsSessionParticipant::CanMute) && m_conferenceControl) || tests.alternate)) {
+        entries.dismiss = !dismissText(session, false, nullptr).isEmpty();
+        entries.muteToggle = !ownMutesOnlyItself(own, tests) && muteToggleOffered(participant, session);
+    }
+    entries.role = !tests.room && ownLevel == 7 && roleOffered(participant, nullptr);
+    return entries;
+}
+
+bool ParticipantActions::offersCommand(QObject *session, QObject *participant, int commandId) const
+{
+    using namespace MenuBarActionId;
+    auto *coreSession = qobject_cast<CommunicationSession *>(session);
+    if (!coreSession || !m_participantSource)
+        return false;
+    if (participant) {
+        auto *target = qobject_cast<CommsSessionParticipant *>(participant);
+        // A participant who has left is offered nothing.
+        if (!target || m_participantSource->participant(target->participantId()) != target)
+            return false;
+        const SingleEntries entries = singleEntries(coreSession, target);
+        const bool muted = target->audioState() & CommsSessionParticipant::AudioMuted;
+        bool grant = false;
+        bool dismissEnabled = false;
+        switch (commandId) {
+        case EMuteParticipant:
+            return entries.muteToggle && !muted;
+        case EUnmuteParticipant:
+            return entries.muteToggle && muted;
+        case EDismissParticipant:
+            return entries.dismiss && !dismissText(coreSession, false, &dismissEnabled).isEmpty() && dismissEnabled;
+        case EGrantRole:
+        case ERevokeRole:
+            return entries.role && roleOffered(target, &grant) && grant == (commandId == EGrantRole)
+                && coreSession->roleManagement();
+        default:
+            return false;
+        }
+    }
+    const SessionTests tests(coreSession);
+    const QList<CommsSessionParticipant *> everyone = m_participantSource->participants();
+    switch (commandId) {
+    case ELockAudioConference:
+    case EUnlockAudioConference:
+        return configurationOn(muteAndLockConfiguration) && coreSession->canLockConference()
+            && coreSession->roleManagement()->isLocked() == (commandId == EUnlockAudioConference);
+    case EMuteAllParticipants:
+    case EUnmuteAllParticipants:
+        return !ownMutesOnlyItself(m_participantSource->ownParticipant(), tests) && muteAllOffered(everyone, tests.room);
+    case EDismissAllParticipants: {
+        bool enabled = false;
+        return configurationOn(muteAndLockConfiguration) && !everyone.isEmpty()
+            && !dismissText(coreSession, true, &enabled).isEmpty() && enabled;
+    }
+    case ECopyMyRoomAttendees:
+        return tests.room;
+    default:
+        return false;
+    }
+}
+
+void ParticipantActions::tagParticipantEntry(QObject *entry, QObject *session, QObject *participant) const
+{
+    if (!entry)
+        return;
+    auto *target = qobject_cast<CommsSessionParticipant *>(participant);
+    tagActionParticipants(entry, target ? QList<CommsSessionParticipant *>{target} : QList<CommsSessionParticipant *>{});
+    const CommsSessionParticipant *own = m_participantSource ? m_participantSource->ownParticipant() : nullptr;
+    entry->setProperty(conferenceIdProperty, own ? own->conferenceId() : QString());
+    // Guarded: the chat may end while the menu is open.
+    ChatConversation *chat = relatedChat(qobject_cast<CommunicationSession *>(session));
+    entry->setProperty(relatedObjectProperty, chat ? QVariant::fromValue(QPointer<QObject>(chat)) : QVariant());
 }

@@ -83,6 +83,17 @@ public:
     // false when nothing was copied.
     Q_INVOKABLE bool copyMeetingDetails();
     Q_INVOKABLE void toggleParticipantMute(const QVariant &participant);
+    // Whether a menu-bar command of the session (a CommunicationSession) is
+    // offered now, by the rules of the two popup menus: without a
+    // participant the commands of the own entry's menu (lock, unlock, mute
+    // all, unmute all, dismiss all, copy attendees), with one the entries
+    // of that participant's menu (mute, unmute, dismiss, make presenter,
+    // revoke presenter). Any other command: false.
+    Q_INVOKABLE bool offersCommand(QObject *session, QObject *participant, int commandId) const;
+    // Gives a menu-bar entry of a participant's row what its slot reads, as
+    // the participant menu's entries carry it: the participant's id, the
+    // conference and the group chat the dismissed leave too.
+    Q_INVOKABLE void tagParticipantEntry(QObject *entry, QObject *session, QObject *participant) const;
 
 signals:
     void participantActionRequested(CommsSessionParticipant *participant, int kind);
@@ -133,7 +144,24 @@ private:
     void addStartEntry(QMenu *menu, const QList<CommsSessionParticipant *> &participants);
     void addCoreMenuEntry(QMenu *menu, CommsSessionParticipant *participant, bool flag);
     void ask(bool first, CommunicationSession *session);
-    void applyRole(QAction *action, bool grant);
+    void applyRole(const QObject *entry, bool grant);
+    // What the menus offer, shared by the popup menus and the menu bar.
+    // The dismiss entry: its text (empty: not offered) and whether it can
+    // run.
+    QString dismissText(CommunicationSession *session, bool all, bool *enabled) const;
+    bool muteToggleOffered(const CommsSessionParticipant *participant, const CommunicationSession *session) const;
+    // The role entry: grant (true) or revoke; false when none is offered.
+    bool roleOffered(const CommsSessionParticipant *participant, bool *grant) const;
+    bool mutePairOffered(const QList<CommsSessionParticipant *> &participants, bool room) const;
+    bool muteAllOffered(const QList<CommsSessionParticipant *> &participants, bool room) const;
+    // The entries of one participant's menu: which of dismiss, the mute
+    // toggle and the role entry it holds.
+    struct SingleEntries {
+        bool dismiss = false;
+        bool muteToggle = false;
+        bool role = false;
+    };
+    SingleEntries singleEntries(CommunicationSession *session, const CommsSessionParticipant *participant) const;
     // Greys out the entries whose participants have all left.
     void refreshEntries(QMenu *menu);
     QAction *addEntry(QMenu *menu, const QString &text, void (ParticipantActions::*slot)());

@@ -28,6 +28,7 @@
 #include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
+#include "ui/sessions/participants/ParticipantActions.h"
 #include "ui/sessions/uidata/ContactCardData.h"
 #include "ui/sessions/uidata/ContactCardModes.h"
 
@@ -240,7 +241,7 @@ void CommsSessionUiData::createMenus()
     // controller.
     m_menuBarHandler->setOwnerObject(m_uiController.data());
     // The session's call entries run the commands of its core context.
-    m_menuBarHandler->setSession(m_session.data(), CoreSessionContext::of(m_session.data()));
+    m_menuBarHandler->setSession(m_session.data(), CoreSessionContext::of(m_session.data()), m_participantActions);
     if (global)
         m_menuBarHandler->initialise();
     else
