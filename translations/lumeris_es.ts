@@ -4386,6 +4386,11 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>D&amp;etener el uso compartido del participante</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>&amp;Save Contact</source>
         <translation>&amp;Guardar contacto</translation>
     </message>

@@ -4386,6 +4386,11 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>Interrompi la condivisione del partecipant&amp;e</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>&amp;Save Contact</source>
         <translation>&amp;Salva contatto</translation>
     </message>

@@ -4390,6 +4390,11 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>Stop Participant's Shar&amp;e</source>
+        <translation>Zatrzymaj udost&amp;ępnianie uczestnika</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>&amp;Save Contact</source>
         <translation>&amp;Zapisz kontakt</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "commscore/account/CoreAccount.h"
+#include "commscore/session/meetings/CoreMeetingTransfer.h"
 #include "commscore/account/CoreKnownAddresses.h"
 #include "commscore/session/CoreLinkedObjects.h"
 
@@ -146,6 +147,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_secondQuestionReceiver(new CoreQuestionReceiver(UserSettingKey(67),
                                                         this, this))
 {
+    m_meetingTransfer = new CoreMeetingTransfer(this);
     m_attentionState = new CoreAttentionState(this);
     m_knownAddresses = new CoreKnownAddresses(this);
     m_linkedObjects = new CoreLinkedObjects(this);

@@ -75,6 +75,7 @@ class CoreConversationOpener;
 // What the main window follows and tells the account.
 class CoreAccountSources;
 class CoreSmileyListModel;
+class CoreMeetingTransfer;
 class CoreCommunicationsManager;
 class CoreErrorSource;
 class CoreAccountSelectionParts;
@@ -434,6 +435,9 @@ public:
     // (the simulated provider starts without one; the control side sets it).
     bool isMeetingServiceConnected() const { return m_meetingServiceConnected; }
     void setMeetingServiceConnected(bool connected);
+    // The meeting service's moves of running calls into a meeting (never
+    // null).
+    CoreMeetingTransfer *meetingTransfer() const { return m_meetingTransfer; }
     // The meeting-guest client's window of its meeting is shown, or has gone
     // (false: the core lets the meeting's media go). Control API: how often
     // the window went.
@@ -647,6 +651,7 @@ private:
 
     // The meeting service's connection.
     bool m_meetingServiceConnected = false;
+    CoreMeetingTransfer *m_meetingTransfer = nullptr;
     // Requests to the user.
     mutable CoreUserRequests *m_userRequests = nullptr;
     mutable CorePickFilter *m_pickFilter = nullptr;

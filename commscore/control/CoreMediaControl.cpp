@@ -5,6 +5,7 @@
 #include "commscore/media/CorePreviewSource.h"
 #include "commscore/media/CoreVideoRenderer.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/MeetingShare.h"
 #include "commscore/session/ScreenShare.h"
 #include "commscore/session/ShareBase.h"
 #include "platform/Log.h"
@@ -46,13 +47,17 @@ bool CoreMediaControl::setVideoTestPattern(int sessionId, bool on)
     return true;
 }
 
-ShareBase *CoreMediaControl::startShare(int sessionId)
+ShareBase *CoreMediaControl::startShare(int sessionId, ShareClass shareClass)
 {
     CommunicationSession *session = mediaSessionOf(sessionId);
     if (!session)
         return nullptr;
     // The other side shares its whole screen.
-    auto *share = new ScreenShare(QStringLiteral("Screen 1"));
+    ShareBase *share = nullptr;
+    if (shareClass == MeetingShareClass)
+        share = new MeetingShare;
+    else
+        share = new ScreenShare(QStringLiteral("Screen 1"));
     session->setShare(share);
     if (auto *account = qobject_cast<CoreAccount *>(CoreSessionControl::signedIn()->parent()))
         account->previewSource()->addShare(QString::number(sessionId), share);

@@ -24,11 +24,15 @@ public:
     // (on for every new session).
     static bool setVideoTestPattern(int sessionId, bool on);
 
+    // Whose share a remote participant starts: a screen shared in a call
+    // (ScreenShare), or the share of a meeting the user hosts
+    // (MeetingShare).
+    enum ShareClass { ScreenShareClass, MeetingShareClass };
     // A remote participant starts sharing a screen in the session: the
     // session gets a new share (replacing one it had), which the account's
     // preview source also finds under the session's id as text. Answers the
     // share.
-    static ShareBase *startShare(int sessionId);
+    static ShareBase *startShare(int sessionId, ShareClass shareClass = ScreenShareClass);
     // The session's share sends a frame; false without a share.
     static bool deliverShareFrame(int sessionId, const QImage &frame);
     // The share ends and goes.

@@ -81,6 +81,8 @@
 #include "commscore/session/CoreSessionEvents.h"
 #include "commscore/session/CoreSessionRequest.h"
 #include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/OwnShare.h"
+#include "commscore/session/meetings/CoreMeetingTransfer.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
@@ -139,7 +141,8 @@ enum class Kind {
     IntegrationFault, // "none", "prepare" or "enable": what of the mail integration fails
     Feature,          // "first" or "second": one of the account's two call features
     EntryKind,        // the kind of a pending entry, a whole number from 1 to 9
-    RoomActivity      // "free", "starting" or "in-use"
+    RoomActivity,     // "free", "starting" or "in-use"
+    ShareClass        // "screen" or "meeting": whose share the other side's is
 };
 
 // The separators of the list arguments.
@@ -272,6 +275,14 @@ const QVector<Entry> &table()
          "a session's share reaches its time limit after a number of seconds"},
         {"share-fixed-error", {{"session", Kind::Session}},
          "a session's share fails for a reason you cannot change"},
+        {"share-class", {{"session", Kind::Session}, {"class", Kind::ShareClass}},
+         "the other side's share in a connected session starts again as a screen shared in a call (screen) or as "
+         "the share of a meeting you host, whose participants you let share (meeting)"},
+        {"share-pause", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the side that shares in a session pauses (on) or resumes (off) its share"},
+        {"meeting-offer", {{"title", Kind::Name}},
+         "the provider offers a meeting with a title that your calls can move to (a call's Transfer menu offers it)"},
+        {"meeting-offer-end", {}, "the provider takes back the meeting it offered for your calls"},
         {"session-error", {{"session", Kind::Session}, {"code", Kind::Code}},
          "the core reports an error code of a session; its page shows the code"},
         {"presenting", {{"session", Kind::Session}, {"state", Kind::OnOff}},
@@ -644,6 +655,10 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::ShareErrorKind:
         if (shareErrorKind(value) < 0)
             return QStringLiteral("the %1 is none of count, code and participants").arg(argument);
+        break;
+    case Kind::ShareClass:
+        if (value != QLatin1String("screen") && value != QLatin1String("meeting"))
+            return QStringLiteral("the %1 is neither \"screen\" nor \"meeting\"").arg(argument);
         break;
     case Kind::ShowMode:
         if (recordShowMode(value) < 0)
@@ -1129,6 +1144,25 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         const Contact *party = session->contact();
         if (done && party)
             share->reportSharer(nullptr, party->value(Contact::IdentifierValue).toString());
+    } else if (name == QLatin1String("share-class")) {
+        const CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (session->state() != CommunicationSession::Connected)
+            return QStringLiteral("the session is not connected");
+        if (qobject_cast<const OwnShare *>(session->share()))
+            return QStringLiteral("you share in the session");
+        const bool meeting = second == QLatin1String("meeting");
+        ShareBase *share = CoreMediaControl::startShare(first.toInt(), meeting ? CoreMediaControl::MeetingShareClass
+                                                                              : CoreMediaControl::ScreenShareClass);
+        done = share && CoreMediaControl::deliverShareFrame(first.toInt(), sharedScreen());
+    } else if (name == QLatin1String("meeting-offer") || name == QLatin1String("meeting-offer-end")) {
+        account->meetingTransfer()->offerMeeting(name == QLatin1String("meeting-offer") ? first : QString());
+        done = true;
+    } else if (name == QLatin1String("share-pause")) {
+        ShareBase *share = CoreSessionControl::signedIn()->session(first.toInt())->share();
+        if (!share || qobject_cast<OwnShare *>(share))
+            return QStringLiteral("nobody else shares in the session");
+        share->setPausedBySharer(second == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("share-stop")) {
         done = CoreMediaControl::endShare(first.toInt());
     } else if (name == QLatin1String("meeting-chat")) {
@@ -1328,7 +1362,7 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
                 return QStringLiteral("you present in the session already");
             if (share)
                 return QStringLiteral("someone else shares in the session");
-            share = new ShareBase;
+            share = new OwnShare;
             session->setShare(share);
             share->setState(ShareBase::OwnShareRunningState);
         } else {

@@ -17,7 +17,9 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
+#include "commscore/session/OwnShare.h"
 #include "commscore/session/ShareBase.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QPointer>
@@ -405,6 +407,26 @@ int CommunicationSession::stateFlags() const
     return flags;
 }
 
+bool CommunicationSession::isShareInUse() const
+{
+    // An own share that was never started (the user left the selection)
+    // waits for its target.
+    const auto *own = qobject_cast<const OwnShare *>(m_share.data());
+    return m_share && !(own && own->state() == ShareBase::IdleState);
+}
+
+bool CommunicationSession::startShare()
+{
+    if (state() != Connected)
+        return false;
+    // Someone's running share is not taken over; a paused one is.
+    if (m_share && isShareInUse() && !m_share->isPaused())
+        return false;
+    setShare(new OwnShare);
+    emit shareTargetWanted();
+    return true;
+}
+
 QObject *CommunicationSession::shareObject() const
 {
     return m_share.data();
@@ -419,8 +441,15 @@ void CommunicationSession::setShare(ShareBase *share)
     if (m_share && m_share->parent() == this)
         m_share->deleteLater();
     m_share = share;
-    if (share)
+    if (share) {
         share->setParent(this);
+        // A share that is over goes; the session holds the next one.
+        QPointer<ShareBase> guarded = share;
+        CHECKED_CONNECT(share, &ShareBase::ended, this, [this, guarded] {
+            if (guarded && guarded == m_share)
+                setShare(nullptr);
+        });
+    }
     emit shareChanged();
     reportContent(oldFlags, false, false);
 }

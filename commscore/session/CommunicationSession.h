@@ -293,7 +293,16 @@ public:
     ShareBase *share() const;
     QObject *shareObject() const;
     // Control API: the session owns the share it is given (null ends it).
+    // A share that reports its end (ShareBase::ended) goes by itself.
     void setShare(ShareBase *share);
+    // Whether the session's share is in use: anyone's share but an own
+    // share still waiting for its first target.
+    bool isShareInUse() const;
+    // The user starts sharing: a connected session whose share is not in
+    // use, or is paused, gets a new own share (OwnShare, replacing the one
+    // it had) and asks for its target (shareTargetWanted). False, with
+    // nothing changed, otherwise.
+    Q_INVOKABLE bool startShare();
     void setVideoTestPattern(bool on);
     bool isVideoTestPatternOn() const { return m_videoTestPattern; }
     // The session's live meeting (the meeting's technical data and its

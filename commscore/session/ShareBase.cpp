@@ -142,3 +142,73 @@ void ShareBase::startSelectedTarget()
     m_state = OwnShareRunningState;
     emit stateChanged(m_state);
 }
+
+void ShareBase::pause()
+{
+    setPauseFlags(true, m_pausedBySharer);
+}
+
+void ShareBase::resume()
+{
+    setPauseFlags(false, m_pausedBySharer);
+}
+
+void ShareBase::setPausedBySharer(bool paused)
+{
+    setPauseFlags(m_pausedHere, paused);
+}
+
+void ShareBase::setPauseFlags(bool pausedHere, bool pausedBySharer)
+{
+    const bool before = isPaused();
+    m_pausedHere = pausedHere;
+    m_pausedBySharer = pausedBySharer;
+    if (isPaused() != before)
+        emit pausedChanged(isPaused());
+}
+
+void ShareBase::setScale(int percent)
+{
+    if (percent != ScaleHalf && percent != ScaleFull && percent != ScaleDouble)
+        return;
+    applyZoom(percent / 100.0);
+}
+
+// One zoom step, and the smallest and largest zoom the steps reach.
+constexpr double shareZoomStep = 1.25;
+constexpr double smallestShareZoom = 0.25;
+constexpr double largestShareZoom = 4.0;
+
+void ShareBase::zoomIn()
+{
+    applyZoom(qMin(m_zoomFactor * shareZoomStep, largestShareZoom));
+}
+
+void ShareBase::zoomOut()
+{
+    applyZoom(qMax(m_zoomFactor / shareZoomStep, smallestShareZoom));
+}
+
+void ShareBase::applyZoom(double zoom)
+{
+    m_fitToView = false;
+    m_zoomFactor = zoom;
+    m_translationX = (m_viewWidth - m_contentSize.width() * zoom) / 2.0;
+    m_translationY = (m_viewHeight - m_contentSize.height() * zoom) / 2.0;
+    emit repaintRequested();
+}
+
+void ShareBase::stopParticipantShare()
+{
+    m_stopped = true;
+    setState(StoppedState);
+    emit ended();
+}
+
+void ShareBase::setShowApplication(bool show)
+{
+    if (show == m_showsApplication)
+        return;
+    m_showsApplication = show;
+    emit showsApplicationChanged(show);
+}

@@ -19,6 +19,9 @@ class ShareBase : public QObject
     Q_OBJECT
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool previewEnabled READ isPreviewEnabled WRITE setPreviewEnabled NOTIFY previewEnabledChanged)
+    Q_PROPERTY(bool paused READ isPaused NOTIFY pausedChanged)
+    Q_PROPERTY(bool ownShare READ isOwnShare CONSTANT)
+    Q_PROPERTY(bool showsApplication READ showsApplication NOTIFY showsApplicationChanged)
 
 public:
     explicit ShareBase(QObject *parent = nullptr);
@@ -110,6 +113,40 @@ public:
     // sharer's object when the core has one, and their id).
     void reportSharer(QObject *sharer, const QString &id) { emit currentSharerChanged(sharer, id); }
 
+    // Whether the share is the user's own (which its panel shows, not the
+    // session's stage), whatever its state.
+    virtual bool isOwnShare() const { return false; }
+
+    // --- What the share menu of a session's window does ------------------
+    // The scales the menu offers for the shared content, in percent.
+    enum Scale { ScaleHalf = 50, ScaleFull = 100, ScaleDouble = 200 };
+    Q_ENUM(Scale)
+    // A paused share sends no new frames; the viewers keep the last one.
+    // The user pauses a share here (pause), the sharing side pauses it
+    // there (setPausedBySharer); only a pause made here is the user's to
+    // resume (isResumable).
+    bool isPaused() const { return m_pausedHere || m_pausedBySharer; }
+    bool isResumable() const { return m_pausedHere && !m_pausedBySharer; }
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+    // The content fills the view again (as at the start), or is shown at a
+    // fixed scale (a Scale value; any other is ignored), or one step larger
+    // or smaller, centred in the view, within a quarter and four times its
+    // size.
+    Q_INVOKABLE void fitToScreen() { fitToView(); }
+    Q_INVOKABLE void setScale(int percent);
+    Q_INVOKABLE void zoomIn();
+    Q_INVOKABLE void zoomOut();
+    // The participant whose screen the share shows is made to stop: the
+    // share ends and its session lets go of it (ended).
+    Q_INVOKABLE void stopParticipantShare();
+    // Whether the user's side shows its own application window in what it
+    // shares; the user's choice, which the share takes at once.
+    bool showsApplication() const { return m_showsApplication; }
+    Q_INVOKABLE void setShowApplication(bool show);
+    // Control side: the sharing side pauses (true) or resumes (false).
+    void setPausedBySharer(bool paused);
+
 signals:
     void frameReceived(const QImage &frame);
     // The placement changed: viewers draw the last frame again.
@@ -124,9 +161,15 @@ signals:
     void currentSharerChanged(QObject *sharer, const QString &id);
     // The user's own share stopped running (it left state 5).
     void presentingEnded();
+    void pausedChanged(bool paused);
+    void showsApplicationChanged(bool shows);
+    // The share is over; its session lets go of it.
+    void ended();
 
 private:
     void updatePlacement();
+    void setPauseFlags(bool pausedHere, bool pausedBySharer);
+    void applyZoom(double zoom);
 
     QImage m_previewImage;
     double m_translationX = 0.0;
@@ -143,4 +186,7 @@ private:
     bool m_timeLimited = false;
     int m_selectionPreparations = 0;
     int m_targetSwitches = 0;
+    bool m_pausedHere = false;
+    bool m_pausedBySharer = false;
+    bool m_showsApplication = false;
 };

@@ -631,6 +631,8 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "Zoom &Out");
     case A::EStopShare:
         return QCoreApplication::translate("MenuDefinitions", "S&top Sharing");
+    case A::EStopParticipantShare:
+        return QCoreApplication::translate("MenuDefinitions", "Stop Participant's Shar&e");
     case A::EShowAppWhenSharing:
         return QCoreApplication::translate("MenuDefinitions", "Show the &Application While Sharing");
     case A::EAllowParticipantShare:

@@ -94,6 +94,14 @@ void Call::hangUp(int reason)
     emit hangUpRequested(reason);
 }
 
+void Call::redirectToMeeting()
+{
+    if (isFinished())
+        return;
+    ++m_meetingRedirects;
+    hangUp();
+}
+
 bool Call::setRemoteHold(bool held)
 {
     // The far end's hold adds to the user's own: both must resume.

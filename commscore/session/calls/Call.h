@@ -178,6 +178,10 @@ public:
     // (executiveTransferRequested) to pass the call to the assistant that
     // the sending entry names; nothing for a finished call.
     Q_INVOKABLE void executiveTransfer();
+    // A call still being placed goes to a meeting instead of its party: it
+    // ends here. Counted for the control API.
+    Q_INVOKABLE void redirectToMeeting();
+    int meetingRedirects() const { return m_meetingRedirects; }
     // --- end of transfer and conference -------------------------------
 
     // Counted handles (CountedRef) to the call, such as the call debug
@@ -208,6 +212,7 @@ private:
     bool m_ownVideoStopped = false;
     bool m_incoming = false;
     QString m_remoteAddress;
+    int m_meetingRedirects = 0;
 
     QString m_pickupLine;
     QString m_remoteParty;

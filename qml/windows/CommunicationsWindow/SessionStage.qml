@@ -45,10 +45,12 @@ Rectangle {
 
         readonly property QtObject session: stage.sessionOver || stage.ringing || stage.held ? null : stage.session
         readonly property QtObject share: session ? session.share : null
-        // The user's own running share (ShareBase state 5, or 6 while the
-        // user picks its next target) shows in its share panel; the stage
-        // shows what others share.
-        readonly property bool ownShareRuns: share !== null && (share.state === 5 || share.state === 6)
+        // The user's own share (also one still waiting for its target, and
+        // any share running in state 5, or 6 while the user picks its next
+        // target) shows in its share panel; the stage shows what others
+        // share.
+        readonly property bool ownShareRuns: share !== null
+                                             && (share.ownShare || share.state === 5 || share.state === 6)
         readonly property bool showsMedia: shareLoader.active || videoLoader.active
 
         objectName: "mediaArea"

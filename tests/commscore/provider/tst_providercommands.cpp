@@ -86,6 +86,9 @@
 #include "commscore/session/CoreParticipantsSource.h"
 #include "commscore/session/CorePresentationTracker.h"
 #include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/MeetingShare.h"
+#include "commscore/session/meetings/CoreMeetingTransfer.h"
+#include "commscore/session/ScreenShare.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/timeline/CoreTimelineData.h"
@@ -380,6 +383,11 @@ void TestProviderCommands::check_data()
     QTest::newRow("presenting maybe") << "presenting" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("notice of no kind") << "user-notice" << QStringList{"1", "one", "Gone"} << "not a number";
     QTest::newRow("share limit of no length") << "share-limit" << QStringList{"1", "-5"} << "not a number";
+    QTest::newRow("meeting share") << "share-class" << QStringList{"1", "meeting"} << "";
+    QTest::newRow("share of no class") << "share-class" << QStringList{"1", "slides"} << "neither";
+    QTest::newRow("share pause maybe") << "share-pause" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("meeting offer") << "meeting-offer" << QStringList{"Weekly sync"} << "";
+    QTest::newRow("meeting offer without a title") << "meeting-offer" << QStringList{" "} << "empty";
     QTest::newRow("error without a code") << "session-error" << QStringList{"1", "bad"} << "not a number";
     QTest::newRow("own video off") << "own-video" << QStringList{"1", "off"} << "";
     QTest::newRow("meeting as host") << "meeting" << QStringList{"host"} << "neither";
@@ -464,6 +472,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("owner end of no session") << "owner-ended" << QStringList{"41", "on"};
     QTest::newRow("share limit in no session") << "share-limit" << QStringList{"41", "60"};
     QTest::newRow("fixed share error in no session") << "share-fixed-error" << QStringList{"41"};
+    QTest::newRow("share class in no session") << "share-class" << QStringList{"41", "meeting"};
+    QTest::newRow("share pause in no session") << "share-pause" << QStringList{"41", "on"};
     QTest::newRow("error code of no session") << "session-error" << QStringList{"41", "500"};
     QTest::newRow("own video of no session") << "own-video" << QStringList{"41", "off"};
     QTest::newRow("meeting method of no session") << "meeting-method" << QStringList{"41", "computer"};
@@ -993,6 +1003,25 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QSignalSpy fixedErrors(share, &ShareBase::fixedErrorReported);
     QCOMPARE(ProviderCommands::run("share-fixed-error", {id}), QString());
     QCOMPARE(fixedErrors.count(), 1);
+    // The sharing side pauses and resumes; its share changes its class.
+    QVERIFY(qobject_cast<ScreenShare *>(share));
+    QCOMPARE(ProviderCommands::run("share-pause", {id, "on"}), QString());
+    QVERIFY(share->isPaused());
+    QVERIFY(!share->isResumable());
+    QCOMPARE(ProviderCommands::run("share-pause", {id, "off"}), QString());
+    QVERIFY(!share->isPaused());
+    QCOMPARE(ProviderCommands::run("share-class", {id, "meeting"}), QString());
+    QVERIFY(qobject_cast<MeetingShare *>(session->share()));
+    QCOMPARE(ProviderCommands::run("share-class", {id, "screen"}), QString());
+    QVERIFY(qobject_cast<ScreenShare *>(session->share()));
+    // A meeting offered for the calls, by its title, and taken back.
+    CoreMeetingTransfer *meetings = qobject_cast<CoreAccount *>(control->parent())->meetingTransfer();
+    QCOMPARE(ProviderCommands::run("meeting-offer", {"Weekly sync"}), QString());
+    QObject *offer = meetings->meetingFor(session->call()->remoteAddress());
+    QVERIFY(offer);
+    QCOMPARE(offer->property("title").toString(), QStringLiteral("Weekly sync"));
+    QCOMPARE(ProviderCommands::run("meeting-offer-end", {}), QString());
+    QVERIFY(!meetings->meetingFor(session->call()->remoteAddress()));
     // The session's own notices and error codes.
     QSignalSpy notices(session, &CommunicationSession::noticeReceived);
     QCOMPARE(ProviderCommands::run("owner-ended", {id, "on"}), QString());

@@ -18,6 +18,7 @@
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CoreCallView.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/OwnShare.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -823,6 +824,9 @@ void tst_CommunicationsWindow::stageLeavesTheOwnShareToItsPanel()
     share->setState(ShareBase::IdleState);
     QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("shareArea")));
     m_uiData->closeShareControlPanel();
+    // An own share still waiting for its first target shows nowhere yet.
+    m_call->setShare(new OwnShare);
+    QTRY_VERIFY(!findItem(window->contentItem(), QStringLiteral("shareArea")));
     m_call->setShare(nullptr);
 }
 
