@@ -232,6 +232,7 @@ void MenuModel::moveRow(int from, int to)
     m_items.move(from, to);
     endMoveRows();
     m_separatorTimer->start();
+    emit shownItemsChanged();
 }
 
 void MenuModel::moveItem(MenuBarItem *item, int to)
@@ -328,6 +329,7 @@ void MenuModel::onItemVisibleChanged(bool visible)
     Q_UNUSED(visible)
     updateVotes();
     m_separatorTimer->start();
+    emit shownItemsChanged();
 }
 
 void MenuModel::updateSeparators()

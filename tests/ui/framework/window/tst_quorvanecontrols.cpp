@@ -1,3 +1,5 @@
+#include "menus/model/ActionStateBinder.h"
+#include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "ui/framework/style/UiStyle.h"
@@ -149,6 +151,8 @@ private slots:
     void submenuOpensBesideItsMenu();
     void openSubmenuFollowsItsModel_data();
     void openSubmenuFollowsItsModel();
+    void openMenusFollowTheirEntries_data();
+    void openMenusFollowTheirEntries();
     void entriesAreAsWideAsTheirTexts();
     void entriesFollowTextsChangingTogether_data();
     void entriesFollowTextsChangingTogether();
@@ -492,6 +496,90 @@ void TestQuorvaneControls::openSubmenuFollowsItsModel()
         QTRY_VERIFY(submenu->height() < twoRowsHigh);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::openMenusFollowTheirEntries_data()
+{
+    QTest::addColumn<bool>("inSubmenu");
+    // Of the entries A, B, C (B hidden at first where it shows): "show" B,
+    // "hide" B, or "move" C to the top.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("shown");
+    for (bool inSubmenu : {false, true}) {
+        const char *level = inSubmenu ? "submenu" : "menu";
+        QTest::addRow("%s, an entry shows", level)
+            << inSubmenu << QStringLiteral("show") << QStringList{"A", "B", "C"};
+        QTest::addRow("%s, an entry hides", level) << inSubmenu << QStringLiteral("hide") << QStringList{"A", "C"};
+        QTest::addRow("%s, an entry moves", level)
+            << inSubmenu << QStringLiteral("move") << QStringList{"C", "A", "B"};
+    }
+}
+
+// An open menu or submenu shows what its entries show now: an entry that
+// comes into view while it is open (a session that may now be joined),
+// one that goes out of view, and one that moves.
+void TestQuorvaneControls::openMenusFollowTheirEntries()
+{
+    QFETCH(bool, inSubmenu);
+    QFETCH(QString, change);
+    QFETCH(QStringList, shown);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    MenuModel *level = &model;
+    if (inSubmenu) {
+        MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("More")), -1);
+        level = new MenuModel(more, -1);
+        more->setMenuModel(level);
+    }
+    QList<MenuBarItem *> items;
+    for (const QString &text : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        items << level->insertItem(level->createItem(text), -1);
+    QObject voter;
+    if (change == QLatin1String("show"))
+        items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
+
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QQuickWindow *submenu = nullptr;
+    if (inSubmenu) {
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Right);
+        submenu = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+        QVERIFY(submenu);
+        QTRY_VERIFY(submenu->isVisible());
+    }
+    const auto texts = [menu, submenu] {
+        QStringList result;
+        if (submenu) {
+            const QVariantList rows = submenu->property("rows").toList();
+            for (const QVariant &row : rows)
+                result << row.value<QObject *>()->property("text").toString();
+            return result;
+        }
+        for (int i = 0; i < menu->property("count").toInt(); ++i) {
+            QQuickItem *entry = entryAt(menu, i);
+            if (entry->isVisible())
+                result << entry->property("plainText").toString();
+        }
+        return result;
+    };
+
+    if (change == QLatin1String("show"))
+        items.at(1)->stateBinder()->setSecondKindVote(true, &voter);
+    else if (change == QLatin1String("hide"))
+        items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
+    else
+        level->moveItem(items.at(2), 0);
+    QTRY_COMPARE(texts(), shown);
+    QVERIFY(isOpen(menu));
+    if (submenu)
+        QVERIFY(submenu->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    if (submenu)
+        QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!isOpen(menu));
 }
 
