@@ -90,6 +90,15 @@ Menu {
         function onShownItemsChanged() { Qt.callLater(menu.refreshShown) }
     }
 
+    // An open menu that was cut to its window would keep that height,
+    // however many entries it shows now: the popup's own item holds it.
+    // Letting that item go back to its natural height has the popup fit
+    // it to the window again.
+    onImplicitHeightChanged: {
+        if (opened && contentItem && contentItem.parent)
+            contentItem.parent.height = undefined
+    }
+
     // An open submenu follows its model too, or a model that is emptied and
     // filled again would leave it an empty strip. Once per change, however
     // many rows the change brings.
