@@ -167,8 +167,14 @@ bool OtherSessionListProvider::isJoinCase(CommunicationSession *other) const
 
 void OtherSessionListProvider::refreshEntry(CommunicationSession *other)
 {
-    if (!m_ownSession || !other) {
-        LOG(4) << "No" << (other ? "own session" : "session") << "to weigh an other-session entry";
+    if (!m_ownSession) {
+        // Routine: a transfer ends the window's own session first, and the
+        // other one changes as it ends too, before the window goes.
+        LOG(1) << "The window's own session has ended; its other-session entries stay as they are";
+        return;
+    }
+    if (!other) {
+        LOG(4) << "No session to weigh an other-session entry";
         return;
     }
     const bool possible = m_transferList

@@ -17,6 +17,7 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
 #include "menus/providers/OtherSessionListProvider.h"
+#include "platform/MemoryLogAppender.h"
 #include "menus/providers/SessionListProvider.h"
 #include "menus/providers/SessionUiDirectory.h"
 #include "tests/support/SignedInCore.h"
@@ -483,9 +484,14 @@ void TestOtherSessionListProvider::pickingAnEntryCombinesTheSessions()
     }
     MenuBarItem *entry = provider->itemFor(other);
     QVERIFY(entry && entry->isVisible());
+    MemoryLogAppender log;
     entry->trigger();
     QTRY_VERIFY(!other);
     QCOMPARE(m_control->sessions().contains(m_own.data()), !ownEnds);
+    // The sessions ending is routine: the lists write no failure.
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 4 || !record.file.contains(QLatin1String("SessionListProvider")),
+                 qPrintable(record.message));
 }
 
 int main(int argc, char **argv)
