@@ -518,6 +518,10 @@ void TestQuorvaneControls::openMenusFollowTheirEntries_data()
         QTest::addRow("%s, an entry comes", level)
             << inSubmenu << QStringLiteral("add") << QStringList{"A", "B", "C", "D"};
         QTest::addRow("%s, an entry goes", level) << inSubmenu << QStringLiteral("remove") << QStringList{"A", "C"};
+        // A | B | C with B hidden, then A hidden and B shown: the other
+        // separator now parts the entries.
+        QTest::addRow("%s, entries trade places between separators", level)
+            << inSubmenu << QStringLiteral("separator") << QStringList{"B", "-", "C"};
     }
 }
 
@@ -542,6 +546,11 @@ void TestQuorvaneControls::openMenusFollowTheirEntries()
     for (const QString &text : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         items << level->insertItem(level->createItem(text), -1);
     QObject voter;
+    if (change == QLatin1String("separator")) {
+        level->insertSeparator(2);
+        level->insertSeparator(1);
+        items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
+    }
     if (change == QLatin1String("show"))
         items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
 
@@ -560,13 +569,17 @@ void TestQuorvaneControls::openMenusFollowTheirEntries()
         QStringList result;
         if (submenu) {
             const QVariantList rows = submenu->property("rows").toList();
-            for (const QVariant &row : rows)
-                result << row.value<QObject *>()->property("text").toString();
+            for (const QVariant &row : rows) {
+                QObject *item = row.value<QObject *>();
+                result << (item ? item->property("text").toString() : QStringLiteral("-"));
+            }
             return result;
         }
         for (int i = 0; i < menu->property("count").toInt(); ++i) {
             QQuickItem *entry = entryAt(menu, i);
-            if (entry->isVisible())
+            if (QString::fromLatin1(entry->metaObject()->className()).contains(QLatin1String("Separator")))
+                result << QStringLiteral("-");
+            else if (entry->isVisible())
                 result << entry->property("plainText").toString();
         }
         return result;
@@ -574,6 +587,10 @@ void TestQuorvaneControls::openMenusFollowTheirEntries()
 
     if (change == QLatin1String("show"))
         items.at(1)->stateBinder()->setSecondKindVote(true, &voter);
+    else if (change == QLatin1String("separator")) {
+        items.at(0)->stateBinder()->setSecondKindVote(false, &voter);
+        items.at(1)->stateBinder()->setSecondKindVote(true, &voter);
+    }
     else if (change == QLatin1String("hide"))
         items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
     else if (change == QLatin1String("move"))
