@@ -234,7 +234,7 @@ const QVector<Entry> &table()
         {"contact-card", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the provider opens (on) or closes (off) the contact card of a session's party"},
         {"participant-join", {{"session", Kind::Session}, {"party", Kind::Party}},
-         "a party joins a session's call, which becomes a conference with a participant list, or joins a meeting"},
+         "a party joins a session's call, which becomes a conference with a participant list"},
         {"participant-leave", {{"session", Kind::Session}, {"participant", Kind::Name}},
          "a participant (by name or id) leaves a session's conference"},
         {"participant-mute", {{"session", Kind::Session}, {"participant", Kind::Name}, {"state", Kind::OnOff}},
@@ -300,6 +300,9 @@ const QVector<Entry> &table()
          "leave it"},
         {"meeting-organiser", {{"session", Kind::Session}, {"contact", Kind::Contact}},
          "the core names one of your contacts as the organiser of a meeting you take part in"},
+        {"meeting-join", {{"session", Kind::Session}, {"contact", Kind::Contact}},
+         "one of your contacts joins a meeting you take part in, as a participant of its own (participant-leave "
+         "takes them out again)"},
         {"meeting-method", {{"session", Kind::Session}, {"method", Kind::MeetingMethod}},
          "the core reports how you take part in a meeting you run (computer, call-me, dial-in, no-audio or "
          "room-system)"},
@@ -407,6 +410,9 @@ const QVector<Entry> &table()
          "a call from a contact or a number asks to be taken up; the client asks first when that is set"},
         {"executive-call", {{"party", Kind::Party}},
          "a call for the executive you assist rings; its Transfer menu lists the executive's assistants"},
+        {"call-executive", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "a running call becomes a call for the executive you assist (on), handed over only to the executive's "
+         "assistants, or your own call again (off)"},
         {"incoming-call-alert", {{"party", Kind::Party}, {"alert", Kind::Name}},
          "a call rings with an alert info: internal, external, priority, group or no-ring"},
         {"notice", {{"kind", Kind::NoticeKind}},
@@ -1221,18 +1227,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
     } else if (name.startsWith(QLatin1String("participant-"))) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         if (name == QLatin1String("participant-join")) {
-            if (session->call()) {
-                session->joinConferenceParty(second);
-                return QString();
-            }
-            // A meeting has no call to join: the party joins its list.
-            if (!session->liveMeetingSession() || !session->participantsSource())
-                return QStringLiteral("the session has no call and is no meeting");
-            auto *account = qobject_cast<CoreAccount *>(CoreSessionControl::signedIn()->parent());
-            Contact *joined = account ? account->contextHandle()->findContact(second) : nullptr;
-            session->participantsSource()->addParticipant(joined ? QString() : second,
-                                                          joined ? joined->address() : second,
-                                                          CommsSessionParticipant::Attendee, false, joined);
+            if (!session->call())
+                return QStringLiteral("the session has no call");
+            session->joinConferenceParty(second);
             return QString();
         }
         CoreParticipantsSource *participants = session->participantsSource();
@@ -1414,6 +1411,18 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (!session->isLiveMeeting())
             return QStringLiteral("the session is no meeting");
         session->setOrganiser(account->contextHandle()->findContact(second));
+        done = true;
+    } else if (name == QLatin1String("meeting-join")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        CoreParticipantsSource *people = session->participantsSource();
+        if (!session->isLiveMeeting() || !people)
+            return QStringLiteral("the session is no meeting");
+        Contact *contact = account->contextHandle()->findContact(second);
+        const QList<CommsSessionParticipant *> present = people->participants();
+        if (std::any_of(present.cbegin(), present.cend(),
+                        [contact](const CommsSessionParticipant *each) { return each->contact() == contact; }))
+            return QStringLiteral("the contact takes part in the meeting already");
+        people->addParticipant(QString(), contact->address(), CommsSessionParticipant::Attendee, false, contact);
         done = true;
     } else if (name == QLatin1String("meeting-method")) {
         CoreParticipantsSource *source = CoreSessionControl::signedIn()->session(first.toInt())->participantsSource();
@@ -1656,6 +1665,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = sessionId != 0;
         if (done && outcome)
             *outcome = QStringLiteral("session %1").arg(sessionId);
+    } else if (name == QLatin1String("call-executive")) {
+        Call *call = CoreSessionControl::signedIn()->session(first.toInt())->call();
+        if (!call)
+            return QStringLiteral("the session has no call");
+        call->setExecutiveCall(second == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("incoming-call-alert")) {
         // The alert info comes with the call, before anyone hears of it.
         CoreSessionControl *control = CoreSessionControl::signedIn();

@@ -232,6 +232,7 @@ void MenuModel::moveRow(int from, int to)
     m_items.move(from, to);
     endMoveRows();
     m_separatorTimer->start();
+    emit shownItemsChanged();
 }
 
 void MenuModel::moveItem(MenuBarItem *item, int to)
@@ -328,6 +329,7 @@ void MenuModel::onItemVisibleChanged(bool visible)
     Q_UNUSED(visible)
     updateVotes();
     m_separatorTimer->start();
+    emit shownItemsChanged();
 }
 
 void MenuModel::updateSeparators()
@@ -356,13 +358,20 @@ void MenuModel::updateSeparators()
     QVector<bool> entryFollows(shown.size() + 1, false);
     for (int i = shown.size() - 1; i >= 0; --i)
         entryFollows[i] = entryFollows[i + 1] || !shown.at(i)->isSeparator();
+    bool changed = false;
     for (int i = 0; i < shown.size(); ++i) {
         MenuBarItem *item = shown.at(i);
         if (!item->isSeparator())
             continue;
         const bool show = i > 0 && !shown.at(i - 1)->isSeparator() && entryFollows[i + 1];
+        const bool wasVisible = item->isVisible();
         item->stateBinder()->setSecondKindVote(show, this);
+        changed = changed || item->isVisible() != wasVisible;
     }
+    // Separators are not followed like entries: an open menu hears of them
+    // here.
+    if (changed)
+        emit shownItemsChanged();
 }
 
 void MenuModel::relayItemTriggered(MenuBarItem *item)

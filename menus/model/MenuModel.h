@@ -97,6 +97,9 @@ public:
 signals:
     void countChanged(int count);
     void itemTriggered(MenuBarItem *item);
+    // An entry shows, hides or moves: what an open menu shows changes
+    // though the count stays.
+    void shownItemsChanged();
 
 private slots:
     void onItemDestroyed();

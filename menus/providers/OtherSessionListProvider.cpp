@@ -33,6 +33,12 @@ OtherSessionListProvider::OtherSessionListProvider(MenuModel *menuModel, bool tr
         return;
     }
     watchSession(ownSession);
+    if (transferList) {
+        if (!CHECKED_CONNECT(ownSession, &CommunicationSession::callChanged, this,
+                             &OtherSessionListProvider::watchOwnCall))
+            LOG(4) << "The transfer list misses a new call of its own session";
+        watchOwnCall();
+    }
     const QList<CommunicationSession *> sessions = sessionManager->sessions();
     for (CommunicationSession *session : sessions) {
         if (session != ownSession)
@@ -76,6 +82,18 @@ void OtherSessionListProvider::watchSession(CommunicationSession *session)
         LOG(4) << "The other-session list misses the state changes of session" << session->sessionId();
     if (!CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, [this] { updateSession(); }))
         LOG(4) << "The other-session list misses the call changes of session" << session->sessionId();
+}
+
+void OtherSessionListProvider::watchOwnCall()
+{
+    Call *call = m_ownSession ? m_ownSession->call() : nullptr;
+    if (call == m_ownCall)
+        return;
+    if (m_ownCall)
+        disconnect(m_ownCall, &Call::executiveCallChanged, this, nullptr);
+    m_ownCall = call;
+    if (call && !CHECKED_CONNECT(call, &Call::executiveCallChanged, this, [this] { updateSession(m_ownSession); }))
+        LOG(4) << "The transfer list does not follow whether its call is an executive's";
 }
 
 void OtherSessionListProvider::addSession(CommunicationSession *session)
@@ -149,8 +167,14 @@ bool OtherSessionListProvider::isJoinCase(CommunicationSession *other) const
 
 void OtherSessionListProvider::refreshEntry(CommunicationSession *other)
 {
-    if (!m_ownSession || !other) {
-        LOG(4) << "No" << (other ? "own session" : "session") << "to weigh an other-session entry";
+    if (!m_ownSession) {
+        // Routine: a transfer ends the window's own session first, and the
+        // other one changes as it ends too, before the window goes.
+        LOG(1) << "The window's own session has ended; its other-session entries stay as they are";
+        return;
+    }
+    if (!other) {
+        LOG(4) << "No session to weigh an other-session entry";
         return;
     }
     const bool possible = m_transferList

@@ -4,15 +4,18 @@
 // other communication session of the user, titled with that session's
 // title, shown while the window's session can be handed to it (transfer
 // list) or joined with it, and asking the session control to do so when
-// picked. The entries follow the sessions as they come, change and go, and
-// the session control's pending operation, while one is being put together
-// only its members join. A child of the list's model.
+// picked. The entries follow the sessions as they come, change and go; the
+// session control's pending operation, while one is being put together
+// only its members join; and whether the window's call is an executive's,
+// whose transfer goes to the executive's assistants instead. A child of
+// the list's model.
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+class Call;
 class CommunicationSession;
 class CoreSessionControl;
 class MenuBarItem;
@@ -52,6 +55,8 @@ private slots:
 
 private:
     void watchSession(CommunicationSession *session);
+    // The transfer list follows whether the own call is an executive's.
+    void watchOwnCall();
     void createEntry(CommunicationSession *session);
     void refreshEntry(CommunicationSession *session);
     void trigger(CommunicationSession *other);
@@ -60,6 +65,7 @@ private:
     QHash<CommunicationSession *, QPointer<MenuBarItem>> m_items;
     QPointer<MenuModel> m_menuModel;
     QPointer<CommunicationSession> m_ownSession;
+    QPointer<Call> m_ownCall;
     QPointer<CoreSessionControl> m_sessionManager;
     QPointer<SessionUiDirectory> m_windowManager;
     const bool m_transferList;

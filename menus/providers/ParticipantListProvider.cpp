@@ -56,6 +56,8 @@ ParticipantListProvider::ParticipantListProvider(MenuModel *menuModel, QAbstract
         LOG(4) << "The participant list has no session: its entries show whether or not it is a meeting";
     if (account && account->configuration())
         MenuDefinitionFilter(account->configuration(), &m_definitions, 0).filterAll();
+    m_entryDefinitions = m_definitions;
+    m_entryDefinitions.nodes() = m_definitions.nodes().constFirst().children;
     if (!CHECKED_CONNECT(participantModel, &QAbstractItemModel::rowsInserted, this,
                          &ParticipantListProvider::insertRows))
         LOG(4) << "The participant list misses new participants";
@@ -153,7 +155,7 @@ void ParticipantListProvider::addParticipant(CommsSessionParticipant *participan
     // The participant's own menu handler binds its entries to it; it goes
     // with the participant.
     MenuBarHandler *wiring = MenuBarHandler::MenuBarHandlerForSession(
-        m_definitions, m_account, m_handler ? m_handler->actionRegistry() : nullptr,
+        m_entryDefinitions, m_account, m_handler ? m_handler->actionRegistry() : nullptr,
         m_handler ? m_handler->textFieldActionsHandler() : nullptr, participant);
     wiring->setOwnerObject(m_ownerObject);
     // The row's commands act on the session's participant actions.
@@ -161,8 +163,11 @@ void ParticipantListProvider::addParticipant(CommsSessionParticipant *participan
         wiring->setSession(m_handler->coreSession(), m_handler->sessionContext(), m_handler->participantActions());
     MenuBarItem *item = m_menuModel->createItem(QString());
     if (contact->contactKey() != 0) {
-        wiring->fillSubmenu(item, m_definitions.nodes().constFirst());
-        createIncludedSetProviderFor(wiring, m_definitions, m_account, m_ownerObject, contact, wiring);
+        // Built as entries that the set provider brings to life, bound to
+        // the participant's contact (not as entries that wait for the
+        // window's selection).
+        wiring->initialiseUnder(item->ensureMenuModel(false));
+        createIncludedSetProviderFor(wiring, m_entryDefinitions, m_account, m_ownerObject, contact, wiring);
         setupText(item, participant);
         followTheLanguage(item, wiring);
         followMeeting(item);

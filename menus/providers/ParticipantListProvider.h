@@ -84,6 +84,9 @@ private:
     QPointer<QObject> m_ownerObject;
     QPointer<CommunicationSession> m_commsSession;
     MenuDefinitions m_definitions;
+    // The participant actions themselves (the submenu's entries), which
+    // each participant's handler builds under its entry.
+    MenuDefinitions m_entryDefinitions;
     QHash<QString, Entry> m_entries;
     QStringList m_order;
 };

@@ -35,6 +35,9 @@
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuNodeController.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuModel.h"
+#include "menus/handler/MenuBarHandler.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/search/CoreSearchConsumer.h"
 #include "models/search/RecentSearchesModel.h"
@@ -242,6 +245,7 @@ private slots:
     void ongoingRowShowsTheCallersPicture_data();
     void ongoingRowShowsTheCallersPicture();
     void menuBarShowsTheWindowsMenus();
+    void callAsListsTheDemosIdentities();
     void arrowsMoveBetweenOpenMenuBarMenus();
     void lowScreenHoldsTheWindowAndItsMenus();
     void contactsDropOntoACallUnderWay();
@@ -2434,6 +2438,35 @@ void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
     QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-dark.png")));
     press(Qt::Key_Escape);
     QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+// The demo account may call as either of two identities: Call As shows
+// them, none ticked while the user calls as themselves, and the one chosen
+// becomes the one in use, ticked alone.
+void tst_MainWindowPage::callAsListsTheDemosIdentities()
+{
+    QVERIFY(signIn());
+    MenuBarItem *callAs = window()->menuBarHandler()->findItemByKey(MenuBarMenuId::ECallAs);
+    QVERIFY(callAs);
+    QTRY_VERIFY(callAs->isVisible());
+    QList<MenuBarItem *> identities;
+    QStringList names;
+    for (int row = 0; row < callAs->menuModel()->count(); ++row) {
+        MenuBarItem *item = callAs->menuModel()->itemAt(row);
+        if (item->isCheckable()) {
+            identities << item;
+            names << item->text();
+            QVERIFY(!item->isChecked());
+        }
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("Tomáš Novák"), QStringLiteral("Hannah Berg")}));
+
+    identities.last()->deferredTrigger();
+    QTRY_VERIFY(identities.last()->isChecked());
+    QVERIFY(!identities.first()->isChecked());
+    auto *chosen = qobject_cast<Contact *>(window()->executiveCallContact());
+    QVERIFY(chosen);
+    QCOMPARE(chosen->displayName(), QStringLiteral("Hannah Berg"));
 }
 
 // With a menu of the bar open, Right opens the next menu and Left the one

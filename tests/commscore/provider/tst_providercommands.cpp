@@ -399,6 +399,7 @@ void TestProviderCommands::check_data()
     QTest::newRow("meeting method dial-in") << "meeting-method" << QStringList{"1", "dial-in"} << "";
     QTest::newRow("meeting method by number") << "meeting-method" << QStringList{"1", "2"} << "none of computer";
     QTest::newRow("record shows as a popup") << "record-show" << QStringList{"1", "popup"} << "none of tab";
+    QTest::newRow("executive call maybe") << "call-executive" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("held call from nobody") << "held-call" << QStringList{" "} << "the party is empty";
 }
 
@@ -480,6 +481,8 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("organiser of no session") << "meeting-organiser" << QStringList{"41", "c-2"};
     QTest::newRow("organiser who is no contact") << "meeting-organiser" << QStringList{"1", "c-9"};
     QTest::newRow("record of no session") << "record-show" << QStringList{"41", "tab"};
+    QTest::newRow("contact joins no meeting") << "meeting-join" << QStringList{"41", "c-2"};
+    QTest::newRow("executive flag of no session") << "call-executive" << QStringList{"41", "on"};
     QTest::newRow("held call from nobody") << "held-call" << QStringList{"nobody"};
 }
 
@@ -857,7 +860,15 @@ void TestProviderCommands::executiveCallRings()
     // The next call is an ordinary one again.
     QCOMPARE(ProviderCommands::run("incoming-call", {"c-2"}, &outcome), QString());
     const int next = CoreControl::communicationSessionIds().constLast();
-    QVERIFY(!CoreSessionControl::signedIn()->session(next)->call()->isExecutiveCall());
+    Call *call = CoreSessionControl::signedIn()->session(next)->call();
+    QVERIFY(!call->isExecutiveCall());
+    // A running call becomes the executive's, and the user's own again.
+    QSignalSpy flags(call, &Call::executiveCallChanged);
+    QCOMPARE(ProviderCommands::run("call-executive", {QString::number(next), "on"}), QString());
+    QVERIFY(call->isExecutiveCall());
+    QCOMPARE(ProviderCommands::run("call-executive", {QString::number(next), "off"}), QString());
+    QVERIFY(!call->isExecutiveCall());
+    QCOMPARE(flags.count(), 2);
 }
 
 void TestProviderCommands::pendingEntriesComeAndGo()
@@ -1088,6 +1099,7 @@ void TestProviderCommands::sessionPartsReachTheSession()
     QCOMPARE(ProviderCommands::run("meeting-method", {id, "computer"}),
              QStringLiteral("the session has no participants"));
     QCOMPARE(ProviderCommands::run("meeting-organiser", {id, "c-2"}), QStringLiteral("the session is no meeting"));
+    QCOMPARE(ProviderCommands::run("meeting-join", {id, "c-2"}), QStringLiteral("the session is no meeting"));
     QVERIFY(!session->organiser());
 
     // A meeting the user runs goes on without them, and says how they take
@@ -1120,11 +1132,18 @@ void TestProviderCommands::sessionPartsReachTheSession()
         QCOMPARE(ProviderCommands::run("meeting-organiser", {outcome.mid(8), "c-2"}), QString());
         QCOMPARE(organisers.count(), 1);
         QCOMPARE(meeting->organiser(), account()->contextHandle()->findContact(QStringLiteral("c-2")));
-        // A contact joins the meeting's list, though the meeting has no call.
-        QCOMPARE(ProviderCommands::run("participant-join", {outcome.mid(8), "c-2"}), QString());
+        // A contact joins as a participant of its own, once; leaving takes
+        // them out again. A meeting has no call to be an executive's.
+        QCOMPARE(ProviderCommands::run("meeting-join", {outcome.mid(8), "c-1"}), QString());
         QCOMPARE(people->rowCount(), 5);
         QCOMPARE(people->participants().constLast()->contact(),
-                 account()->contextHandle()->findContact(QStringLiteral("c-2")));
+                 account()->contextHandle()->findContact(QStringLiteral("c-1")));
+        QCOMPARE(ProviderCommands::run("meeting-join", {outcome.mid(8), "c-1"}),
+                 QStringLiteral("the contact takes part in the meeting already"));
+        QCOMPARE(ProviderCommands::run("participant-leave", {outcome.mid(8), "Ana"}), QString());
+        QCOMPARE(people->rowCount(), 4);
+        QCOMPARE(ProviderCommands::run("call-executive", {outcome.mid(8), "on"}),
+                 QStringLiteral("the session has no call"));
     }
 
     // A held call waits for its record; the record places it.

@@ -223,6 +223,24 @@ void TestParticipantListProvider::entriesHoldTheParticipantActions()
     MenuBarItem *entry = m_provider->itemFor(participantId);
     QVERIFY(entry);
     QCOMPARE(entry->menuModel() && entry->menuModel()->count() > 0, withActions);
+    if (!withActions)
+        return;
+    // The contact's own actions act on the participant's contact: its
+    // submenu and at least one entry of it can be chosen.
+    MenuBarItem *contactMenu = nullptr;
+    for (int i = 0; i < entry->menuModel()->count(); ++i) {
+        MenuBarItem *child = entry->menuModel()->itemAt(i);
+        if (child->menuModel() && child->menuModel()->count() > 0)
+            contactMenu = child;
+    }
+    QVERIFY(contactMenu);
+    QTRY_VERIFY(contactMenu->isEnabled() && contactMenu->isVisible());
+    bool anyLive = false;
+    for (int i = 0; i < contactMenu->menuModel()->count(); ++i) {
+        const MenuBarItem *action = contactMenu->menuModel()->itemAt(i);
+        anyLive = anyLive || (!action->isSeparator() && action->isEnabled() && action->isVisible());
+    }
+    QVERIFY(anyLive);
 }
 
 void TestParticipantListProvider::entriesShowWhileTheSessionIsAMeeting_data()

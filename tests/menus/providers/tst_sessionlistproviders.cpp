@@ -17,6 +17,7 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
 #include "menus/providers/OtherSessionListProvider.h"
+#include "platform/MemoryLogAppender.h"
 #include "menus/providers/SessionListProvider.h"
 #include "menus/providers/SessionUiDirectory.h"
 #include "tests/support/SignedInCore.h"
@@ -371,22 +372,32 @@ void TestOtherSessionListProvider::entriesShowWhileTheCombinationIsPossible_data
     QTest::addColumn<int>("ringing");
     QTest::addColumn<int>("pending");
     QTest::addColumn<bool>("executive");
+    // Whether the call becomes (or stops being) an executive's only after
+    // the list is built.
+    QTest::addColumn<bool>("executiveLater");
     QTest::addColumn<QStringList>("shown");
 
     const QStringList all{"Anna", "Ben", "Cleo"};
     for (bool transfer : {true, false}) {
         const char *list = transfer ? "transfer" : "join";
-        QTest::addRow("%s, all connected", list) << transfer << -1 << -1 << false << all;
+        QTest::addRow("%s, all connected", list) << transfer << -1 << -1 << false << false << all;
         // A call that still rings can be neither.
-        QTest::addRow("%s, one ringing", list) << transfer << 1 << -1 << false << QStringList{"Anna", "-Ben", "Cleo"};
+        QTest::addRow("%s, one ringing", list)
+            << transfer << 1 << -1 << false << false << QStringList{"Anna", "-Ben", "Cleo"};
     }
     // An executive's call goes to the assistants instead; joining stays.
-    QTest::newRow("transfer, executive call") << true << -1 << -1 << true << QStringList{"-Anna", "-Ben", "-Cleo"};
-    QTest::newRow("join, executive call") << false << -1 << -1 << true << all;
+    QTest::newRow("transfer, executive call")
+        << true << -1 << -1 << true << false << QStringList{"-Anna", "-Ben", "-Cleo"};
+    QTest::newRow("join, executive call") << false << -1 << -1 << true << false << all;
+    QTest::newRow("transfer, call becomes an executive's")
+        << true << -1 << -1 << true << true << QStringList{"-Anna", "-Ben", "-Cleo"};
+    QTest::newRow("transfer, call stops being an executive's") << true << -1 << -1 << false << true << all;
+    QTest::newRow("join, call becomes an executive's") << false << -1 << -1 << true << true << all;
     // While an operation is put together nothing is handed over, and only
     // its member joins.
-    QTest::newRow("transfer, pending") << true << -1 << 2 << false << QStringList{"-Anna", "-Ben", "-Cleo"};
-    QTest::newRow("join, pending") << false << -1 << 2 << false << QStringList{"-Anna", "-Ben", "Cleo"};
+    QTest::newRow("transfer, pending")
+        << true << -1 << 2 << false << false << QStringList{"-Anna", "-Ben", "-Cleo"};
+    QTest::newRow("join, pending") << false << -1 << 2 << false << false << QStringList{"-Anna", "-Ben", "Cleo"};
 }
 
 void TestOtherSessionListProvider::entriesShowWhileTheCombinationIsPossible()
@@ -395,6 +406,7 @@ void TestOtherSessionListProvider::entriesShowWhileTheCombinationIsPossible()
     QFETCH(int, ringing);
     QFETCH(int, pending);
     QFETCH(bool, executive);
+    QFETCH(bool, executiveLater);
     QFETCH(QStringList, shown);
 
     const QStringList names{"Anna", "Ben", "Cleo"};
@@ -407,8 +419,10 @@ void TestOtherSessionListProvider::entriesShowWhileTheCombinationIsPossible()
         m_directory->add(names.at(index), other);
         others << other;
     }
-    m_own->call()->setExecutiveCall(executive);
+    m_own->call()->setExecutiveCall(executiveLater ? !executive : executive);
     makeProvider(transferList);
+    if (executiveLater)
+        m_own->call()->setExecutiveCall(executive);
     if (pending >= 0) {
         // The flag comes after the entries: they follow it.
         m_own->setMarked(true);
@@ -470,9 +484,14 @@ void TestOtherSessionListProvider::pickingAnEntryCombinesTheSessions()
     }
     MenuBarItem *entry = provider->itemFor(other);
     QVERIFY(entry && entry->isVisible());
+    MemoryLogAppender log;
     entry->trigger();
     QTRY_VERIFY(!other);
     QCOMPARE(m_control->sessions().contains(m_own.data()), !ownEnds);
+    // The sessions ending is routine: the lists write no failure.
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 4 || !record.file.contains(QLatin1String("SessionListProvider")),
+                 qPrintable(record.message));
 }
 
 int main(int argc, char **argv)

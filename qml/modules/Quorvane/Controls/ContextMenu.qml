@@ -81,10 +81,22 @@ Menu {
     Component.onCompleted: rebuild()
     onAboutToHide: closeSubmenu()
 
+    // Rows that come or go, and entries that show, hide or move while the
+    // menu is open.
     Connections {
         target: menu.menuModel
         ignoreUnknownSignals: true
         function onCountChanged() { menu.rebuild() }
+        function onShownItemsChanged() { Qt.callLater(menu.refreshShown) }
+    }
+
+    // An open menu that was cut to its window would keep that height,
+    // however many entries it shows now: the popup's own item holds it.
+    // Letting that item go back to its natural height has the popup fit
+    // it to the window again.
+    onImplicitHeightChanged: {
+        if (opened && contentItem && contentItem.parent)
+            contentItem.parent.height = undefined
     }
 
     // An open submenu follows its model too, or a model that is emptied and
@@ -94,6 +106,7 @@ Menu {
         target: menu.submenuWindow ? menu.submenuWindow.menuModel : null
         ignoreUnknownSignals: true
         function onCountChanged() { Qt.callLater(menu.refreshSubmenu) }
+        function onShownItemsChanged() { Qt.callLater(menu.refreshSubmenu) }
     }
 
     Component {
@@ -215,9 +228,28 @@ Menu {
             window.moveCurrent(1)
     }
 
+    // Only a change of the rows shown lays the submenu out anew, so that
+    // its current entry and its own open submenu stay otherwise.
     function refreshSubmenu() {
-        if (submenuWindow && submenuWindow.visible && submenuWindow.menuModel)
-            submenuWindow.setRows(shownItemsOf(submenuWindow.menuModel))
+        if (!submenuWindow || !submenuWindow.visible || !submenuWindow.menuModel)
+            return
+        var shown = shownItemsOf(submenuWindow.menuModel)
+        if (!submenuWindow.sameRows(shown, submenuWindow.rows))
+            submenuWindow.setRows(shown)
+    }
+
+    // The menu's own entries are made anew only when the rows shown differ
+    // from them.
+    function refreshShown() {
+        var shown = shownItemsOf(menuModel)
+        var same = shown.length === menu.count
+        for (var i = 0; same && i < shown.length; ++i) {
+            var entry = menu.itemAt(i)
+            var item = entry && entry.menuItem !== undefined ? entry.menuItem : null
+            same = item === shown[i]
+        }
+        if (!same)
+            rebuild()
     }
 
     // With any submenu the submenu opened, innermost first.

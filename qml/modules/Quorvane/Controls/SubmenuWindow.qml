@@ -183,9 +183,24 @@ Window {
             window.moveCurrent(1)
     }
 
+    // Only a change of the rows shown lays the submenu out anew, so that
+    // its current entry and its own open submenu stay otherwise.
     function refreshSubmenu() {
-        if (submenuWindow && submenuWindow.visible && submenuWindow.menuModel)
-            submenuWindow.setRows(shownItemsOf(submenuWindow.menuModel))
+        if (!submenuWindow || !submenuWindow.visible || !submenuWindow.menuModel)
+            return
+        var shown = shownItemsOf(submenuWindow.menuModel)
+        if (!sameRows(shown, submenuWindow.rows))
+            submenuWindow.setRows(shown)
+    }
+
+    function sameRows(first, second) {
+        if (first.length !== second.length)
+            return false
+        for (var i = 0; i < first.length; ++i) {
+            if (first[i] !== second[i])
+                return false
+        }
+        return true
     }
 
     // Innermost first: a window whose parent window is hidden already
@@ -226,11 +241,13 @@ Window {
             currentIndex = -1
     }
 
-    // The open submenu follows its model, once per change.
+    // The open submenu follows its model, once per change: rows that come
+    // or go, and entries that show, hide or move.
     Connections {
         target: submenu.submenuWindow ? submenu.submenuWindow.menuModel : null
         ignoreUnknownSignals: true
         function onCountChanged() { Qt.callLater(submenu.refreshSubmenu) }
+        function onShownItemsChanged() { Qt.callLater(submenu.refreshSubmenu) }
     }
 
     Rectangle {

@@ -1,3 +1,5 @@
+#include "menus/model/ActionStateBinder.h"
+#include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "ui/framework/style/UiStyle.h"
@@ -149,6 +151,10 @@ private slots:
     void submenuOpensBesideItsMenu();
     void openSubmenuFollowsItsModel_data();
     void openSubmenuFollowsItsModel();
+    void openMenusFollowTheirEntries_data();
+    void openMenusFollowTheirEntries();
+    void openMenuTakesTheHeightOfItsEntries_data();
+    void openMenuTakesTheHeightOfItsEntries();
     void entriesAreAsWideAsTheirTexts();
     void entriesFollowTextsChangingTogether_data();
     void entriesFollowTextsChangingTogether();
@@ -491,6 +497,167 @@ void TestQuorvaneControls::openSubmenuFollowsItsModel()
     else
         QTRY_VERIFY(submenu->height() < twoRowsHigh);
     QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::openMenusFollowTheirEntries_data()
+{
+    QTest::addColumn<bool>("inSubmenu");
+    // Of the entries A, B, C (B hidden at first where it shows): "show" B,
+    // "hide" B, "move" C to the top, "add" D at the end or "remove" B.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("shown");
+    for (bool inSubmenu : {false, true}) {
+        const char *level = inSubmenu ? "submenu" : "menu";
+        QTest::addRow("%s, an entry shows", level)
+            << inSubmenu << QStringLiteral("show") << QStringList{"A", "B", "C"};
+        QTest::addRow("%s, an entry hides", level) << inSubmenu << QStringLiteral("hide") << QStringList{"A", "C"};
+        QTest::addRow("%s, an entry moves", level)
+            << inSubmenu << QStringLiteral("move") << QStringList{"C", "A", "B"};
+        QTest::addRow("%s, an entry comes", level)
+            << inSubmenu << QStringLiteral("add") << QStringList{"A", "B", "C", "D"};
+        QTest::addRow("%s, an entry goes", level) << inSubmenu << QStringLiteral("remove") << QStringList{"A", "C"};
+        // A | B | C with B hidden, then A hidden and B shown: the other
+        // separator now parts the entries.
+        QTest::addRow("%s, entries trade places between separators", level)
+            << inSubmenu << QStringLiteral("separator") << QStringList{"B", "-", "C"};
+    }
+}
+
+// An open menu or submenu shows what its entries show now: an entry that
+// comes into view while it is open (a session that may now be joined),
+// one that goes out of view, and one that moves.
+void TestQuorvaneControls::openMenusFollowTheirEntries()
+{
+    QFETCH(bool, inSubmenu);
+    QFETCH(QString, change);
+    QFETCH(QStringList, shown);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    MenuModel *level = &model;
+    if (inSubmenu) {
+        MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("More")), -1);
+        level = new MenuModel(more, -1);
+        more->setMenuModel(level);
+    }
+    QList<MenuBarItem *> items;
+    for (const QString &text : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        items << level->insertItem(level->createItem(text), -1);
+    QObject voter;
+    if (change == QLatin1String("separator")) {
+        level->insertSeparator(2);
+        level->insertSeparator(1);
+        items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
+    }
+    if (change == QLatin1String("show"))
+        items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
+
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QQuickWindow *submenu = nullptr;
+    if (inSubmenu) {
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Right);
+        submenu = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+        QVERIFY(submenu);
+        QTRY_VERIFY(submenu->isVisible());
+    }
+    const auto texts = [menu, submenu] {
+        QStringList result;
+        if (submenu) {
+            const QVariantList rows = submenu->property("rows").toList();
+            for (const QVariant &row : rows) {
+                QObject *item = row.value<QObject *>();
+                result << (item ? item->property("text").toString() : QStringLiteral("-"));
+            }
+            return result;
+        }
+        for (int i = 0; i < menu->property("count").toInt(); ++i) {
+            QQuickItem *entry = entryAt(menu, i);
+            if (QString::fromLatin1(entry->metaObject()->className()).contains(QLatin1String("Separator")))
+                result << QStringLiteral("-");
+            else if (entry->isVisible())
+                result << entry->property("plainText").toString();
+        }
+        return result;
+    };
+
+    if (change == QLatin1String("show"))
+        items.at(1)->stateBinder()->setSecondKindVote(true, &voter);
+    else if (change == QLatin1String("separator")) {
+        items.at(0)->stateBinder()->setSecondKindVote(false, &voter);
+        items.at(1)->stateBinder()->setSecondKindVote(true, &voter);
+    }
+    else if (change == QLatin1String("hide"))
+        items.at(1)->stateBinder()->setSecondKindVote(false, &voter);
+    else if (change == QLatin1String("move"))
+        level->moveItem(items.at(2), 0);
+    else if (change == QLatin1String("add"))
+        level->insertItem(level->createItem(QStringLiteral("D")), -1);
+    else
+        level->removeItem(items.at(1));
+    QTRY_COMPARE(texts(), shown);
+    // The menu is as high as its entries: none is cut off, and it is no
+    // empty strip.
+    if (!submenu) {
+        auto *list = menu->property("contentItem").value<QQuickItem *>();
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("contentHeight").toReal() > 0);
+        QTRY_COMPARE(list->height(), list->property("contentHeight").toReal());
+    }
+    QVERIFY(isOpen(menu));
+    if (submenu)
+        QVERIFY(submenu->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    if (submenu)
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::openMenuTakesTheHeightOfItsEntries_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    // Twenty entries do not fit the window: the menu is cut to it.
+    QTest::newRow("most entries go from a menu cut to its window") << 20 << 3;
+    QTest::newRow("entries come to a short menu") << 3 << 6;
+    QTest::newRow("entries come to more than the window holds") << 3 << 20;
+}
+
+// A menu whose entries come or go while it is open (participants joining
+// and leaving a meeting) takes the height they need, within its window.
+void TestQuorvaneControls::openMenuTakesTheHeightOfItsEntries()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    for (int i = 0; i < before; ++i)
+        model.insertItem(model.createItem(QStringLiteral("Entry %1").arg(i + 1)), -1);
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    auto *list = menu->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list);
+    QTRY_VERIFY(list->height() > 0);
+
+    while (model.count() > after)
+        model.removeItem(model.itemAt(model.count() - 1));
+    while (model.count() < after)
+        model.insertItem(model.createItem(QStringLiteral("Entry %1").arg(model.count() + 1)), -1);
+    QTRY_COMPARE(menu->property("count").toInt(), after);
+    QTRY_VERIFY(list->property("contentHeight").toReal() > 0);
+    const auto bottom = [menu] { return menu->property("y").toReal() + menu->property("height").toReal(); };
+    if (after < 10)
+        QTRY_COMPARE(list->height(), list->property("contentHeight").toReal());
+    else
+        QTRY_VERIFY(list->height() > 200 && list->height() < list->property("contentHeight").toReal());
+    QVERIFY(bottom() <= window->height());
+    QVERIFY(isOpen(menu));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!isOpen(menu));
 }
