@@ -288,5 +288,17 @@ Menu {
             }
         }
         widestEntry = widest
+        // The menu takes the height of its entries again. Where its window
+        // was too short for it, the menu was cut to the room there, and
+        // that height would stay for these entries and every later menu:
+        // blank room below fewer entries, or an empty outline. Resetting the
+        // height of the popup's own item (the list's parent) makes the menu
+        // follow its entries, cut to the room again where they do not fit;
+        // an open menu's list measures its new entries first, a closed one
+        // when it opens.
+        if (menu.visible)
+            contentItem.forceLayout()
+        if (contentItem.parent)
+            contentItem.parent.height = undefined
     }
 }

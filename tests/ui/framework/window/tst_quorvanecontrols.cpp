@@ -931,22 +931,28 @@ void TestQuorvaneControls::openMenuFollowsARemovedRow_data()
 {
     QTest::addColumn<int>("removedRow");
     QTest::addColumn<bool>("submenuOpen");
-    QTest::newRow("first row") << 0 << false;
-    QTest::newRow("last row") << 3 << false;
-    QTest::newRow("row whose submenu is open") << 1 << true;
-    QTest::newRow("row beside an open submenu") << 2 << true;
+    QTest::addColumn<int>("windowHeight");
+    QTest::newRow("first row") << 0 << false << 400;
+    QTest::newRow("last row") << 3 << false << 400;
+    QTest::newRow("row whose submenu is open") << 1 << true << 400;
+    QTest::newRow("row beside an open submenu") << 2 << true << 400;
+    QTest::newRow("first row, menu cut short by the window") << 0 << false << 100;
+    QTest::newRow("open submenu's row, menu cut short by the window") << 1 << true << 100;
 }
 
 // A row that goes while its menu is open (a participant leaves, a session
 // ends): the menu keeps its other entries at their height, and the next
-// menu shown is as high as its own entries, with no room left over.
+// menu shown is as high as its own entries, with no room left over; a menu
+// taller than its window's room stays inside it.
 void TestQuorvaneControls::openMenuFollowsARemovedRow()
 {
     QFETCH(int, removedRow);
     QFETCH(bool, submenuOpen);
+    QFETCH(int, windowHeight);
     std::unique_ptr<QmlWindow> window = showFrame();
     QVERIFY(window);
-    window->resize(400, 400);
+    window->resize(400, windowHeight);
+    QTRY_COMPARE(window->rootObject()->height(), qreal(windowHeight));
 
     MenuModel model(nullptr, -1);
     QList<MenuBarItem *> rows;
@@ -967,8 +973,9 @@ void TestQuorvaneControls::openMenuFollowsARemovedRow()
     const qreal padding = menu->property("topPadding").toReal() + menu->property("bottomPadding").toReal();
     const qreal rowHeight = entryAt(menu, 0)->height();
     QVERIFY(rowHeight > 0);
-    // As high as `count` entries, no more and no less.
-    const auto heightFor = [&](int count) { return padding + count * rowHeight; };
+    // As high as `count` entries, or as the room the window has.
+    const qreal room = windowHeight;
+    const auto heightFor = [&](int count) { return qMin(padding + count * rowHeight, room); };
     QTRY_COMPARE(menu->property("height").toReal(), heightFor(4));
     QWindow *submenu = nullptr;
     if (submenuOpen) {
@@ -996,6 +1003,7 @@ void TestQuorvaneControls::openMenuFollowsARemovedRow()
         QCOMPARE(entry->height(), rowHeight);
         QCOMPARE(entry->y(), i * rowHeight);
     }
+    QCOMPARE(list->property("contentHeight").toReal(), expected.size() * rowHeight);
     if (submenu && removedRow == 1)
         QVERIFY(!submenu->isVisible());
 
