@@ -92,6 +92,7 @@ Menu {
     }
 
     onMenuModelChanged: rebuild()
+    onImplicitHeightChanged: takeEntriesHeight()
     Component.onCompleted: rebuild()
     onAboutToHide: closeSubmenu()
 
@@ -270,6 +271,17 @@ Menu {
         submenuEntry = null
     }
 
+    // The menu takes the height of its entries again. Where its window was
+    // too short for it, the menu was cut to the room there, and that height
+    // would stay for other entries and every later menu: blank room below
+    // fewer entries, or an empty outline. Resetting the height of the
+    // popup's own item (the list's parent) makes the menu follow its
+    // entries, cut to the room again where they do not fit.
+    function takeEntriesHeight() {
+        if (contentItem && contentItem.parent)
+            contentItem.parent.height = undefined
+    }
+
     function rebuild() {
         clearEntries()
         var items = shownItemsOf(menuModel)
@@ -288,17 +300,10 @@ Menu {
             }
         }
         widestEntry = widest
-        // The menu takes the height of its entries again. Where its window
-        // was too short for it, the menu was cut to the room there, and
-        // that height would stay for these entries and every later menu:
-        // blank room below fewer entries, or an empty outline. Resetting the
-        // height of the popup's own item (the list's parent) makes the menu
-        // follow its entries, cut to the room again where they do not fit;
-        // an open menu's list measures its new entries first, a closed one
+        // An open menu's list measures its new entries now, a closed one's
         // when it opens.
         if (menu.visible)
             contentItem.forceLayout()
-        if (contentItem.parent)
-            contentItem.parent.height = undefined
+        takeEntriesHeight()
     }
 }

@@ -165,6 +165,7 @@ private slots:
     void arrowFromNoEntryTakesAnEnd();
     void hiddenWindowTakesItsMenusAlong_data();
     void hiddenWindowTakesItsMenusAlong();
+    void menuAfterATallerOneTakesItsOwnHeight();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -1098,6 +1099,36 @@ void TestQuorvaneControls::hiddenWindowTakesItsMenusAlong()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(!isOpen(menu));
     QVERIFY(!second->isVisible());
+}
+
+// A menu opened after one its window was too short for (the menu bar's
+// long Communications menu, then its Call menu) is as high as its own
+// entries, with no blank room below them.
+void TestQuorvaneControls::menuAfterATallerOneTakesItsOwnHeight()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QTRY_COMPARE(window->rootObject()->height(), qreal(300));
+    MenuModel tall(nullptr, -1);
+    for (int i = 0; i < 15; ++i)
+        tall.insertItem(tall.createItem(QStringLiteral("Tall %1").arg(i + 1)), -1);
+    MenuModel shorter(nullptr, -1);
+    for (int i = 0; i < 6; ++i)
+        shorter.insertItem(shorter.createItem(QStringLiteral("Short %1").arg(i + 1)), -1);
+
+    window->openContextMenu(nullptr, QPoint(10, 30), false, &tall);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTRY_COMPARE(menu->property("height").toReal(), qreal(300));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+
+    window->openContextMenu(nullptr, QPoint(10, 30), false, &shorter);
+    QTRY_VERIFY(isOpen(menu));
+    const qreal padding = menu->property("topPadding").toReal() + menu->property("bottomPadding").toReal();
+    QTRY_COMPARE(menu->property("height").toReal(), padding + 6 * entryAt(menu, 0)->height());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
 }
 
 QTEST_MAIN(TestQuorvaneControls)
