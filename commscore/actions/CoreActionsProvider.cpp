@@ -16,6 +16,7 @@
 #include "commscore/CoreItem.h"
 #include "commscore/selection/CoreSelection.h"
 #include "commscore/selection/CoreSelectionTracker.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CoreDialData.h"
 #include "commscore/timeline/TimelineEntry.h"
@@ -241,6 +242,23 @@ void showDetailsOf(QObject *target)
     LOG_CAT(3, "core") << "The details action's target names no contact";
 }
 
+// Asks the session's window to show the card of the target's contact, in
+// the card's mode `mode`; false when the target names no contact.
+bool showCardInSession(QObject *target, CommunicationSession *session, int mode)
+{
+    CoreAccount *account = signedInAccount();
+    for (QObject *candidate : objectsOf(target)) {
+        Contact *contact = contactOf(candidate, account);
+        if (!contact)
+            continue;
+        LOG_CAT(1, "core") << "The session's window is asked to show a contact's card in mode" << mode;
+        session->requestContactCardFor(contact, true);
+        session->requestContactCard(mode);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CoreActionsProvider::CoreActionsProvider(QObject *owner, bool callMenu, const QVariant &actionIds)
@@ -335,10 +353,18 @@ void CoreActionsProvider::execute(QObject *target, const CoreActionValue &action
     actionExecutions().append({target, target != nullptr, action.id()});
 }
 
-void CoreActionsProvider::perform(QObject *target, const CoreActionValue &action)
+void CoreActionsProvider::perform(QObject *target, const CoreActionValue &action, QObject *session)
 {
     execute(target, action);
     const int id = action.id();
+    // The contact card's modes the session's window knows: showing a
+    // contact, editing it.
+    constexpr int cardViewMode = 1;
+    constexpr int cardEditMode = 3;
+    auto *inSession = qobject_cast<CommunicationSession *>(session);
+    if (inSession && (id == CoreAction::ContactDetails || id == CoreAction::EditContact)
+        && showCardInSession(target, inSession, id == CoreAction::EditContact ? cardEditMode : cardViewMode))
+        return;
     if (startsCall(id)) {
         const QString number = action.value().toString();
         auto *contact = qobject_cast<Contact *>(target);

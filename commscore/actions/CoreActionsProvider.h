@@ -65,8 +65,10 @@ public:
     static void execute(QObject *target, const CoreActionValue &action);
     // Carries out an action the user chose: as execute does, and a call or
     // chat action starts its call (to the number of the action's value,
-    // when it names one) or chat.
-    static void perform(QObject *target, const CoreActionValue &action);
+    // when it names one) or chat. Chosen in a session's window (`session`,
+    // a CommunicationSession), a contact's details and its editing show
+    // the contact's card in that window.
+    static void perform(QObject *target, const CoreActionValue &action, QObject *session = nullptr);
 
     // Control API.
     static void setChoiceFlag(bool on);

@@ -2,6 +2,7 @@
 
 #include "commscore/actions/CoreActionValue.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/actions/CoreMenuRow.h"
 #include "platform/Log.h"
 
@@ -47,7 +48,9 @@ bool CoreCommand::trigger()
             return false;
         }
         const QVariant value = position >= 0 ? QVariant(m_targetValues.at(position).value()) : QVariant();
-        CoreActionsProvider::perform(m_subject, CoreActionValue(m_id, position, value));
+        const auto *binding = qobject_cast<const CoreCommandBinding *>(parent());
+        CoreActionsProvider::perform(m_subject, CoreActionValue(m_id, position, value),
+                                     binding ? binding->sessionContext() : nullptr);
         emit triggered();
         return true;
     }

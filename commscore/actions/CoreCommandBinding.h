@@ -84,6 +84,11 @@ public:
     void setSourceObject(QObject *object);
     QObject *sourceObject() const { return m_sourceObject; }
 
+    // The session whose window shows the commands (not owned; null: none):
+    // what the user picks there may show in that window.
+    void setSessionContext(QObject *session) { m_sessionContext = session; }
+    QObject *sessionContext() const { return m_sessionContext; }
+
     // Control API: the core reports something about a command it ran
     // (notified with the value and the object it concerned).
     void notify(int value, QObject *object);
@@ -147,6 +152,7 @@ private:
     QPointer<QObject> m_onlySubject;
     QPointer<QObject> m_target;
     QPointer<QObject> m_sourceObject;
+    QPointer<QObject> m_sessionContext;
     QPointer<CoreConfiguration> m_targetConfiguration;
     QHash<int, CoreCommand *> m_commands;
     QHash<int, Pair> m_pairs;

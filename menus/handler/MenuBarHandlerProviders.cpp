@@ -401,6 +401,8 @@ QObject *MenuBarHandler::createMeetingSetProvider(const MenuDefinitions &set, Me
         createIncludedSetProviderFor(this, set, coreContext(), ownerObject(), adapter->actionsSource(), this);
     if (!connect(adapter, &CoreMenuItem::actionsSourceChanged, provider, &IncludedSetProvider::attachSource))
         LOG(4) << "Menu set" << set.menuSet() << "does not follow its meeting's organiser";
+    else // The organiser's details and editing show in this window's card.
+        provider->setSessionContext(session);
 
     QList<QPointer<MenuBarItem>> items;
     for (const MenuDefinitionNode &node : set.nodes()) {

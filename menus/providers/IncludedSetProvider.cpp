@@ -587,6 +587,12 @@ void IncludedSetProvider::attachSource(QObject *source)
     rebuildItems(false);
 }
 
+void IncludedSetProvider::setSessionContext(QObject *session)
+{
+    if (m_ownBinding)
+        m_ownBinding->setSessionContext(session);
+}
+
 bool IncludedSetProvider::event(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -75,6 +75,10 @@ public:
     // action's targets.
     static const char *const TargetIndexProperty;
 
+    // The session whose window shows the entries (a core session; null:
+    // none): the core shows there what its entries ask to show.
+    void setSessionContext(QObject *session);
+
 public slots:
     void attachSource(QObject *source);
     void onActionsChanged();

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Quorvane.Styles 2.0
 import Quorvane.Utils 2.0
 
@@ -8,7 +9,8 @@ import Quorvane.Utils 2.0
 // left out. The entries are built when the menu is (re)built and follow
 // their items' text and state while it is open. Arrow keys, Return and
 // Escape work as in every menu; the entry with the keyboard focus is
-// announced to assistive technology.
+// announced to assistive technology. With no entry current, Up takes the
+// last entry that can be chosen and Down the first.
 //
 // A submenu opens in a window of its own (SubmenuWindow) beside the menu,
 // inside the screen, so that it never covers its menu in a narrow window.
@@ -63,10 +65,22 @@ Menu {
         model: menu.contentModel
         interactive: Window.window ? contentHeight > Window.window.height : false
         clip: true
-        currentIndex: menu.currentIndex
+        currentIndex: -1
+        // Follows the menu's current entry by assignment: the entry the
+        // list makes current takes the focus, which the menu answers by
+        // making it current, and a binding would see itself run again.
+        Connections {
+            target: menu
+            function onCurrentIndexChanged() {
+                if (menu.contentItem.currentIndex !== menu.currentIndex)
+                    menu.contentItem.currentIndex = menu.currentIndex
+            }
+        }
         ScrollIndicator.vertical: ScrollIndicator {}
         Keys.onLeftPressed: menu.sideStep(-1)
         Keys.onRightPressed: menu.sideStep(1)
+        // The menu itself only steps back from a current entry.
+        Keys.onUpPressed: event.accepted = menu.currentIndex < 0 && menu.chooseLastEntry()
     }
 
     background: Rectangle {
@@ -78,6 +92,7 @@ Menu {
     }
 
     onMenuModelChanged: rebuild()
+    onImplicitHeightChanged: takeEntriesHeight()
     Component.onCompleted: rebuild()
     onAboutToHide: closeSubmenu()
 
@@ -97,6 +112,19 @@ Menu {
     onImplicitHeightChanged: {
         if (opened && contentItem && contentItem.parent)
             contentItem.parent.height = undefined
+    }
+
+    // A window that is minimized or hidden takes its menu along, and with
+    // it the submenus, which are windows of their own and would stay.
+    Connections {
+        target: menu.hostWindow
+        ignoreUnknownSignals: true
+        function onVisibilityChanged(visibility) {
+            if (visibility === Window.Minimized || visibility === Window.Hidden) {
+                menu.closeSubmenu()
+                menu.close()
+            }
+        }
     }
 
     // An open submenu follows its model too, or a model that is emptied and
@@ -199,6 +227,20 @@ Menu {
         return window
     }
 
+    // Makes the last entry that can be chosen the current one; false when
+    // there is none.
+    function chooseLastEntry() {
+        for (var i = menu.count - 1; i >= 0; --i) {
+            var entry = menu.itemAt(i)
+            if (entry && entry.enabled && entry.visible && entry.activeFocusOnTab) {
+                // The menu makes the entry with the focus its current one.
+                entry.forceActiveFocus(Qt.BacktabFocusReason)
+                return true
+            }
+        }
+        return false
+    }
+
     function submenuOpenFor(entry) {
         return submenuWindow !== null && submenuWindow.visible && submenuEntry === entry
     }
@@ -256,9 +298,20 @@ Menu {
     function closeSubmenu() {
         if (submenuWindow) {
             submenuWindow.closeSubmenu()
-            submenuWindow.visible = false
+            submenuWindow.hideNow()
         }
         submenuEntry = null
+    }
+
+    // The menu takes the height of its entries again. Where its window was
+    // too short for it, the menu was cut to the room there, and that height
+    // would stay for other entries and every later menu: blank room below
+    // fewer entries, or an empty outline. Resetting the height of the
+    // popup's own item (the list's parent) makes the menu follow its
+    // entries, cut to the room again where they do not fit.
+    function takeEntriesHeight() {
+        if (contentItem && contentItem.parent)
+            contentItem.parent.height = undefined
     }
 
     function rebuild() {
@@ -279,5 +332,10 @@ Menu {
             }
         }
         widestEntry = widest
+        // An open menu's list measures its new entries now, a closed one's
+        // when it opens.
+        if (menu.visible)
+            contentItem.forceLayout()
+        takeEntriesHeight()
     }
 }

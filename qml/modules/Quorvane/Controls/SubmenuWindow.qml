@@ -203,14 +203,22 @@ Window {
         return true
     }
 
-    // Innermost first: a window whose parent window is hidden already
-    // keeps its visibility until that one shows again.
+    // Innermost first.
     function closeSubmenu() {
         if (submenuWindow) {
             submenuWindow.closeSubmenu()
-            submenuWindow.visible = false
+            submenuWindow.hideNow()
         }
         submenuEntry = null
+    }
+
+    // Hides this window at once. A window whose parent window is hidden
+    // only notes a change of `visible` until that one shows again, and
+    // would stay on the screen meanwhile; its visibility takes effect.
+    function hideNow() {
+        visible = false
+        if (visibility !== Window.Hidden)
+            visibility = Window.Hidden
     }
 
     // The rows of `model` worth showing, as the menu shows its own: visible

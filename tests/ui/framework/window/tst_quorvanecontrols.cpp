@@ -165,6 +165,13 @@ private slots:
     void thirdLevelCloses_data();
     void thirdLevelCloses();
     void thirdLevelClosesWhenItsMenuChanges();
+    void openMenuFollowsARemovedRow_data();
+    void openMenuFollowsARemovedRow();
+    void arrowFromNoEntryTakesAnEnd_data();
+    void arrowFromNoEntryTakesAnEnd();
+    void hiddenWindowTakesItsMenusAlong_data();
+    void hiddenWindowTakesItsMenusAlong();
+    void menuAfterATallerOneTakesItsOwnHeight();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -1084,6 +1091,209 @@ void TestQuorvaneControls::thirdLevelClosesWhenItsMenuChanges()
     QVERIFY(second->isVisible());
     QVERIFY(isOpen(menu));
     QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::openMenuFollowsARemovedRow_data()
+{
+    QTest::addColumn<int>("removedRow");
+    QTest::addColumn<bool>("submenuOpen");
+    QTest::addColumn<int>("windowHeight");
+    QTest::newRow("first row") << 0 << false << 400;
+    QTest::newRow("last row") << 3 << false << 400;
+    QTest::newRow("row whose submenu is open") << 1 << true << 400;
+    QTest::newRow("row beside an open submenu") << 2 << true << 400;
+    QTest::newRow("first row, menu cut short by the window") << 0 << false << 100;
+    QTest::newRow("open submenu's row, menu cut short by the window") << 1 << true << 100;
+}
+
+// A row that goes while its menu is open (a participant leaves, a session
+// ends): the menu keeps its other entries at their height, and the next
+// menu shown is as high as its own entries, with no room left over; a menu
+// taller than its window's room stays inside it.
+void TestQuorvaneControls::openMenuFollowsARemovedRow()
+{
+    QFETCH(int, removedRow);
+    QFETCH(bool, submenuOpen);
+    QFETCH(int, windowHeight);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    window->resize(400, windowHeight);
+    QTRY_COMPARE(window->rootObject()->height(), qreal(windowHeight));
+
+    MenuModel model(nullptr, -1);
+    QList<MenuBarItem *> rows;
+    for (const QString &text : {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Clara"),
+                                QStringLiteral("Dario")}) {
+        MenuBarItem *row = model.insertItem(model.createItem(text), -1);
+        auto *submodel = new MenuModel(row, -1);
+        submodel->insertItem(submodel->createItem(QStringLiteral("Mute")), -1);
+        row->setMenuModel(submodel);
+        rows << row;
+    }
+    MenuModel small(nullptr, -1);
+    small.insertItem(small.createItem(QStringLiteral("Only")), -1);
+
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    const qreal padding = menu->property("topPadding").toReal() + menu->property("bottomPadding").toReal();
+    const qreal rowHeight = entryAt(menu, 0)->height();
+    QVERIFY(rowHeight > 0);
+    // As high as `count` entries, or as the room the window has.
+    const qreal room = windowHeight;
+    const auto heightFor = [&](int count) { return qMin(padding + count * rowHeight, room); };
+    QTRY_COMPARE(menu->property("height").toReal(), heightFor(4));
+    QWindow *submenu = nullptr;
+    if (submenuOpen) {
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Right);
+        submenu = qobject_cast<QWindow *>(menu->property("submenuWindow").value<QObject *>());
+        QVERIFY(submenu);
+        QTRY_VERIFY(submenu->isVisible());
+    }
+
+    QStringList expected{"Anna", "Bruno", "Clara", "Dario"};
+    expected.removeAt(removedRow);
+    model.removeItem(rows.at(removedRow));
+
+    QTRY_COMPARE(entryTexts(menu), expected);
+    QVERIFY(isOpen(menu));
+    QTRY_COMPARE(menu->property("height").toReal(), heightFor(3));
+    auto *list = menu->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list);
+    QTRY_COMPARE(list->height(), heightFor(3) - padding);
+    for (int i = 0; i < expected.size(); ++i) {
+        QQuickItem *entry = entryAt(menu, i);
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->height(), rowHeight);
+        QCOMPARE(entry->y(), i * rowHeight);
+    }
+    QCOMPARE(list->property("contentHeight").toReal(), expected.size() * rowHeight);
+    if (submenu && removedRow == 1)
+        QVERIFY(!submenu->isVisible());
+
+    // The next menus are as high as their own entries.
+    QMetaObject::invokeMethod(menu, "close");
+    QTRY_VERIFY(!isOpen(menu));
+    if (submenu)
+        QVERIFY(!submenu->isVisible());
+    for (MenuModel *next : {&small, &model}) {
+        window->openContextMenu(nullptr, QPoint(10, 10), false, next);
+        QTRY_VERIFY(isOpen(menu));
+        QTRY_COMPARE(menu->property("height").toReal(), heightFor(next->count()));
+        QMetaObject::invokeMethod(menu, "close");
+        QTRY_VERIFY(!isOpen(menu));
+    }
+}
+
+void TestQuorvaneControls::arrowFromNoEntryTakesAnEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::addColumn<int>("current");
+    QTest::newRow("up takes the last") << int(Qt::Key_Up) << QList<bool>{true, true, true} << 2;
+    QTest::newRow("up passes a disabled last") << int(Qt::Key_Up) << QList<bool>{true, true, false} << 1;
+    QTest::newRow("down takes the first") << int(Qt::Key_Down) << QList<bool>{true, true, true} << 0;
+    QTest::newRow("down passes a disabled first") << int(Qt::Key_Down) << QList<bool>{false, true, true} << 1;
+}
+
+// An open menu with no entry chosen: Up chooses the last enabled entry,
+// Down the first, as in every menu.
+void TestQuorvaneControls::arrowFromNoEntryTakesAnEnd()
+{
+    QFETCH(int, key);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(int, current);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    for (int i = 0; i < enabled.size(); ++i) {
+        MenuBarItem *item = model.insertItem(model.createItem(QStringLiteral("Entry %1").arg(i + 1)), -1);
+        item->setEnabled(enabled.at(i));
+    }
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QCOMPARE(menu->property("currentIndex").toInt(), -1);
+    QTest::keyClick(window.get(), Qt::Key(key));
+    QTRY_COMPARE(menu->property("currentIndex").toInt(), current);
+    QVERIFY(entryAt(menu, current)->property("highlighted").toBool());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::hiddenWindowTakesItsMenusAlong_data()
+{
+    QTest::addColumn<bool>("minimize");
+    QTest::newRow("minimized") << true;
+    QTest::newRow("hidden") << false;
+}
+
+// A window minimized or hidden while a submenu of its menu is open: the
+// submenu's own window goes as well, and the menu does not come back with
+// the window.
+void TestQuorvaneControls::hiddenWindowTakesItsMenusAlong()
+{
+    QFETCH(bool, minimize);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    ThreeLevels menus;
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &menus.top);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *second = qobject_cast<QWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(second);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *third = qobject_cast<QWindow *>(second->property("submenuWindow").value<QObject *>());
+    QVERIFY(third);
+    QTRY_VERIFY(third->isVisible());
+
+    if (minimize)
+        window->showMinimized();
+    else
+        window->hide();
+    QTRY_VERIFY(!second->isVisible());
+    QVERIFY(!third->isVisible());
+    QTRY_VERIFY(!isOpen(menu));
+
+    window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!isOpen(menu));
+    QVERIFY(!second->isVisible());
+}
+
+// A menu opened after one its window was too short for (the menu bar's
+// long Communications menu, then its Call menu) is as high as its own
+// entries, with no blank room below them.
+void TestQuorvaneControls::menuAfterATallerOneTakesItsOwnHeight()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QTRY_COMPARE(window->rootObject()->height(), qreal(300));
+    MenuModel tall(nullptr, -1);
+    for (int i = 0; i < 15; ++i)
+        tall.insertItem(tall.createItem(QStringLiteral("Tall %1").arg(i + 1)), -1);
+    MenuModel shorter(nullptr, -1);
+    for (int i = 0; i < 6; ++i)
+        shorter.insertItem(shorter.createItem(QStringLiteral("Short %1").arg(i + 1)), -1);
+
+    window->openContextMenu(nullptr, QPoint(10, 30), false, &tall);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTRY_COMPARE(menu->property("height").toReal(), qreal(300));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+
+    window->openContextMenu(nullptr, QPoint(10, 30), false, &shorter);
+    QTRY_VERIFY(isOpen(menu));
+    const qreal padding = menu->property("topPadding").toReal() + menu->property("bottomPadding").toReal();
+    QTRY_COMPARE(menu->property("height").toReal(), padding + 6 * entryAt(menu, 0)->height());
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!isOpen(menu));
 }

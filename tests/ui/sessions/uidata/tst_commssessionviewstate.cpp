@@ -7,6 +7,7 @@
 #include "commscore/actions/CoreAction.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "menus/model/ActionStateBinder.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
@@ -98,6 +99,8 @@ private slots:
     void hubEnabled();
     void hostWindow();
     void meetingEntriesActOnTheOrganiser();
+    void organisersCardShowsInTheMeetingsWindow_data();
+    void organisersCardShowsInTheMeetingsWindow();
     void heldShareComesForwardWhenTheHoldEnds_data();
     void heldShareComesForwardWhenTheHoldEnds();
     void attentionRules_data();
@@ -1059,6 +1062,61 @@ void TestCommsSessionViewState::meetingEntriesActOnTheOrganiser()
     meeting.reset();
     QVERIFY(!shown());
     m_session->setOrganiser(nullptr);
+}
+
+void TestCommsSessionViewState::organisersCardShowsInTheMeetingsWindow_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("cardCommandsShown");
+
+    QTest::newRow("contact details") << int(CoreAction::ContactDetails) << int(ContactCardModes::ViewMode)
+                                     << QList<int>{};
+    QTest::newRow("edit contact") << int(CoreAction::EditContact) << int(ContactCardModes::EditMode)
+                                  << QList<int>{MenuBarActionId::ESaveContact, MenuBarActionId::ECancelContactEdit};
+}
+
+// The organiser's Contact Details and Edit Contact in a meeting's window
+// show the organiser's card in that window's information pane, to look at
+// or to edit; while it edits, the card's Save and Cancel join the
+// organiser's entries.
+void TestCommsSessionViewState::organisersCardShowsInTheMeetingsWindow()
+{
+    QFETCH(int, action);
+    QFETCH(int, mode);
+    QFETCH(QList<int>, cardCommandsShown);
+
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    Contact *organiser = account()->contextHandle()->addContact(
+        QStringLiteral("c-organiser"), QStringLiteral("morgan.lee@lumeris.test"), QStringLiteral("Morgan Lee"));
+    QVERIFY(organiser);
+    // A meeting the user takes part in by its call.
+    Call call;
+    m_session->setCall(&call);
+    m_session->setOrganiser(organiser);
+    auto meeting = std::make_unique<LiveMeetingSession>();
+    m_session->setLiveMeetingSession(meeting.get());
+    const auto cleanup = qScopeGuard([this] {
+        m_session->setOrganiser(nullptr);
+        m_session->setCall(nullptr);
+    });
+
+    MenuBarHandler *menus = uiData->menuBarHandler();
+    MenuBarItem *entry = menus->findItemByKey(action);
+    QVERIFY(entry);
+    QVERIFY(entry->stateBinder()->isVisible() && entry->stateBinder()->isEnabled());
+    emit entry->triggered(false);
+
+    ContactCardData *card = uiData->contactCardData();
+    QTRY_COMPARE(card->contact(), organiser);
+    QCOMPARE(card->mode(), mode);
+    QCOMPARE(uiData->infoPaneView(), int(CommsUIDefs::VCard));
+    for (int id : {MenuBarActionId::ESaveContact, MenuBarActionId::ECancelContactEdit,
+                   MenuBarActionId::EImportFromDirectory}) {
+        MenuBarItem *command = menus->findItemByKey(id);
+        QVERIFY2(command, qPrintable(QString::number(id)));
+        QCOMPARE(command->isVisible(), cardCommandsShown.contains(id));
+    }
 }
 
 void TestCommsSessionViewState::hostWindow()
