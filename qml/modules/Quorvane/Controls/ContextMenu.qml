@@ -105,15 +105,6 @@ Menu {
         function onShownItemsChanged() { Qt.callLater(menu.refreshShown) }
     }
 
-    // An open menu that was cut to its window would keep that height,
-    // however many entries it shows now: the popup's own item holds it.
-    // Letting that item go back to its natural height has the popup fit
-    // it to the window again.
-    onImplicitHeightChanged: {
-        if (opened && contentItem && contentItem.parent)
-            contentItem.parent.height = undefined
-    }
-
     // A window that is minimized or hidden takes its menu along, and with
     // it the submenus, which are windows of their own and would stay.
     Connections {
