@@ -17,7 +17,8 @@
 //   - opening the menu bar's Contacts menu with every contact selected and
 //     with one;
 //   - typing into the main window's search, one key at a time: the slowest
-//     key and the first, each to the frame that shows its results;
+//     key and the first, each to the frame that shows its results, and the
+//     GUI thread's processor time of the slowest key;
 //   - the longest frame, the 99th percentile and the median while the
 //     contact, call history and chat history lists scroll to their end;
 //   - how long the client takes to end after its figures (a client that
@@ -60,6 +61,7 @@ constexpr int exitWaitMs = 60 * 1000;
 constexpr double frameBudgetMs = 16;
 constexpr double presenceBudgetUs = 1000;
 constexpr double selectionBudgetMs = 50;
+constexpr double keyBudgetMs = 50;
 // Twice the demo account's heap at 100,000 contacts leaves about 650 bytes a
 // contact with its history.
 constexpr double contactBudgetBytes = 650;
@@ -372,6 +374,9 @@ int main(int argc, char **argv)
                                     .arg(value(figures, "typing-results")));
         BenchReport::line("typing into the search, first key, " + n, value(figures, "typing-first-ms"), "ms",
                           demoName, value(demo, "typing-first-ms"), how);
+        BenchReport::line("typing into the search, GUI-thread time of the slowest key, " + n,
+                          value(figures, "typing-max-thread-ms"), "ms", budget, keyBudgetMs,
+                          how + ", processor time of the GUI thread from the key to the frame with its results");
         BenchReport::line("select all contacts, " + n, value(figures, "select-all-ms"), "ms", budget,
                           selectionBudgetMs, how + QStringLiteral(", %1 rows").arg(value(figures, "contact-count")));
         BenchReport::line("read the selection back, " + n, value(figures, "selection-read-ms"), "ms", budget,

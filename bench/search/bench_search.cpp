@@ -1,5 +1,5 @@
 // What one keystroke in the main window's search costs the GUI thread over
-// an account of 10,000 contacts and 10,000 chat messages: the search run of
+// an account of 10,000 contacts and 20,000 chat messages: the search run of
 // each key (as if typing rested on every key) on the All page (every
 // group), the people page (the account's contacts and the directory, each
 // sorted) and the messages page, from the key to the last group's rows,
@@ -38,7 +38,7 @@ double threadMs()
 }
 
 constexpr int Contacts = 10000;
-constexpr int Messages = 10000;
+constexpr int Messages = 20000;
 constexpr int MessagesPerChat = 20;
 
 const QStringList words{QStringLiteral("budget"), QStringLiteral("review"), QStringLiteral("floor"),
@@ -135,7 +135,7 @@ int main(int argc, char *argv[])
         const QString name = pageKind == SearchPagesModel::All        ? QStringLiteral("all")
                              : pageKind == SearchPagesModel::Contacts ? QStringLiteral("people")
                                                                       : QStringLiteral("messages");
-        BenchReport::line(QStringLiteral("search keystroke, %1 page, 10,000 contacts and messages").arg(name),
+        BenchReport::line(QStringLiteral("search keystroke, %1 page, 10,000 contacts, 20,000 messages").arg(name),
                           BenchReport::median(keys), QStringLiteral("ms"), QStringLiteral("budget"), 50,
                           QStringLiteral("median of %1 keys").arg(keys.size()));
         BenchReport::line(QStringLiteral("slowest search keystroke, %1 page").arg(name), slowest, QStringLiteral("ms"),

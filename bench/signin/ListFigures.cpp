@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -55,6 +56,15 @@ double percentile(QList<double> values, int percent)
     std::sort(values.begin(), values.end());
     const int rank = (percent * values.size() + 99) / 100;
     return values.at(qBound(0, rank - 1, values.size() - 1));
+}
+
+// The processor time the calling thread has used, in milliseconds: a wait
+// for the provider's answer, or a busy machine, adds nothing to it.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 double elapsedMs(const QElapsedTimer &timer)
@@ -290,16 +300,20 @@ void ListFigures::measureTyping()
     search->setActive(true);
     m_typed = 0;
     m_keyMs.clear();
+    m_keyThreadMs.clear();
     // A key's time runs to the first frame drawn once its search has
-    // answered: the frame that shows its results.
+    // answered: the frame that shows its results. The manager says it is
+    // not searching also while a key starts, before its pages search: only
+    // a search under way can answer.
     connect(search, &SearchManager::searchingChanged, this, [this, search] {
-        if (m_frameTimer.isValid() && !search->isSearching())
-            m_keyAnswered = true;
+        if (m_frameTimer.isValid() && m_keyRunning && !search->isSearching())
+            keyAnswered();
     });
     connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this, search] {
         if (!m_frameTimer.isValid() || !m_keyAnswered)
             return;
         m_keyMs.append(elapsedMs(m_frameTimer));
+        m_keyThreadMs.append(threadMs() - m_keyThreadStart);
         m_frameTimer.invalidate();
         if (m_typed == 1) {
             // How many results the first key shows.
@@ -323,6 +337,8 @@ void ListFigures::nextTypingKey()
         printValue("typing-first-ms", m_keyMs.value(0));
         printValue("typing-max-ms",
                    m_keyMs.isEmpty() ? 0 : *std::max_element(m_keyMs.cbegin(), m_keyMs.cend()));
+        printValue("typing-max-thread-ms",
+                   m_keyThreadMs.isEmpty() ? 0 : *std::max_element(m_keyThreadMs.cbegin(), m_keyThreadMs.cend()));
         if (search) {
             search->setSearchText(QString());
             search->setActive(false);
@@ -332,14 +348,16 @@ void ListFigures::nextTypingKey()
     }
     const int key = m_typed++;
     m_keyAnswered = false;
+    m_keyRunning = false;
     m_frameTimer.start();
+    m_keyThreadStart = threadMs();
     search->setSearchText(QString::fromLatin1(typedTexts[key]));
     // Each key runs its search at once, as if typing rested on it.
     search->runSearch();
+    m_keyRunning = true;
     if (!search->isSearching())
-        m_keyAnswered = true;
-    // A key whose search does not answer, or whose answer changes nothing
-    // on screen, is counted as lost after a while.
+        keyAnswered();
+    // A key whose search does not answer is counted as lost after a while.
     QTimer::singleShot(typingGiveUpMs, this, [this, key] {
         if (m_typed == key + 1 && m_frameTimer.isValid()) {
             std::fprintf(stderr, "list figures: key %d showed no results within %d ms\n", key + 1,
@@ -350,6 +368,17 @@ void ListFigures::nextTypingKey()
             nextTypingKey();
         }
     });
+}
+
+void ListFigures::keyAnswered()
+{
+    if (m_keyAnswered)
+        return;
+    m_keyAnswered = true;
+    // The answer's last step may change nothing on screen (its rows came
+    // ahead of it and were drawn already): the window draws once more all
+    // the same, and that frame shows the results.
+    m_window->update();
 }
 
 void ListFigures::scrollLists()

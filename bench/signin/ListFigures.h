@@ -24,6 +24,9 @@
 //                         to the first frame drawn after its search answered
 //                         (the frame that shows its results): the slowest
 //                         key and the first (the most results);
+//   typing-max-thread-ms  the GUI thread's processor time of the slowest
+//                         key to that frame: the client's own work, without
+//                         the provider's search answer time it waits for;
 //   typing-results        how many results the first key shows;
 //   <list>-scroll-max-ms, <list>-scroll-p99-ms and <list>-scroll-median-ms:
 //   frame times while the contact, call history and chat history lists
@@ -70,6 +73,9 @@ private:
     void openContactsMenu(const char *figure, const std::function<void()> &next);
     void measureTyping();
     void nextTypingKey();
+    // The search of the key typed last has answered: the next frame shows
+    // its results.
+    void keyAnswered();
     void scrollLists();
     void scroll(const QString &name, int view, const std::function<void()> &next);
     void nextScrollStep();
@@ -82,9 +88,15 @@ private:
     qint64 m_stormMaxNs = 0;
     // Typing: the keys typed so far and the time of each to its frame.
     int m_typed = 0;
-    // The search of the key typed last has answered.
+    // The search of the key typed last runs (its pages were asked), and it
+    // has answered.
+    bool m_keyRunning = false;
     bool m_keyAnswered = false;
     QList<double> m_keyMs;
+    // The GUI thread's processor time of each key to its frame, and where
+    // the key's began.
+    QList<double> m_keyThreadMs;
+    double m_keyThreadStart = 0;
     // Scrolling: the list, the steps still to take and the frame times.
     QPointer<QQuickItem> m_list;
     QString m_scrollName;

@@ -32,10 +32,56 @@ void SearchResultsProxy::setSearchText(const QString &text)
     // pass over the rows and one announcement. That announcement is a
     // reset, not a layout change: the rows' number changes, and lists that
     // join this one with others only follow a number announced as such.
+    const QString digits = CorePhoneDigits::ofPhoneNumber(trimmed);
+    // A row found by the new text is found by the one before when the new
+    // text holds it, and its number's digits (if it reads as one) hold the
+    // digits of the one before.
+    const bool narrows = !m_searchText.isEmpty() && trimmed.contains(m_searchText, Qt::CaseInsensitive)
+                         && (digits.isEmpty() || (!m_searchDigits.isEmpty() && digits.contains(m_searchDigits)));
     beginResetModel();
+    ++m_textNumber;
+    if (!narrows)
+        m_narrowedSince = m_textNumber;
     m_searchText = trimmed;
-    m_searchDigits = CorePhoneDigits::ofPhoneNumber(trimmed);
+    m_searchDigits = digits;
     endResetModel();
+}
+
+void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    forgetTurnedDown();
+    // Connected ahead of the base class, which filters the changed rows
+    // again in its own handlers.
+    if (source) {
+        const auto forget = [this] { forgetTurnedDown(); };
+        m_sourceConnections = {
+            connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, forget),
+            connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget),
+            connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, forget),
+            connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, forget),
+            connect(source, &QAbstractItemModel::modelAboutToBeReset, this, forget),
+            connect(source, &QAbstractItemModel::rowsInserted, this, forget),
+            connect(source, &QAbstractItemModel::rowsRemoved, this, forget),
+            connect(source, &QAbstractItemModel::rowsMoved, this, forget),
+            connect(source, &QAbstractItemModel::layoutChanged, this, forget),
+            connect(source, &QAbstractItemModel::modelReset, this, forget),
+            connect(source, &QAbstractItemModel::dataChanged, this,
+                    [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                        const int last = qMin(bottomRight.row(), m_turnedDownBy.size() - 1);
+                        for (int row = qMax(0, topLeft.row()); row <= last; ++row)
+                            m_turnedDownBy[row] = -1;
+                    }),
+        };
+    }
+    QSortFilterProxyModel::setSourceModel(source);
+}
+
+void SearchResultsProxy::forgetTurnedDown()
+{
+    m_turnedDownBy.clear();
 }
 
 void SearchResultsProxy::setNumbersRole(int role)
@@ -44,6 +90,8 @@ void SearchResultsProxy::setNumbersRole(int role)
         return;
     beginResetModel();
     m_numbersRole = role;
+    // A row a number may now find was turned down without it.
+    m_narrowedSince = ++m_textNumber;
     endResetModel();
 }
 
@@ -61,9 +109,27 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
 {
     if (m_searchText.isEmpty())
         return false;
+    const bool topLevel = !sourceParent.isValid();
+    if (topLevel && sourceRow < m_turnedDownBy.size() && m_turnedDownBy.at(sourceRow) >= m_narrowedSince)
+        return false;
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
     if (m_idRole != 0 && !m_excludedIds.isEmpty() && m_excludedIds.contains(row.data(m_idRole).toString()))
         return false;
+    if (!topLevel)
+        return matchesText(row);
+    const bool matches = matchesText(row);
+    if (!matches) {
+        const int known = m_turnedDownBy.size();
+        if (known <= sourceRow)
+            m_turnedDownBy.insert(known, qMax(0, sourceModel()->rowCount() - known), -1);
+        if (sourceRow < m_turnedDownBy.size())
+            m_turnedDownBy[sourceRow] = m_textNumber;
+    }
+    return matches;
+}
+
+bool SearchResultsProxy::matchesText(const QModelIndex &row) const
+{
     if (row.data(Qt::DisplayRole).toString().contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_addressRole == 0)

@@ -8,10 +8,16 @@
 // "+1 555 0142" both find "+15550142"; so are the phone numbers a source
 // lists under its numbers role (a contact's work and mobile numbers). An
 // empty text finds nothing.
+//
+// Typing narrows a search: a text that holds the one before finds no row
+// the one before did not, so the rows the last texts of such a run turned
+// down are turned down again without reading them (until the row changes,
+// or rows come, go or move in the source).
 
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+#include <QVector>
 
 class SearchResultsProxy : public QSortFilterProxyModel
 {
@@ -36,10 +42,16 @@ public:
     // found: the people chosen already.
     void setExcludedIds(int idRole, const QStringList &ids);
 
+    void setSourceModel(QAbstractItemModel *source) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    // Whether a source row shows the text (its exclusion aside).
+    bool matchesText(const QModelIndex &row) const;
+    // Every row turned down so far may match again.
+    void forgetTurnedDown();
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
@@ -47,4 +59,12 @@ private:
     QSet<QString> m_excludedIds;
     // The digits of the searched text when it reads as a phone number.
     QString m_searchDigits;
+    // Each text gets the next number; m_narrowedSince is the number of the
+    // first text of the run of texts each holding the one before. A source
+    // row's entry is the number of the text that turned it down (-1: none
+    // or unknown): a row turned down by a text of the run stays down.
+    int m_textNumber = 0;
+    int m_narrowedSince = 0;
+    mutable QVector<int> m_turnedDownBy;
+    QVector<QMetaObject::Connection> m_sourceConnections;
 };

@@ -67,6 +67,8 @@ private slots:
     void historyFindsNumbers();
     void historyListsCallsAndVoiceMailsApart();
     void typedKeysChangeTheResultsAtOnce();
+    void narrowerTextFindsWhatChanged_data();
+    void narrowerTextFindsWhatChanged();
     void keepsTheTextThatRested();
     void pagesListInKindOrder();
     void pagesLeaveTheModelBeforeTheyGo();
@@ -450,6 +452,88 @@ void TestSearchManager::typedKeysChangeTheResultsAtOnce()
         QVERIFY2(inserted.count() + removed.count() + layout.count() + reset.count() - changesBefore <= 1,
                  qPrintable(key.first));
     }
+}
+
+namespace {
+
+enum SourceChange { NoChange, Rename, Insert, Remove };
+
+} // namespace
+
+// A text that holds the one before skips the rows that one turned down,
+// but never a row that changed, came or moved since, nor one only a phone
+// number's digits find.
+void TestSearchManager::narrowerTextFindsWhatChanged_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("changeRow");
+    QTest::addColumn<QString>("changeText");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("found");
+
+    const QStringList names{"Anna", "Bob", "Dana"};
+    const QStringList noAddresses{"", "", ""};
+    QTest::newRow("narrower") << names << noAddresses << "an" << int(NoChange) << 0 << "" << "ann"
+                              << QStringList{"Anna"};
+    QTest::newRow("wider") << names << noAddresses << "ann" << int(NoChange) << 0 << "" << "an"
+                           << QStringList{"Anna", "Dana"};
+    QTest::newRow("renamed row") << names << noAddresses << "an" << int(Rename) << 1 << "Danielle" << "dan"
+                                 << QStringList{"Danielle", "Dana"};
+    QTest::newRow("inserted row") << names << noAddresses << "an" << int(Insert) << 1 << "Hannah" << "ann"
+                                  << QStringList{"Anna", "Hannah"};
+    QTest::newRow("removed row") << names << noAddresses << "an" << int(Remove) << 0 << "" << "dan"
+                                 << QStringList{"Dana"};
+    QTest::newRow("digits") << QStringList{"Desk", "Bob"} << QStringList{"15550142", ""} << "+" << int(NoChange)
+                            << 0 << "" << "+5" << QStringList{"Desk"};
+}
+
+void TestSearchManager::narrowerTextFindsWhatChanged()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, first);
+    QFETCH(int, change);
+    QFETCH(int, changeRow);
+    QFETCH(QString, changeText);
+    QFETCH(QString, second);
+    QFETCH(QStringList, found);
+
+    constexpr int addressRole = Qt::UserRole + 1;
+    QStandardItemModel source;
+    const auto itemOf = [](const QString &name, const QString &address) {
+        auto *item = new QStandardItem(name);
+        item->setData(address, addressRole);
+        return item;
+    };
+    for (int row = 0; row < names.size(); ++row)
+        source.appendRow(itemOf(names.at(row), addresses.at(row)));
+    SearchResultsProxy results(&source, addressRole);
+    QAbstractItemModelTester tester(&results, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    results.setSearchText(first);
+    // The first text turns some rows down.
+    QVERIFY(results.rowCount() < names.size());
+    switch (change) {
+    case Rename:
+        source.item(changeRow)->setText(changeText);
+        break;
+    case Insert:
+        source.insertRow(changeRow, itemOf(changeText, QString()));
+        break;
+    case Remove:
+        source.removeRow(changeRow);
+        break;
+    default:
+        break;
+    }
+    results.setSearchText(second);
+    QStringList shown;
+    for (int row = 0; row < results.rowCount(); ++row)
+        shown.append(results.index(row, 0).data().toString());
+    QCOMPARE(shown, found);
 }
 
 void TestSearchManager::keepsTheTextThatRested()
