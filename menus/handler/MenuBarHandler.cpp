@@ -399,7 +399,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
             if (m_buildingProvidedSet)
                 model->insertItem(createItemForNode(node, model), -1);
             else
-                addWaitingEntry(model, node, "the core action binding of the selection");
+                addHeldBackEntry(model, node, "no set provider binds it to the core's actions");
             break;
         case Kind::TextItem:
             addSessionActionEntry(model, node.id);
@@ -409,7 +409,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitionNode
                 model->insertItem(createItemForNode(node, model), -1);
                 break;
             }
-            MenuBarItem *item = addWaitingEntry(model, node, "the header of its list");
+            MenuBarItem *item = addHeldBackEntry(model, node, "its list's provider shows it");
             // A header without its list would be an empty row.
             item->stateBinder()->setSecondKindVote(false, this);
             break;
@@ -539,15 +539,15 @@ void MenuBarHandler::addCallModeMenu(MenuModel *model)
     registerItem(MenuBarMenuId::ECallMode, item);
 }
 
-MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinitionNode &node,
-                                             const char *waitsFor)
+MenuBarItem *MenuBarHandler::addHeldBackEntry(MenuModel *model, const MenuDefinitionNode &node,
+                                              const char *reason)
 {
     MenuBarItem *item = createItemForNode(node, model);
     item->stateBinder()->setFirstKindVote(false, this);
-    // No key is shown for an entry that nothing answers yet.
+    // No key is shown for an entry that nothing answers.
     item->setKeySequence(QKeySequence());
     model->insertItem(item, -1);
-    LOG(2) << "Menu entry" << node.id << "of kind" << int(node.kind) << "stays disabled: it waits for" << waitsFor;
+    LOG(2) << "Menu entry" << node.id << "of kind" << int(node.kind) << "is held back:" << reason;
     return item;
 }
 

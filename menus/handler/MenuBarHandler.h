@@ -285,8 +285,10 @@ private:
     // The window's session action of the id (its invokable callAction(int)),
     // or null.
     QAction *sessionAction(int id) const;
-    // An entry whose receiver is not built yet: shown, disabled, logged once.
-    MenuBarItem *addWaitingEntry(MenuModel *model, const MenuDefinitionNode &node, const char *waitsFor);
+    // An entry that nothing here answers (a core action outside a set with
+    // a provider) or that another object brings to life (a list's header,
+    // which its provider takes over): disabled, logged once with the reason.
+    MenuBarItem *addHeldBackEntry(MenuModel *model, const MenuDefinitionNode &node, const char *reason);
     // The command groups of a session's or the main window's menu bar, each
     // in a file of its own. Each answers true when the id is one of its
     // group's (wired, or left disabled with its reason logged) and false for
