@@ -255,6 +255,17 @@ QString MenuBarHandler::actionText(int actionId) const
     }
     if (actionId == MenuBarActionId::EToggleCoreCallFeature && m_dualState)
         return QCoreApplication::translate("MenuDefinitions", "Stop Call &Feature");
+    if (actionId == MenuBarActionId::EDismissParticipant || actionId == MenuBarActionId::EDismissAllParticipants) {
+        // Said as the participant menu says it: what the dismissed leave.
+        QString text;
+        QObject *actions = participantActions();
+        if (actions && coreSession()
+            && !QMetaObject::invokeMethod(actions, "commandText", Qt::DirectConnection, Q_RETURN_ARG(QString, text),
+                                          Q_ARG(QObject *, coreSession()), Q_ARG(int, actionId)))
+            LOG(4) << "The participant actions give no text for command" << actionId;
+        if (!text.isEmpty())
+            return text;
+    }
     return MenuDefinitions::textFor(actionId);
 }
 

@@ -201,13 +201,20 @@ bool MenuBarHandler::wireParticipantCommand(MenuBarItem *item, int id)
     const QPointer<CommsSessionParticipant> guardedParticipant(participant);
     const bool rowCommand = participant != nullptr;
     const QPointer<MenuBarItem> guardedItem(item);
-    const auto update = [binder, watcher, guardedActions, guardedParticipant, guardedItem, rowCommand, id] {
+    const QPointer<MenuBarHandler> handler(this);
+    const bool namesWhatIsLeft = id == EDismissParticipant || id == EDismissAllParticipants;
+    const auto update = [binder, watcher, guardedActions, guardedParticipant, guardedItem, handler, rowCommand,
+                         namesWhatIsLeft, id] {
         CommunicationSession *current = watcher->session();
         const bool present = guardedActions && current && (!rowCommand || guardedParticipant);
         if (!present) {
             binder->setFirstKindVote(false, watcher);
             return;
         }
+        // Dismiss says what the dismissed leave, which the conference's
+        // kind decides.
+        if (namesWhatIsLeft && handler && guardedItem)
+            handler->setItemText(guardedItem);
         const bool now = offered(guardedActions, current, guardedParticipant.data(), id);
         if (!rowCommand) {
             binder->setFirstKindVote(now, watcher);

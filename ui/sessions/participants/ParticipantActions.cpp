@@ -990,6 +990,16 @@ bool ParticipantActions::offersCommand(QObject *session, QObject *participant, i
     }
 }
 
+QString ParticipantActions::commandText(QObject *session, int commandId) const
+{
+    auto *coreSession = qobject_cast<CommunicationSession *>(session);
+    if (!coreSession || !m_participantSource)
+        return QString();
+    if (commandId != MenuBarActionId::EDismissParticipant && commandId != MenuBarActionId::EDismissAllParticipants)
+        return QString();
+    return dismissText(coreSession, commandId == MenuBarActionId::EDismissAllParticipants, nullptr);
+}
+
 void ParticipantActions::tagParticipantEntry(QObject *entry, QObject *session, QObject *participant) const
 {
     if (!entry)

@@ -90,6 +90,11 @@ public:
     // of that participant's menu (mute, unmute, dismiss, make presenter,
     // revoke presenter). Any other command: false.
     Q_INVOKABLE bool offersCommand(QObject *session, QObject *participant, int commandId) const;
+    // The text a menu-bar command takes in this session, where it says more
+    // than its fixed text: Dismiss and Dismiss All name what the dismissed
+    // leave, as the participant menu's entries do. Empty for every other
+    // command, and where the session offers no such entry.
+    Q_INVOKABLE QString commandText(QObject *session, int commandId) const;
     // Gives a menu-bar entry of a participant's row what its slot reads, as
     // the participant menu's entries carry it: the participant's id, the
     // conference and the group chat the dismissed leave too.

@@ -106,6 +106,8 @@ private slots:
     void participantWhoLeavesGreysOutTheRow();
     void aBurstOfChangesIsToldOnce();
     void rowTextsFollowTheLanguage();
+    void dismissSaysWhatTheDismissedLeave_data();
+    void dismissSaysWhatTheDismissedLeave();
     void contactCardCommandsFollowTheCard_data();
     void contactCardCommandsFollowTheCard();
     void contactCardCommandsReachTheCard_data();
@@ -519,6 +521,39 @@ void TestSessionMenuCommands::rowTextsFollowTheLanguage()
     QTRY_COMPARE(mute->text(), QStringLiteral("\u00ab%1\u00bb").arg(text));
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     QTRY_COMPARE(mute->text(), text);
+}
+
+void TestSessionMenuCommands::dismissSaysWhatTheDismissedLeave_data()
+{
+    QTest::addColumn<bool>("room");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("all");
+
+    QTest::newRow("conference") << false << QStringLiteral("Dismiss") << QStringLiteral("Dismiss All Participants");
+    QTest::newRow("own room") << true << QStringLiteral("Remove from Meeting")
+                              << QStringLiteral("Remove All from Meeting");
+}
+
+void TestSessionMenuCommands::dismissSaysWhatTheDismissedLeave()
+{
+    QFETCH(bool, room);
+    QFETCH(QString, one);
+    QFETCH(QString, all);
+
+    CommunicationSession *session = startConference();
+    QVERIFY(session);
+    session->setOwnRoom(room);
+    CommsSessionUiData *uiData = makeUiData(session);
+    MenuBarItem *dismiss = entryOf(rowMenu(uiData), A::EDismissParticipant);
+    MenuBarItem *dismissAll = command(uiData, A::EDismissAllParticipants);
+    QVERIFY(dismiss && dismissAll);
+    // The entries say it as the participant menu does, also once the
+    // conference changes.
+    QTRY_COMPARE(dismiss->text(), one);
+    QTRY_COMPARE(dismissAll->text(), all);
+    rowParticipant(session)->setMuted(true);
+    QTRY_COMPARE(dismiss->text(), one);
+    QCOMPARE(dismissAll->text(), all);
 }
 
 void TestSessionMenuCommands::contactCardCommandsFollowTheCard_data()
