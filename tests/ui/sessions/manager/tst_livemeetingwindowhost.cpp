@@ -807,6 +807,18 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     emit hide->triggered();
     QVERIFY(!uiData->previewing());
     QVERIFY(show->isVisible() && !hide->isVisible());
+    // The full-screen entries act on the window and show by its state.
+    auto *enter = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EEnterFullScreen));
+    auto *exit = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EExitFullScreen));
+    QVERIFY(enter && exit);
+    QVERIFY(enter->isEnabled() && exit->isEnabled());
+    QVERIFY(enter->isVisible() && !exit->isVisible());
+    emit enter->triggered();
+    QTRY_VERIFY(window->isFullscreen());
+    QTRY_VERIFY(!enter->isVisible() && exit->isVisible());
+    emit exit->triggered();
+    QTRY_VERIFY(!window->isFullscreen());
+    QTRY_VERIFY(enter->isVisible() && !exit->isVisible());
     // The guest is in the meeting's audio call: ending asks first, as the
     // page's Leave meeting does.
     QVERIFY(!uiData->endQuestion());
@@ -814,6 +826,20 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     QTRY_VERIFY(uiData->endQuestion());
     uiData->endQuestion()->closeBox();
     QTRY_VERIFY(!uiData->endQuestion());
+
+    // Toggle Audio Call places the meeting's call while there is none, and
+    // ends it while it runs.
+    auto *audio = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EToggleAudioCall));
+    QVERIFY(audio);
+    CommunicationSession *session = uiData->session();
+    QVERIFY(session && !session->call());
+    QVERIFY(audio->isEnabled());
+    emit audio->triggered();
+    QTRY_VERIFY(session->call() && session->call()->state() != Call::Ended);
+    QVERIFY(audio->isEnabled());
+    emit audio->triggered();
+    QTRY_VERIFY(!session->call() || session->call()->state() == Call::Ended);
+    QTRY_VERIFY(audio->isEnabled());
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
