@@ -34,6 +34,7 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "menus/model/ActionRegistry.h"
 #include "commscore/session/calls/Call.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -304,6 +305,7 @@ void tst_LiveMeetingWindowHost::sessionGoingClosesWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QPointer<CommsSessionUiData> uiData = host->sessionUiData();
 
+    MemoryLogAppender log;
     switch (how) {
     case 0:
         QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
@@ -324,6 +326,11 @@ void tst_LiveMeetingWindowHost::sessionGoingClosesWindow()
     QVERIFY(uiData);
     QCOMPARE(host->sessionUiData(), uiData.data());
     QVERIFY(!uiData->uiShown());
+
+    // However the session went, closing is no fault: an account that is
+    // gone has nobody to tell.
+    for (const LogEntry &entry : log.entries())
+        QVERIFY2(entry.level < 4, qPrintable(entry.message));
 
     // A second close finds nothing to close.
     host->closeSessionWindow();
