@@ -840,13 +840,16 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     QVERIFY(audio);
     CommunicationSession *session = uiData->session();
     QVERIFY(session && !session->call());
-    QVERIFY(audio->isEnabled());
+    QVERIFY(audio->isVisible() && audio->isEnabled());
     emit audio->triggered();
     QTRY_VERIFY(session->call() && session->call()->state() != Call::Ended);
     QVERIFY(audio->isEnabled());
     emit audio->triggered();
     QTRY_VERIFY(!session->call() || session->call()->state() == Call::Ended);
     QTRY_VERIFY(audio->isEnabled());
+    // The meeting goes on without its audio, in its window.
+    QVERIFY(session->state() != CommunicationSession::Ended);
+    QCOMPARE(host->window(), window);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
