@@ -4439,6 +4439,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <source>&amp;Layout</source>
         <translation>&amp;Diseño</translation>
     </message>
+    <message>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+1" />
+        <source>&amp;Audio Call</source>
+        <translation>Llamada de &amp;audio</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxDialog</name>

@@ -71,6 +71,10 @@ AlternateApplication::AlternateApplication(int &argc, char **argv)
 
 AlternateApplication::~AlternateApplication()
 {
+    // The meeting window goes while the event loop's machinery still exists:
+    // later, with the core's objects, its window would be hidden and deleted
+    // without it.
+    delete m_meetingWindowHost.data();
     delete m_meetingSettingsWindow.data();
     delete m_meetingLoginWindow.data();
     delete m_switchQuestionBox.data();

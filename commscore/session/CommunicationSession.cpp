@@ -729,8 +729,8 @@ void CommunicationSession::endCall()
     if (!call || call->isFinished())
         return;
     call->setState(Call::Ended);
-    // A chat of the session goes on without the call.
-    if (m_chatActive) {
+    // A chat of the session, or a live meeting, goes on without the call.
+    if (m_chatActive || isLiveMeeting()) {
         setCall(nullptr);
         call->deleteLater();
         setState(Idle);

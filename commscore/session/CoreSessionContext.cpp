@@ -49,6 +49,7 @@ CoreSessionContext::CoreSessionContext(CommunicationSession *session)
     for (auto change : {&CommunicationSession::contactChanged, &CommunicationSession::callStateChanged})
         connect(session, change, this, &CoreSessionContext::updateAvailability);
     connect(session, &CommunicationSession::stateChanged, this, &CoreSessionContext::updateAvailability);
+    connect(session, &CommunicationSession::liveMeetingChanged, this, &CoreSessionContext::updateAvailability);
 }
 
 CoreSessionContext::~CoreSessionContext() = default;
@@ -91,8 +92,9 @@ void CoreSessionContext::makeCallCommands()
 void CoreSessionContext::updateAvailability()
 {
     CommunicationSession *session = m_session.data();
+    // A live meeting is called through its conference, named or not.
     const bool party = session && session->state() != CommunicationSession::Ended
-        && (session->contact() || !session->remoteParty().isEmpty());
+        && (session->contact() || !session->remoteParty().isEmpty() || session->isLiveMeeting());
     const bool live = session && hasLiveCall(session);
     for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
         if (!it.value())

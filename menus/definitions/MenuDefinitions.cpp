@@ -507,6 +507,8 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "Sign &Out");
     case A::EOpenRoom:
         return QCoreApplication::translate("MenuDefinitions", "Open &Room");
+    case A::EToggleAudioCall:
+        return QCoreApplication::translate("MenuDefinitions", "&Audio Call");
     case A::EToggleCallControl:
         return QCoreApplication::translate("MenuDefinitions", "Call &Controls");
     case A::EStepUp:

@@ -140,6 +140,9 @@ void MenuBarHandler::wireCommand(MenuBarItem *item, int id)
     case EShowVideoPreview:
     case EHideVideoPreview:
     case EEndMeeting:
+    case EEnterFullScreen:
+    case EExitFullScreen:
+    case EToggleAudioCall:
         // The meeting window's page answers these itself.
         if (m_windowType != MenuBarWindowType::EGlobalCommunicationsWindow)
             leaveWithoutReceiver(item, id);

@@ -1,12 +1,15 @@
 #include "ui/sessions/manager/CommunicationsWindow.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
 #include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/calls/Call.h"
 #include "commscore/session/calls/CoreCallView.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionCommand.h"
+#include "commscore/session/CoreSessionContext.h"
 #include "commscore/session/meetings/LiveMeetingSession.h"
 #include "commscore/session/ShareBase.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -40,6 +43,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QRect>
+
+#include <memory>
 
 namespace {
 
@@ -187,9 +192,73 @@ void CommunicationsWindow::wireMeetingMenu()
         followPreview(m_sessionUiData->previewing());
         CHECKED_CONNECT(m_sessionUiData.data(), &CommsSessionUiData::previewingChanged, this, followPreview);
     }
+    // Full screen: each entry shows by the window's state, and the window
+    // changes its state itself (a request does not take effect at once).
+    const QPointer<MenuBarItem> enter = entry(MenuBarActionId::EEnterFullScreen);
+    const QPointer<MenuBarItem> exit = entry(MenuBarActionId::EExitFullScreen);
+    if (enter)
+        CHECKED_CONNECT(enter.data(), &MenuBarItem::triggered, this, [this] { setFullscreen(true); });
+    if (exit)
+        CHECKED_CONNECT(exit.data(), &MenuBarItem::triggered, this, [this] { setFullscreen(false); });
+    const auto followFullScreen = [this, enter, exit](bool fullScreen) {
+        if (enter)
+            enter->stateBinder()->setSecondKindVote(!fullScreen, this);
+        if (exit)
+            exit->stateBinder()->setSecondKindVote(fullScreen, this);
+    };
+    followFullScreen(isFullscreen());
+    CHECKED_CONNECT(this, &QmlWindow::isFullscreenChanged, this, followFullScreen);
+    wireAudioCallToggle(entry(MenuBarActionId::EToggleAudioCall));
     // Ending the meeting leaves it as the page's own control does.
     if (MenuBarItem *end = entry(MenuBarActionId::EEndMeeting))
         CHECKED_CONNECT(end, &MenuBarItem::triggered, this, [this] { leave(); });
+}
+
+void CommunicationsWindow::wireAudioCallToggle(MenuBarItem *toggle)
+{
+    CommunicationSession *session = m_sessionUiData ? m_sessionUiData->session() : nullptr;
+    CoreSessionContext *context = CoreSessionContext::of(session);
+    if (!toggle || !context)
+        return;
+    // The meeting's audio call: ended while it runs, else placed through the
+    // session's call command. The entry is enabled while either can be done.
+    const QPointer<CommunicationSession> guarded(session);
+    const QPointer<CoreSessionContext> guardedContext(context);
+    const auto liveCall = [guarded]() -> Call * {
+        Call *call = guarded ? guarded->call() : nullptr;
+        return call && call->state() != Call::Ended ? call : nullptr;
+    };
+    const auto callCommand = [guardedContext]() -> CoreSessionCommand * {
+        return guardedContext ? guardedContext->command(CoreAction::Call) : nullptr;
+    };
+    const QPointer<MenuBarItem> item(toggle);
+    const auto update = [this, item, liveCall, callCommand] {
+        CoreSessionCommand *command = callCommand();
+        if (item)
+            item->stateBinder()->setFirstKindVote(liveCall() || (command && command->isAvailable()), this);
+    };
+    update();
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, update);
+    CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this, update);
+    // The call commands are made anew for each call.
+    const auto watched = std::make_shared<QMetaObject::Connection>();
+    const auto followCommands = [this, callCommand, update, watched] {
+        disconnect(*watched);
+        if (CoreSessionCommand *command = callCommand())
+            *watched = connect(command, &CoreSessionCommand::availabilityChanged, this, update);
+        update();
+    };
+    followCommands();
+    CHECKED_CONNECT(context, &CoreSessionContext::commandsChanged, this, followCommands);
+    CHECKED_CONNECT(toggle, &MenuBarItem::triggered, this, [liveCall, callCommand] {
+        if (Call *call = liveCall()) {
+            call->hangUp();
+            return;
+        }
+        CoreSessionCommand *command = callCommand();
+        if (command && command->isAvailable())
+            command->run();
+    });
 }
 
 CommunicationsWindow::~CommunicationsWindow()

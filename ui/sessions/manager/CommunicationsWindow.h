@@ -31,6 +31,7 @@ class CommunicationSession;
 class ConfigValueEntry;
 class CoreAccount;
 class CoreSessionControl;
+class MenuBarItem;
 class ShareBase;
 class CreationUiData;
 class TabbedCommunicationsModel;
@@ -195,6 +196,7 @@ private:
     // The meeting menu's entries the window answers: the video preview and
     // ending the meeting.
     void wireMeetingMenu();
+    void wireAudioCallToggle(MenuBarItem *toggle);
     void registerShortcuts();
     // Raises the window when the session's current share asks for it.
     void followShare(ShareBase *share);

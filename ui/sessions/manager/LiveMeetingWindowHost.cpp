@@ -204,9 +204,10 @@ void LiveMeetingWindowHost::closeSessionWindow()
         window->deleteLater();
         LOG(2) << "Meeting window closed";
     }
-    // The account hears of it once the closing code has run.
-    if (!m_primaryObject
-        || !QMetaObject::invokeMethod(m_primaryObject.data(), "setMeetingWindowShown", Qt::QueuedConnection,
+    // The account hears of it once the closing code has run. An account
+    // that is gone (its sessions go with it) has nobody left to tell.
+    if (m_primaryObject
+        && !QMetaObject::invokeMethod(m_primaryObject.data(), "setMeetingWindowShown", Qt::QueuedConnection,
                                       Q_ARG(bool, false)))
         LOG(4) << "The account does not hear that the meeting window went";
     if (m_errorInfoModel) {

@@ -34,6 +34,7 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "menus/model/ActionRegistry.h"
 #include "commscore/session/calls/Call.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -304,6 +305,7 @@ void tst_LiveMeetingWindowHost::sessionGoingClosesWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QPointer<CommsSessionUiData> uiData = host->sessionUiData();
 
+    MemoryLogAppender log;
     switch (how) {
     case 0:
         QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
@@ -324,6 +326,11 @@ void tst_LiveMeetingWindowHost::sessionGoingClosesWindow()
     QVERIFY(uiData);
     QCOMPARE(host->sessionUiData(), uiData.data());
     QVERIFY(!uiData->uiShown());
+
+    // However the session went, closing is no fault: an account that is
+    // gone has nobody to tell.
+    for (const LogEntry &entry : log.entries())
+        QVERIFY2(entry.level < 4, qPrintable(entry.message));
 
     // A second close finds nothing to close.
     host->closeSessionWindow();
@@ -807,6 +814,18 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     emit hide->triggered();
     QVERIFY(!uiData->previewing());
     QVERIFY(show->isVisible() && !hide->isVisible());
+    // The full-screen entries act on the window and show by its state.
+    auto *enter = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EEnterFullScreen));
+    auto *exit = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EExitFullScreen));
+    QVERIFY(enter && exit);
+    QVERIFY(enter->isEnabled() && exit->isEnabled());
+    QVERIFY(enter->isVisible() && !exit->isVisible());
+    emit enter->triggered();
+    QTRY_VERIFY(window->isFullscreen());
+    QTRY_VERIFY(!enter->isVisible() && exit->isVisible());
+    emit exit->triggered();
+    QTRY_VERIFY(!window->isFullscreen());
+    QTRY_VERIFY(enter->isVisible() && !exit->isVisible());
     // The guest is in the meeting's audio call: ending asks first, as the
     // page's Leave meeting does.
     QVERIFY(!uiData->endQuestion());
@@ -814,6 +833,23 @@ void tst_LiveMeetingWindowHost::meetingWindowHasTheMeetingMenus()
     QTRY_VERIFY(uiData->endQuestion());
     uiData->endQuestion()->closeBox();
     QTRY_VERIFY(!uiData->endQuestion());
+
+    // Toggle Audio Call places the meeting's call while there is none, and
+    // ends it while it runs.
+    auto *audio = qobject_cast<MenuBarItem *>(menus->getMenuItem(MenuBarActionId::EToggleAudioCall));
+    QVERIFY(audio);
+    CommunicationSession *session = uiData->session();
+    QVERIFY(session && !session->call());
+    QVERIFY(audio->isVisible() && audio->isEnabled());
+    emit audio->triggered();
+    QTRY_VERIFY(session->call() && session->call()->state() != Call::Ended);
+    QVERIFY(audio->isEnabled());
+    emit audio->triggered();
+    QTRY_VERIFY(!session->call() || session->call()->state() == Call::Ended);
+    QTRY_VERIFY(audio->isEnabled());
+    // The meeting goes on without its audio, in its window.
+    QVERIFY(session->state() != CommunicationSession::Ended);
+    QCOMPARE(host->window(), window);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
