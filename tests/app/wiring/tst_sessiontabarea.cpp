@@ -234,6 +234,10 @@ private:
     QList<CommsSessionUiData *> tabOrder() const;
     // Calls from the front: the last in the list is the first tab.
     QList<CommsSessionUiData *> startCalls(int count, int firstNumber);
+    // Types into the creation page's field of that name and presses Start:
+    // the session's tab takes the creation tab's place. Null when it does
+    // not.
+    CommsSessionUiData *typeAndStart(const QString &field, const QString &text);
 
     SignedOutClient<> m_client{QStringLiteral("tabarea@lumeris.test"), QStringLiteral("Tab Area")};
     MainWindowController *m_mainWindow = nullptr;
@@ -315,6 +319,27 @@ MenuBarItem *tst_SessionTabArea::menuItem(int id) const
 QQuickItem *tst_SessionTabArea::page() const
 {
     return m_mainWindow->rootObject();
+}
+
+CommsSessionUiData *tst_SessionTabArea::typeAndStart(const QString &field, const QString &text)
+{
+    QQuickItem *input = visibleItems(page(), field).value(0);
+    if (!input)
+        return nullptr;
+    input->forceActiveFocus();
+    for (const QChar c : text)
+        QTest::keyClick(m_mainWindow, c.toLatin1());
+    QQuickItem *start = visibleItems(page(), QStringLiteral("creationStart")).value(0);
+    if (!start || !QTest::qWaitFor([start] { return start->isEnabled(); }))
+        return nullptr;
+    const int before = tabs()->count();
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(start, 0.5, 0.5));
+    // One tab in place of another: the creation tab goes as the session's comes.
+    if (!QTest::qWaitFor([this, before] {
+            return tabs()->count() == before && qobject_cast<CommsSessionUiData *>(tabs()->tabAt(0));
+        }))
+        return nullptr;
+    return qobject_cast<CommsSessionUiData *>(tabs()->tabAt(0));
 }
 
 QList<QQuickItem *> tst_SessionTabArea::shownTabs() const
@@ -1147,18 +1172,10 @@ void tst_SessionTabArea::newChatStartsAGroupChatFromItsPage()
     QTRY_VERIFY(visibleItems(page(), QStringLiteral("creationInvalidNames")).isEmpty());
     QCOMPARE(creation->target()->rowCount(), 2);
 
-    QQuickItem *message = visibleItems(page(), QStringLiteral("creationMessageField")).first();
-    message->forceActiveFocus();
-    for (const QChar c : QStringLiteral("Hi both"))
-        QTest::keyClick(m_mainWindow, c.toLatin1());
-    QQuickItem *start = visibleItems(page(), QStringLiteral("creationStart")).first();
-    QTRY_VERIFY(start->isEnabled());
-    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(start, 0.5, 0.5));
-
     // The chat's tab takes the creation tab's place, with the message sent.
+    CommsSessionUiData *chatUi = typeAndStart(QStringLiteral("creationMessageField"), QStringLiteral("Hi both"));
     QTRY_VERIFY(creation.isNull());
-    QTRY_COMPARE(tabs()->count(), 1);
-    auto *chatUi = qobject_cast<CommsSessionUiData *>(tabs()->tabAt(0));
+    QCOMPARE(tabs()->count(), 1);
     QVERIFY(chatUi && chatUi->session() && chatUi->session()->chat());
     CoreChatMessageModel *messages = chatUi->session()->chat()->chatModel();
     QCOMPARE(messages->index(messages->rowCount() - 1, 0).data(CoreChatMessageModel::MessageTextRole).toString(),
@@ -1206,18 +1223,10 @@ void tst_SessionTabArea::contactsDroppedOnNewStartASpace()
     QTRY_COMPARE(creation->singleClickMode(), before);
 
     QTRY_COMPARE(visibleItems(page(), QStringLiteral("creationSpaceName")).size(), 1);
-    QQuickItem *name = visibleItems(page(), QStringLiteral("creationSpaceName")).first();
-    name->forceActiveFocus();
-    for (const QChar c : QStringLiteral("Plans"))
-        QTest::keyClick(m_mainWindow, c.toLatin1());
-    QQuickItem *start = visibleItems(page(), QStringLiteral("creationStart")).first();
-    QTRY_VERIFY(start->isEnabled());
-    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(start, 0.5, 0.5));
-
     // The space's tab takes the creation tab's place.
+    CommsSessionUiData *spaceUi = typeAndStart(QStringLiteral("creationSpaceName"), QStringLiteral("Plans"));
     QTRY_VERIFY(creation.isNull());
-    QTRY_COMPARE(tabs()->count(), 1);
-    auto *spaceUi = qobject_cast<CommsSessionUiData *>(tabs()->tabAt(0));
+    QCOMPARE(tabs()->count(), 1);
     QVERIFY(spaceUi && spaceUi->session() && spaceUi->session()->chat());
     QVERIFY(spaceUi->session()->chat()->isSpace());
     QCOMPARE(spaceUi->session()->chat()->firstName(), QStringLiteral("Plans"));
