@@ -87,6 +87,14 @@ void SessionListProvider::addSession(QObject *data)
         LOG(3) << "Session UI data" << static_cast<void *>(data) << "has its entry already";
         return;
     }
+    // Asking for the menus would build them: UI data that builds them
+    // later joins the list when it has (the entry shows its Session menu).
+    const QVariant built = data->property("hasMenuBar");
+    if (built.isValid() && !built.toBool()) {
+        if (!connect(data, SIGNAL(menuBarBuilt()), this, SLOT(onSessionMenusBuilt()), Qt::UniqueConnection))
+            LOG(4) << "Session UI data" << static_cast<void *>(data) << "never tells when its menus are built";
+        return;
+    }
     LOG(2) << "Session UI data" << static_cast<void *>(data) << "joins the session list";
     if (!CHECKED_CONNECT(data, &QObject::destroyed, this, &SessionListProvider::onSessionDataDestroyed))
         LOG(4) << "A session list entry would outlive its session";
@@ -105,6 +113,15 @@ void SessionListProvider::addSession(QObject *data)
     }
     item->setMenuModel(sessionMenu->menuModel());
     m_targetModel->insertItem(item, -1);
+}
+
+void SessionListProvider::onSessionMenusBuilt()
+{
+    QObject *data = sender();
+    if (!data)
+        return;
+    disconnect(data, SIGNAL(menuBarBuilt()), this, SLOT(onSessionMenusBuilt()));
+    addSession(data);
 }
 
 void SessionListProvider::onSessionAdded(CommunicationSession *session)

@@ -44,6 +44,8 @@ public slots:
     void onSessionAdded(CommunicationSession *session);
     void onSessionEnded(CommunicationSession *session);
     void onSessionDataDestroyed(QObject *data);
+    // The sending session UI data built its menus: its entry comes now.
+    void onSessionMenusBuilt();
 
 protected:
     bool event(QEvent *event) override;

@@ -44,8 +44,12 @@ public:
     SessionUiData(const QString &title, QObject *session, bool withMenus)
         : m_title(title), m_session(session)
     {
-        if (!withMenus)
-            return;
+        if (withMenus)
+            buildMenus();
+    }
+
+    void buildMenus()
+    {
         m_handler = MenuBarHandler::MenuBarHandlerForSession(
             MenuDefinitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet), nullptr,
             nullptr, nullptr, this);
@@ -75,6 +79,28 @@ private:
     MenuBarHandler *m_handler = nullptr;
 };
 
+// UI data that builds its menus when told to, and says so.
+class LaterSessionUiData : public SessionUiData
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasMenuBar READ hasMenuBar NOTIFY menuBarBuilt)
+
+public:
+    explicit LaterSessionUiData(const QString &title)
+        : SessionUiData(title, nullptr, false)
+    {
+    }
+    bool hasMenuBar() const { return menuBarHandler() != nullptr; }
+    void build()
+    {
+        buildMenus();
+        emit menuBarBuilt();
+    }
+
+signals:
+    void menuBarBuilt();
+};
+
 // The window manager: lists the UI data and announces new ones.
 class SessionUiDataDirectory : public SessionUiDirectory
 {
@@ -101,14 +127,20 @@ public:
     // New UI data, announced.
     SessionUiData *add(const QString &title, QObject *session = nullptr, bool withMenus = true)
     {
-        auto *data = new SessionUiData(title, session, withMenus);
+        return announce(new SessionUiData(title, session, withMenus));
+    }
+    LaterSessionUiData *addLater(const QString &title) { return announce(new LaterSessionUiData(title)); }
+
+private:
+    template<typename Data>
+    Data *announce(Data *data)
+    {
         data->setParent(this);
         m_data << data;
         emit sessionUiDataAdded(data);
         return data;
     }
 
-private:
     QList<QPointer<SessionUiData>> m_data;
 };
 
@@ -134,6 +166,7 @@ private slots:
     void titlesArePlainShortTexts_data();
     void titlesArePlainShortTexts();
     void entriesFollowTheUiData();
+    void entriesWaitForMenusBuiltLater();
 
 private:
     void makeProvider();
@@ -276,6 +309,23 @@ void TestSessionListProvider::entriesFollowTheUiData()
     QTRY_VERIFY(!firstMenu);
     third->setTitle(QStringLiteral("Third, renamed"));
     QCOMPARE(rows(), QStringList{"Third, renamed"});
+}
+
+void TestSessionListProvider::entriesWaitForMenusBuiltLater()
+{
+    makeProvider();
+    LaterSessionUiData *gone = m_directory->addLater(QStringLiteral("Gone"));
+    LaterSessionUiData *later = m_directory->addLater(QStringLiteral("Later"));
+    // Listing them asks for no menus.
+    QVERIFY(!later->hasMenuBar());
+    QVERIFY(rows().isEmpty());
+    delete gone;
+    later->build();
+    QCOMPARE(rows(), QStringList{"Later"});
+    QCOMPARE(m_model->itemAt(0)->menuModel(), later->sessionMenu());
+    // Told again, listed once.
+    emit m_directory->sessionUiDataAdded(later);
+    QCOMPARE(rows(), QStringList{"Later"});
 }
 
 class TestOtherSessionListProvider : public QObject

@@ -78,6 +78,7 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
     , m_sessionUiHelper(sessionUiHelper)
     , m_tabbedCommunicationsModel(tabbedCommunicationsModel)
     , m_isCreationWindow(!sessionUiData && creationData)
+    , m_hadSession(sessionUiData != nullptr)
 {
     const CoreConfiguration *configuration = coreContext ? coreContext->configuration() : nullptr;
     m_dragDropHandler = new CommsDragDropHandler(
@@ -108,7 +109,11 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
         m_sessionGone = true;
     }
 
-    createMenuBar(coreContext);
+    // A session's menu bar is published with its page (ensureMenuBar): the
+    // page copes without one until then.
+    setContextProperty(QStringLiteral("menuBarHandler"), nullptr);
+    if (!sessionUiData)
+        ensureMenuBar();
 
     if (coreContext) {
         m_darkModeSetting = new ConfigValueEntry(commsWindowDarkModeSetting, false, coreContext, this);
@@ -127,6 +132,20 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
     setSessionTitle(currentTabTitle());
     // Only the global mode brings a window back at its last size.
     resize(CommsCore::isGlobalMode() ? storedCommsWindowGeometry().size() : defaultSize());
+}
+
+void CommunicationsWindow::ensureMenuBar()
+{
+    if (m_menuBarRequested)
+        return;
+    m_menuBarRequested = true;
+    // A session that went before its page came leaves the page no menu bar
+    // to show.
+    if (m_hadSession && !m_sessionUiData) {
+        LOG(2) << "The session went before its window's menu bar was made";
+        return;
+    }
+    createMenuBar(m_coreContext.data());
 }
 
 void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
@@ -665,6 +684,7 @@ QString CommunicationsWindow::stateText() const
 bool CommunicationsWindow::loadPage()
 {
     LOG(2) << "Loading the communications window's page";
+    ensureMenuBar();
     if (!QmlWindow::loadPage(pageUrl()))
         return false;
     LOG(2) << "Communications window's page loaded";
@@ -681,6 +701,9 @@ bool CommunicationsWindow::loadPageAsynchronously()
     // anything else that waits for the page (the window shown beside the
     // others of its kind).
     whenPageReady(this, [this] {
+        // The menu bar and its shortcuts come with the page, before the
+        // window shows.
+        ensureMenuBar();
         if (!rootObject())
             return;
         LOG(2) << "Communications window's page loaded";

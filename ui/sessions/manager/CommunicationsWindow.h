@@ -193,6 +193,9 @@ private:
     // mode), filtered by the account's configuration; published to the
     // page as menuBarHandler.
     void createMenuBar(CoreAccount *coreContext);
+    // Makes the menu bar once: a session window's when its page is loaded
+    // or made, any other window's at once.
+    void ensureMenuBar();
     // The meeting menu's entries the window answers: the video preview and
     // ending the meeting.
     void wireMeetingMenu();
@@ -222,6 +225,9 @@ private:
     bool m_hasFocus = true;
     bool m_isDarkModeEnabled = false;
     const bool m_isCreationWindow;
+    // Made for a session (which may go before the menu bar is made).
+    const bool m_hadSession;
+    bool m_menuBarRequested = false;
     // Once the core session is gone the window shows the session as over.
     bool m_sessionGone = false;
     QMetaObject::Connection m_shareRaiseConnection;

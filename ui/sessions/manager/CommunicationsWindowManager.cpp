@@ -1,3 +1,4 @@
+#include "ui/sessions/manager/SessionMenuBarQueue.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 
 #include "commscore/account/CoreAccount.h"
@@ -60,6 +61,7 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
                                                          CoreNotifier *coreNotifier)
     : SessionUiDirectory(nullptr)
     , m_sessionListModel(new CommsSessionListModel(this))
+    , m_menuBarQueue(new SessionMenuBarQueue(this))
     , m_tabsModel(new TabbedCommunicationsModel(this))
     , m_windowOperations(std::make_unique<WindowOperations>())
     , m_notificationTracker(notificationTracker)
@@ -247,6 +249,7 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     m_sessions.insert(session, uiData);
     m_sessionOrder.append(session);
     m_sessionListModel->append(uiData);
+    m_menuBarQueue->add(uiData);
     emit sessionUiDataAdded(uiData);
     if (contactCardMode != 0)
         uiData->setContactCardUiState(contactCardMode);

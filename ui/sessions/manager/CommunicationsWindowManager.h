@@ -18,6 +18,7 @@
 class CommsNotificationController;
 class CommsSessionController;
 class CommsSessionListModel;
+class SessionMenuBarQueue;
 class CommsSessionUiData;
 class CommunicationsWindow;
 class CoreActionsProvider;
@@ -312,6 +313,8 @@ private:
     void onWebTabCloseRequested();
 
     CommsSessionListModel *m_sessionListModel = nullptr;
+    // Builds the new sessions' menu bars in the turns after they come.
+    SessionMenuBarQueue *m_menuBarQueue = nullptr;
     TabbedCommunicationsModel *m_tabsModel = nullptr;
     QList<QPointer<CommunicationsWindow>> m_detachedWindows;
     QHash<CommunicationSession *, CommsSessionUiData *> m_sessions;

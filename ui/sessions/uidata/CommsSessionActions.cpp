@@ -227,6 +227,23 @@ void CommsSessionUiData::createMenus()
     // window shares the main window's.
     if (global && configuration && configuration->boolValue(callSettingsMenuConfiguration))
         m_menuNodeController = MenuNodeController::MenuNodeControllerForSession(mediaAudioHelperObject(), this);
+    // The menu's Close closes the session's UI as the window's close button
+    // does (queued: the menu that asks may go with it).
+    CHECKED_CONNECT(this, &TabData::closeTab, this, [this] { closeUi(); }, Qt::QueuedConnection);
+}
+
+MenuBarHandler *CommsSessionUiData::menuBarHandler()
+{
+    if (!m_menuBarHandler)
+        createMenuBar();
+    return m_menuBarHandler;
+}
+
+void CommsSessionUiData::createMenuBar()
+{
+    CoreAccount *account = m_coreContext.data();
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    const bool global = CommsCore::isGlobalMode();
     // The window that shows the session publishes this menu bar; a running
     // share changes which share commands it offers.
     const int windowType =
@@ -235,18 +252,22 @@ void CommsSessionUiData::createMenus()
     const CommunicationSession *session = m_session.data();
     const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
     MenuDefinitionFilter(configuration, &definitions, sharing).filterAll();
-    m_menuBarHandler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, WindowServices::actionRegistry(),
-                                                                m_textFieldActions, this);
+    MenuBarHandler *menus = MenuBarHandler::MenuBarHandlerForSession(definitions, account,
+                                                                     WindowServices::actionRegistry(),
+                                                                     m_textFieldActions, this);
     // The session lists of its menus reach the windows through the UI
     // controller.
-    m_menuBarHandler->setOwnerObject(m_uiController.data());
+    menus->setOwnerObject(m_uiController.data());
     // The session's call entries run the commands of its core context.
-    m_menuBarHandler->setSession(m_session.data(), CoreSessionContext::of(m_session.data()), m_participantActions);
+    menus->setSession(m_session.data(), CoreSessionContext::of(m_session.data()), m_participantActions);
     if (global)
-        m_menuBarHandler->initialise();
+        menus->initialise();
     else
-        m_menuBarHandler->initialiseUnder(nullptr);
-    // The menu's Close closes the session's UI as the window's close button
-    // does (queued: the menu that asks may go with it).
-    CHECKED_CONNECT(this, &TabData::closeTab, this, [this] { closeUi(); }, Qt::QueuedConnection);
+        menus->initialiseUnder(nullptr);
+    // The window commands act on the window that shows the session now.
+    if (QWindow *host = hostWindow())
+        menus->setTabSource(host);
+    // Handed out only whole, with its tree.
+    m_menuBarHandler = menus;
+    emit menuBarBuilt();
 }

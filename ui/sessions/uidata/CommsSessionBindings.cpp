@@ -127,10 +127,9 @@ void CommsSessionUiData::setHostWindow(QWindow *window, bool connectClose)
         keep(connect(this, &CommsSessionUiData::hideWindowRequested, window, &QWindow::hide), "the hide request");
         keep(connect(window, &QWindow::visibleChanged, this, &CommsSessionUiData::setUiShown), "its visibility");
     }
+    // A menu bar built later takes the host window then.
     if (m_menuBarHandler)
         m_menuBarHandler->setTabSource(window);
-    else
-        LOG(4) << "No menu bar whose window commands the host window takes";
 }
 
 void CommsSessionUiData::disconnectHostWindow()
@@ -148,9 +147,9 @@ bool CommsSessionUiData::initialiseMenuActions()
     return true;
 }
 
-QObject *CommsSessionUiData::menuBarHandlerObject() const
+QObject *CommsSessionUiData::menuBarHandlerObject()
 {
-    return m_menuBarHandler;
+    return menuBarHandler();
 }
 
 QObject *CommsSessionUiData::menuNodeControllerObject() const

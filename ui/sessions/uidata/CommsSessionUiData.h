@@ -116,6 +116,8 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubStateChanged)
     // The menu bar of the window that shows the session (owned).
     Q_PROPERTY(QObject *menuBarHandler READ menuBarHandlerObject CONSTANT)
+    // Whether the menu bar is built yet (reading menuBarHandler builds it).
+    Q_PROPERTY(bool hasMenuBar READ hasMenuBar NOTIFY menuBarBuilt)
     // The call-settings menu of a meeting window (only its audio devices;
     // owned), which its menu bar lists; null in every other window.
     Q_PROPERTY(QObject *menuNodeController READ menuNodeControllerObject CONSTANT)
@@ -377,8 +379,12 @@ public:
     // Brings the call-menu actions up to date once the session is shown;
     // always true.
     bool initialiseMenuActions();
-    // The session's menu bar (never null; owned).
-    MenuBarHandler *menuBarHandler() const { return m_menuBarHandler; }
+    // The session's menu bar (never null; owned), built whole when first
+    // asked for: many sessions that come at once do not each build a menu
+    // tree in the turn they come in. It reads the session's state then.
+    MenuBarHandler *menuBarHandler();
+    // Whether the menu bar was built yet.
+    bool hasMenuBar() const { return m_menuBarHandler != nullptr; }
     MenuNodeController *menuNodeController() const { return m_menuNodeController; }
     ContactCardData *contactCardData() const { return m_contactCardData; }
     QString contactCardName() const;
@@ -550,6 +556,8 @@ public slots:
     void onAttentionHostWindowChanged();
 
 signals:
+    // The menu bar was built (once).
+    void menuBarBuilt();
     // The manager asks the session's tab or window to show (activate: bring
     // it forward).
     void showRequested(bool activate);
@@ -632,7 +640,7 @@ private:
     QObject *commsSessionUiHelperObject() const;
     QObject *hubUrlLoaderObject() const;
     QObject *contactCardDataObject() const;
-    QObject *menuBarHandlerObject() const;
+    QObject *menuBarHandlerObject();
     QObject *menuNodeControllerObject() const;
     QObject *configXmlObject() const;
     QObject *profilePictureHelperObject() const;
@@ -652,6 +660,7 @@ private:
     void createAttendedCallActions();
     void createContactCardData();
     void createMenus();
+    void createMenuBar();
     QObject *actionsProviderObject() const;
     QObject *attendedCallActionsProviderObject() const;
     void bindSessionRequests();

@@ -162,6 +162,8 @@ private slots:
     void pageControlsFollowTheSession();
     void pageDropRule();
     void pageShowsTheWindowsOwnMenuBar_data();
+    void menuBarComesWithTheMadePage_data();
+    void menuBarComesWithTheMadePage();
     void pageShowsTheWindowsOwnMenuBar();
     void sessionEntriesFollowTheCall_data();
     void sessionEntriesFollowTheCall();
@@ -1255,6 +1257,71 @@ void tst_CommunicationsWindow::pageShowsTheWindowsOwnMenuBar()
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->property("count").toInt(), handler->menuModel()->count());
     QCOMPARE(window->rootObject()->property("windowContext").toInt(), windowType);
+}
+
+void tst_CommunicationsWindow::menuBarComesWithTheMadePage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("published");
+    QTest::addColumn<QString>("holdText");
+    QTest::newRow("ringing") << QString() << true << QStringLiteral("Hold");
+    QTest::newRow("held before the menus") << QStringLiteral("held") << true << QStringLiteral("Resume");
+    QTest::newRow("session gone before the page") << QStringLiteral("gone") << false << QString();
+}
+
+void tst_CommunicationsWindow::menuBarComesWithTheMadePage()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, published);
+    QFETCH(QString, holdText);
+
+    CoreControl::setConfigurationValue(124, true);
+    m_uiData.reset();
+    CoreControl::endCall(m_call->sessionId());
+    m_call = m_core.startCall(QStringLiteral("+49 30 7654321"), true);
+    QVERIFY(m_call);
+    m_uiData = std::make_unique<CommsSessionUiData>(m_call, nullptr, m_session->account(), nullptr);
+    CommunicationsWindow *window = makeWindow();
+    const auto publishedMenus = [window] {
+        return qobject_cast<MenuBarHandler *>(
+            window->windowContext()->contextProperty(QStringLiteral("menuBarHandler")).value<QObject *>());
+    };
+    // Neither the session nor its window builds menus in the turn they come.
+    QSignalSpy loaded(window, &QmlWindow::pageLoaded);
+    QVERIFY(window->loadPageAsynchronously());
+    QVERIFY(!m_uiData->hasMenuBar());
+    QVERIFY(!publishedMenus());
+    if (before == QLatin1String("held")) {
+        CoreSessionControl *control = CoreSessionControl::signedIn();
+        QVERIFY(control->answerCall(m_call->sessionId()));
+        QTRY_COMPARE(int(m_call->call()->state()), int(Call::Active));
+        QVERIFY(control->holdCall(m_call->sessionId(), true));
+        QTRY_COMPARE(int(m_call->call()->state()), int(Call::OnHold));
+    } else if (before == QLatin1String("gone")) {
+        m_uiData.reset();
+    }
+    QTRY_COMPARE(loaded.count(), 1);
+    QVERIFY(loaded.first().first().toBool());
+    QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    MenuBarHandler *handler = publishedMenus();
+    QCOMPARE(bool(handler), published);
+    if (!handler) {
+        QCOMPARE(bar->property("count").toInt(), 0);
+        return;
+    }
+    // The page shows the session's menus whole, as the session is now.
+    QCOMPARE(handler, m_uiData->menuBarHandler());
+    QCOMPARE(bar->property("count").toInt(), handler->menuModel()->count());
+    auto *sessionMenu = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarMenuId::ESession));
+    QVERIFY(sessionMenu && sessionMenu->menuModel());
+    MenuBarItem *holdEntry = nullptr;
+    for (MenuBarItem *item : sessionMenu->menuModel()->itemList()) {
+        if (!holdEntry && !item->isSeparator() && item->userData().toInt() == MenuBarTextId::EHold)
+            holdEntry = item;
+    }
+    QVERIFY(holdEntry);
+    QCOMPARE(holdEntry->text(), holdText);
 }
 
 void tst_CommunicationsWindow::sessionEntriesFollowTheCall_data()

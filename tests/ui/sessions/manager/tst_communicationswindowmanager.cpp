@@ -32,6 +32,7 @@
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/manager/SessionMenuBarQueue.h"
 #include "ui/sessions/manager/CommsSessionController.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
@@ -69,6 +70,7 @@ private slots:
     void webTabsOnlyForWebAddresses();
     void callMenuLookups();
     void callSessionOpensItsWindow();
+    void newSessionsGetTheirMenusOneATurn();
     void undockAllWindowsShowsTheDockedOnes();
     void groupCallOpensTheRoomInformation_data();
     void groupCallOpensTheRoomInformation();
@@ -311,6 +313,36 @@ void TestCommunicationsWindowManager::callMenuLookups()
     QVERIFY(helper.callSubMenu(nullptr, CommunicationsWindowMenuActions::ActionCallRecordSubmenu).isEmpty());
     QVERIFY(!helper.callMenuAction(&actions, CommunicationsWindowMenuActions::ActionMute));
     QVERIFY(helper.callActionIcon(&actions, CommunicationsWindowMenuActions::ActionMute).isEmpty());
+}
+
+void TestCommunicationsWindowManager::newSessionsGetTheirMenusOneATurn()
+{
+    CoreSessionControl *control = m_session->account()->sessionControl();
+    std::vector<std::unique_ptr<CommsSessionUiData>> data;
+    QList<int> calls;
+    for (int i = 0; i < 4; ++i) {
+        const int call = CoreControl::startCall(QStringLiteral("+49 40 555 011") + QString::number(i), true);
+        QVERIFY(call > 0);
+        calls << call;
+        data.push_back(std::make_unique<CommsSessionUiData>(control->session(call)));
+    }
+    SessionMenuBarQueue queue;
+    for (const auto &one : data)
+        queue.add(one.get());
+    // One asked for its menus early, one went: neither holds the others up.
+    data[1]->menuBarHandler();
+    data[2].reset();
+    QVERIFY(!data[0]->hasMenuBar());
+    QCoreApplication::processEvents();
+    QVERIFY(data[0]->hasMenuBar());
+    QVERIFY(!data[3]->hasMenuBar());
+    QTRY_VERIFY(data[3]->hasMenuBar());
+    QCOMPARE(queue.pending(), 0);
+    data.clear();
+    for (int call : calls)
+        control->closeSession(call);
+    for (int call : calls)
+        QTRY_VERIFY(!control->session(call));
 }
 
 void TestCommunicationsWindowManager::callSessionOpensItsWindow()

@@ -404,6 +404,8 @@ void TestSessionTabs::tearingOffAndBackLogsNoFault()
     CommunicationSession *call = m_core.startCall(QStringLiteral("Lena Hart"));
     CommsSessionUiData *uiData = manager()->findSessionUiData(call);
     QVERIFY(uiData);
+    // The menus come in the turns after the sessions, before any drag.
+    QTRY_VERIFY(uiData->hasMenuBar() && manager()->findSessionUiData(kept)->hasMenuBar());
 
     MemoryLogAppender log;
     for (int round = 0; round < 2; ++round) {

@@ -1,0 +1,34 @@
+#include "ui/sessions/manager/SessionMenuBarQueue.h"
+
+#include "platform/CheckedConnect.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+
+SessionMenuBarQueue::SessionMenuBarQueue(QObject *parent)
+    : QObject(parent)
+{
+    // A zero timer fires once per turn, however many wait.
+    m_timer.setInterval(0);
+    CHECKED_CONNECT(&m_timer, &QTimer::timeout, this, &SessionMenuBarQueue::buildNext);
+}
+
+void SessionMenuBarQueue::add(CommsSessionUiData *session)
+{
+    if (!session)
+        return;
+    m_pending.append(session);
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void SessionMenuBarQueue::buildNext()
+{
+    while (!m_pending.isEmpty()) {
+        const QPointer<CommsSessionUiData> session = m_pending.takeFirst();
+        if (session && !session->hasMenuBar()) {
+            session->menuBarHandler();
+            break;
+        }
+    }
+    if (m_pending.isEmpty())
+        m_timer.stop();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class CommsSessionUiData;
+
+// Builds the menu bars of new sessions one per event-loop turn: sessions
+// that come together (calls that arrive at once) do not build all their menu
+// trees in one turn. A session whose menus are asked for earlier builds them
+// then, and is skipped here.
+class SessionMenuBarQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SessionMenuBarQueue(QObject *parent = nullptr);
+
+    void add(CommsSessionUiData *session);
+    int pending() const { return m_pending.size(); }
+
+private:
+    void buildNext();
+
+    QList<QPointer<CommsSessionUiData>> m_pending;
+    QTimer m_timer;
+};
