@@ -10,6 +10,8 @@ Button {
 
     property Item frame
     property bool primary: false
+    // The narrowest the button gets, whatever its text.
+    property real minimumWidth: 80
 
     font.family: frame.fontFamily
     font.pixelSize: Metrics.fontPixelSize
@@ -27,7 +29,7 @@ Button {
         Accessible.ignored: true
     }
     background: Rectangle {
-        implicitWidth: 80
+        implicitWidth: button.minimumWidth
         implicitHeight: 32
         radius: Metrics.radius
         color: button.frame.styleColor(button.primary ? (button.enabled ? "PrimaryButton" : "Separators")
