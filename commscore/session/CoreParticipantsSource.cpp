@@ -81,25 +81,17 @@ CommsSessionParticipant *CoreParticipantsSource::ownParticipant() const
 
 CommsSessionParticipant *CoreParticipantsSource::participant(const QString &id) const
 {
-    for (CommsSessionParticipant *participant : m_participants) {
-        if (participant->participantId() == id)
-            return participant;
-    }
-    return nullptr;
+    // Looked up for every entry of every participant's menu at each change:
+    // no pass over the whole list.
+    return m_byId.value(id);
 }
 
 QList<CommsSessionParticipant *> CoreParticipantsSource::participantsOf(const QStringList &ids) const
 {
-    // One pass over the list, however many ids a menu of a large
-    // selection carries.
-    QHash<QString, CommsSessionParticipant *> byId;
-    byId.reserve(m_participants.size());
-    for (CommsSessionParticipant *participant : m_participants)
-        byId.insert(participant->participantId(), participant);
     QList<CommsSessionParticipant *> found;
     found.reserve(ids.size());
     for (const QString &id : ids) {
-        if (CommsSessionParticipant *participant = byId.value(id))
+        if (CommsSessionParticipant *participant = m_byId.value(id))
             found.append(participant);
     }
     return found;
@@ -128,6 +120,7 @@ CommsSessionParticipant *CoreParticipantsSource::addParticipant(const QString &n
     const int row = m_participants.size();
     beginInsertRows(QModelIndex(), row, row);
     m_participants.append(participant);
+    m_byId.insert(id, participant);
     endInsertRows();
     LOG_CAT(2, "core") << "Conference of" << m_participants.size() << "participants gains one";
     emit listChanged();
@@ -143,6 +136,7 @@ bool CoreParticipantsSource::removeParticipant(const QString &id)
     const int row = m_participants.indexOf(participant);
     beginRemoveRows(QModelIndex(), row, row);
     m_participants.removeAt(row);
+    m_byId.remove(id);
     endRemoveRows();
     // Menus and selections may still hold it while this signal runs.
     participant->deleteLater();

@@ -10,6 +10,7 @@
 #include "commscore/model/CoreListRoles.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -80,6 +81,8 @@ private:
 
     QString m_conferenceId;
     QList<CommsSessionParticipant *> m_participants;
+    // The same participants by their ids.
+    QHash<QString, CommsSessionParticipant *> m_byId;
     QPointer<CoreConferenceControl> m_control;
     CoreParticipantController *m_participantController;
     int m_nextId = 1;
