@@ -22,10 +22,7 @@ AddinNotificationWindow::AddinNotificationWindow(QAbstractItemModel *model, QWin
     }
     setFlags(flags() & ~Qt::WindowMinimizeButtonHint);
     setTitle(tr("Connectors"));
-    if (loadPage(pageUrl(), true))
-        updateVisibility();
-    else
-        LOG(4) << "The add-in page" << pageUrl() << "did not load";
+    updateVisibility();
 }
 
 AddinNotificationWindow::~AddinNotificationWindow() = default;
@@ -57,10 +54,21 @@ QSize AddinNotificationWindow::maximumSize() const
     return QSize(640, 1024);
 }
 
+bool AddinNotificationWindow::ensurePage()
+{
+    if (!m_pageTried) {
+        m_pageTried = true;
+        m_pageLoaded = loadPage(pageUrl(), true);
+        if (!m_pageLoaded)
+            LOG(4) << "The add-in page" << pageUrl() << "did not load";
+    }
+    return m_pageLoaded;
+}
+
 void AddinNotificationWindow::updateVisibility()
 {
     const int rows = m_addinsModel ? m_addinsModel->rowCount() : 0;
-    if (rows > 0) {
+    if (rows > 0 && ensurePage()) {
         LOG(2) << "Add-in notification shows" << rows << "add-ins";
         show();
     } else {

@@ -20,7 +20,7 @@ class AddinNotificationWindow : public QmlWindow
     Q_PROPERTY(QObject *addinsModel READ addinsModel CONSTANT)
 
 public:
-    // Loads the page and shows the window when the model already has rows.
+    // Shows the window (with its page) when the model already has rows.
     explicit AddinNotificationWindow(QAbstractItemModel *model, QWindow *parent = nullptr);
     ~AddinNotificationWindow() override;
 
@@ -39,5 +39,10 @@ public slots:
     void updateVisibility();
 
 private:
+    // Makes the page once; false when it cannot be made.
+    bool ensurePage();
+
     QPointer<QAbstractItemModel> m_addinsModel;
+    bool m_pageTried = false;
+    bool m_pageLoaded = false;
 };

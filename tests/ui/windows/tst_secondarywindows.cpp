@@ -302,16 +302,18 @@ void tst_SecondaryWindows::addinWindowFollowsTheRowCount()
     QStandardItemModel model;
     model.setItemRoleNames({{NameRole, "name"}, {DescriptionRole, "description"}, {EnabledRole, "enabled"}});
     std::unique_ptr<AddinNotificationWindow> window(new AddinNotificationWindow(&model));
-    QVERIFY(window->rootObject());
+    // Made at start and mostly never shown: the page waits until it is.
+    QVERIFY(!window->rootObject());
     QCOMPARE(window->addinsModel(), &model);
     QVERIFY(!window->isVisible());
     QVERIFY(!(window->flags() & Qt::WindowMinimizeButtonHint));
-    QCOMPARE(window->width(), 640);
     QCOMPARE(window->minimumSize(), QSize(640, 160));
     QCOMPARE(window->maximumSize(), QSize(640, 1024));
 
     model.appendRow(addinItem(QStringLiteral("Calendar connector"), QStringLiteral("Meetings"), true));
     QVERIFY(window->isVisible());
+    QVERIFY(window->rootObject());
+    QCOMPARE(window->width(), 640);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     model.removeRow(0);
@@ -330,6 +332,7 @@ void tst_SecondaryWindows::addinWindowFollowsTheRowCount()
     filled.appendRow(addinItem(QStringLiteral("Mail connector"), QString(), false));
     std::unique_ptr<AddinNotificationWindow> second(new AddinNotificationWindow(&filled));
     QVERIFY(second->isVisible());
+    QVERIFY(second->rootObject());
 }
 
 void tst_SecondaryWindows::addinPageSwitchesAConnector()
