@@ -68,41 +68,95 @@ bool renameNoReplace(const std::string &from, const std::string &to)
 
 } // namespace
 
-FileAccess::ReadResult FileAccess::readRegularFile(const std::string &path, std::size_t maximumSize,
-                                                   std::string &content, int *error)
+namespace {
+
+// Opens path for reading when it is a regular file of at most maximumSize
+// bytes; fd then holds it and size its size.
+FileAccess::ReadResult openRegularFile(const std::string &path, std::size_t maximumSize, int *fd,
+                                       std::size_t *size, int *error)
 {
-    content.clear();
     setError(error, 0);
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) {
         setError(error, errno);
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+        return errno == ENOENT ? FileAccess::ReadResult::Missing : FileAccess::ReadResult::Failed;
     }
     // Checked before opening: opening a pipe alone can block.
     if (!S_ISREG(info.st_mode))
-        return ReadResult::NotRegular;
+        return FileAccess::ReadResult::NotRegular;
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    *fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (*fd < 0) {
         setError(error, errno);
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+        return errno == ENOENT ? FileAccess::ReadResult::Missing : FileAccess::ReadResult::Failed;
     }
     // The path may have been replaced between the check and the open.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return ReadResult::NotRegular;
+    if (::fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(*fd);
+        return FileAccess::ReadResult::NotRegular;
     }
     if (static_cast<unsigned long long>(info.st_size) > maximumSize) {
-        ::close(fd);
-        return ReadResult::TooLarge;
+        ::close(*fd);
+        return FileAccess::ReadResult::TooLarge;
     }
+    *size = static_cast<std::size_t>(info.st_size);
+    return FileAccess::ReadResult::Read;
+}
+
+} // namespace
+
+FileAccess::ReadResult FileAccess::readRegularFileInPieces(
+    const std::string &path, std::size_t maximumSize, const std::function<bool(const char *, std::size_t)> &consume,
+    int *error, std::size_t pieceSize)
+{
+    int fd = -1;
+    std::size_t size = 0;
+    const ReadResult opened = openRegularFile(path, maximumSize, &fd, &size, error);
+    if (opened != ReadResult::Read)
+        return opened;
+    // One buffer, reused: its pages are touched once, however large the file.
+    std::string buffer(std::max<std::size_t>(1, std::min(pieceSize, size + 1)), '\0');
+    std::size_t total = 0;
+    ReadResult result = ReadResult::Read;
+    for (;;) {
+        const ssize_t n = ::read(fd, &buffer[0], buffer.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            setError(error, errno);
+            result = ReadResult::Failed;
+            break;
+        }
+        if (n == 0)
+            break;
+        total += static_cast<std::size_t>(n);
+        if (total > maximumSize) {
+            result = ReadResult::TooLarge;
+            break;
+        }
+        if (!consume(buffer.data(), static_cast<std::size_t>(n)))
+            break;
+    }
+    ::close(fd);
+    return result;
+}
+
+FileAccess::ReadResult FileAccess::readRegularFile(const std::string &path, std::size_t maximumSize,
+                                                   std::string &content, int *error)
+{
+    content.clear();
+    int fd = -1;
+    std::size_t size = 0;
+    const ReadResult opened = openRegularFile(path, maximumSize, &fd, &size, error);
+    if (opened != ReadResult::Read)
+        return opened;
 
     // Read one byte past the file's size to notice a file that grew
     // meanwhile. The buffer starts at the size the file has, not at the
     // limit: filling a buffer of the whole limit costs more than reading a
     // small file, and files are read on the start-up path.
     std::string data;
-    data.resize(static_cast<std::size_t>(info.st_size) + 1);
+    data.resize(size + 1);
     std::size_t got = 0;
     ReadResult result = ReadResult::Read;
     while (got <= maximumSize) {

@@ -16,6 +16,7 @@
 //   never over an earlier copy.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class FileAccess
@@ -28,6 +29,14 @@ public:
     // given) holds the system error number, 0 where there is none.
     static ReadResult readRegularFile(const std::string &path, std::size_t maximumSize, std::string &content,
                                       int *error = nullptr);
+    // The same checks, but the file is handed to consume a piece at a time
+    // (in order, each piece at most pieceSize bytes), so a large file never
+    // needs memory of its size. Reading stops early, with Read, when consume
+    // returns false. A file that grows past maximumSize while it is read
+    // gives TooLarge, after the pieces read so far.
+    static ReadResult readRegularFileInPieces(const std::string &path, std::size_t maximumSize,
+                                              const std::function<bool(const char *, std::size_t)> &consume,
+                                              int *error = nullptr, std::size_t pieceSize = 64 * 1024);
 
     // Replaces the file at path with content, given the access mode (only
     // the permission bits are used). False, with the old file unchanged and

@@ -58,6 +58,17 @@ bool readProviderFile(const QString &path, std::string *content, QString *error)
     return true;
 }
 
+// The file's text as the outline's skimming read takes it, read a piece at a
+// time: false when the file cannot be read or condensed.
+bool condenseProviderFile(const QString &path, const QVector<QByteArray> &skimmed, QByteArray *text)
+{
+    ProviderFileCondenser condenser(skimmed);
+    const FileAccess::ReadResult result = FileAccess::readRegularFileInPieces(
+        QFile::encodeName(path).toStdString(), std::size_t(ProviderDirectory::MaximumFileSize),
+        [&condenser](const char *data, std::size_t size) { return condenser.add(data, size); });
+    return result == FileAccess::ReadResult::Read && condenser.finish(text);
+}
+
 // The file's text without a copy: a large file is read once and kept until
 // its accounts have read their people. The string ends with a zero byte,
 // which the outline relies on.
@@ -125,17 +136,32 @@ bool ProviderDirectory::load(const QString &path, QString *error, PeopleCheck ch
 
 bool ProviderDirectory::read(const QString &path, QString *error, PeopleCheck check)
 {
-    auto file = std::make_shared<std::string>();
-    if (!readProviderFile(path, file.get(), error))
-        return false;
-    const QByteArray content = viewOf(*file);
     // The outline checks the whole file at once, so a damaged file is still
     // refused here; only the accounts' settings and the top level are parsed.
     // Left for later, the people are only passed over, which costs a
-    // fraction of checking them.
+    // fraction of checking them, and a file that is not the built-in one is
+    // then read a piece at a time and only what is kept is held: a file of
+    // many people is never copied into memory whole, which alone would cost
+    // the start more than everything else it reads.
     ProviderFileOutline outline;
     const bool peopleLater = check == PeopleCheck::WhenRead;
-    const bool outlined = peopleLater ? outline.read(content, peopleMembers()) : outline.read(content);
+    auto file = std::make_shared<std::string>();
+    bool outlined = false;
+    if (peopleLater && !path.startsWith(QLatin1Char(':'))) {
+        QByteArray condensed;
+        if (condenseProviderFile(path, peopleMembers(), &condensed) && outline.read(condensed, peopleMembers())) {
+            file->assign(condensed.constData(), std::size_t(condensed.size()));
+            outlined = true;
+        }
+    }
+    // Otherwise (or when the condensed text is refused) the whole text is
+    // read and judged, so that an error names its place in the file.
+    if (!outlined) {
+        if (!readProviderFile(path, file.get(), error))
+            return false;
+        outlined = peopleLater ? outline.read(viewOf(*file), peopleMembers()) : outline.read(viewOf(*file));
+    }
+    const QByteArray content = viewOf(*file);
     QJsonObject root;
     if (outlined) {
         root = QJsonDocument::fromJson(ProviderFileOutline::objectOf(content, outline.members())).object();

@@ -594,3 +594,171 @@ QByteArray ProviderFileOutline::objectOf(const QByteArray &text, const QVector<M
     object.append('}');
     return object;
 }
+
+namespace {
+namespace outlinecondense {
+
+// Deeper nesting than the outline follows is the whole file's to judge.
+constexpr int MaximumLevels = 2 * outlinescan::MaximumDepth;
+// Keys no longer than this are compared; longer ones match no name.
+constexpr int MaximumKeyLength = 64;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+} // namespace outlinecondense
+} // namespace
+
+ProviderFileCondenser::ProviderFileCondenser(const QVector<QByteArray> &skimmed)
+    : m_skimmed(skimmed)
+{
+}
+
+bool ProviderFileCondenser::atSkimmedMember() const
+{
+    return m_levels.size() == 3 && m_levels.at(0).isObject && m_levels.at(1).isAccounts && m_levels.at(2).isObject
+           && m_skimmed.contains(m_levels.at(2).key);
+}
+
+void ProviderFileCondenser::keep(const char *data, std::size_t size)
+{
+    if (size > 0)
+        m_text.append(data, int(size));
+}
+
+bool ProviderFileCondenser::step(char c)
+{
+    using namespace outlinecondense;
+    if (m_inString) {
+        if (m_escaped)
+            m_escaped = false;
+        else if (c == '\\')
+            m_escaped = true;
+        else if (c == '"')
+            m_inString = false;
+        if (m_stringIsKey) {
+            Level &level = m_levels.last();
+            if (!m_inString)
+                level.expectsKey = false;
+            else if (level.key.size() < MaximumKeyLength)
+                level.key.append(c);
+            else if (level.key.size() == MaximumKeyLength)
+                level.key.append('\0');
+        }
+        return false;
+    }
+    if (m_valueNext) {
+        if (isSpace(c))
+            return false;
+        m_valueNext = false;
+        // A list or an object is passed over; anything else is kept and
+        // checked, as the outline does.
+        if (c == '[' || c == '{')
+            return true;
+    }
+    switch (c) {
+    case '"':
+        m_inString = true;
+        m_escaped = false;
+        m_stringIsKey = !m_levels.isEmpty() && m_levels.last().isObject && m_levels.last().expectsKey;
+        if (m_stringIsKey)
+            m_levels.last().key.clear();
+        break;
+    case '{':
+    case '[': {
+        if (m_levels.size() >= MaximumLevels) {
+            m_failed = true;
+            break;
+        }
+        Level level;
+        level.isObject = c == '{';
+        level.expectsKey = level.isObject;
+        level.isAccounts = c == '[' && m_levels.size() == 1 && m_levels.at(0).isObject
+                           && m_levels.at(0).key == "accounts";
+        m_levels.append(level);
+        break;
+    }
+    case '}':
+    case ']':
+        // A bracket that closes nothing is kept for the outline to refuse.
+        if (!m_levels.isEmpty())
+            m_levels.removeLast();
+        break;
+    case ',':
+        if (!m_levels.isEmpty() && m_levels.last().isObject)
+            m_levels.last().expectsKey = true;
+        break;
+    case ':':
+        m_valueNext = atSkimmedMember();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool ProviderFileCondenser::add(const char *data, std::size_t size)
+{
+    using namespace outlinescan;
+    if (m_failed)
+        return false;
+    const char *p = data;
+    const char *const end = data + size;
+    // The start of the bytes kept since the last value passed over.
+    const char *kept = p;
+    while (p < end) {
+        if (m_skimming) {
+            SkimState state;
+            state.open = m_open;
+            state.inString = m_skimInString;
+            state.escaped = m_skimEscaped;
+            const char *after = nullptr;
+#if defined(LUMERIS_OUTLINE_BLOCKS)
+            after = hasWideBlocks() ? skimWideBlocks(p, end, state) : skimBlocks(p, end, state);
+#endif
+            for (; !after && p < end; ++p) {
+                if (state.step(*p))
+                    after = p + 1;
+            }
+            m_open = state.open;
+            m_skimInString = state.inString;
+            m_skimEscaped = state.escaped;
+            if (!after) {
+                // The value goes on in the next piece.
+                kept = end;
+                break;
+            }
+            m_skimming = false;
+            m_text.append("[]", 2);
+            p = after;
+            kept = p;
+            continue;
+        }
+        if (step(*p)) {
+            keep(kept, std::size_t(p - kept));
+            // The opening bracket is passed over with the rest of the value.
+            m_skimming = true;
+            m_open = 1;
+            m_skimInString = false;
+            m_skimEscaped = false;
+            ++p;
+            kept = p;
+            continue;
+        }
+        if (m_failed)
+            return false;
+        ++p;
+    }
+    keep(kept, std::size_t(end - kept));
+    return true;
+}
+
+bool ProviderFileCondenser::finish(QByteArray *text)
+{
+    if (m_failed || m_skimming)
+        return false;
+    *text = m_text;
+    return true;
+}

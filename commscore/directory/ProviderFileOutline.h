@@ -14,6 +14,8 @@
 #include <QByteArray>
 #include <QVector>
 
+#include <cstddef>
+
 class ProviderFileOutline
 {
 public:
@@ -63,3 +65,57 @@ private:
     bool m_hasAccounts = false;
     QVector<Element> m_accounts;
 };
+
+// Builds, a piece of the file at a time, the text that the outline's skimming
+// read would take from the whole file, less what it only passes over: each
+// account member named in skimmed whose value is a list or an object is
+// passed over the way the outline passes over it (its brackets matched
+// outside its strings) and kept as "[]". Everything else is kept as it
+// stands, for the outline to check. Only what is kept is held in memory, so
+// a file of many people is never held whole.
+class ProviderFileCondenser
+{
+public:
+    // skimmed must outlive the condenser.
+    explicit ProviderFileCondenser(const QVector<QByteArray> &skimmed);
+
+    // False once the pieces cannot be condensed (a value passed over that
+    // never ends, nesting too deep to follow); later pieces are then ignored.
+    bool add(const char *data, std::size_t size);
+    // The condensed text; false when it could not be made. The text is the
+    // outline's to judge: one it refuses is the whole file's to judge.
+    bool finish(QByteArray *text);
+
+private:
+    struct Level
+    {
+        bool isObject = false;
+        // The accounts list: the top level's "accounts" member.
+        bool isAccounts = false;
+        // An object expects a key next.
+        bool expectsKey = false;
+        QByteArray key;
+    };
+
+    // Follows one byte outside a value passed over; true when the byte opens
+    // a value to pass over.
+    bool step(char c);
+    bool atSkimmedMember() const;
+    void keep(const char *data, std::size_t size);
+
+    const QVector<QByteArray> &m_skimmed;
+    QByteArray m_text;
+    QVector<Level> m_levels;
+    bool m_failed = false;
+    bool m_inString = false;
+    bool m_escaped = false;
+    bool m_stringIsKey = false;
+    // After a skimmed member's colon: the next byte that is no space decides.
+    bool m_valueNext = false;
+    bool m_skimming = false;
+    // The skimmed value's state: brackets open, inside a string, escaped.
+    long long m_open = 0;
+    bool m_skimInString = false;
+    bool m_skimEscaped = false;
+};
+

@@ -75,6 +75,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
 
+    // Condensed a piece at a time, the file is accepted exactly where the
+    // skim accepts it whole, and the members kept are the same.
+    {
+        const QVector<QByteArray> names{"contacts", "history"};
+        ProviderFileCondenser condenser(names);
+        const int piece = 1 + (size > 0 ? data[0] % 97 : 0);
+        for (int at = 0; at < input.size(); at += piece)
+            condenser.add(input.constData() + at, std::size_t(qMin(piece, input.size() - at)));
+        QByteArray condensed;
+        ProviderFileOutline fromCondensed;
+        if (condenser.finish(&condensed) && fromCondensed.read(condensed, names)) {
+            ProviderFileOutline whole;
+            require(whole.read(input, names), "the condensed file was taken where the skim refuses the file");
+            require(ProviderFileOutline::objectOf(condensed, fromCondensed.members())
+                        == ProviderFileOutline::objectOf(input, whole.members()),
+                    "the condensed file has other top-level members");
+            require(fromCondensed.accounts().size() == whole.accounts().size(), "the condensed file has other accounts");
+        }
+    }
+
     ProviderDirectory directory;
     QString error;
     require(directory.load(goodPath, &error), "the known good file was refused");

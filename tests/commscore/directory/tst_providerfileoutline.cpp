@@ -28,6 +28,8 @@ private slots:
     void skimmedMembersEndWhereTheParserEndsThem();
     void skimmedPeopleAreCheckedWhenRead_data();
     void skimmedPeopleAreCheckedWhenRead();
+    void condensedFileKeepsWhatTheSkimChecks_data();
+    void condensedFileKeepsWhatTheSkimChecks();
     void peopleReadAheadOutlastTheFile_data();
     void peopleReadAheadOutlastTheFile();
     void peopleAreReadOnFirstUse();
@@ -207,6 +209,20 @@ void TestProviderFileOutline::skimmedMembersEndWhereTheParserEndsThem()
     for (int i : {1, 3})
         QCOMPARE(text.mid(members.at(i).end - people.size(), people.size()), people);
 
+    // Read a piece at a time, the file leaves only what the skim keeps,
+    // wherever the pieces end.
+    const QByteArray condensed =
+        R"({"stepDelayMs": 5, "accounts": [{"userName": "a", "contacts": [], "password": "pw", "history": []}], "applicationMode": 1})";
+    const QVector<QByteArray> skimmedNames{"contacts", "history"};
+    for (int piece : {1, 7, 63, 64, 65, 200, int(text.size())}) {
+        ProviderFileCondenser condenser(skimmedNames);
+        for (int at = 0; at < text.size(); at += piece)
+            QVERIFY(condenser.add(text.constData() + at, std::size_t(qMin(piece, int(text.size()) - at))));
+        QByteArray result;
+        QVERIFY(condenser.finish(&result));
+        QCOMPARE(result, condensed);
+    }
+
     ProviderFileOutline checked;
     QCOMPARE(checked.read(text), valid);
     if (!valid)
@@ -223,6 +239,11 @@ void TestProviderFileOutline::skimmedPeopleAreCheckedWhenRead_data()
     QTest::addColumn<int>("contacts");
     const QByteArray head = R"({"stepDelayMs": 5, "accounts": [{"userName": "a@lumeris.test", "password": "pw", )";
     QTest::newRow("good") << head + R"("contacts": [{"id": "c-1"}, {"id": "c-2"}]}]})" << 2;
+    // Read in several pieces.
+    QByteArray many;
+    for (int i = 0; i < 4000; ++i)
+        many += (i ? ", " : "") + QByteArray(R"({"id": "c-)") + QByteArray::number(i) + R"(", "n": "]}[{\""})";
+    QTest::newRow("many") << head + R"("contacts": [)" + many + R"(], "history": []}]})" << 4000;
     QTest::newRow("damaged contacts") << head + R"("contacts": [{"id": "c-1"}, {"id": "c-2",}]}]})" << 0;
     QTest::newRow("damaged history")
         << head + R"("contacts": [{"id": "c-1"}], "history": [{"id": "h-1", "minutesAgo": 01}]}]})" << 0;
@@ -245,13 +266,68 @@ void TestProviderFileOutline::skimmedPeopleAreCheckedWhenRead()
     ProviderDirectory provider;
     QString error;
     QCOMPARE(provider.load(path, &error, ProviderDirectory::PeopleCheck::WhenRead), contacts >= 0);
-    if (contacts < 0)
+    if (contacts < 0) {
+        // The error names its place in the file, not in what was kept of it.
+        QJsonParseError parseError;
+        QJsonDocument::fromJson(text, &parseError);
+        QCOMPARE(error, QStringLiteral("not valid JSON at offset %1 (%2)")
+                            .arg(parseError.offset)
+                            .arg(parseError.errorString()));
         return;
+    }
     QCOMPARE(provider.stepDelayMs(), 5);
     QVERIFY(provider.hasAccount(user));
     QCOMPARE(provider.contacts(user).size(), contacts);
     QCOMPARE(log.contains(QStringLiteral("Provider account entry 0 cannot be read again")), contacts == 0);
     QCOMPARE(log.contains(QStringLiteral("not valid JSON at offset")), contacts == 0);
+}
+
+void TestProviderFileOutline::condensedFileKeepsWhatTheSkimChecks_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // The condensed text; null when the pieces cannot be condensed.
+    QTest::addColumn<QByteArray>("condensed");
+    QTest::newRow("people of two accounts")
+        << QByteArray(R"({"accounts": [{"contacts": [{"a": "]"}]}, {"history": {"b": "}"}, "u": "x"}]})")
+        << QByteArray(R"({"accounts": [{"contacts": []}, {"history": [], "u": "x"}]})");
+    // Only an account's own members are passed over, and only lists and
+    // objects: the rest is the outline's to check.
+    QTest::newRow("people outside an account")
+        << QByteArray(R"({"contacts": [1], "accounts": [[{"contacts": [2]}], {"x": {"contacts": [3]}}]})")
+        << QByteArray(R"({"contacts": [1], "accounts": [[{"contacts": [2]}], {"x": {"contacts": [3]}}]})");
+    QTest::newRow("a value that is no list")
+        << QByteArray(R"({"accounts": [{"contacts": 01, "history" : "[["}]})")
+        << QByteArray(R"({"accounts": [{"contacts": 01, "history" : "[["}]})");
+    QTest::newRow("keys in strings and escaped keys")
+        << QByteArray(R"({"accounts": [{"n": "\"contacts\": [", "con\u0074acts": [1], "contacts": [2]}]})")
+        << QByteArray(R"({"accounts": [{"n": "\"contacts\": [", "con\u0074acts": [1], "contacts": []}]})");
+    QTest::newRow("a second accounts list")
+        << QByteArray(R"({"accounts": [{"contacts": [1]}], "accounts": [{"contacts": [2]}]})")
+        << QByteArray(R"({"accounts": [{"contacts": []}], "accounts": [{"contacts": []}]})");
+    QTest::newRow("a list that never ends") << QByteArray(R"({"accounts": [{"contacts": [[1], "]")")
+                                             << QByteArray();
+}
+
+void TestProviderFileOutline::condensedFileKeepsWhatTheSkimChecks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, condensed);
+    const QVector<QByteArray> skimmed{"contacts", "history"};
+    for (int piece : {1, 3, int(text.size())}) {
+        ProviderFileCondenser condenser(skimmed);
+        for (int at = 0; at < text.size(); at += piece)
+            condenser.add(text.constData() + at, std::size_t(qMin(piece, int(text.size()) - at)));
+        QByteArray result;
+        QCOMPARE(condenser.finish(&result), !condensed.isNull());
+        if (!condensed.isNull())
+            QCOMPARE(result, condensed);
+    }
+    // The condensed text is accepted exactly where the whole text is.
+    if (!condensed.isNull()) {
+        ProviderFileOutline whole;
+        ProviderFileOutline part;
+        QCOMPARE(part.read(condensed, skimmed), whole.read(text, skimmed));
+    }
 }
 
 void TestProviderFileOutline::peopleReadAheadOutlastTheFile_data()
