@@ -103,6 +103,20 @@ FileAccess::ReadResult openRegularFile(const std::string &path, std::size_t maxi
     return FileAccess::ReadResult::Read;
 }
 
+// One read, taken again after a signal: the bytes read, 0 at the end of the
+// file, or -1 with error set.
+ssize_t readOnce(int fd, char *data, std::size_t size, int *error)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, data, size);
+        if (n >= 0 || errno != EINTR) {
+            if (n < 0)
+                setError(error, errno);
+            return n;
+        }
+    }
+}
+
 } // namespace
 
 FileAccess::ReadResult FileAccess::readRegularFileInPieces(
@@ -119,16 +133,12 @@ FileAccess::ReadResult FileAccess::readRegularFileInPieces(
     std::size_t total = 0;
     ReadResult result = ReadResult::Read;
     for (;;) {
-        const ssize_t n = ::read(fd, &buffer[0], buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            setError(error, errno);
-            result = ReadResult::Failed;
+        const ssize_t n = readOnce(fd, &buffer[0], buffer.size(), error);
+        if (n <= 0) {
+            if (n < 0)
+                result = ReadResult::Failed;
             break;
         }
-        if (n == 0)
-            break;
         total += static_cast<std::size_t>(n);
         if (total > maximumSize) {
             result = ReadResult::TooLarge;
@@ -162,16 +172,12 @@ FileAccess::ReadResult FileAccess::readRegularFile(const std::string &path, std:
     while (got <= maximumSize) {
         if (got == data.size())
             data.resize(std::min(data.size() * 2, maximumSize + 1));
-        const ssize_t n = ::read(fd, &data[got], data.size() - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            setError(error, errno);
-            result = ReadResult::Failed;
+        const ssize_t n = readOnce(fd, &data[got], data.size() - got, error);
+        if (n <= 0) {
+            if (n < 0)
+                result = ReadResult::Failed;
             break;
         }
-        if (n == 0)
-            break;
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
