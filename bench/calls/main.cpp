@@ -13,7 +13,11 @@
 
 namespace {
 
-const QString signInProgram = QStringLiteral(LUMERIS_BENCH_SIGNIN);
+// LUMERIS_BENCH_SIGNIN_PROGRAM names another build's sign-in driver, to
+// compare two builds in one run.
+const QString signInProgram = qEnvironmentVariableIsSet("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  ? qEnvironmentVariable("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  : QStringLiteral(LUMERIS_BENCH_SIGNIN);
 constexpr int calls = 10;
 constexpr double frameBudgetMs = 16;
 

@@ -914,7 +914,11 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
             uiData->setType(TabData::OwnWindow);
             uiData->setUiShown(true);
             uiData->initialiseMenuActions();
-            CHECKED_CONNECT(uiData, &CommsSessionUiData::showRequested, window, &QmlWindow::showAndActivate);
+            // A request that comes while the page is still being made waits
+            // for it as well: an empty window would show and draw first.
+            CHECKED_CONNECT(uiData, &CommsSessionUiData::showRequested, window, [window](bool activate) {
+                window->whenPageReady(window, [window, activate] { window->showAndActivate(activate); });
+            });
         }
     }
     // The window shows with its page, placed beside the others that show.

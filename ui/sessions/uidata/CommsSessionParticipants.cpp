@@ -36,13 +36,6 @@ const QString callHintTones = QStringLiteral("*0");
 
 void CommsSessionUiData::createParticipantModels()
 {
-    const int setting = CoreParticipantsSource::listSetting();
-    m_participantList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
-    m_groupedList = new ParticipantGroupingModel(this);
-    m_groupedList->setList(m_participantList);
-    m_participantSelection = new QItemSelectionModel(m_groupedList, this);
-    m_participantSelectionHandler = new ParticipantSelectionHandler(m_groupedList, m_participantSelection, this);
-    m_groupedList->setSelectionModel(m_participantSelection);
     m_participantActions = new ParticipantActions(m_coreContext.data(), m_actionsProvider, this, this);
     m_participantActions->setWindowHost(m_uiController.data());
     CHECKED_CONNECT(m_participantActions, &ParticipantActions::participantActionRequested, this,
@@ -51,8 +44,6 @@ void CommsSessionUiData::createParticipantModels()
     // through the conference, the call does.
     CHECKED_CONNECT(m_participantActions, &ParticipantActions::ownParticipantAffected, this,
                     &CommsSessionUiData::applyCallHint);
-    m_mentionsList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
-    m_readersList = new ParticipantListModel(setting, ParticipantListModel::Readers, QString(), this);
     if (CommunicationSession *session = m_session.data()) {
         // A session becomes a conference later, or never.
         CHECKED_CONNECT(session, &CommunicationSession::participantsSourceChanged, this, [this] {
@@ -62,6 +53,45 @@ void CommsSessionUiData::createParticipantModels()
         if (session->participantsSource())
             setParticipantsSource(session->participantsSource());
     }
+}
+
+void CommsSessionUiData::makeParticipantLists()
+{
+    if (m_groupedList)
+        return;
+    // Made when first asked for (by the session's page): sorting proxies are
+    // costly to set up, and many sessions may come in one turn.
+    const int setting = CoreParticipantsSource::listSetting();
+    m_participantList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
+    m_groupedList = new ParticipantGroupingModel(this);
+    m_mentionsList = new ParticipantListModel(setting, ParticipantListModel::AllParticipants, QString(), this);
+    m_readersList = new ParticipantListModel(setting, ParticipantListModel::Readers, QString(), this);
+    if (m_participantsSource) {
+        bindParticipantLists(m_participantsSource.data());
+    } else {
+        m_groupedList->setList(m_participantList);
+        m_participantSelection = new QItemSelectionModel(m_groupedList, this);
+        m_participantSelectionHandler = new ParticipantSelectionHandler(m_groupedList, m_participantSelection, this);
+        m_groupedList->setSelectionModel(m_participantSelection);
+    }
+}
+
+void CommsSessionUiData::bindParticipantLists(CoreParticipantsSource *source)
+{
+    m_participantList->setSourceModel(m_participantsAdapter);
+    m_participantList->sort(0, Qt::AscendingOrder);
+    m_groupedList->setList(m_participantList);
+    m_mentionsList->setSourceModel(m_participantsAdapter);
+    m_readersList->setSourceModel(m_participantsAdapter);
+    m_readersList->sort(0, Qt::AscendingOrder);
+    // The new selection before the old one goes, so that QML reads the new
+    // handler when told.
+    m_participantSelection = new QItemSelectionModel(m_groupedList, this);
+    m_participantSelectionHandler = new ParticipantSelectionHandler(m_groupedList, m_participantSelection, this);
+    m_groupedList->setSelectionModel(m_participantSelection);
+    CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, m_participantList, &ParticipantListModel::reevaluate);
+    CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, m_mentionsList, &ParticipantListModel::reevaluate);
+    CHECKED_CONNECT(source, &CoreParticipantsSource::readersChanged, m_readersList, &ParticipantListModel::reevaluate);
 }
 
 void CommsSessionUiData::setParticipantsSource(CoreParticipantsSource *source)
@@ -76,32 +106,26 @@ void CommsSessionUiData::setParticipantsSource(CoreParticipantsSource *source)
     if (CoreParticipantsSource *old = m_participantsSource.data()) {
         disconnect(old, nullptr, this, nullptr);
         disconnect(old, nullptr, m_participantActions, nullptr);
-        disconnect(old, nullptr, m_participantList, nullptr);
-        disconnect(old, nullptr, m_mentionsList, nullptr);
-        disconnect(old, nullptr, m_readersList, nullptr);
+        if (m_groupedList) {
+            disconnect(old, nullptr, m_participantList, nullptr);
+            disconnect(old, nullptr, m_mentionsList, nullptr);
+            disconnect(old, nullptr, m_readersList, nullptr);
+        }
     }
     m_participantsSource = source;
     GroupedParticipantsAdapter *oldAdapter = m_participantsAdapter;
     m_participantsAdapter = new GroupedParticipantsAdapter(source, this);
-    m_participantList->setSourceModel(m_participantsAdapter);
-    m_participantList->sort(0, Qt::AscendingOrder);
-    m_groupedList->setList(m_participantList);
-    m_mentionsList->setSourceModel(m_participantsAdapter);
-    m_readersList->setSourceModel(m_participantsAdapter);
-    m_readersList->sort(0, Qt::AscendingOrder);
-
-    // The new selection first, so that QML reads the new handler when told.
     QItemSelectionModel *oldSelection = m_participantSelection;
     ParticipantSelectionHandler *oldHandler = m_participantSelectionHandler;
-    m_participantSelection = new QItemSelectionModel(m_groupedList, this);
-    m_participantSelectionHandler = new ParticipantSelectionHandler(m_groupedList, m_participantSelection, this);
-    m_groupedList->setSelectionModel(m_participantSelection);
+    // Lists nobody asked for yet take the source when they are made.
+    if (m_groupedList)
+        bindParticipantLists(source);
     emit participantsChanged();
     emit groupedParticipantsChanged();
     emit participantSelectionHandlerChanged();
-    if (oldHandler)
+    if (oldHandler && oldHandler != m_participantSelectionHandler)
         oldHandler->deleteLater();
-    if (oldSelection)
+    if (oldSelection && oldSelection != m_participantSelection)
         oldSelection->deleteLater();
     if (oldAdapter)
         oldAdapter->deleteLater();
@@ -115,9 +139,6 @@ void CommsSessionUiData::setParticipantsSource(CoreParticipantsSource *source)
     }
     CHECKED_CONNECT(source, &CoreParticipantsSource::controlObjectChanged, m_participantActions,
                     &ParticipantActions::setControlObject);
-    CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, m_participantList, &ParticipantListModel::reevaluate);
-    CHECKED_CONNECT(source, &CoreParticipantsSource::listChanged, m_mentionsList, &ParticipantListModel::reevaluate);
-    CHECKED_CONNECT(source, &CoreParticipantsSource::readersChanged, m_readersList, &ParticipantListModel::reevaluate);
     m_participantActions->setParticipantSource(source);
     LOG(2) << "The session lists" << source->rowCount() << "participants";
 }
@@ -137,13 +158,17 @@ bool CommsSessionUiData::userControlsParticipants() const
 
 void CommsSessionUiData::refreshListFilters()
 {
+    // Lists not made yet read the setting when they are.
+    if (!m_groupedList)
+        return;
     const int setting = CoreParticipantsSource::listSetting();
     m_participantList->setListSetting(setting);
     m_mentionsList->setListSetting(setting);
 }
 
-QObject *CommsSessionUiData::participantsObject() const
+QObject *CommsSessionUiData::participantsObject()
 {
+    makeParticipantLists();
     return m_groupedList;
 }
 
@@ -152,8 +177,9 @@ QObject *CommsSessionUiData::groupedParticipantsObject() const
     return m_participantsAdapter;
 }
 
-QObject *CommsSessionUiData::participantSelectionHandlerObject() const
+QObject *CommsSessionUiData::participantSelectionHandlerObject()
 {
+    makeParticipantLists();
     return m_participantSelectionHandler;
 }
 
@@ -162,13 +188,15 @@ QObject *CommsSessionUiData::participantActionsObject() const
     return m_participantActions;
 }
 
-QObject *CommsSessionUiData::mentionsParticipantsObject() const
+QObject *CommsSessionUiData::mentionsParticipantsObject()
 {
+    makeParticipantLists();
     return m_mentionsList;
 }
 
-QObject *CommsSessionUiData::readerParticipantsObject() const
+QObject *CommsSessionUiData::readerParticipantsObject()
 {
+    makeParticipantLists();
     return m_readersList;
 }
 

@@ -305,14 +305,18 @@ public:
 
     // --- Participants -----------------------------------------------------
     // (CommsSessionParticipants.cpp)
-    QObject *participantsObject() const;
+    QObject *participantsObject();
     QObject *groupedParticipantsObject() const;
-    QObject *participantSelectionHandlerObject() const;
+    QObject *participantSelectionHandlerObject();
     QObject *participantActionsObject() const;
-    QObject *mentionsParticipantsObject() const;
-    QObject *readerParticipantsObject() const;
+    QObject *mentionsParticipantsObject();
+    QObject *readerParticipantsObject();
     ParticipantActions *participantActions() const { return m_participantActions; }
-    ParticipantSelectionHandler *participantSelectionHandler() const { return m_participantSelectionHandler; }
+    ParticipantSelectionHandler *participantSelectionHandler()
+    {
+        makeParticipantLists();
+        return m_participantSelectionHandler;
+    }
     // Binds the lists to a new participants source (the same one again
     // changes nothing).
     void setParticipantsSource(CoreParticipantsSource *source);
@@ -711,6 +715,9 @@ private:
     QPointer<QAbstractItemModel> m_participantRoleFilter;
     // The participants (CommsSessionParticipants.cpp).
     void createParticipantModels();
+    // The participant lists and their selection, made on first use.
+    void makeParticipantLists();
+    void bindParticipantLists(CoreParticipantsSource *source);
     void onParticipantActionRequested(CommsSessionParticipant *participant, int kind);
     // The participant-control query and the restricted tests, or the
     // provider's rule that the session's owner controls it.

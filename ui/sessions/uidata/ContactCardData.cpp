@@ -153,7 +153,6 @@ ContactCardData::ContactCardData(CoreAccount *coreContext, const CoreServiceRef 
     , m_searchSource(searchSource)
     , m_context(coreContext)
 {
-    m_fieldsModel = new ContactFieldsProxy(this);
     if (uiController) {
         m_actionsProvider = uiController->createActionsProviderOfKind(this, 1, 0);
         if (m_actionsProvider)
@@ -164,12 +163,7 @@ ContactCardData::ContactCardData(CoreAccount *coreContext, const CoreServiceRef 
     resolve(conversation);
     if (m_contact) {
         refresh();
-        m_fieldRows = new EditableListModel(configuration, this);
-        m_fieldsModel->setSourceModel(m_fieldRows);
-        m_fieldsModel->applyOrder();
-        CHECKED_CONNECT(this, &ContactCardData::fieldsEditabilityChanged, m_fieldRows, &EditableListModel::setModes);
-        const QPair<bool, bool> pair = editability();
-        m_fieldRows->setModes(pair.first, pair.second);
+        m_hasFieldRows = true;
     } else {
         LOG(4) << "The contact card has no contact: no field rows";
     }
@@ -200,8 +194,27 @@ CoreContactService *ContactCardData::contacts() const
     return service ? service->contacts() : nullptr;
 }
 
-QAbstractItemModel *ContactCardData::fieldsModel() const
+QAbstractItemModel *ContactCardData::fieldsModel()
 {
+    return fieldsProxy();
+}
+
+ContactFieldsProxy *ContactCardData::fieldsProxy()
+{
+    if (m_fieldsModel)
+        return m_fieldsModel;
+    // Made when first asked for (by the card's page): a sorting proxy is
+    // costly to set up, and many sessions, each with its card, may come in
+    // one turn.
+    m_fieldsModel = new ContactFieldsProxy(this);
+    if (m_hasFieldRows) {
+        m_fieldRows = new EditableListModel(m_configuration.data(), this);
+        m_fieldsModel->setSourceModel(m_fieldRows);
+        m_fieldsModel->applyOrder();
+        CHECKED_CONNECT(this, &ContactCardData::fieldsEditabilityChanged, m_fieldRows, &EditableListModel::setModes);
+        const QPair<bool, bool> pair = editability();
+        m_fieldRows->setModes(pair.first, pair.second);
+    }
     return m_fieldsModel;
 }
 

@@ -77,8 +77,8 @@ public:
     bool syncingPossible() const { return m_syncingPossible; }
     bool importFromDirectoryPossible() const { return m_importFromDirectoryPossible; }
     CoreActionsProvider *actionsProvider() const { return m_actionsProvider; }
-    QAbstractItemModel *fieldsModel() const;
-    ContactFieldsProxy *fieldsProxy() const { return m_fieldsModel; }
+    QAbstractItemModel *fieldsModel();
+    ContactFieldsProxy *fieldsProxy();
     Contact *contact() const;
     bool readOnly() const;
     QString displayName() const;
@@ -167,6 +167,8 @@ private:
     int m_mode = 0;
     CoreActionsProvider *m_actionsProvider = nullptr;
     QPointer<CommsWindowHost> m_uiController;
+    // The field rows exist for a card that had a contact when it was made.
+    bool m_hasFieldRows = false;
     EditableListModel *m_fieldRows = nullptr;
     ContactFieldsProxy *m_fieldsModel = nullptr;
     bool m_syncingPossible = false;

@@ -365,7 +365,11 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
     QPointer<CommunicationsWindow> window = manager->detachedWindowFor(session);
     QVERIFY(window);
     QCOMPARE(manager->detachedWindows(), QList<CommunicationsWindow *>{window.data()});
-    // Its page is made between the event loop's turns.
+    // Its page is made between the event loop's turns, and the window shows
+    // with it: never empty before, however often the session asks.
+    QVERIFY(window->isPageLoading());
+    manager->showSession(session, true);
+    QVERIFY(!window->isVisible());
     QTRY_VERIFY(window->rootObject());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->title(), QStringLiteral("+49 40 555 0101"));

@@ -77,6 +77,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void listsFollowTheSource();
+    void listsMadeAfterTheSourceCame();
     void selectionHandlerRows();
     void ownMenu_data();
     void ownMenu();
@@ -249,6 +250,37 @@ void TestParticipants::listsFollowTheSource()
     CoreParticipantsSource::setListSetting(1);
     uiData->refreshListFilters();
     QCOMPARE(participants->rowCount(), 3);
+}
+
+void TestParticipants::listsMadeAfterTheSourceCame()
+{
+    // The lists are made when first asked for; a source and a list setting
+    // that came before show in them all the same.
+    CommunicationSession *session = m_core.startCall(QStringLiteral("+1 555 0103"), true);
+    QVERIFY(session);
+    CommsSessionUiData *uiData = makeUiData(session);
+    session->joinConferenceParty(QStringLiteral("+1 555 0104"));
+    QVERIFY(uiData->groupedParticipantsObject());
+    CoreParticipantsSource::setListSetting(0);
+    uiData->refreshListFilters();
+    QAbstractItemModel *participants = modelOf(uiData->participantsObject());
+    QVERIFY(participants);
+    QAbstractItemModelTester grouped(participants);
+    QCOMPARE(participants->rowCount(), 2);
+    QCOMPARE(modelOf(uiData->mentionsParticipantsObject())->rowCount(), 2);
+    QCOMPARE(modelOf(uiData->readerParticipantsObject())->rowCount(), 2);
+    auto *handler = qobject_cast<ParticipantSelectionHandler *>(uiData->participantSelectionHandlerObject());
+    QVERIFY(handler);
+    QCOMPARE(uiData->participantSelectionHandler(), handler);
+
+    // The lists hear of the source from then on.
+    session->joinConferenceParty(QStringLiteral("+1 555 0105"));
+    QCOMPARE(participants->rowCount(), 3);
+    QCOMPARE(modelOf(uiData->readerParticipantsObject())->rowCount(), 3);
+    CoreParticipantsSource::setListSetting(1);
+    uiData->refreshListFilters();
+    QCOMPARE(participants->rowCount(), 4);
+    QCOMPARE(modelOf(uiData->participantsObject()), participants);
 }
 
 void TestParticipants::selectionHandlerRows()

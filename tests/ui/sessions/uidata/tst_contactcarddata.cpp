@@ -68,6 +68,7 @@ private slots:
     void sameModeOnce();
     void fieldOrder_data();
     void fieldOrder();
+    void fieldRowsFollowTheContact();
     void cardActions();
     void add_data();
     void add();
@@ -316,6 +317,31 @@ void TestContactCardData::fieldOrder()
     // The reading of a family name comes before the given name as well.
     const QList<int> order = ContactFieldsProxy::familyNameFirstOrder();
     QVERIFY(order.indexOf(FieldData::HiraganaLastNameField) < order.indexOf(FieldData::FirstNameField));
+}
+
+void TestContactCardData::fieldRowsFollowTheContact()
+{
+    const auto types = [](const QAbstractItemModel *model) {
+        QList<int> shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->index(row, 0).data(EditableListModel::FieldTypeRole).toInt());
+        return shown;
+    };
+    const int meetingAddress = ContactCardData::valueKeyOf(FieldData::ConferaEmail);
+    std::unique_ptr<ContactCardData> card = makeCard(m_unknownParty.get());
+    Contact *contact = card->contact();
+    QVERIFY(contact);
+    // The rows are made when the card's page first asks for them: what the
+    // contact gained before shows all the same, and later changes follow.
+    contact->setValue(meetingAddress, QStringLiteral("caller@meet.lumeris.test"));
+    QAbstractItemModel *model = card->fieldsModel();
+    QVERIFY(model);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(types(model).contains(FieldData::ConferaEmail));
+    QCOMPARE(card->fieldsModel(), model);
+    contact->setValue(meetingAddress, QString());
+    QVERIFY(!types(model).contains(FieldData::ConferaEmail));
+    QVERIFY(types(model).contains(FieldData::WorkPhoneField));
 }
 
 // --- actions -----------------------------------------------------------------------
