@@ -22,6 +22,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -384,22 +385,20 @@ ProviderDirectory::People ProviderDirectory::peopleOf(const Account &account)
     const std::lock_guard<std::mutex> lock(pending.mutex);
     if (!pending.read) {
         pending.read = true;
-        QJsonObject entry = pending.entry;
         if (pending.released || pending.inFile) {
             pending.released = false;
             pending.inFile = false;
-            entry = readEntryAgain(pending.path, pending.index, account.userName);
+            pending.entry = QJsonObject();
+            pending.people = readPeopleAgain(pending.path, pending.index, account.userName);
         } else if (pending.text) {
             pending.entry = QJsonObject();
             pending.people = readPeopleOfText(viewOf(*pending.text), pending.members, pending.index);
             pending.text.reset();
             pending.members.clear();
-            releaseFreedMemory();
-            return pending.people;
+        } else {
+            const QJsonObject entry = std::exchange(pending.entry, QJsonObject());
+            pending.people = readPeopleOf(entry);
         }
-        pending.entry = QJsonObject();
-        pending.people = readPeopleOf(entry);
-        entry = QJsonObject();
         releaseFreedMemory();
     }
     return pending.people;
@@ -487,45 +486,55 @@ void ProviderDirectory::readPeopleAhead() const
     }
 }
 
-QJsonObject ProviderDirectory::readEntryAgain(const QString &path, int index, const QString &userName)
+ProviderDirectory::People ProviderDirectory::readPeopleAgain(const QString &path, int index, const QString &userName)
 {
+    // The file may have changed since it was read: another account's people
+    // must never become this one's.
+    const auto isTheAccount = [&userName](const QJsonObject &entry) {
+        return entry.value(QStringLiteral("userName")).toString().trimmed().compare(userName, Qt::CaseInsensitive)
+               == 0;
+    };
     std::string text;
     QString error;
-    QJsonObject entry;
     if (readProviderFile(path, &text, &error)) {
         const QByteArray content = viewOf(text);
         ProviderFileOutline outline;
         if (outline.read(content)) {
-            if (index < outline.accounts().size() && outline.accounts().at(index).isObject)
-                entry = QJsonDocument::fromJson(
-                            ProviderFileOutline::objectOf(content, outline.accounts().at(index).members))
-                            .object();
+            if (index < outline.accounts().size() && outline.accounts().at(index).isObject) {
+                QVector<ProviderFileOutline::Member> people, name;
+                for (const ProviderFileOutline::Member &member : outline.accounts().at(index).members) {
+                    const QByteArray key = ProviderFileOutline::key(content, member);
+                    if (isPeopleMember(key))
+                        people.append(member);
+                    else if (key == "userName")
+                        name.append(member);
+                }
+                if (isTheAccount(QJsonDocument::fromJson(ProviderFileOutline::objectOf(content, name)).object()))
+                    return readPeopleOfText(content, people, index);
+            }
         } else {
             QJsonParseError parseError;
-            entry = QJsonDocument::fromJson(content, &parseError)
-                        .object()
-                        .value(QStringLiteral("accounts"))
-                        .toArray()
-                        .at(index)
-                        .toObject();
+            const QJsonObject entry = QJsonDocument::fromJson(content, &parseError)
+                                          .object()
+                                          .value(QStringLiteral("accounts"))
+                                          .toArray()
+                                          .at(index)
+                                          .toObject();
             if (parseError.error != QJsonParseError::NoError)
                 error = QStringLiteral("not valid JSON at offset %1 (%2)")
                             .arg(parseError.offset)
                             .arg(parseError.errorString());
+            else if (isTheAccount(entry))
+                return readPeopleOf(entry);
         }
     }
-    // The file may have changed since it was read: another account's people
-    // must never become this one's.
-    if (entry.value(QStringLiteral("userName")).toString().trimmed().compare(userName, Qt::CaseInsensitive) != 0) {
-        if (error.isEmpty())
-            LOG_CAT(3, "core") << "Provider account entry" << index
-                               << "cannot be read again; its people and history stay empty";
-        else
-            LOG_CAT(3, "core") << "Provider account entry" << index
-                               << "cannot be read again; its people and history stay empty:" << error;
-        return QJsonObject();
-    }
-    return entry;
+    if (error.isEmpty())
+        LOG_CAT(3, "core") << "Provider account entry" << index
+                           << "cannot be read again; its people and history stay empty";
+    else
+        LOG_CAT(3, "core") << "Provider account entry" << index
+                           << "cannot be read again; its people and history stay empty:" << error;
+    return People();
 }
 
 QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, int maximumId,

@@ -278,9 +278,10 @@ private:
     // All of an entry's people but its history and voice mails; returns
     // the ids of its contacts.
     static QSet<QString> readPeopleButTimeline(const QJsonObject &entry, People *people);
-    // The account's entry (the index-th of the file) read from the file
-    // again; empty when the file no longer holds that account there.
-    static QJsonObject readEntryAgain(const QString &path, int index, const QString &userName);
+    // The people of the account's entry (the index-th of the file) read
+    // from the file again; none when the file no longer holds that account
+    // there.
+    static People readPeopleAgain(const QString &path, int index, const QString &userName);
     // An account from its entry's settings (all but its people);
     // people: where its people come from. False: the entry is skipped.
     static bool readAccount(const QJsonObject &entry, int index, std::shared_ptr<PendingPeople> people,
