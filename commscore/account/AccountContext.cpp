@@ -228,9 +228,12 @@ void AccountContext::reserveContacts(int count)
         m_heldContacts.reserve(m_heldContacts.size() + count);
 }
 
-void AccountContext::ownedContactChanged(Contact *contact, bool values)
+void AccountContext::ownedContactChanged(Contact *contact, int valueKey)
 {
-    if (values)
+    // Only the identifier and the address are filed: a contact filled with
+    // its numbers and mail address after it joined is not filed again for
+    // each.
+    if (valueKey == Contact::IdentifierValue || valueKey == Contact::AddressValue)
         indexContact(contact);
     emit contactChanged(contact);
 }

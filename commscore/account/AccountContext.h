@@ -87,7 +87,7 @@ signals:
     void contactDeleted(const Contact *contact);
 
 private:
-    void ownedContactChanged(Contact *contact, bool values) override;
+    void ownedContactChanged(Contact *contact, int valueKey) override;
     void ownedContactDeleted(Contact *contact) override;
 
     // The keys findContact answers for a contact of the directory; one

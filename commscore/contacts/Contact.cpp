@@ -69,7 +69,7 @@ void Contact::setValue(int key, const QVariant &value)
         return;
     m_values.insert(key, value);
     if (m_owner)
-        m_owner->ownedContactChanged(this, true);
+        m_owner->ownedContactChanged(this, key);
     emit valueChanged(value);
 }
 
@@ -119,7 +119,7 @@ void Contact::setPresenceState(int state)
         return;
     m_presenceState = state;
     if (m_owner)
-        m_owner->ownedContactChanged(this, false);
+        m_owner->ownedContactChanged(this, ContactOwner::StateChanged);
     emit stateChanged();
 }
 

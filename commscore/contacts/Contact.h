@@ -34,8 +34,10 @@ class CoreContactLink;
 class ContactOwner
 {
 public:
-    // values: one of the contact's values changed; otherwise its state.
-    virtual void ownedContactChanged(Contact *contact, bool values) = 0;
+    // valueKey: the key of the value that changed, or StateChanged when
+    // the contact's state did.
+    enum { StateChanged = -1 };
+    virtual void ownedContactChanged(Contact *contact, int valueKey) = 0;
     // From the contact's destructor.
     virtual void ownedContactDeleted(Contact *contact) = 0;
 

@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -21,7 +20,9 @@
 
 #include <climits>
 #include <cmath>
+#include <future>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,27 @@ bool condenseProviderFile(const QString &path, const QVector<QByteArray> &skimme
 QByteArray viewOf(const std::string &text)
 {
     return QByteArray::fromRawData(text.data(), int(text.size()));
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A phone number as the file may give one: an optional "+", a digit, then
+// up to 63 digits, spaces and the signs ()*#.- (checked without a regular
+// expression: a large directory checks one per contact).
+bool isPhoneNumber(const QString &number)
+{
+    const int start = number.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (number.size() <= start || number.size() - start > 64 || !isAsciiDigit(number.at(start)))
+        return false;
+    for (int i = start + 1; i < number.size(); ++i) {
+        const QChar c = number.at(i);
+        if (!isAsciiDigit(c) && !QStringView(u" ()*#.-").contains(c))
+            return false;
+    }
+    return true;
 }
 
 // A web address of the file: only http and https ones are kept.
@@ -321,23 +343,64 @@ bool ProviderDirectory::readAccount(const QJsonObject &entry, int index, std::sh
 ProviderDirectory::People ProviderDirectory::readPeopleOf(const QJsonObject &entry)
 {
     People people;
-    people.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
-    people.contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
-    people.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
-                                         QStringLiteral("presence request"));
-    people.directory = readPeople(entry.value(QStringLiteral("directory")), QStringLiteral("directory"));
-    QSet<QString> contactIds;
-    contactIds.reserve(people.contacts.size());
-    for (const Person &contact : qAsConst(people.contacts))
-        contactIds.insert(contact.id);
+    const QSet<QString> contactIds = readPeopleButTimeline(entry, &people);
     people.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
                                              entry.value(QStringLiteral("voiceMails")), contactIds);
-    people.chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
-    people.assistants = readAssistants(entry.value(QStringLiteral("assistants")), contactIds);
-    for (const Person &contact : qAsConst(people.contacts)) {
+    return people;
+}
+
+QSet<QString> ProviderDirectory::readPeopleButTimeline(const QJsonObject &entry, People *people)
+{
+    people->contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+    people->contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
+    people->presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
+                                          QStringLiteral("presence request"));
+    people->directory = readPeople(entry.value(QStringLiteral("directory")), QStringLiteral("directory"));
+    QSet<QString> contactIds;
+    contactIds.reserve(people->contacts.size());
+    for (const Person &contact : qAsConst(people->contacts))
+        contactIds.insert(contact.id);
+    people->chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
+    people->assistants = readAssistants(entry.value(QStringLiteral("assistants")), contactIds);
+    for (const Person &contact : qAsConst(people->contacts)) {
         // The first contact of an id decides, as a search through the list did.
-        if (contact.answers != Person::Answer && !people.answers.contains(contact.id))
-            people.answers.insert(contact.id, contact.answers);
+        if (contact.answers != Person::Answer && !people->answers.contains(contact.id))
+            people->answers.insert(contact.id, contact.answers);
+    }
+    return contactIds;
+}
+
+ProviderDirectory::People ProviderDirectory::readPeopleOfText(const QByteArray &text,
+                                                              const QVector<ProviderFileOutline::Member> &members,
+                                                              int index)
+{
+    const auto parse = [&text, index](const QVector<ProviderFileOutline::Member> &part) {
+        // The outline checked this text with the rest of the file.
+        QJsonParseError parseError;
+        QJsonObject entry = QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, part), &parseError).object();
+        if (parseError.error != QJsonParseError::NoError)
+            LOG_CAT(4, "core") << "Provider account entry" << index
+                               << "has people and history that cannot be read:" << parseError.errorString();
+        return entry;
+    };
+    // A large account's history is about as much text as its contacts: its
+    // text is parsed on a thread of its own while this one parses and reads
+    // the contacts. What stays (the records and their texts) is made here:
+    // a second thread's allocator would keep pages of its own for them.
+    QVector<ProviderFileOutline::Member> timelineMembers, otherMembers;
+    for (const ProviderFileOutline::Member &member : members) {
+        const QByteArray key = ProviderFileOutline::key(text, member);
+        (key == "history" || key == "voiceMails" ? timelineMembers : otherMembers).append(member);
+    }
+    People people;
+    std::future<QJsonObject> timelineEntry;
+    if (!timelineMembers.isEmpty())
+        timelineEntry = std::async(std::launch::async, [&parse, &timelineMembers] { return parse(timelineMembers); });
+    const QSet<QString> contactIds = readPeopleButTimeline(parse(otherMembers), &people);
+    if (timelineEntry.valid()) {
+        const QJsonObject entry = timelineEntry.get();
+        people.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
+                                                 entry.value(QStringLiteral("voiceMails")), contactIds);
     }
     return people;
 }
@@ -348,26 +411,20 @@ ProviderDirectory::People ProviderDirectory::peopleOf(const Account &account)
     const std::lock_guard<std::mutex> lock(pending.mutex);
     if (!pending.read) {
         pending.read = true;
-        QJsonObject entry = pending.entry;
         if (pending.released || pending.inFile) {
             pending.released = false;
             pending.inFile = false;
-            entry = readEntryAgain(pending.path, pending.index, account.userName);
+            pending.entry = QJsonObject();
+            pending.people = readPeopleAgain(pending.path, pending.index, account.userName);
         } else if (pending.text) {
-            // The outline checked this text with the rest of the file.
-            QJsonParseError parseError;
-            entry = QJsonDocument::fromJson(ProviderFileOutline::objectOf(viewOf(*pending.text), pending.members),
-                                            &parseError)
-                        .object();
-            if (parseError.error != QJsonParseError::NoError)
-                LOG_CAT(4, "core") << "Provider account entry" << pending.index
-                                   << "has people and history that cannot be read:" << parseError.errorString();
+            pending.entry = QJsonObject();
+            pending.people = readPeopleOfText(viewOf(*pending.text), pending.members, pending.index);
             pending.text.reset();
             pending.members.clear();
+        } else {
+            const QJsonObject entry = std::exchange(pending.entry, QJsonObject());
+            pending.people = readPeopleOf(entry);
         }
-        pending.entry = QJsonObject();
-        pending.people = readPeopleOf(entry);
-        entry = QJsonObject();
         releaseFreedMemory();
     }
     return pending.people;
@@ -455,45 +512,55 @@ void ProviderDirectory::readPeopleAhead() const
     }
 }
 
-QJsonObject ProviderDirectory::readEntryAgain(const QString &path, int index, const QString &userName)
+ProviderDirectory::People ProviderDirectory::readPeopleAgain(const QString &path, int index, const QString &userName)
 {
+    // The file may have changed since it was read: another account's people
+    // must never become this one's.
+    const auto isTheAccount = [&userName](const QJsonObject &entry) {
+        return entry.value(QStringLiteral("userName")).toString().trimmed().compare(userName, Qt::CaseInsensitive)
+               == 0;
+    };
     std::string text;
     QString error;
-    QJsonObject entry;
     if (readProviderFile(path, &text, &error)) {
         const QByteArray content = viewOf(text);
         ProviderFileOutline outline;
         if (outline.read(content)) {
-            if (index < outline.accounts().size() && outline.accounts().at(index).isObject)
-                entry = QJsonDocument::fromJson(
-                            ProviderFileOutline::objectOf(content, outline.accounts().at(index).members))
-                            .object();
+            if (index < outline.accounts().size() && outline.accounts().at(index).isObject) {
+                QVector<ProviderFileOutline::Member> people, name;
+                for (const ProviderFileOutline::Member &member : outline.accounts().at(index).members) {
+                    const QByteArray key = ProviderFileOutline::key(content, member);
+                    if (isPeopleMember(key))
+                        people.append(member);
+                    else if (key == "userName")
+                        name.append(member);
+                }
+                if (isTheAccount(QJsonDocument::fromJson(ProviderFileOutline::objectOf(content, name)).object()))
+                    return readPeopleOfText(content, people, index);
+            }
         } else {
             QJsonParseError parseError;
-            entry = QJsonDocument::fromJson(content, &parseError)
-                        .object()
-                        .value(QStringLiteral("accounts"))
-                        .toArray()
-                        .at(index)
-                        .toObject();
+            const QJsonObject entry = QJsonDocument::fromJson(content, &parseError)
+                                          .object()
+                                          .value(QStringLiteral("accounts"))
+                                          .toArray()
+                                          .at(index)
+                                          .toObject();
             if (parseError.error != QJsonParseError::NoError)
                 error = QStringLiteral("not valid JSON at offset %1 (%2)")
                             .arg(parseError.offset)
                             .arg(parseError.errorString());
+            else if (isTheAccount(entry))
+                return readPeopleOf(entry);
         }
     }
-    // The file may have changed since it was read: another account's people
-    // must never become this one's.
-    if (entry.value(QStringLiteral("userName")).toString().trimmed().compare(userName, Qt::CaseInsensitive) != 0) {
-        if (error.isEmpty())
-            LOG_CAT(3, "core") << "Provider account entry" << index
-                               << "cannot be read again; its people and history stay empty";
-        else
-            LOG_CAT(3, "core") << "Provider account entry" << index
-                               << "cannot be read again; its people and history stay empty:" << error;
-        return QJsonObject();
-    }
-    return entry;
+    if (error.isEmpty())
+        LOG_CAT(3, "core") << "Provider account entry" << index
+                           << "cannot be read again; its people and history stay empty";
+    else
+        LOG_CAT(3, "core") << "Provider account entry" << index
+                           << "cannot be read again; its people and history stay empty:" << error;
+    return People();
 }
 
 QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, int maximumId,
@@ -604,8 +671,7 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
             const QString number = entry.value(QLatin1String(kind.first)).toString().trimmed();
             if (number.isEmpty())
                 continue;
-            static const QRegularExpression phoneNumber(QStringLiteral("^\\+?[0-9][0-9 ()*#.-]{0,63}$"));
-            if (phoneNumber.match(number).hasMatch())
+            if (isPhoneNumber(number))
                 person.phones.append({kind.second, number});
             else
                 LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has a" << kind.first

@@ -42,6 +42,7 @@
 // access codes are data of the simulated provider: they never reach the log.
 
 #include "commscore/chat/ProviderChatThreads.h"
+#include "commscore/directory/ProviderFileOutline.h"
 #include "commscore/services/callservices/ProviderCallServices.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
@@ -271,9 +272,16 @@ private:
     // What releasePeople keeps, without reading the people again.
     static People keptPeopleOf(const Account &account);
     static People readPeopleOf(const QJsonObject &entry);
-    // The account's entry (the index-th of the file) read from the file
-    // again; empty when the file no longer holds that account there.
-    static QJsonObject readEntryAgain(const QString &path, int index, const QString &userName);
+    // The same from the account's people members in the file's text.
+    static People readPeopleOfText(const QByteArray &text, const QVector<ProviderFileOutline::Member> &members,
+                                   int index);
+    // All of an entry's people but its history and voice mails; returns
+    // the ids of its contacts.
+    static QSet<QString> readPeopleButTimeline(const QJsonObject &entry, People *people);
+    // The people of the account's entry (the index-th of the file) read
+    // from the file again; none when the file no longer holds that account
+    // there.
+    static People readPeopleAgain(const QString &path, int index, const QString &userName);
     // An account from its entry's settings (all but its people);
     // people: where its people come from. False: the entry is skipped.
     static bool readAccount(const QJsonObject &entry, int index, std::shared_ptr<PendingPeople> people,

@@ -33,6 +33,10 @@ private slots:
     void peopleReadAheadOutlastTheFile_data();
     void peopleReadAheadOutlastTheFile();
     void peopleAreReadOnFirstUse();
+    void historyReadAheadKnowsTheContacts_data();
+    void phoneNumbersOfTheFile_data();
+    void phoneNumbersOfTheFile();
+    void historyReadAheadKnowsTheContacts();
     void releasedPeopleAreReadAgain_data();
     void releasedPeopleAreReadAgain();
 };
@@ -414,6 +418,115 @@ void TestProviderFileOutline::peopleAreReadOnFirstUse()
     QCOMPARE(provider.assistants(QStringLiteral("a@lumeris.test")), QStringList{"c-3"});
     QCOMPARE(provider.contactGroups(QStringLiteral("a@lumeris.test")).size(), 1);
     QVERIFY(provider.contacts(QStringLiteral("b@lumeris.test")).isEmpty());
+}
+
+void TestProviderFileOutline::historyReadAheadKnowsTheContacts_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::addColumn<QByteArray>("people");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("skipped");
+    // The history and voice mails of a file read ahead are read beside the
+    // contacts; an entry keeps its contact only when the account has it.
+    const QByteArray both = R"("voiceMails": [{"id": "v-1", "minutesAgo": 3, "contact": "c-2"},
+                                             {"id": "v-2", "minutesAgo": 4, "contact": "c-7"}],
+        "contacts": [{"id": "c-1", "displayName": "Ann"}, {"id": "c-2"}],
+        "history": [{"id": "h-1", "kind": "call", "minutesAgo": 5, "contact": "c-1"},
+                    {"id": "h-2", "kind": "call", "minutesAgo": 6, "contact": "c-9"},
+                    {"id": "h-3", "kind": "call", "minutesAgo": 7, "address": "+1 555 0100"}])";
+    const QByteArray historyAlone = R"("history": [
+        {"id": "h-1", "kind": "call", "minutesAgo": 5, "contact": "c-1"},
+        {"id": "h-3", "kind": "call", "minutesAgo": 7, "address": "+1 555 0100"}])";
+    const QByteArray contactsAlone = R"("contacts": [{"id": "c-1"}])";
+    for (const bool readAhead : {true, false}) {
+        const char *how = readAhead ? "read ahead" : "read at the first question";
+        QTest::addRow("%s, contacts and history", how)
+            << readAhead << both << QStringList{"h-1", "h-3", "v-1"} << QStringList{"v-2", "h-2"};
+        QTest::addRow("%s, history alone", how)
+            << readAhead << historyAlone << QStringList{"h-3"} << QStringList{"h-1"};
+        QTest::addRow("%s, contacts alone", how) << readAhead << contactsAlone << QStringList() << QStringList();
+    }
+}
+
+void TestProviderFileOutline::historyReadAheadKnowsTheContacts()
+{
+    QFETCH(bool, readAhead);
+    QFETCH(QByteArray, people);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, skipped);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = writeFile(folder, R"({"accounts": [{"userName": "a@lumeris.test", "password": "pw", )"
+                                               + people + "}]}");
+    QVERIFY(!path.isEmpty());
+    const QString user = QStringLiteral("a@lumeris.test");
+
+    MemoryLogAppender log;
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY2(provider.load(path, &error, ProviderDirectory::PeopleCheck::WhenRead), qPrintable(error));
+    if (readAhead)
+        ProviderDirectory(provider).readPeopleAhead();
+
+    QStringList ids;
+    for (const CoreTimelineRecord &record : provider.timeline(user, QDateTime::currentDateTimeUtc()))
+        ids.append(record.id);
+    ids.sort();
+    QCOMPARE(ids, entries);
+    for (const QString &id : skipped) {
+        const bool voiceMail = id.startsWith(QLatin1Char('v'));
+        QVERIFY2(log.contains(QStringLiteral("Provider %1 entry %2 is skipped: its contact is not a contact of the "
+                                             "account")
+                                  .arg(voiceMail ? QStringLiteral("voiceMails") : QStringLiteral("history"))
+                                  .arg(voiceMail ? 1 : id == QLatin1String("h-2") ? 1 : 0)),
+                 qPrintable(id));
+    }
+    QCOMPARE(provider.contacts(user).size(), people.count("\"id\": \"c-"));
+}
+
+void TestProviderFileOutline::phoneNumbersOfTheFile_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("kept");
+    const QString longest = QStringLiteral("1") + QString(63, QLatin1Char('0'));
+    QTest::newRow("international") << "+1 555 0100" << true;
+    QTest::newRow("one digit") << "7" << true;
+    QTest::newRow("every sign") << "+49 (30) 12-34.56*7#" << true;
+    QTest::newRow("spaces around") << "  555 0100 " << true;
+    QTest::newRow("longest") << longest << true;
+    QTest::newRow("longest with plus") << QString(QLatin1Char('+') + longest) << true;
+    QTest::newRow("one too long") << QString(longest + QLatin1Char('0')) << false;
+    QTest::newRow("plus alone") << "+" << false;
+    QTest::newRow("two plus") << "++1 555" << false;
+    QTest::newRow("sign first") << "(555) 0100" << false;
+    QTest::newRow("plus then sign") << "+ 1 555" << false;
+    QTest::newRow("letters") << "555 0100 ext 7" << false;
+    QTest::newRow("plus inside") << "1+555" << false;
+    QTest::newRow("other digits") << QStringLiteral("\u0661\u0662\u0663") << false;
+}
+
+void TestProviderFileOutline::phoneNumbersOfTheFile()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, kept);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QJsonObject account{{"userName", "a@lumeris.test"},
+                              {"password", "pw"},
+                              {"contacts", QJsonArray{QJsonObject{{"id", "c-1"}, {"mobilePhone", number}}}}};
+    const QString path = writeFile(folder, QJsonDocument(QJsonObject{{"accounts", QJsonArray{account}}}).toJson());
+    QVERIFY(!path.isEmpty());
+
+    MemoryLogAppender log;
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY2(provider.load(path, &error), qPrintable(error));
+    const QVector<ProviderDirectory::Person> contacts = provider.contacts(QStringLiteral("a@lumeris.test"));
+    QCOMPARE(contacts.size(), 1);
+    QCOMPARE(contacts.at(0).phones.size(), kept ? 1 : 0);
+    if (kept)
+        QCOMPARE(contacts.at(0).phones.at(0).second, number.trimmed());
+    QCOMPARE(log.contains(QStringLiteral("has a mobilePhone that is no phone number")), !kept);
 }
 
 void TestProviderFileOutline::releasedPeopleAreReadAgain_data()
