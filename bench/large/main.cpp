@@ -20,7 +20,9 @@
 //     key and the first, each to the frame that shows its results, and the
 //     GUI thread's processor time of the slowest key;
 //   - the longest frame, the 99th percentile and the median while the
-//     contact, call history and chat history lists scroll to their end;
+//     contact, call history and chat history lists scroll to their end,
+//     the GUI thread's processor time of the most costly frame, and the
+//     frames over 16 ms even without the GUI thread's wait for a processor;
 //   - how long the client takes to end after its figures (a client that
 //     takes over a minute is ended, and its figures still count).
 // Every run gets fresh data, configuration and runtime folders.
@@ -401,6 +403,13 @@ int main(int argc, char **argv)
             BenchReport::line(QStringLiteral("%1 scroll frames over 16 ms, %2").arg(list, n),
                               value(figures, name + "-scroll-slow-frames"), "frames", budget, 0,
                               how + QStringLiteral(", of %1 frames").arg(value(figures, name + "-scroll-frames")));
+            BenchReport::line(QStringLiteral("%1 scroll longest frame, GUI-thread time, %2").arg(list, n),
+                              value(figures, name + "-scroll-max-thread-ms"), "ms", budget, frameBudgetMs,
+                              how + ", processor time of the GUI thread in the scroll's most costly frame");
+            BenchReport::line(QStringLiteral("%1 scroll frames over 16 ms of its own, %2").arg(list, n),
+                              value(figures, name + "-scroll-slow-own-frames"), "frames", budget, 0,
+                              how + ", frames over 16 ms even without the time the GUI thread waited for a "
+                                    "processor another process had");
         }
     }
     return 0;

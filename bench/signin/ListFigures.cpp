@@ -67,6 +67,23 @@ double threadMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// How long the calling thread has waited for a processor while it could
+// run (another process had it), in milliseconds; 0 where the system does
+// not tell. On a busy machine this is what stretches a frame whose own work
+// is short.
+double processorWaitMs()
+{
+    FILE *file = std::fopen("/proc/thread-self/schedstat", "r");
+    if (!file)
+        return 0;
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    if (std::fscanf(file, "%llu %llu", &running, &waiting) != 2)
+        waiting = 0;
+    std::fclose(file);
+    return waiting / 1e6;
+}
+
 double elapsedMs(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
@@ -416,6 +433,8 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
         // The list of the view: the visible list view with the most rows.
         m_list = findList(2);
         m_frameMs.clear();
+        m_frameThreadMs.clear();
+        m_frameOwnMs.clear();
         m_scrollStep = 0;
         if (!m_list) {
             std::fprintf(stderr, "list figures: no %s list\n", qPrintable(m_scrollName));
@@ -426,7 +445,20 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
         connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this] {
             if (!m_frameTimer.isValid())
                 return;
-            m_frameMs.append(elapsedMs(m_frameTimer));
+            const double frameMs = elapsedMs(m_frameTimer);
+            const double threadFrameMs = threadMs() - m_frameThreadStart;
+            const double waitMs = processorWaitMs() - m_frameWaitStart;
+            m_frameMs.append(frameMs);
+            m_frameThreadMs.append(threadFrameMs);
+            m_frameOwnMs.append(frameMs - waitMs);
+            if (m_printFrames) {
+                // One line a frame, on the clock a profiler can record by
+                // (perf record -k CLOCK_MONOTONIC), to find what ran in it.
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::fprintf(stderr, "frame %s %d %.6f %.3f %.3f %.3f\n", qPrintable(m_scrollName), m_scrollStep,
+                             now.tv_sec + now.tv_nsec / 1e9, frameMs, threadFrameMs, waitMs);
+            }
             m_frameTimer.invalidate();
             QTimer::singleShot(0, this, &ListFigures::nextScrollStep);
         });
@@ -448,12 +480,21 @@ void ListFigures::nextScrollStep()
         printValue(m_scrollName + QStringLiteral("-scroll-frames"), m_frameMs.size());
         printValue(m_scrollName + QStringLiteral("-scroll-slow-frames"),
                    std::count_if(m_frameMs.cbegin(), m_frameMs.cend(), [](double ms) { return ms > frameBudgetMs; }));
+        printValue(m_scrollName + QStringLiteral("-scroll-max-thread-ms"),
+                   m_frameThreadMs.isEmpty() ? 0
+                                             : *std::max_element(m_frameThreadMs.cbegin(), m_frameThreadMs.cend()));
+        printValue(m_scrollName + QStringLiteral("-scroll-slow-own-frames"),
+                   std::count_if(m_frameOwnMs.cbegin(), m_frameOwnMs.cend(),
+                                 [](double ms) { return ms > frameBudgetMs; }));
+        // Last: the benchmark runner takes the chats' median as the end.
         printValue(m_scrollName + QStringLiteral("-scroll-median-ms"), BenchReport::median(m_frameMs));
         QTimer::singleShot(0, this, m_afterScroll);
         return;
     }
     const int step = m_scrollStep++;
     m_frameTimer.start();
+    m_frameThreadStart = threadMs();
+    m_frameWaitStart = processorWaitMs();
     m_list->setProperty("contentY", m_list->property("contentY").toReal() + m_list->height());
     // A step that changes nothing draws no frame: it counts as none.
     QTimer::singleShot(1000, this, [this, step] {

@@ -33,7 +33,15 @@
 //   scroll page by page from their top to their end, every row passing
 //   through view (the longest, the 99th percentile, the median);
 //   <list>-scroll-frames and <list>-scroll-slow-frames: how many frames the
-//   scroll drew, and how many of them took over 16 ms.
+//   scroll drew, and how many of them took over 16 ms;
+//   <list>-scroll-max-thread-ms: the GUI thread's processor time of the
+//   scroll's most costly frame;
+//   <list>-scroll-slow-own-frames: the frames over 16 ms even without the
+//   time the GUI thread waited for a processor that another process had
+//   (a busy machine stretches frames whose own work is short).
+// With LUMERIS_BENCH_FRAMES set, each scroll frame is also printed to
+// stderr: "frame <list> <step> <end, CLOCK_MONOTONIC s> <ms> <thread ms>
+// <processor wait ms>".
 
 #include <QElapsedTimer>
 #include <QList>
@@ -102,6 +110,15 @@ private:
     QString m_scrollName;
     int m_scrollStep = 0;
     QList<double> m_frameMs;
+    // Each frame's processor time of the GUI thread, and its time less
+    // what the thread waited for a processor; where the frame began on
+    // both clocks.
+    QList<double> m_frameThreadMs;
+    QList<double> m_frameOwnMs;
     QElapsedTimer m_frameTimer;
+    double m_frameThreadStart = 0;
+    double m_frameWaitStart = 0;
+    // LUMERIS_BENCH_FRAMES: each scroll frame is printed to stderr.
+    const bool m_printFrames = qEnvironmentVariableIsSet("LUMERIS_BENCH_FRAMES");
     std::function<void()> m_afterScroll;
 };
