@@ -1,0 +1,231 @@
+#include "commscore/search/CoreContactMatcher.h"
+
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/search/CorePhoneDigits.h"
+#include "commscore/search/CoreWordPrefix.h"
+
+#include <QThreadPool>
+
+namespace {
+
+// Rows read between two looks at whether the search was cancelled.
+constexpr int RowsPerCancelCheck = 1024;
+// Changed rows read again one by one, beyond an eighth of the list, before
+// the whole list is read again instead.
+constexpr int RowsReadAgainAlone = 64;
+
+} // namespace
+
+struct CoreContactMatcher::Search
+{
+    std::shared_ptr<const Rows> rows;
+    QString needle;
+    QString digits;
+    bool everyone = false;
+    int limit = 0;
+    Found found;
+    Cancel cancelled = std::make_shared<std::atomic<bool>>(false);
+    // The list's shape the copy was taken of.
+    int generation = 0;
+
+    bool matches(const Row &row) const
+    {
+        if (everyone)
+            return true;
+        if (!needle.isEmpty()
+            && (CoreWordPrefix::at(row.name, needle) >= 0 || CoreWordPrefix::at(row.address, needle) >= 0))
+            return true;
+        if (digits.isEmpty())
+            return false;
+        for (const auto &number : row.numbers) {
+            if (CorePhoneDigits::of(number.second).contains(digits))
+                return true;
+        }
+        return false;
+    }
+};
+
+CoreContactMatcher::CoreContactMatcher(QObject *parent)
+    : QObject(parent)
+    , m_pool(new QThreadPool(this))
+{
+    m_pool->setMaxThreadCount(1);
+}
+
+CoreContactMatcher::~CoreContactMatcher()
+{
+    // A running search posts its answer to this object: it ends first.
+    m_pool->clear();
+    m_pool->waitForDone();
+}
+
+CoreContactMatcher::Cancel CoreContactMatcher::find(const CoreContactsModel *contacts, const QString &needle,
+                                                    const QString &digits, bool everyone, int limit, Found found)
+{
+    if (contacts != m_contacts)
+        follow(contacts);
+    auto search = std::make_shared<Search>();
+    search->needle = needle;
+    search->digits = digits;
+    search->everyone = everyone;
+    search->limit = qMax(0, limit);
+    search->found = std::move(found);
+    if (everyone) {
+        // Every row is found: nothing to match, no copy to take.
+        QMetaObject::invokeMethod(
+            this, [this, search] { answerEveryone(search); }, Qt::QueuedConnection);
+        return search->cancelled;
+    }
+    run(search);
+    return search->cancelled;
+}
+
+void CoreContactMatcher::answerEveryone(const std::shared_ptr<Search> &search)
+{
+    if (search->cancelled->load())
+        return;
+    Match match;
+    match.total = m_contacts ? m_contacts->rowCount() : 0;
+    const int count = qMin(match.total, search->limit);
+    match.contacts.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        if (Contact *contact = m_contacts->contactAt(row))
+            match.contacts.append(contact);
+    }
+    search->found(match);
+}
+
+void CoreContactMatcher::run(const std::shared_ptr<Search> &search)
+{
+    search->rows = currentRows(!search->digits.isEmpty());
+    search->generation = m_generation;
+    m_pool->start([this, search] {
+        QVector<int> found;
+        int total = 0;
+        const Rows &rows = *search->rows;
+        for (int row = 0; row < rows.size(); ++row) {
+            if (row % RowsPerCancelCheck == 0 && search->cancelled->load())
+                return;
+            if (!search->matches(rows.at(row)))
+                continue;
+            if (++total <= search->limit)
+                found.append(row);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, search, found, total] { answer(search, found, total); }, Qt::QueuedConnection);
+    });
+}
+
+void CoreContactMatcher::answer(const std::shared_ptr<Search> &search, const QVector<int> &rows, int total)
+{
+    if (search->cancelled->load())
+        return;
+    // Rows came, went or moved since the copy: its row numbers no longer
+    // name the contacts found, so the search runs again on a new copy.
+    if (search->generation != m_generation) {
+        run(search);
+        return;
+    }
+    Match match;
+    match.total = total;
+    match.contacts.reserve(rows.size());
+    // Only a contact still in its row is handed out (a pointer compared,
+    // never followed, until it is found there).
+    const Rows &copied = *search->rows;
+    for (const int row : rows) {
+        Contact *now = m_contacts ? m_contacts->contactAt(row) : nullptr;
+        if (now && now == copied.at(row).contact)
+            match.contacts.append(now);
+    }
+    search->found(match);
+}
+
+void CoreContactMatcher::follow(const CoreContactsModel *contacts)
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    forgetRows();
+    ++m_generation;
+    m_contacts = contacts;
+    if (!contacts)
+        return;
+    const auto forget = [this] {
+        forgetRows();
+        ++m_generation;
+    };
+    m_connections = {
+        connect(contacts, &QAbstractItemModel::rowsInserted, this, forget),
+        connect(contacts, &QAbstractItemModel::rowsRemoved, this, forget),
+        connect(contacts, &QAbstractItemModel::rowsMoved, this, forget),
+        connect(contacts, &QAbstractItemModel::layoutChanged, this, forget),
+        connect(contacts, &QAbstractItemModel::modelReset, this, forget),
+        connect(contacts, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    rowsChanged(topLeft.row(), bottomRight.row());
+                }),
+    };
+}
+
+void CoreContactMatcher::forgetRows()
+{
+    m_rows.reset();
+    m_changedRows.clear();
+}
+
+void CoreContactMatcher::rowsChanged(int first, int last)
+{
+    if (!m_rows)
+        return;
+    const int end = qMin(last, m_rows->size() - 1);
+    // Many rows at once are read again whole.
+    if (end - first + 1 + m_changedRows.size() > m_rows->size() / 8 + RowsReadAgainAlone) {
+        forgetRows();
+        return;
+    }
+    for (int row = qMax(0, first); row <= end; ++row)
+        m_changedRows.insert(row);
+}
+
+CoreContactMatcher::Row CoreContactMatcher::rowOf(const Contact *contact, bool withNumbers)
+{
+    Row row;
+    row.contact = contact;
+    if (contact) {
+        row.name = contact->displayName();
+        row.address = contact->address();
+        if (withNumbers)
+            row.numbers = contact->phoneNumbers();
+    }
+    return row;
+}
+
+std::shared_ptr<const CoreContactMatcher::Rows> CoreContactMatcher::currentRows(bool withNumbers)
+{
+    if (!m_contacts) {
+        forgetRows();
+        return std::make_shared<const Rows>();
+    }
+    // The numbers are read only once a search needs them.
+    if (m_rows && withNumbers && !m_rowsHaveNumbers)
+        forgetRows();
+    if (!m_rows) {
+        ++m_copyCount;
+        m_rowsHaveNumbers = withNumbers;
+        auto rows = std::make_shared<Rows>();
+        const int count = m_contacts->rowCount();
+        rows->reserve(count);
+        for (int row = 0; row < count; ++row)
+            rows->append(rowOf(m_contacts->contactAt(row), withNumbers));
+        m_rows = std::move(rows);
+    } else if (!m_changedRows.isEmpty()) {
+        // A search still under way keeps the copy it matches.
+        auto rows = std::make_shared<Rows>(*m_rows);
+        for (const int row : qAsConst(m_changedRows))
+            (*rows)[row] = rowOf(m_contacts->contactAt(row), m_rowsHaveNumbers);
+        m_rows = std::move(rows);
+    }
+    m_changedRows.clear();
+    return m_rows;
+}
