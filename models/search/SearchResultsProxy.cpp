@@ -73,6 +73,9 @@ void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
                         const int last = qMin(bottomRight.row(), m_turnedDownBy.size() - 1);
                         for (int row = qMax(0, topLeft.row()); row <= last; ++row)
                             m_turnedDownBy[row] = -1;
+                        const int lastRead = qMin(bottomRight.row(), m_rowTexts.size() - 1);
+                        for (int row = qMax(0, topLeft.row()); row <= lastRead; ++row)
+                            m_rowTexts[row] = RowTexts();
                     }),
         };
     }
@@ -82,6 +85,7 @@ void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
 void SearchResultsProxy::forgetTurnedDown()
 {
     m_turnedDownBy.clear();
+    m_rowTexts.clear();
 }
 
 void SearchResultsProxy::setNumbersRole(int role)
@@ -128,18 +132,41 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     return matches;
 }
 
+const SearchResultsProxy::RowTexts &SearchResultsProxy::textsOf(const QModelIndex &row) const
+{
+    const int known = m_rowTexts.size();
+    if (known <= row.row())
+        m_rowTexts.resize(qMax(row.row() + 1, sourceModel()->rowCount()));
+    RowTexts &texts = m_rowTexts[row.row()];
+    if (!texts.read) {
+        texts.display = row.data(Qt::DisplayRole).toString();
+        if (m_addressRole != 0)
+            texts.address = row.data(m_addressRole).toString();
+        texts.read = true;
+    }
+    return texts;
+}
+
 bool SearchResultsProxy::matchesText(const QModelIndex &row) const
 {
-    if (row.data(Qt::DisplayRole).toString().contains(m_searchText, Qt::CaseInsensitive))
+    // Rows under a parent are read each time: the source's top level is
+    // what a search goes through again and again.
+    RowTexts nested;
+    if (row.parent().isValid()) {
+        nested.display = row.data(Qt::DisplayRole).toString();
+        if (m_addressRole != 0)
+            nested.address = row.data(m_addressRole).toString();
+    }
+    const RowTexts &texts = row.parent().isValid() ? nested : textsOf(row);
+    if (texts.display.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_addressRole == 0)
         return false;
-    const QString address = row.data(m_addressRole).toString();
-    if (address.contains(m_searchText, Qt::CaseInsensitive))
+    if (texts.address.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_searchDigits.isEmpty())
         return false;
-    if (CorePhoneDigits::of(address).contains(m_searchDigits))
+    if (CorePhoneDigits::of(texts.address).contains(m_searchDigits))
         return true;
     if (m_numbersRole == 0)
         return false;
