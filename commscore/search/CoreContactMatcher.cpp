@@ -19,7 +19,8 @@ constexpr int RowsReadAgainAlone = 64;
 
 struct CoreContactMatcher::Search
 {
-    std::shared_ptr<const Rows> rows;
+    // The copy matched; its rows are only read while the search runs.
+    std::shared_ptr<Copy> copy;
     QString needle;
     QString digits;
     bool everyone = false;
@@ -98,27 +99,33 @@ void CoreContactMatcher::answerEveryone(const std::shared_ptr<Search> &search)
 
 void CoreContactMatcher::run(const std::shared_ptr<Search> &search)
 {
-    search->rows = currentRows(!search->digits.isEmpty());
+    search->copy = currentRows(!search->digits.isEmpty());
+    ++search->copy->searches;
     search->generation = m_generation;
     m_pool->start([this, search] {
-        QVector<int> found;
+        QVector<Hit> found;
         int total = 0;
-        const Rows &rows = *search->rows;
+        const Rows &rows = search->copy->rows;
         for (int row = 0; row < rows.size(); ++row) {
             if (row % RowsPerCancelCheck == 0 && search->cancelled->load())
-                return;
+                break;
             if (!search->matches(rows.at(row)))
                 continue;
             if (++total <= search->limit)
-                found.append(row);
+                found.append({row, rows.at(row).contact});
         }
+        // Also a cancelled search reports back: the copy is free then.
         QMetaObject::invokeMethod(
             this, [this, search, found, total] { answer(search, found, total); }, Qt::QueuedConnection);
     });
 }
 
-void CoreContactMatcher::answer(const std::shared_ptr<Search> &search, const QVector<int> &rows, int total)
+void CoreContactMatcher::answer(const std::shared_ptr<Search> &search, const QVector<Hit> &hits, int total)
 {
+    // No search holding the copy, the next changes of the list are
+    // written into it in place.
+    --search->copy->searches;
+    search->copy.reset();
     if (search->cancelled->load())
         return;
     // Rows came, went or moved since the copy: its row numbers no longer
@@ -129,13 +136,12 @@ void CoreContactMatcher::answer(const std::shared_ptr<Search> &search, const QVe
     }
     Match match;
     match.total = total;
-    match.contacts.reserve(rows.size());
+    match.contacts.reserve(hits.size());
     // Only a contact still in its row is handed out (a pointer compared,
     // never followed, until it is found there).
-    const Rows &copied = *search->rows;
-    for (const int row : rows) {
-        Contact *now = m_contacts ? m_contacts->contactAt(row) : nullptr;
-        if (now && now == copied.at(row).contact)
+    for (const Hit &hit : hits) {
+        Contact *now = m_contacts ? m_contacts->contactAt(hit.row) : nullptr;
+        if (now && now == hit.contact)
             match.contacts.append(now);
     }
     search->found(match);
@@ -178,9 +184,9 @@ void CoreContactMatcher::rowsChanged(int first, int last)
 {
     if (!m_rows)
         return;
-    const int end = qMin(last, m_rows->size() - 1);
+    const int end = qMin(last, m_rows->rows.size() - 1);
     // Many rows at once are read again whole.
-    if (end - first + 1 + m_changedRows.size() > m_rows->size() / 8 + RowsReadAgainAlone) {
+    if (end - first + 1 + m_changedRows.size() > m_rows->rows.size() / 8 + RowsReadAgainAlone) {
         forgetRows();
         return;
     }
@@ -201,11 +207,11 @@ CoreContactMatcher::Row CoreContactMatcher::rowOf(const Contact *contact, bool w
     return row;
 }
 
-std::shared_ptr<const CoreContactMatcher::Rows> CoreContactMatcher::currentRows(bool withNumbers)
+std::shared_ptr<CoreContactMatcher::Copy> CoreContactMatcher::currentRows(bool withNumbers)
 {
     if (!m_contacts) {
         forgetRows();
-        return std::make_shared<const Rows>();
+        return std::make_shared<Copy>();
     }
     // The numbers are read only once a search needs them.
     if (m_rows && withNumbers && !m_rowsHaveNumbers)
@@ -213,18 +219,23 @@ std::shared_ptr<const CoreContactMatcher::Rows> CoreContactMatcher::currentRows(
     if (!m_rows) {
         ++m_copyCount;
         m_rowsHaveNumbers = withNumbers;
-        auto rows = std::make_shared<Rows>();
+        auto copy = std::make_shared<Copy>();
         const int count = m_contacts->rowCount();
-        rows->reserve(count);
+        copy->rows.reserve(count);
         for (int row = 0; row < count; ++row)
-            rows->append(rowOf(m_contacts->contactAt(row), withNumbers));
-        m_rows = std::move(rows);
+            copy->rows.append(rowOf(m_contacts->contactAt(row), withNumbers));
+        m_rows = std::move(copy);
     } else if (!m_changedRows.isEmpty()) {
-        // A search still under way keeps the copy it matches.
-        auto rows = std::make_shared<Rows>(*m_rows);
+        // A search still under way keeps the copy it matches: the rows are
+        // written into a copy of their own then.
+        if (m_rows->searches > 0) {
+            auto copy = std::make_shared<Copy>();
+            copy->rows = m_rows->rows;
+            m_rows = std::move(copy);
+        }
+        Rows &rows = m_rows->rows;
         for (const int row : qAsConst(m_changedRows))
-            (*rows)[row] = rowOf(m_contacts->contactAt(row), m_rowsHaveNumbers);
-        m_rows = std::move(rows);
+            rows[row] = rowOf(m_contacts->contactAt(row), m_rowsHaveNumbers);
     }
     m_changedRows.clear();
     return m_rows;

@@ -67,6 +67,13 @@ private:
         QList<QPair<int, QString>> numbers;
     };
     using Rows = QVector<Row>;
+    // A copy of the list's texts. searches: how many searches hold it (GUI
+    // thread only); while none does, it is written in place.
+    struct Copy
+    {
+        Rows rows;
+        int searches = 0;
+    };
     struct Search;
 
     void run(const std::shared_ptr<Search> &search);
@@ -75,14 +82,20 @@ private:
     void rowsChanged(int first, int last);
     // The copy of the list's texts, brought up to date.
     // withNumbers: the phone numbers are copied too.
-    std::shared_ptr<const Rows> currentRows(bool withNumbers);
+    std::shared_ptr<Copy> currentRows(bool withNumbers);
     static Row rowOf(const Contact *contact, bool withNumbers);
     void answerEveryone(const std::shared_ptr<Search> &search);
-    void answer(const std::shared_ptr<Search> &search, const QVector<int> &rows, int total);
+    // A row found and the contact it held in the copy.
+    struct Hit
+    {
+        int row = 0;
+        const Contact *contact = nullptr;
+    };
+    void answer(const std::shared_ptr<Search> &search, const QVector<Hit> &hits, int total);
 
     QPointer<const CoreContactsModel> m_contacts;
     QVector<QMetaObject::Connection> m_connections;
-    std::shared_ptr<const Rows> m_rows;
+    std::shared_ptr<Copy> m_rows;
     QSet<int> m_changedRows;
     bool m_rowsHaveNumbers = false;
     int m_copyCount = 0;

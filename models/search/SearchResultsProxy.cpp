@@ -116,12 +116,17 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     const bool topLevel = !sourceParent.isValid();
     if (topLevel && sourceRow < m_turnedDownBy.size() && m_turnedDownBy.at(sourceRow) >= m_narrowedSince)
         return false;
-    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
-    if (m_idRole != 0 && !m_excludedIds.isEmpty() && m_excludedIds.contains(row.data(m_idRole).toString()))
+    if (m_idRole != 0 && !m_excludedIds.isEmpty()
+        && m_excludedIds.contains(sourceModel()->index(sourceRow, 0, sourceParent).data(m_idRole).toString()))
         return false;
-    if (!topLevel)
-        return matchesText(row);
-    const bool matches = matchesText(row);
+    if (!topLevel) {
+        const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+        return matchesText(textsOf(row), row);
+    }
+    // A row read before is matched without asking the source for it.
+    const RowTexts &texts = textsOf(sourceRow);
+    const bool matches = matchesText(texts, m_searchDigits.isEmpty() ? QModelIndex()
+                                                                      : sourceModel()->index(sourceRow, 0));
     if (!matches) {
         const int known = m_turnedDownBy.size();
         if (known <= sourceRow)
@@ -132,32 +137,28 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     return matches;
 }
 
-const SearchResultsProxy::RowTexts &SearchResultsProxy::textsOf(const QModelIndex &row) const
+SearchResultsProxy::RowTexts SearchResultsProxy::textsOf(const QModelIndex &row) const
 {
-    const int known = m_rowTexts.size();
-    if (known <= row.row())
-        m_rowTexts.resize(qMax(row.row() + 1, sourceModel()->rowCount()));
-    RowTexts &texts = m_rowTexts[row.row()];
-    if (!texts.read) {
-        texts.display = row.data(Qt::DisplayRole).toString();
-        if (m_addressRole != 0)
-            texts.address = row.data(m_addressRole).toString();
-        texts.read = true;
-    }
+    RowTexts texts;
+    texts.display = row.data(Qt::DisplayRole).toString();
+    if (m_addressRole != 0)
+        texts.address = row.data(m_addressRole).toString();
+    texts.read = true;
     return texts;
 }
 
-bool SearchResultsProxy::matchesText(const QModelIndex &row) const
+const SearchResultsProxy::RowTexts &SearchResultsProxy::textsOf(int sourceRow) const
 {
-    // Rows under a parent are read each time: the source's top level is
-    // what a search goes through again and again.
-    RowTexts nested;
-    if (row.parent().isValid()) {
-        nested.display = row.data(Qt::DisplayRole).toString();
-        if (m_addressRole != 0)
-            nested.address = row.data(m_addressRole).toString();
-    }
-    const RowTexts &texts = row.parent().isValid() ? nested : textsOf(row);
+    if (m_rowTexts.size() <= sourceRow)
+        m_rowTexts.resize(qMax(sourceRow + 1, sourceModel()->rowCount()));
+    RowTexts &texts = m_rowTexts[sourceRow];
+    if (!texts.read)
+        texts = textsOf(sourceModel()->index(sourceRow, 0));
+    return texts;
+}
+
+bool SearchResultsProxy::matchesText(const RowTexts &texts, const QModelIndex &row) const
+{
     if (texts.display.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_addressRole == 0)

@@ -50,18 +50,23 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    // Whether a source row shows the text (its exclusion aside).
-    bool matchesText(const QModelIndex &row) const;
+    struct RowTexts;
+    // Whether a source row with these texts shows the text (its exclusion
+    // aside); row: the source row, asked for its numbers when the text
+    // reads as one.
+    bool matchesText(const RowTexts &texts, const QModelIndex &row) const;
     // Every row turned down so far may match again.
     void forgetTurnedDown();
-    // The display text and address of a top-level source row, read once.
+    // The display text and address of a source row.
     struct RowTexts
     {
         QString display;
         QString address;
         bool read = false;
     };
-    const RowTexts &textsOf(const QModelIndex &row) const;
+    RowTexts textsOf(const QModelIndex &row) const;
+    // Those of a top-level source row, read once.
+    const RowTexts &textsOf(int sourceRow) const;
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
