@@ -162,8 +162,10 @@ void CoreContactMatcher::follow(const CoreContactsModel *contacts)
         ++m_generation;
     };
     m_connections = {
-        connect(contacts, &QAbstractItemModel::rowsInserted, this, forget),
-        connect(contacts, &QAbstractItemModel::rowsRemoved, this, forget),
+        connect(contacts, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { rowsInserted(first, last); }),
+        connect(contacts, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { rowsRemoved(first, last); }),
         connect(contacts, &QAbstractItemModel::rowsMoved, this, forget),
         connect(contacts, &QAbstractItemModel::layoutChanged, this, forget),
         connect(contacts, &QAbstractItemModel::modelReset, this, forget),
@@ -178,6 +180,61 @@ void CoreContactMatcher::forgetRows()
 {
     m_rows.reset();
     m_changedRows.clear();
+}
+
+CoreContactMatcher::Rows &CoreContactMatcher::writableRows()
+{
+    // A search still under way keeps the copy it matches: the rows are
+    // written into a copy of their own then.
+    if (m_rows->searches > 0) {
+        auto copy = std::make_shared<Copy>();
+        copy->rows = m_rows->rows;
+        m_rows = std::move(copy);
+    }
+    return m_rows->rows;
+}
+
+void CoreContactMatcher::rowsInserted(int first, int last)
+{
+    // The row numbers of a search under way no longer hold.
+    ++m_generation;
+    if (!m_rows || !m_contacts)
+        return;
+    const int count = last - first + 1;
+    // Many rows at once are read again whole, at the next search.
+    if (first < 0 || first > m_rows->rows.size() || count > m_rows->rows.size() / 8 + RowsReadAgainAlone) {
+        forgetRows();
+        return;
+    }
+    Rows &rows = writableRows();
+    rows.insert(first, count, Row());
+    for (int row = first; row <= last; ++row)
+        rows[row] = rowOf(m_contacts->contactAt(row), m_rowsHaveNumbers);
+    QSet<int> changed;
+    for (const int row : qAsConst(m_changedRows))
+        changed.insert(row >= first ? row + count : row);
+    m_changedRows = std::move(changed);
+}
+
+void CoreContactMatcher::rowsRemoved(int first, int last)
+{
+    ++m_generation;
+    if (!m_rows)
+        return;
+    const int count = last - first + 1;
+    if (first < 0 || last >= m_rows->rows.size() || count > m_rows->rows.size() / 8 + RowsReadAgainAlone) {
+        forgetRows();
+        return;
+    }
+    writableRows().remove(first, count);
+    QSet<int> changed;
+    for (const int row : qAsConst(m_changedRows)) {
+        if (row < first)
+            changed.insert(row);
+        else if (row > last)
+            changed.insert(row - count);
+    }
+    m_changedRows = std::move(changed);
 }
 
 void CoreContactMatcher::rowsChanged(int first, int last)
@@ -226,14 +283,7 @@ std::shared_ptr<CoreContactMatcher::Copy> CoreContactMatcher::currentRows(bool w
             copy->rows.append(rowOf(m_contacts->contactAt(row), withNumbers));
         m_rows = std::move(copy);
     } else if (!m_changedRows.isEmpty()) {
-        // A search still under way keeps the copy it matches: the rows are
-        // written into a copy of their own then.
-        if (m_rows->searches > 0) {
-            auto copy = std::make_shared<Copy>();
-            copy->rows = m_rows->rows;
-            m_rows = std::move(copy);
-        }
-        Rows &rows = m_rows->rows;
+        Rows &rows = writableRows();
         for (const int row : qAsConst(m_changedRows))
             rows[row] = rowOf(m_contacts->contactAt(row), m_rowsHaveNumbers);
     }

@@ -7,7 +7,8 @@
 // matches a copy of the list's texts (with the phone numbers once a search
 // asks for digits) taken on the GUI thread; the copy is kept and follows
 // the list: rows that changed are read again at the next
-// search, and the whole list when rows came, went or moved. A search hands
+// search, rows that come or go are read or dropped, and the whole list is
+// read again when rows moved or many changed at once. A search hands
 // back the first contacts found, in list order, and how many were found in
 // all; when rows came, went or moved while it ran, it runs again first.
 //
@@ -80,6 +81,11 @@ private:
     void follow(const CoreContactsModel *contacts);
     void forgetRows();
     void rowsChanged(int first, int last);
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    // The rows of the copy to write into (a copy of their own while a
+    // search holds the copy).
+    Rows &writableRows();
     // The copy of the list's texts, brought up to date.
     // withNumbers: the phone numbers are copied too.
     std::shared_ptr<Copy> currentRows(bool withNumbers);

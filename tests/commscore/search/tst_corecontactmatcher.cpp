@@ -27,6 +27,7 @@ private slots:
     void finds();
     void followsTheListBetweenSearches();
     void numbersAreSearchedAfterATextSearch();
+    void changedRowFollowedAcrossRowsThatGoAndCome();
     void contactThatLeftItsRowIsNotAnswered();
     void cancelledSearchAnswersNothing();
 
@@ -138,11 +139,15 @@ void TestCoreContactMatcher::followsTheListBetweenSearches()
     QCOMPARE(namesOf(*find(QStringLiteral("rowe"))), QStringList{"Sam Rowe"});
     QCOMPARE(m_matcher->copyCount(), 1);
 
-    // A contact that joins the list is found.
+    // A contact that joins the list is read alone, and one that leaves it
+    // is dropped alone.
     m_account->contextHandle()->addContact(QStringLiteral("c-5"), QStringLiteral("kim@lumeris.test"),
                                            QStringLiteral("Kim Rowe"));
     QCOMPARE(namesOf(*find(QStringLiteral("rowe"))), (QStringList{"Kim Rowe", "Sam Rowe"}));
-    QCOMPARE(m_matcher->copyCount(), 2);
+    contacts()->removeContact(contacts()->contactAt(3));
+    QCOMPARE(namesOf(*find(QStringLiteral("rowe"))), QStringList{"Kim Rowe"});
+    QCOMPARE(namesOf(*find(QStringLiteral("lumeris"))), (QStringList{"Ann Berg", "Bo Nilsson", "Joanna Lee", "Kim Rowe"}));
+    QCOMPARE(m_matcher->copyCount(), 1);
 }
 
 void TestCoreContactMatcher::numbersAreSearchedAfterATextSearch()
@@ -153,6 +158,21 @@ void TestCoreContactMatcher::numbersAreSearchedAfterATextSearch()
     contacts()->contactAt(3)->setValue(ContactProperties::WorkPhone, QStringLiteral("+1 555 0199"));
     QCOMPARE(namesOf(*find(QStringLiteral("0142"), QStringLiteral("0142"))), QStringList());
     QCOMPARE(namesOf(*find(QStringLiteral("0199"), QStringLiteral("0199"))), QStringList{"Sam Quist"});
+}
+
+void TestCoreContactMatcher::changedRowFollowedAcrossRowsThatGoAndCome()
+{
+    QVERIFY(find(QStringLiteral("sam")));
+    // Renamed, then moved up a row and down again before the next search.
+    contacts()->contactAt(3)->setValue(ContactProperties::DisplayName, QStringLiteral("Sam Rowe"));
+    Contact *ann = contacts()->contactAt(0);
+    contacts()->removeContact(ann);
+    QCOMPARE(namesOf(*find(QStringLiteral("rowe"))), QStringList{"Sam Rowe"});
+    contacts()->contactAt(2)->setValue(ContactProperties::DisplayName, QStringLiteral("Sam Quist"));
+    contacts()->addContact(ann);
+    QCOMPARE(namesOf(*find(QStringLiteral("rowe"))), QStringList());
+    QCOMPARE(namesOf(*find(QStringLiteral("quist"))), QStringList{"Sam Quist"});
+    QCOMPARE(m_matcher->copyCount(), 1);
 }
 
 void TestCoreContactMatcher::contactThatLeftItsRowIsNotAnswered()
