@@ -119,15 +119,8 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     if (m_idRole != 0 && !m_excludedIds.isEmpty()
         && m_excludedIds.contains(sourceModel()->index(sourceRow, 0, sourceParent).data(m_idRole).toString()))
         return false;
-    if (!topLevel) {
-        const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
-        return matchesText(textsOf(row), row);
-    }
-    // A row read before is matched without asking the source for it.
-    const RowTexts &texts = textsOf(sourceRow);
-    const bool matches = matchesText(texts, m_searchDigits.isEmpty() ? QModelIndex()
-                                                                      : sourceModel()->index(sourceRow, 0));
-    if (!matches) {
+    const bool matches = matchesText(sourceRow, sourceParent);
+    if (topLevel && !matches) {
         const int known = m_turnedDownBy.size();
         if (known <= sourceRow)
             m_turnedDownBy.insert(known, qMax(0, sourceModel()->rowCount() - known), -1);
@@ -137,32 +130,34 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     return matches;
 }
 
-SearchResultsProxy::RowTexts SearchResultsProxy::textsOf(const QModelIndex &row) const
+bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourceParent) const
 {
-    RowTexts texts;
-    texts.display = row.data(Qt::DisplayRole).toString();
-    if (m_addressRole != 0)
-        texts.address = row.data(m_addressRole).toString();
-    texts.read = true;
-    return texts;
-}
-
-const SearchResultsProxy::RowTexts &SearchResultsProxy::textsOf(int sourceRow) const
-{
-    if (m_rowTexts.size() <= sourceRow)
+    // A top-level row's texts are kept once read, and the source is asked
+    // for its index only to read one: the next key matches without it.
+    const bool topLevel = !sourceParent.isValid();
+    if (topLevel && m_rowTexts.size() <= sourceRow)
         m_rowTexts.resize(qMax(sourceRow + 1, sourceModel()->rowCount()));
-    RowTexts &texts = m_rowTexts[sourceRow];
-    if (!texts.read)
-        texts = textsOf(sourceModel()->index(sourceRow, 0));
-    return texts;
-}
-
-bool SearchResultsProxy::matchesText(const RowTexts &texts, const QModelIndex &row) const
-{
+    RowTexts nested;
+    RowTexts &texts = topLevel ? m_rowTexts[sourceRow] : nested;
+    QModelIndex row;
+    const auto source = [this, &row, sourceRow, &sourceParent]() -> const QModelIndex & {
+        if (!row.isValid())
+            row = sourceModel()->index(sourceRow, 0, sourceParent);
+        return row;
+    };
+    if (!texts.displayRead) {
+        texts.display = source().data(Qt::DisplayRole).toString();
+        texts.displayRead = true;
+    }
     if (texts.display.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_addressRole == 0)
         return false;
+    // The address is read only for a row its name does not find.
+    if (!texts.addressRead) {
+        texts.address = source().data(m_addressRole).toString();
+        texts.addressRead = true;
+    }
     if (texts.address.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_searchDigits.isEmpty())
@@ -171,7 +166,7 @@ bool SearchResultsProxy::matchesText(const RowTexts &texts, const QModelIndex &r
         return true;
     if (m_numbersRole == 0)
         return false;
-    const QStringList numbers = row.data(m_numbersRole).toStringList();
+    const QStringList numbers = source().data(m_numbersRole).toStringList();
     return std::any_of(numbers.cbegin(), numbers.cend(), [this](const QString &number) {
         return CorePhoneDigits::of(number).contains(m_searchDigits);
     });

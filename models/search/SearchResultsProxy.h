@@ -50,23 +50,19 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    struct RowTexts;
-    // Whether a source row with these texts shows the text (its exclusion
-    // aside); row: the source row, asked for its numbers when the text
-    // reads as one.
-    bool matchesText(const RowTexts &texts, const QModelIndex &row) const;
+    // Whether a source row shows the text (its exclusion aside).
+    bool matchesText(int sourceRow, const QModelIndex &sourceParent) const;
     // Every row turned down so far may match again.
     void forgetTurnedDown();
-    // The display text and address of a source row.
+    // The display text and address of a source row, each read when first
+    // needed.
     struct RowTexts
     {
         QString display;
         QString address;
-        bool read = false;
+        bool displayRead = false;
+        bool addressRead = false;
     };
-    RowTexts textsOf(const QModelIndex &row) const;
-    // Those of a top-level source row, read once.
-    const RowTexts &textsOf(int sourceRow) const;
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
