@@ -37,10 +37,30 @@ void CoreSearchOperation::cancel()
     deleteLater();
 }
 
+void CoreSearchOperation::holdSteps()
+{
+    m_held = true;
+}
+
+void CoreSearchOperation::releaseSteps()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (m_stepDue) {
+        m_stepDue = false;
+        runStep();
+    }
+}
+
 void CoreSearchOperation::runStep()
 {
     if (m_cancelled)
         return;
+    if (m_held) {
+        m_stepDue = true;
+        return;
+    }
     if (m_step && !m_step(&m_answer)) {
         m_timer->start(0);
         // What a step found so far is sent ahead of the whole answer.

@@ -38,6 +38,10 @@ public:
 
     // Stops the work: nothing more is emitted.
     void cancel();
+    // While held, the steps wait (past the delay too) for work done
+    // elsewhere; release lets them run, at once when the delay has passed.
+    void holdSteps();
+    void releaseSteps();
 
 signals:
     void results(const CoreSearchResultList &results);
@@ -56,4 +60,6 @@ private:
     int m_reported = 0;
     QTimer *m_timer;
     bool m_cancelled = false;
+    bool m_held = false;
+    bool m_stepDue = false;
 };

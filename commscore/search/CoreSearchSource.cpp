@@ -9,11 +9,13 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
+#include "commscore/search/CoreContactMatcher.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreMessageResult.h"
 #include "commscore/search/CorePhoneDigits.h"
 #include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreWordPrefix.h"
 #include "commscore/services/CoreService.h"
 #include "platform/Log.h"
 
@@ -36,33 +38,6 @@ bool isContactKind(int kind)
     default:
         return false;
     }
-}
-
-// Where a word of text begins with needle (letter case ignored); -1 when
-// no word does.
-int wordPrefixAt(const QString &text, const QString &needle)
-{
-    int from = 0;
-    while (from <= text.size() - needle.size()) {
-        const int at = text.indexOf(needle, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return -1;
-        if (at == 0 || !text.at(at - 1).isLetterOrNumber())
-            return at;
-        from = at + 1;
-    }
-    return -1;
-}
-
-bool hasNumberWith(const Contact *contact, const QString &digits)
-{
-    if (digits.isEmpty())
-        return false;
-    for (const auto &number : contact->phoneNumbers()) {
-        if (CorePhoneDigits::of(number.second).contains(digits))
-            return true;
-    }
-    return false;
 }
 
 struct MessageHit
@@ -168,6 +143,7 @@ struct ContactSearch
 
 CoreSearchSource::CoreSearchSource(QObject *parent)
     : QObject(parent)
+    , m_matcher(new CoreContactMatcher(this))
 {
 }
 
@@ -271,7 +247,7 @@ CoreSearchOperation *CoreSearchSource::startMessageSearch(const QString &text)
             const int end = qMin(size, search->place + budget);
             for (int place = search->place; place < end; ++place) {
                 const CoreChatMessage &message = messages->threadMessage(place);
-                const int at = wordPrefixAt(message.text, search->needle);
+                const int at = CoreWordPrefix::at(message.text, search->needle);
                 if (at >= 0)
                     search->hits.append(MessageHit{conversation, message, at});
             }
@@ -314,36 +290,48 @@ CoreSearchOperation *CoreSearchSource::startContactSearch(int kind, const CoreSe
     // of those digits, however it is written.
     const QString digits = CorePhoneDigits::ofPhoneNumber(needle);
     auto search = std::make_shared<ContactSearch>();
-    int total = 0;
-    if (kind == DirectoryKind) {
-        if (m_directoryAvailable && !needle.isEmpty()) {
-            const QList<CoreDirectoryRecord> records = CoreDirectoryLookup::findEntries(needle);
-            total = records.size();
-            for (int i = 0; i < records.size() && i < MaximumContactResults; ++i)
-                search->found.append(resultOf(records.at(i)));
-        }
-    } else if (m_account && m_account->coreService() && (everyone || !needle.isEmpty())) {
-        const CoreContactsModel *contacts = m_account->coreService()->contactList();
-        const int rows = contacts ? contacts->rowCount() : 0;
-        for (int row = 0; row < rows; ++row) {
-            const Contact *contact = contacts->contactAt(row);
-            if (!contact)
-                continue;
-            if (!everyone && wordPrefixAt(contact->displayName(), needle) < 0
-                && wordPrefixAt(contact->address(), needle) < 0 && !hasNumberWith(contact, digits))
-                continue;
-            if (++total <= MaximumContactResults)
-                search->found.append(resultOf(contact));
-        }
-    }
-    m_resultCounts.insert(kind, total);
     auto step = [search](CoreSearchResultList *answer) {
         const int end = qMin(search->found.size(), search->handedOut + ContactsPerPage);
         for (; search->handedOut < end; ++search->handedOut)
             answer->append(CoreSearchResultRef(new CoreDirectoryResult(search->found.at(search->handedOut))));
         return search->handedOut >= search->found.size();
     };
-    return new CoreSearchOperation(kind, step, m_responseDelayMs, this);
+    if (kind == DirectoryKind) {
+        int total = 0;
+        if (m_directoryAvailable && !needle.isEmpty()) {
+            const QList<CoreDirectoryRecord> records = CoreDirectoryLookup::findEntries(needle);
+            total = records.size();
+            for (int i = 0; i < records.size() && i < MaximumContactResults; ++i)
+                search->found.append(resultOf(records.at(i)));
+        }
+        m_resultCounts.insert(kind, total);
+        return new CoreSearchOperation(kind, step, m_responseDelayMs, this);
+    }
+    const CoreContactsModel *contacts =
+        m_account && m_account->coreService() ? m_account->coreService()->contactList() : nullptr;
+    auto *operation = new CoreSearchOperation(kind, step, m_responseDelayMs, this);
+    if (!contacts || (!everyone && needle.isEmpty())) {
+        m_resultCounts.insert(kind, 0);
+        return operation;
+    }
+    // The account's contacts are matched off the GUI thread, as a server
+    // would; the answer waits for the match.
+    operation->holdSteps();
+    QPointer<CoreSearchOperation> running(operation);
+    const CoreContactMatcher::Cancel cancel = m_matcher->find(
+        contacts, needle, digits, everyone, MaximumContactResults,
+        [this, search, running, kind](const CoreContactMatcher::Match &match) {
+            if (!running || running->isCancelled())
+                return;
+            search->found.reserve(match.contacts.size());
+            for (const Contact *contact : match.contacts)
+                search->found.append(resultOf(contact));
+            m_resultCounts.insert(kind, match.total);
+            running->releaseSteps();
+        });
+    // A search that goes (cancelled or answered) stops its match.
+    connect(operation, &QObject::destroyed, m_matcher, [cancel] { cancel->store(true); });
+    return operation;
 }
 
 void CoreSearchSource::cancelSearch(CoreSearchOperation *operation)

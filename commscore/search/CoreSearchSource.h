@@ -11,10 +11,11 @@
 // The contact kinds answer directory results, in pages of ContactsPerPage,
 // at most MaximumContactResults of them: the account's contacts whose name
 // or address has a word that begins with the searched text (kinds 1, 2, 6
-// and 10), and the directory's entries that hold the text (kind 7, while the
-// provider offers a directory). Kind 2's initial load (an empty request)
-// answers the account's contacts without a text. resultCount tells how many
-// were found in all.
+// and 10), matched off the GUI thread, and the directory's entries that
+// hold the text (kind 7, while the provider offers a directory). Kind 2's
+// initial load (an empty request) answers the account's contacts without a
+// text. resultCount tells how many were found in all, once the search
+// answers.
 
 #include "commscore/chat/CoreChats.h"
 #include "commscore/search/CoreSearchRequest.h"
@@ -27,6 +28,7 @@
 #include <QStringList>
 
 class CoreAccount;
+class CoreContactMatcher;
 class CoreSearchOperation;
 class CoreSearchQuery;
 
@@ -141,4 +143,5 @@ private:
     QHash<int, QString> m_lastTexts;
     QStringList m_presenceSubscriptions;
     int m_presenceSubscriptionCount = 0;
+    CoreContactMatcher *m_matcher;
 };

@@ -22,9 +22,8 @@
 #include "models/search/SearchGroupKinds11to13.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 
 SearchGroup::SearchGroup(CoreAccount *context, CoreSearchSource *source, CoreConfiguration *configuration,
                          CoreSearchResultGroups *groupsModel, bool initialLoad, QObject *parent)
@@ -48,8 +47,12 @@ SearchGroup::SearchGroup(CoreAccount *context, CoreSearchSource *source, CoreCon
             CHECKED_CONNECT(contacts, &AccountContext::contactChanged, m_query.data(),
                             &CoreSearchQuery::onContactChanged);
     }
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    LanguageChangeNotifier::addCallback(
+        [this] {
+            if (m_entry)
+                m_entry->setTitle(name());
+        },
+        this);
 }
 
 SearchGroup::~SearchGroup()
@@ -466,12 +469,6 @@ void SearchGroup::setSearching(bool searching)
     emit searchingChanged(searching);
 }
 
-bool SearchGroup::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange && m_entry)
-        m_entry->setTitle(name());
-    return QObject::eventFilter(watched, event);
-}
 
 SearchGroup *createSearchGroup(CoreAccount *context, CoreSearchSource *source, int kind,
                                CoreConfiguration *configuration, CoreSearchResultGroups *groupsModel,

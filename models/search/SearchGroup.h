@@ -128,7 +128,6 @@ public slots:
     void removeDuplicates();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // The constructor's initial-load flag, until takeInitialLoad clears it.
     bool takeInitialLoad() { return std::exchange(m_initialLoad, false); }
     CoreAccount *context() const;

@@ -7,17 +7,20 @@
 #include "models/search/SearchGroupWatcher.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 
 SearchGroupItemsModel::SearchGroupItemsModel(const CoreHandle &resolver, CoreConversationOpener *receiver,
                                              QObject *parent)
     : QAbstractListModel(parent)
     , m_resolver(resolver)
 {
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    LanguageChangeNotifier::addCallback(
+        [this] {
+            for (const auto &row : qAsConst(m_rows))
+                row->updateParticipantsText();
+        },
+        this);
     if (!receiver) {
         LOG(4) << "No conversation opener: results cannot open their conversation by type";
         LOG(4) << "No conversation opener: results cannot open their conversation with participants";
@@ -176,11 +179,3 @@ void SearchGroupItemsModel::onOpenConversation()
     }
 }
 
-bool SearchGroupItemsModel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-        for (const auto &row : qAsConst(m_rows))
-            row->updateParticipantsText();
-    }
-    return QAbstractListModel::eventFilter(watched, event);
-}

@@ -65,9 +65,6 @@ signals:
 public slots:
     void onOpenConversation();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     CoreHandle m_resolver;
     QVector<std::shared_ptr<SearchGroupWatcher>> m_rows;

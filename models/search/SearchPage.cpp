@@ -10,9 +10,8 @@
 #include "models/selection/SelectionHandlerBase.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/text/LanguageChangeNotifier.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QItemSelectionModel>
 
 SearchPage::SearchPage(int pageKind, int resultKind, SearchResultsProxy *results, QObject *parent)
@@ -29,8 +28,7 @@ SearchPage::SearchPage(int pageKind, int resultKind, SearchResultsProxy *results
     m_selectionModel = new QItemSelectionModel(model(), this);
     // The groups' searching and the page's.
     CHECKED_CONNECT(m_groupsModel, &CoreSearchResultGroups::searchingChanged, this, &SearchPage::searchingChanged);
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    LanguageChangeNotifier::addCallback([this] { retranslate(); }, this);
 }
 
 SearchPage::~SearchPage()
@@ -202,14 +200,11 @@ QString SearchPage::tooltipOf(int pageKind)
     }
 }
 
-bool SearchPage::eventFilter(QObject *watched, QEvent *event)
+void SearchPage::retranslate()
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-        emit tooltipChanged();
-        for (const ListGroup &group : qAsConst(m_listGroups)) {
-            if (group.entry && group.title)
-                group.entry->setTitle(group.title());
-        }
+    emit tooltipChanged();
+    for (const ListGroup &group : qAsConst(m_listGroups)) {
+        if (group.entry && group.title)
+            group.entry->setTitle(group.title());
     }
-    return QObject::eventFilter(watched, event);
 }

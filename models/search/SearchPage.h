@@ -98,13 +98,12 @@ signals:
     void modelChanged();
     void tooltipChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     SearchPage(int pageKind, int resultKind, SearchResultsProxy *results, QObject *parent);
     QObject *selectionHandlerObject() const;
     void runGroups();
+    // The texts that follow the language.
+    void retranslate();
 
     const int m_pageKind;
     const int m_resultKind;

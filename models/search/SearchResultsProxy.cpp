@@ -73,6 +73,9 @@ void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
                         const int last = qMin(bottomRight.row(), m_turnedDownBy.size() - 1);
                         for (int row = qMax(0, topLeft.row()); row <= last; ++row)
                             m_turnedDownBy[row] = -1;
+                        const int lastRead = qMin(bottomRight.row(), m_rowTexts.size() - 1);
+                        for (int row = qMax(0, topLeft.row()); row <= lastRead; ++row)
+                            m_rowTexts[row] = RowTexts();
                     }),
         };
     }
@@ -82,6 +85,7 @@ void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
 void SearchResultsProxy::forgetTurnedDown()
 {
     m_turnedDownBy.clear();
+    m_rowTexts.clear();
 }
 
 void SearchResultsProxy::setNumbersRole(int role)
@@ -112,13 +116,11 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     const bool topLevel = !sourceParent.isValid();
     if (topLevel && sourceRow < m_turnedDownBy.size() && m_turnedDownBy.at(sourceRow) >= m_narrowedSince)
         return false;
-    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
-    if (m_idRole != 0 && !m_excludedIds.isEmpty() && m_excludedIds.contains(row.data(m_idRole).toString()))
+    if (m_idRole != 0 && !m_excludedIds.isEmpty()
+        && m_excludedIds.contains(sourceModel()->index(sourceRow, 0, sourceParent).data(m_idRole).toString()))
         return false;
-    if (!topLevel)
-        return matchesText(row);
-    const bool matches = matchesText(row);
-    if (!matches) {
+    const bool matches = matchesText(sourceRow, sourceParent);
+    if (topLevel && !matches) {
         const int known = m_turnedDownBy.size();
         if (known <= sourceRow)
             m_turnedDownBy.insert(known, qMax(0, sourceModel()->rowCount() - known), -1);
@@ -128,22 +130,43 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     return matches;
 }
 
-bool SearchResultsProxy::matchesText(const QModelIndex &row) const
+bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (row.data(Qt::DisplayRole).toString().contains(m_searchText, Qt::CaseInsensitive))
+    // A top-level row's texts are kept once read, and the source is asked
+    // for its index only to read one: the next key matches without it.
+    const bool topLevel = !sourceParent.isValid();
+    if (topLevel && m_rowTexts.size() <= sourceRow)
+        m_rowTexts.resize(qMax(sourceRow + 1, sourceModel()->rowCount()));
+    RowTexts nested;
+    RowTexts &texts = topLevel ? m_rowTexts[sourceRow] : nested;
+    QModelIndex row;
+    const auto source = [this, &row, sourceRow, &sourceParent]() -> const QModelIndex & {
+        if (!row.isValid())
+            row = sourceModel()->index(sourceRow, 0, sourceParent);
+        return row;
+    };
+    if (!texts.displayRead) {
+        texts.display = source().data(Qt::DisplayRole).toString();
+        texts.displayRead = true;
+    }
+    if (texts.display.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_addressRole == 0)
         return false;
-    const QString address = row.data(m_addressRole).toString();
-    if (address.contains(m_searchText, Qt::CaseInsensitive))
+    // The address is read only for a row its name does not find.
+    if (!texts.addressRead) {
+        texts.address = source().data(m_addressRole).toString();
+        texts.addressRead = true;
+    }
+    if (texts.address.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     if (m_searchDigits.isEmpty())
         return false;
-    if (CorePhoneDigits::of(address).contains(m_searchDigits))
+    if (CorePhoneDigits::of(texts.address).contains(m_searchDigits))
         return true;
     if (m_numbersRole == 0)
         return false;
-    const QStringList numbers = row.data(m_numbersRole).toStringList();
+    const QStringList numbers = source().data(m_numbersRole).toStringList();
     return std::any_of(numbers.cbegin(), numbers.cend(), [this](const QString &number) {
         return CorePhoneDigits::of(number).contains(m_searchDigits);
     });

@@ -12,7 +12,9 @@
 // Typing narrows a search: a text that holds the one before finds no row
 // the one before did not, so the rows the last texts of such a run turned
 // down are turned down again without reading them (until the row changes,
-// or rows come, go or move in the source).
+// or rows come, go or move in the source). The texts a row is matched by are
+// read from the source once and kept, under the same terms, so that the
+// next key matches them without asking the source again.
 
 #include <QSet>
 #include <QSortFilterProxyModel>
@@ -49,9 +51,18 @@ protected:
 
 private:
     // Whether a source row shows the text (its exclusion aside).
-    bool matchesText(const QModelIndex &row) const;
+    bool matchesText(int sourceRow, const QModelIndex &sourceParent) const;
     // Every row turned down so far may match again.
     void forgetTurnedDown();
+    // The display text and address of a source row, each read when first
+    // needed.
+    struct RowTexts
+    {
+        QString display;
+        QString address;
+        bool displayRead = false;
+        bool addressRead = false;
+    };
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
@@ -66,5 +77,6 @@ private:
     int m_textNumber = 0;
     int m_narrowedSince = 0;
     mutable QVector<int> m_turnedDownBy;
+    mutable QVector<RowTexts> m_rowTexts;
     QVector<QMetaObject::Connection> m_sourceConnections;
 };

@@ -593,11 +593,12 @@ void TestSearchGroups::titlesFollowTheLanguage()
     QVERIFY(german.load(QStringLiteral(":/translations/lumeris_de.qm")));
     QSignalSpy tooltipChanged(people, &SearchPage::tooltipChanged);
     QVERIFY(QCoreApplication::installTranslator(&german));
-    QCOMPARE(titles(), (QStringList{"Kontakte", "Verzeichnis", "Nachrichten", "Anrufe", "Voicemails"}));
+    // The language change reaches the pages and groups on the next turn.
+    QTRY_COMPARE(titles(), (QStringList{"Kontakte", "Verzeichnis", "Nachrichten", "Anrufe", "Voicemails"}));
     QCOMPARE(tooltips(), (QStringList{"Alle", "Nachrichten", "Spaces", "Personen", "Verlauf", "Dateien"}));
     QVERIFY(!tooltipChanged.isEmpty());
     QCoreApplication::removeTranslator(&german);
-    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages", "Calls", "Voicemails"}));
+    QTRY_COMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages", "Calls", "Voicemails"}));
 }
 
 QTEST_MAIN(TestSearchGroups)

@@ -482,6 +482,10 @@ void TestSearchManager::narrowerTextFindsWhatChanged_data()
                            << QStringList{"Anna", "Dana"};
     QTest::newRow("renamed row") << names << noAddresses << "an" << int(Rename) << 1 << "Danielle" << "dan"
                                  << QStringList{"Danielle", "Dana"};
+    QTest::newRow("found row renamed") << names << noAddresses << "an" << int(Rename) << 0 << "Zed" << "ann"
+                                       << QStringList();
+    QTest::newRow("found row renamed, same text") << names << noAddresses << "an" << int(Rename) << 0 << "Zed"
+                                                  << "an" << QStringList{"Dana"};
     QTest::newRow("inserted row") << names << noAddresses << "an" << int(Insert) << 1 << "Hannah" << "ann"
                                   << QStringList{"Anna", "Hannah"};
     QTest::newRow("removed row") << names << noAddresses << "an" << int(Remove) << 0 << "" << "dan"

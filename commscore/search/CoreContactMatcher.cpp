@@ -1,0 +1,292 @@
+#include "commscore/search/CoreContactMatcher.h"
+
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/search/CorePhoneDigits.h"
+#include "commscore/search/CoreWordPrefix.h"
+
+#include <QThreadPool>
+
+namespace {
+
+// Rows read between two looks at whether the search was cancelled.
+constexpr int RowsPerCancelCheck = 1024;
+// Changed rows read again one by one, beyond an eighth of the list, before
+// the whole list is read again instead.
+constexpr int RowsReadAgainAlone = 64;
+
+} // namespace
+
+struct CoreContactMatcher::Search
+{
+    // The copy matched; its rows are only read while the search runs.
+    std::shared_ptr<Copy> copy;
+    QString needle;
+    QString digits;
+    bool everyone = false;
+    int limit = 0;
+    Found found;
+    Cancel cancelled = std::make_shared<std::atomic<bool>>(false);
+    // The list's shape the copy was taken of.
+    int generation = 0;
+
+    bool matches(const Row &row) const
+    {
+        if (everyone)
+            return true;
+        if (!needle.isEmpty()
+            && (CoreWordPrefix::at(row.name, needle) >= 0 || CoreWordPrefix::at(row.address, needle) >= 0))
+            return true;
+        if (digits.isEmpty())
+            return false;
+        for (const auto &number : row.numbers) {
+            if (CorePhoneDigits::of(number.second).contains(digits))
+                return true;
+        }
+        return false;
+    }
+};
+
+CoreContactMatcher::CoreContactMatcher(QObject *parent)
+    : QObject(parent)
+    , m_pool(new QThreadPool(this))
+{
+    m_pool->setMaxThreadCount(1);
+}
+
+CoreContactMatcher::~CoreContactMatcher()
+{
+    // A running search posts its answer to this object: it ends first.
+    m_pool->clear();
+    m_pool->waitForDone();
+}
+
+CoreContactMatcher::Cancel CoreContactMatcher::find(const CoreContactsModel *contacts, const QString &needle,
+                                                    const QString &digits, bool everyone, int limit, Found found)
+{
+    if (contacts != m_contacts)
+        follow(contacts);
+    auto search = std::make_shared<Search>();
+    search->needle = needle;
+    search->digits = digits;
+    search->everyone = everyone;
+    search->limit = qMax(0, limit);
+    search->found = std::move(found);
+    if (everyone) {
+        // Every row is found: nothing to match, no copy to take.
+        QMetaObject::invokeMethod(
+            this, [this, search] { answerEveryone(search); }, Qt::QueuedConnection);
+        return search->cancelled;
+    }
+    run(search);
+    return search->cancelled;
+}
+
+void CoreContactMatcher::answerEveryone(const std::shared_ptr<Search> &search)
+{
+    if (search->cancelled->load())
+        return;
+    Match match;
+    match.total = m_contacts ? m_contacts->rowCount() : 0;
+    const int count = qMin(match.total, search->limit);
+    match.contacts.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        if (Contact *contact = m_contacts->contactAt(row))
+            match.contacts.append(contact);
+    }
+    search->found(match);
+}
+
+void CoreContactMatcher::run(const std::shared_ptr<Search> &search)
+{
+    search->copy = currentRows(!search->digits.isEmpty());
+    ++search->copy->searches;
+    search->generation = m_generation;
+    m_pool->start([this, search] {
+        QVector<Hit> found;
+        int total = 0;
+        const Rows &rows = search->copy->rows;
+        for (int row = 0; row < rows.size(); ++row) {
+            if (row % RowsPerCancelCheck == 0 && search->cancelled->load())
+                break;
+            if (!search->matches(rows.at(row)))
+                continue;
+            if (++total <= search->limit)
+                found.append({row, rows.at(row).contact});
+        }
+        // Also a cancelled search reports back: the copy is free then.
+        QMetaObject::invokeMethod(
+            this, [this, search, found, total] { answer(search, found, total); }, Qt::QueuedConnection);
+    });
+}
+
+void CoreContactMatcher::answer(const std::shared_ptr<Search> &search, const QVector<Hit> &hits, int total)
+{
+    // No search holding the copy, the next changes of the list are
+    // written into it in place.
+    --search->copy->searches;
+    search->copy.reset();
+    if (search->cancelled->load())
+        return;
+    // Rows came, went or moved since the copy: its row numbers no longer
+    // name the contacts found, so the search runs again on a new copy.
+    if (search->generation != m_generation) {
+        run(search);
+        return;
+    }
+    Match match;
+    match.total = total;
+    match.contacts.reserve(hits.size());
+    // Only a contact still in its row is handed out (a pointer compared,
+    // never followed, until it is found there).
+    for (const Hit &hit : hits) {
+        Contact *now = m_contacts ? m_contacts->contactAt(hit.row) : nullptr;
+        if (now && now == hit.contact)
+            match.contacts.append(now);
+    }
+    search->found(match);
+}
+
+void CoreContactMatcher::follow(const CoreContactsModel *contacts)
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    forgetRows();
+    ++m_generation;
+    m_contacts = contacts;
+    if (!contacts)
+        return;
+    const auto forget = [this] {
+        forgetRows();
+        ++m_generation;
+    };
+    m_connections = {
+        connect(contacts, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { rowsInserted(first, last); }),
+        connect(contacts, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { rowsRemoved(first, last); }),
+        connect(contacts, &QAbstractItemModel::rowsMoved, this, forget),
+        connect(contacts, &QAbstractItemModel::layoutChanged, this, forget),
+        connect(contacts, &QAbstractItemModel::modelReset, this, forget),
+        connect(contacts, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    rowsChanged(topLeft.row(), bottomRight.row());
+                }),
+    };
+}
+
+void CoreContactMatcher::forgetRows()
+{
+    m_rows.reset();
+    m_changedRows.clear();
+}
+
+CoreContactMatcher::Rows &CoreContactMatcher::writableRows()
+{
+    // A search still under way keeps the copy it matches: the rows are
+    // written into a copy of their own then.
+    if (m_rows->searches > 0) {
+        auto copy = std::make_shared<Copy>();
+        copy->rows = m_rows->rows;
+        m_rows = std::move(copy);
+    }
+    return m_rows->rows;
+}
+
+void CoreContactMatcher::rowsInserted(int first, int last)
+{
+    // The row numbers of a search under way no longer hold.
+    ++m_generation;
+    if (!m_rows || !m_contacts)
+        return;
+    const int count = last - first + 1;
+    // Many rows at once are read again whole, at the next search.
+    if (first < 0 || first > m_rows->rows.size() || count > m_rows->rows.size() / 8 + RowsReadAgainAlone) {
+        forgetRows();
+        return;
+    }
+    Rows &rows = writableRows();
+    rows.insert(first, count, Row());
+    for (int row = first; row <= last; ++row)
+        rows[row] = rowOf(m_contacts->contactAt(row), m_rowsHaveNumbers);
+    QSet<int> changed;
+    for (const int row : qAsConst(m_changedRows))
+        changed.insert(row >= first ? row + count : row);
+    m_changedRows = std::move(changed);
+}
+
+void CoreContactMatcher::rowsRemoved(int first, int last)
+{
+    ++m_generation;
+    if (!m_rows)
+        return;
+    const int count = last - first + 1;
+    if (first < 0 || last >= m_rows->rows.size() || count > m_rows->rows.size() / 8 + RowsReadAgainAlone) {
+        forgetRows();
+        return;
+    }
+    writableRows().remove(first, count);
+    QSet<int> changed;
+    for (const int row : qAsConst(m_changedRows)) {
+        if (row < first)
+            changed.insert(row);
+        else if (row > last)
+            changed.insert(row - count);
+    }
+    m_changedRows = std::move(changed);
+}
+
+void CoreContactMatcher::rowsChanged(int first, int last)
+{
+    if (!m_rows)
+        return;
+    const int end = qMin(last, m_rows->rows.size() - 1);
+    // Many rows at once are read again whole.
+    if (end - first + 1 + m_changedRows.size() > m_rows->rows.size() / 8 + RowsReadAgainAlone) {
+        forgetRows();
+        return;
+    }
+    for (int row = qMax(0, first); row <= end; ++row)
+        m_changedRows.insert(row);
+}
+
+CoreContactMatcher::Row CoreContactMatcher::rowOf(const Contact *contact, bool withNumbers)
+{
+    Row row;
+    row.contact = contact;
+    if (contact) {
+        row.name = contact->displayName();
+        row.address = contact->address();
+        if (withNumbers)
+            row.numbers = contact->phoneNumbers();
+    }
+    return row;
+}
+
+std::shared_ptr<CoreContactMatcher::Copy> CoreContactMatcher::currentRows(bool withNumbers)
+{
+    if (!m_contacts) {
+        forgetRows();
+        return std::make_shared<Copy>();
+    }
+    // The numbers are read only once a search needs them.
+    if (m_rows && withNumbers && !m_rowsHaveNumbers)
+        forgetRows();
+    if (!m_rows) {
+        ++m_copyCount;
+        m_rowsHaveNumbers = withNumbers;
+        auto copy = std::make_shared<Copy>();
+        const int count = m_contacts->rowCount();
+        copy->rows.reserve(count);
+        for (int row = 0; row < count; ++row)
+            copy->rows.append(rowOf(m_contacts->contactAt(row), withNumbers));
+        m_rows = std::move(copy);
+    } else if (!m_changedRows.isEmpty()) {
+        Rows &rows = writableRows();
+        for (const int row : qAsConst(m_changedRows))
+            rows[row] = rowOf(m_contacts->contactAt(row), m_rowsHaveNumbers);
+    }
+    m_changedRows.clear();
+    return m_rows;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Where a word of a text begins with a searched text, letter case ignored:
+// the search source's notion of a hit. Safe on any thread.
+
+#include <QString>
+
+namespace CoreWordPrefix {
+
+// The place of the first word of text that begins with needle; -1 when no
+// word does.
+int at(const QString &text, const QString &needle);
+
+} // namespace CoreWordPrefix
