@@ -38,8 +38,22 @@ QModelIndex SearchAllResults::index(int row, int column, const QModelIndex &pare
 
 QVariant SearchAllResults::data(const QModelIndex &index, int role) const
 {
-    if (role != PageKindRole)
-        return QConcatenateTablesProxyModel::data(index, role);
+    if (role != PageKindRole) {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return QVariant();
+        const QModelIndex source = mapToSource(index);
+        const QAbstractItemModel *page = source.model();
+        if (!page)
+            return QVariant();
+        const QHash<int, QByteArray> pageNames = page->roleNames();
+        if (role < Qt::UserRole || pageNames.contains(role))
+            return source.data(role);
+        // A number the row's page does not know: the page's own number for
+        // the name, when another page gave the name this one.
+        const QByteArray name = roleNames().value(role);
+        const int pageRole = name.isEmpty() ? -1 : pageNames.key(name, -1);
+        return pageRole < 0 ? QVariant() : source.data(pageRole);
+    }
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
     // The groups are listed in the order they were added.

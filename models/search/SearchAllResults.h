@@ -5,6 +5,9 @@
 // rows as that page lists them), with their counts and searching joined.
 // Each row tells the kind of the page it comes from (PageKindRole,
 // "resultPageKind"), so that a view draws a history entry as one.
+// Pages may give one role name different numbers (a contact's "address" and
+// a call's): a view asks by the name, so a row answers a number of that
+// name with its own page's number for it.
 
 #include <QConcatenateTablesProxyModel>
 #include <QList>

@@ -113,6 +113,10 @@ void TestSearchManager::initTestCase()
         item->setData(entry.type, CoreTimelineModel::KindRole);
         m_history.appendRow(item);
     }
+    // Named as the timeline names them: "address" is also a contact's.
+    m_history.setItemRoleNames({{Qt::DisplayRole, "display"},
+                                {CoreTimelineModel::AddressRole, "address"},
+                                {CoreTimelineModel::KindRole, "kind"}});
 }
 
 void TestSearchManager::cleanup()
@@ -889,6 +893,14 @@ void TestSearchManager::allListsThePeopleAndTheHistoryFound()
     QCOMPARE(call.data(SearchAllResults::PageKindRole).toInt(), int(SearchPagesModel::History));
     QCOMPARE(all->model()->index(1, 0).data(SearchAllResults::PageKindRole).toInt(),
              int(SearchPagesModel::Contacts));
+    // A view asks by the name: each number of "address" gives a call its
+    // number and a contact its address.
+    const QList<int> addressRoles = all->model()->roleNames().keys("address");
+    QVERIFY(addressRoles.size() > 1);
+    for (int role : addressRoles) {
+        QCOMPARE(call.data(role).toString(), QStringLiteral("+1 555 0142"));
+        QCOMPARE(all->model()->index(1, 0).data(role).toString(), QStringLiteral("joanna@lumeris.test"));
+    }
 
     // Another text searched on the history page, then All again.
     search->setPageIndex(search->pages()->indexOfKind(SearchPagesModel::History, -1));
