@@ -17,6 +17,8 @@ void SearchAllResults::addGroups(CoreSearchResultGroups *groups, int pageKind)
     m_groups.append(groups);
     m_pageKinds.append(pageKind);
     addSourceModel(groups);
+    // Another page may later stand at a gone page's address.
+    CHECKED_CONNECT(groups, &QObject::destroyed, this, [this] { m_pageRoles.clear(); });
     CHECKED_CONNECT(groups, &CoreSearchResultGroups::resultCountChanged, this,
                     &SearchAllResults::resultCountChanged);
     CHECKED_CONNECT(groups, &CoreSearchResultGroups::searchingChanged, this, &SearchAllResults::searchingChanged);
@@ -45,14 +47,22 @@ QVariant SearchAllResults::data(const QModelIndex &index, int role) const
         const QAbstractItemModel *page = source.model();
         if (!page)
             return QVariant();
+        if (role < Qt::UserRole)
+            return source.data(role);
+        const auto known = m_pageRoles.constFind(qMakePair(page, role));
+        if (known != m_pageRoles.cend())
+            return source.data(known.value());
         const QHash<int, QByteArray> pageNames = page->roleNames();
-        if (role < Qt::UserRole || pageNames.contains(role))
+        if (pageNames.contains(role))
             return source.data(role);
         // A number the row's page does not know: the page's own number for
         // the name, when another page gave the name this one.
         const QByteArray name = roleNames().value(role);
         const int pageRole = name.isEmpty() ? -1 : pageNames.key(name, -1);
-        return pageRole < 0 ? QVariant() : source.data(pageRole);
+        if (pageRole < 0)
+            return QVariant();
+        m_pageRoles.insert(qMakePair(page, role), pageRole);
+        return source.data(pageRole);
     }
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();

@@ -10,6 +10,8 @@
 // name with its own page's number for it.
 
 #include <QConcatenateTablesProxyModel>
+#include <QHash>
+#include <QPair>
 #include <QList>
 #include <QPointer>
 
@@ -49,4 +51,7 @@ signals:
 private:
     QList<QPointer<CoreSearchResultGroups>> m_groups;
     QList<int> m_pageKinds;
+    // A page's own number for a role number another page gave its name,
+    // once found: the names are joined anew only for a pair not asked yet.
+    mutable QHash<QPair<const QAbstractItemModel *, int>, int> m_pageRoles;
 };
