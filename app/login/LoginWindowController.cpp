@@ -19,6 +19,7 @@
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
 
@@ -52,6 +53,11 @@ constexpr int returnFromMainWindow = 8;
 
 constexpr int exitAction = ActionRegistry::ActionExit;
 constexpr int noScreenHeight = 16777215;
+
+// The type scale of the pages (Metrics in "Quorvane.Styles").
+constexpr int captionPixelSize = 11;
+constexpr int bodyPixelSize = 13;
+constexpr int titlePixelSize = 20;
 
 } // namespace
 
@@ -98,9 +104,22 @@ LoginWindowController::~LoginWindowController()
         saveWindowPlacement(positionXSetting, positionYSetting, clampedWindowPosition(this), loginPlacementKind);
 }
 
+QVector<FontFace> LoginWindowController::pageFontFaces()
+{
+    return {{titlePixelSize, QFont::Medium},
+            {bodyPixelSize, QFont::Normal},
+            {bodyPixelSize, QFont::Medium},
+            {captionPixelSize, QFont::Normal}};
+}
+
 bool LoginWindowController::loadLoginPage()
 {
     LOG(1) << "Loading the login page";
+    // The engine's loader thread still reads the page's imports (the page
+    // was asked for at start); the faces are readied meanwhile, and the
+    // loader's requests to this thread pass between them.
+    if (const UiStyle *style = UiStyle::instance())
+        FontFacePreparer::prepare(style->fontFamily(), pageFontFaces(), &passRequestsOfQmlLoaders);
     const bool loaded = loadPage(pageUrl(), true);
     if (loaded && m_loginObject)
         m_loginObject->onLoginPageReady();

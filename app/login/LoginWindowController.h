@@ -14,6 +14,7 @@
 // the window when the main window takes over, and makes a new one after
 // sign-out. The window saves its position when it goes.
 
+#include "ui/framework/text/FontFacePreparer.h"
 #include "ui/framework/window/QmlWindow.h"
 
 #include <QPointer>
@@ -53,7 +54,12 @@ public:
 
     // Loads the login page, the window sized from it, and tells the login
     // object that its page is ready. False when the page could not be made.
+    // The page's font faces are readied first (FontFacePreparer).
     bool loadLoginPage();
+    // The faces the sign-in form lays out its texts in (in the style's font
+    // family): the title, body text, the button's medium weight and the
+    // captions. Its test holds it to the page's texts.
+    static QVector<FontFace> pageFontFaces();
     // Puts the window where it was last saved, on the screen of the window
     // that saved last when that differs; centred on its screen when nothing
     // is saved.

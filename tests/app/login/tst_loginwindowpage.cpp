@@ -26,6 +26,7 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/text/FontFacePreparer.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QDir>
@@ -105,6 +106,26 @@ QStringList visibleTexts(QQuickItem *item)
     return texts;
 }
 
+// The fonts of every text and text input below the item, hidden ones too:
+// each lays itself out when the page is made. Described as
+// "<class> <family> <pixel size> <weight>" for a failure message.
+QList<QPair<QFont, QString>> textFonts(QQuickItem *item)
+{
+    QList<QPair<QFont, QString>> fonts;
+    const char *className = item->metaObject()->className();
+    if (qstrcmp(className, "QQuickText") == 0 || qstrcmp(className, "QQuickTextInput") == 0) {
+        const QFont font = item->property("font").value<QFont>();
+        fonts.append({font, QStringLiteral("%1 %2 %3 %4")
+                                .arg(QString::fromLatin1(className), font.family())
+                                .arg(font.pixelSize())
+                                .arg(font.weight())});
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        fonts += textFonts(child);
+    return fonts;
+}
+
 // Every visible item that takes the keyboard focus should have a name for
 // assistive technology.
 QStringList unnamedControls(QQuickItem *item)
@@ -149,6 +170,7 @@ private slots:
 
     void pageLoadsWithoutWarnings();
     void everyControlHasAName();
+    void formTextsUseTheReadiedFaces();
     void demoAccountSignsInFromTheKeyboard();
     void wrongPasswordShowsTheCoresReason();
     void signInAgainWhileTheReasonShows();
@@ -297,6 +319,28 @@ void TestLoginWindowPage::everyControlHasAName()
     window->setPreferencesAction(m_fixture->registry()->action(ActionRegistry::ActionSettings));
     const QStringList unnamed = unnamedControls(window->rootObject());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+}
+
+// The window readies its page's font faces before it makes the page: a text
+// in any other font would load its face while the page is made, and keep
+// the window's first frame waiting.
+void TestLoginWindowPage::formTextsUseTheReadiedFaces()
+{
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    const QString family = m_fixture->style()->fontFamily();
+    QList<QFont> readied;
+    const QVector<FontFace> faces = LoginWindowController::pageFontFaces();
+    for (const FontFace &face : faces)
+        readied.append(FontFacePreparer::font(family, face));
+    QStringList others;
+    const QList<QPair<QFont, QString>> fonts = textFonts(window->rootObject());
+    for (const auto &font : fonts) {
+        if (!readied.contains(font.first))
+            others.append(font.second);
+    }
+    QVERIFY(fonts.size() > faces.size());
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1String(", "))));
 }
 
 void TestLoginWindowPage::demoAccountSignsInFromTheKeyboard()

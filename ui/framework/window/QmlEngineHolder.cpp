@@ -8,6 +8,9 @@
 #include "ui/framework/window/PageUrlInterceptor.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 
 // The process-wide engine; only touched on the GUI thread.
@@ -69,6 +72,11 @@ void guardPageEngine(QQmlEngine *engine)
     static PageNetworkAccessFactory networkAccessFactory;
     engine->setUrlInterceptor(&urlInterceptor);
     engine->setNetworkAccessManagerFactory(&networkAccessFactory);
+}
+
+void passRequestsOfQmlLoaders()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
 }
 
 QQmlEngine *sharedQmlEngine()

@@ -29,6 +29,15 @@ QQmlEngine *sharedQmlEngine();
 // page gets them: the shared one, and one a window had to make for itself.
 void guardPageEngine(QQmlEngine *engine);
 
+// Hands the engines' loader threads what they wait for from the GUI thread.
+// A loader thread that reads a page's imports asks the GUI thread to set up
+// each module plugin for its engine, and waits until the GUI thread's event
+// loop takes that request (Qt posts it as a plain QEvent::User event to an
+// object of its own). While the GUI thread does other work before it makes
+// the page, the loader would stand still; calling this now and then lets it
+// go on. Nothing else of the client posts events of that type.
+void passRequestsOfQmlLoaders();
+
 // Destroys the shared engine now (the application's last step before the core
 // library shuts down); sharedQmlEngine() returns null afterwards.
 void deleteSharedQmlEngine();

@@ -3,10 +3,15 @@
 #include "ui/framework/window/QuickWindowBase.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <memory>
@@ -22,6 +27,7 @@ private slots:
     void secondHolderReplacesTheEngine();
     void everyWindowsEngineIsGuarded_data();
     void everyWindowsEngineIsGuarded();
+    void loaderGoesOnWithoutTheEventLoop();
 };
 
 void TestQmlEngineHolder::noEngineBeforeTheFirstHolder()
@@ -104,6 +110,31 @@ void TestQmlEngineHolder::everyWindowsEngineIsGuarded()
         engine->networkAccessManager()->get(QNetworkRequest(QUrl(QStringLiteral("data:text/plain,x")))));
     QTRY_VERIFY(reply->isFinished());
     QVERIFY(reply->error() != QNetworkReply::NoError);
+}
+
+// A page asked for ahead is read on the engine's loader thread, which waits
+// for the GUI thread to set up each module plugin the page imports. Handing
+// it its requests lets the page get ready while the GUI thread runs no event
+// loop, as during the start.
+void TestQmlEngineHolder::loaderGoesOnWithoutTheEventLoop()
+{
+    QTemporaryDir folder;
+    QFile page(folder.filePath(QStringLiteral("Page.qml")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    QVERIFY(page.write("import QtQuick 2.15\nimport QtQuick.Layouts 1.15\n"
+                       "ColumnLayout { Item {} }\n") > 0);
+    page.close();
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(page.fileName()), QQmlComponent::Asynchronous);
+    const QDeadlineTimer deadline(10000);
+    while (component.isLoading() && !deadline.hasExpired()) {
+        passRequestsOfQmlLoaders();
+        QThread::yieldCurrentThread();
+    }
+    QCOMPARE(component.status(), QQmlComponent::Ready);
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY(object);
 }
 
 QTEST_MAIN(TestQmlEngineHolder)
