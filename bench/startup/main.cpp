@@ -10,6 +10,7 @@
 // are those of a client that has started before.
 //
 // Usage: lumeris_bench_startup [paired runs (default 7)]
+// (LUMERIS_BENCH_CLIENT_PROGRAM: see below.)
 
 #include "bench/probe/BenchReport.h"
 #include "bench/probe/BenchRun.h"
@@ -21,9 +22,16 @@
 
 namespace {
 
-const QString clientProgram = QStringLiteral(LUMERIS_BENCH_CLIENT);
+// LUMERIS_BENCH_CLIENT_PROGRAM and LUMERIS_BENCH_SIGNIN_PROGRAM name another
+// build's client and sign-in driver, to measure that build against the bare
+// window.
+const QString clientProgram = qEnvironmentVariableIsSet("LUMERIS_BENCH_CLIENT_PROGRAM")
+                                  ? qEnvironmentVariable("LUMERIS_BENCH_CLIENT_PROGRAM")
+                                  : QStringLiteral(LUMERIS_BENCH_CLIENT);
 const QString bareProgram = QStringLiteral(LUMERIS_BENCH_BARE);
-const QString signInProgram = QStringLiteral(LUMERIS_BENCH_SIGNIN);
+const QString signInProgram = qEnvironmentVariableIsSet("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  ? qEnvironmentVariable("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  : QStringLiteral(LUMERIS_BENCH_SIGNIN);
 constexpr int memoryIdleMs = 1500;
 constexpr int memoryRuns = 3;
 constexpr int signInRuns = 5;
