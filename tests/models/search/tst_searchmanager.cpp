@@ -30,6 +30,7 @@
 #include "models/search/SearchResultsProxy.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "models/selection/ListSelectionHandler.h"
+#include "tests/support/ModelMirror.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaMethod>
@@ -74,6 +75,7 @@ private slots:
     void pagesLeaveTheModelBeforeTheyGo();
     void allListsThePeopleAndTheHistoryFound_data();
     void allListsThePeopleAndTheHistoryFound();
+    void allFollowsEachKeyWithoutAStaleRow();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, int mode = SearchManager::FullSearchMode);
@@ -917,6 +919,67 @@ void TestSearchManager::allListsThePeopleAndTheHistoryFound()
     QTRY_COMPARE(rows(all->model()), expected);
     QVERIFY(expected.contains(QStringLiteral("[Calls]")));
     QVERIFY(expected.contains(QStringLiteral("Northwind Supplies")));
+}
+
+// Each key changes the rows of "All" in place, never resetting the list,
+// and a view that follows its changes shows after each key what a list
+// built for that text alone shows: no row stays stale, also after "More".
+void TestSearchManager::allFollowsEachKeyWithoutAStaleRow()
+{
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
+    m_account->searchSource()->setResponseDelayMs(0);
+    // More calls than a group shows collapsed, so that a key changes the
+    // rows shown as well as their number.
+    QStandardItemModel history;
+    static const char *const names[] = {"Anna Lind", "Annika Berg", "Bo Nilsson", "Dana Novak", "Noor Haddad",
+                                        "Ann Berg",  "Jo Lind",     "Nadia Sato", "Bram Eze",   "Ines Alves"};
+    for (int i = 0; i < 16; ++i) {
+        const bool voiceMail = i % 5 == 4;
+        auto *item = new QStandardItem(QStringLiteral("%1 %2").arg(QLatin1String(names[i % 10])).arg(i));
+        item->setData(voiceMail ? 6 : 4, SelectionHandlerBase::ItemTypeRole);
+        item->setData(QStringLiteral("+1 555 01%1").arg(i, 2, 10, QLatin1Char('0')), CoreTimelineModel::AddressRole);
+        item->setData(voiceMail ? TimelineEntry::VoiceMail : TimelineEntry::Call, CoreTimelineModel::KindRole);
+        history.appendRow(item);
+    }
+    history.setItemRoleNames({{Qt::DisplayRole, "display"},
+                              {CoreTimelineModel::AddressRole, "address"},
+                              {CoreTimelineModel::KindRole, "kind"}});
+    const auto makeAll = [this, &history] {
+        auto search = std::make_unique<SearchManager>(m_account.get(), m_account->searchSource(), &history,
+                                                      SearchManager::FullSearchMode, nullptr);
+        search->setActive(true);
+        return search;
+    };
+    const auto search = makeAll();
+    SearchPage *all = search->pageOfKind(SearchPagesModel::All);
+    QVERIFY(all);
+    QAbstractItemModel *list = all->model();
+    QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const ModelMirror view(list);
+    QSignalSpy resets(list, &QAbstractItemModel::modelAboutToBeReset);
+
+    const QStringList keys{"a", "an", "ann", "anni", "ann", "an", "n", "no", "b", "bo", "5", "55", "a"};
+    for (const QString &key : keys) {
+        if (key == QLatin1String("n")) {
+            // The calls shown in full before the next key collapses them.
+            SearchPage *calls = search->pageOfKind(SearchPagesModel::History);
+            CoreSearchGroupEntry *entry = calls->groupsModel()->groups().value(0);
+            QVERIFY(entry && entry->isExpandable());
+            entry->setExpanded(true);
+            QTRY_COMPARE(view.rows(), ModelMirror::read(list));
+        }
+        TestSearchManager::search(search.get(), key);
+        const auto fresh = makeAll();
+        TestSearchManager::search(fresh.get(), key);
+        SearchPage *freshAll = fresh->pageOfKind(SearchPagesModel::All);
+        QTRY_VERIFY(!all->isSearching() && !freshAll->isSearching());
+        QTRY_COMPARE(ModelMirror::withoutObjects(ModelMirror::read(list)),
+                     ModelMirror::withoutObjects(ModelMirror::read(freshAll->model())));
+        // A header's count follows once the change has gone through.
+        QTRY_VERIFY2(view.rows() == ModelMirror::read(list), qPrintable(key));
+    }
+    QVERIFY(list->rowCount() > 0);
+    QCOMPARE(resets.count(), 0);
 }
 
 QTEST_MAIN(TestSearchManager)
