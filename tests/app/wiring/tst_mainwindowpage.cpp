@@ -202,6 +202,7 @@ private slots:
     void presenceWatcherReportsTheContactsInView();
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
+    void searchFieldFocusReadiesTheContacts();
     void searchShowsMessagesBesideContacts();
     void searchShowsTheHitOfALongMessage();
     void searchPagesAndAChatWithAnAddress();
@@ -731,6 +732,24 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QVERIFY(QMetaObject::invokeMethod(input, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("le\tna"))));
     QCOMPARE(input->property("text").toString(), QStringLiteral("le na"));
     window()->clearSearchField();
+}
+
+// The focus in the search field readies the account's contacts for the
+// search before the first key, without opening the search.
+void tst_MainWindowPage::searchFieldFocusReadiesTheContacts()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(search && account && account->searchSource());
+    QVERIFY(!search->isActive());
+    if (window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput")
+        window()->contentItem()->forceActiveFocus();
+    QVERIFY(!account->searchSource()->isContactSearchPrepared());
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    QTRY_VERIFY(account->searchSource()->isContactSearchPrepared());
+    QVERIFY(!search->isActive());
 }
 
 void tst_MainWindowPage::searchShowsMessagesBesideContacts()

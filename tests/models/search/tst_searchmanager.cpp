@@ -76,6 +76,7 @@ private slots:
     void allListsThePeopleAndTheHistoryFound_data();
     void allListsThePeopleAndTheHistoryFound();
     void allFollowsEachKeyWithoutAStaleRow();
+    void openingTheSearchReadiesTheContacts();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, int mode = SearchManager::FullSearchMode);
@@ -980,6 +981,19 @@ void TestSearchManager::allFollowsEachKeyWithoutAStaleRow()
     }
     QVERIFY(list->rowCount() > 0);
     QCOMPARE(resets.count(), 0);
+}
+
+// Opened, the search readies the account's contacts before the first key.
+void TestSearchManager::openingTheSearchReadiesTheContacts()
+{
+    CoreAccount account(QStringLiteral("ready@lumeris.test"), QStringLiteral("Ready"), QHash<int, QVariant>(),
+                        QHash<int, QVariant>());
+    account.contextHandle()->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"),
+                                        QStringLiteral("Ann Berg"));
+    SearchManager search(&account, account.searchSource(), nullptr, SearchManager::FullSearchMode, nullptr);
+    QVERIFY(!account.searchSource()->isContactSearchPrepared());
+    search.setActive(true);
+    QTRY_VERIFY(account.searchSource()->isContactSearchPrepared());
 }
 
 QTEST_MAIN(TestSearchManager)
