@@ -414,6 +414,8 @@ void SearchManager::prepareSearch()
 {
     if (m_searchSource)
         m_searchSource->prepareContactSearch();
+    for (SearchPage *page : qAsConst(m_pages))
+        page->prepareSearch();
 }
 
 void SearchManager::setNotice(const QString &text)

@@ -175,9 +175,9 @@ public:
     // The recent searches' header in the default model, or null.
     Q_INVOKABLE QObject *getRecentSearchesGroup() const;
 
-    // The search field has the focus: the account's contacts are readied
-    // for the search in the turns before the first key (also when the
-    // search opens).
+    // The search field has the focus: the account's contacts and the
+    // history are readied for the search in the turns before the first key
+    // (also when the search opens).
     Q_INVOKABLE void prepareSearch();
 
     // How long typing rests before a search runs (tests shorten it).

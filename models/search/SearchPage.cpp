@@ -81,6 +81,16 @@ void SearchPage::setSearchText(const QString &text)
     }
 }
 
+void SearchPage::prepareSearch()
+{
+    // The contacts' list only where the page shows it: beside the core's
+    // groups it is filtered but not shown.
+    if (m_results && model() == m_results)
+        m_results->prepareTexts();
+    for (const ListGroup &group : qAsConst(m_listGroups))
+        group.list->prepareTexts();
+}
+
 CoreSearchGroupEntry *SearchPage::addListGroup(SearchResultsProxy *list, int collapsedRows, TitleOf title)
 {
     if (!list) {

@@ -77,6 +77,9 @@ private slots:
     void allListsThePeopleAndTheHistoryFound();
     void allFollowsEachKeyWithoutAStaleRow();
     void openingTheSearchReadiesTheContacts();
+    void preparedTextsAreMatchedWithoutTheSource();
+    void letterCaseIgnoredAsEverywhere_data();
+    void letterCaseIgnoredAsEverywhere();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, int mode = SearchManager::FullSearchMode);
@@ -994,6 +997,111 @@ void TestSearchManager::openingTheSearchReadiesTheContacts()
     QVERIFY(!account.searchSource()->isContactSearchPrepared());
     search.setActive(true);
     QTRY_VERIFY(account.searchSource()->isContactSearchPrepared());
+}
+
+namespace {
+
+// A list that counts how often its rows' data is asked for.
+class CountingModel : public QStandardItemModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+
+} // namespace
+
+// Texts read ahead, over several turns: the first key matches them without
+// asking the source and finds what an unprepared list finds, also when rows
+// changed and came while they were read.
+void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
+{
+    CountingModel source;
+    for (int i = 0; i < 9000; ++i) {
+        auto *item = new QStandardItem(QStringLiteral("Entry %1").arg(i));
+        item->setData(QStringLiteral("+1 555 %1").arg(i), CoreTimelineModel::AddressRole);
+        source.appendRow(item);
+    }
+    SearchResultsProxy prepared(&source, CoreTimelineModel::AddressRole);
+    SearchResultsProxy plain(&source, CoreTimelineModel::AddressRole);
+    prepared.prepareTexts();
+    QVERIFY(!prepared.areTextsPrepared());
+    for (int turn = 0; turn < 100 && source.reads == 0; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(!prepared.areTextsPrepared());
+    source.item(0)->setText(QStringLiteral("Northwind"));
+    source.insertRow(0, new QStandardItem(QStringLiteral("Northgate")));
+    QTRY_VERIFY(prepared.areTextsPrepared());
+
+    const auto rows = [](const QAbstractItemModel &model) {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, 0).data().toString());
+        return texts;
+    };
+    for (const QString &text : {QStringLiteral("north"), QStringLiteral("555 89")}) {
+        const int reads = source.reads;
+        prepared.setSearchText(text);
+        const QStringList found = rows(prepared);
+        // Only the rows found are read, to show them.
+        QCOMPARE(source.reads - reads, found.size());
+        plain.setSearchText(text);
+        QCOMPARE(found, rows(plain));
+        if (text == QLatin1String("north"))
+            QCOMPARE(found, (QStringList{"Northgate", "Northwind"}));
+        else
+            QVERIFY(found.size() > 100);
+    }
+}
+
+// A list finds, letter case ignored, exactly the rows whose text holds the
+// searched text as a text's own search finds it, also where a character
+// outside ASCII folds to a plain one.
+void TestSearchManager::letterCaseIgnoredAsEverywhere_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("plain") << "ann";
+    QTest::newRow("other case") << "ANN";
+    QTest::newRow("digits and blanks") << "555 01";
+    QTest::newRow("one letter") << "k";
+    QTest::newRow("Kelvin sign") << "kim";
+    QTest::newRow("long s") << "sam";
+    QTest::newRow("letter outside ASCII") << QString::fromUtf8("é");
+    QTest::newRow("capital outside ASCII") << QString::fromUtf8("ÅBERG");
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("\xf0\x90\x90\xa8x");
+    QTest::newRow("longer than every text") << "annika berg nilsson lind";
+    QTest::newRow("at the end") << "ina";
+}
+
+void TestSearchManager::letterCaseIgnoredAsEverywhere()
+{
+    QFETCH(QString, text);
+    const QStringList names{QStringLiteral("Ann Berg"),
+                            QStringLiteral("Annika"),
+                            QStringLiteral("+1 555 0142"),
+                            QString(QChar(0x212a)) + QStringLiteral("im Novak"), // a Kelvin sign for the K
+                            QString(QChar(0x017f)) + QStringLiteral("am Quist"), // a long s for the s
+                            QString::fromUtf8("Émile Åberg"),
+                            QString::fromUtf8("\xf0\x90\x90\x80X Deseret"),
+                            QStringLiteral("Dina"),
+                            QString()};
+    QStringListModel source(names);
+    SearchResultsProxy results(&source, 0);
+    results.setSearchText(text);
+    QStringList found;
+    for (int row = 0; row < results.rowCount(); ++row)
+        found.append(results.index(row, 0).data().toString());
+    QStringList expected;
+    for (const QString &name : names) {
+        if (name.contains(text, Qt::CaseInsensitive))
+            expected.append(name);
+    }
+    QCOMPARE(found, expected);
 }
 
 QTEST_MAIN(TestSearchManager)
