@@ -6,6 +6,7 @@
 #include "commscore/search/CoreWordPrefix.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -14,6 +15,9 @@ constexpr int RowsPerCancelCheck = 1024;
 // Changed rows read again one by one, beyond an eighth of the list, before
 // the whole list is read again instead.
 constexpr int RowsReadAgainAlone = 64;
+// Rows a turn of the event loop reads while the copy is prepared: about a
+// millisecond's work.
+constexpr int RowsPerPreparedSlice = 8192;
 
 } // namespace
 
@@ -49,9 +53,14 @@ struct CoreContactMatcher::Search
 
 CoreContactMatcher::CoreContactMatcher(QObject *parent)
     : QObject(parent)
+    , m_rowsPerSlice(RowsPerPreparedSlice)
+    , m_slices(new QTimer(this))
     , m_pool(new QThreadPool(this))
 {
     m_pool->setMaxThreadCount(1);
+    m_slices->setSingleShot(true);
+    m_slices->setInterval(0);
+    connect(m_slices, &QTimer::timeout, this, [this] { readPreparedRows(m_rowsPerSlice); });
 }
 
 CoreContactMatcher::~CoreContactMatcher()
@@ -80,6 +89,58 @@ CoreContactMatcher::Cancel CoreContactMatcher::find(const CoreContactsModel *con
     }
     run(search);
     return search->cancelled;
+}
+
+void CoreContactMatcher::prepare(const CoreContactsModel *contacts)
+{
+    if (contacts != m_contacts)
+        follow(contacts);
+    if (!m_contacts || m_rows || m_prepared)
+        return;
+    m_prepared = std::make_unique<Copy>();
+    m_prepared->rows.reserve(m_contacts->rowCount());
+    m_preparedGeneration = m_generation;
+    m_slices->start();
+}
+
+void CoreContactMatcher::readPreparedRows(int rows)
+{
+    if (!m_prepared)
+        return;
+    // Rows came, went or moved since the copy began: it begins again.
+    if (!m_contacts || m_rows || m_preparedGeneration != m_generation) {
+        const bool again = m_contacts && !m_rows;
+        dropPrepared();
+        if (again) {
+            // The rows it noted as changed are numbered as they were.
+            m_changedRows.clear();
+            prepare(m_contacts);
+        }
+        return;
+    }
+    Rows &copy = m_prepared->rows;
+    const int count = m_contacts->rowCount();
+    const int end = rows < 0 ? count : qMin(count, copy.size() + rows);
+    for (int row = copy.size(); row < end; ++row)
+        copy.append(rowOf(m_contacts->contactAt(row), false));
+    if (copy.size() < count) {
+        m_slices->start();
+        return;
+    }
+    ++m_copyCount;
+    m_rowsHaveNumbers = false;
+    m_rows = std::shared_ptr<Copy>(m_prepared.release());
+}
+
+int CoreContactMatcher::preparedRowCount() const
+{
+    return m_prepared ? m_prepared->rows.size() : 0;
+}
+
+void CoreContactMatcher::dropPrepared()
+{
+    m_slices->stop();
+    m_prepared.reset();
 }
 
 void CoreContactMatcher::answerEveryone(const std::shared_ptr<Search> &search)
@@ -153,6 +214,7 @@ void CoreContactMatcher::follow(const CoreContactsModel *contacts)
         disconnect(connection);
     m_connections.clear();
     forgetRows();
+    dropPrepared();
     ++m_generation;
     m_contacts = contacts;
     if (!contacts)
@@ -239,12 +301,18 @@ void CoreContactMatcher::rowsRemoved(int first, int last)
 
 void CoreContactMatcher::rowsChanged(int first, int last)
 {
-    if (!m_rows)
+    // Rows the copy being prepared read already are read again too.
+    const Copy *copy = m_rows ? m_rows.get() : m_prepared.get();
+    if (!copy)
         return;
-    const int end = qMin(last, m_rows->rows.size() - 1);
+    const int end = qMin(last, copy->rows.size() - 1);
     // Many rows at once are read again whole.
-    if (end - first + 1 + m_changedRows.size() > m_rows->rows.size() / 8 + RowsReadAgainAlone) {
+    if (end - first + 1 + m_changedRows.size() > copy->rows.size() / 8 + RowsReadAgainAlone) {
         forgetRows();
+        if (m_prepared) {
+            dropPrepared();
+            prepare(m_contacts);
+        }
         return;
     }
     for (int row = qMax(0, first); row <= end; ++row)
@@ -273,6 +341,10 @@ std::shared_ptr<CoreContactMatcher::Copy> CoreContactMatcher::currentRows(bool w
     // The numbers are read only once a search needs them.
     if (m_rows && withNumbers && !m_rowsHaveNumbers)
         forgetRows();
+    // A copy being prepared is finished first, unless it lacks the numbers.
+    if (m_prepared && !m_rows && !withNumbers)
+        readPreparedRows(-1);
+    dropPrepared();
     if (!m_rows) {
         ++m_copyCount;
         m_rowsHaveNumbers = withNumbers;

@@ -8,7 +8,11 @@
 // asks for digits) taken on the GUI thread; the copy is kept and follows
 // the list: rows that changed are read again at the next
 // search, rows that come or go are read or dropped, and the whole list is
-// read again when rows moved or many changed at once. A search hands
+// read again when rows moved or many changed at once. prepare takes the
+// copy ahead of the first search, a slice of rows per turn of the event
+// loop, so that the first key does not wait for it. The copy shares the
+// texts with the contacts: it costs a row's pointers (about 32 bytes a
+// contact), not the texts again. A search hands
 // back the first contacts found, in list order, and how many were found in
 // all; when rows came, went or moved while it ran, it runs again first.
 //
@@ -28,6 +32,7 @@
 class Contact;
 class CoreContactsModel;
 class QThreadPool;
+class QTimer;
 
 class CoreContactMatcher : public QObject
 {
@@ -55,6 +60,16 @@ public:
     // contacts.
     Cancel find(const CoreContactsModel *contacts, const QString &needle, const QString &digits, bool everyone,
                 int limit, Found found);
+
+    // Takes the copy of the texts of contacts' rows ahead of a search, in
+    // slices while the event loop turns; nothing when it is taken. A
+    // search that comes first takes the rest at once.
+    void prepare(const CoreContactsModel *contacts);
+    bool isPrepared() const { return m_rows != nullptr; }
+    // Rows read into the copy being prepared, and how many a turn reads
+    // (tests make the slices small).
+    int preparedRowCount() const;
+    void setRowsPerSlice(int rows) { m_rowsPerSlice = qMax(1, rows); }
 
     // How often the copy of the list's texts was taken whole (tests).
     int copyCount() const { return m_copyCount; }
@@ -90,6 +105,10 @@ private:
     // withNumbers: the phone numbers are copied too.
     std::shared_ptr<Copy> currentRows(bool withNumbers);
     static Row rowOf(const Contact *contact, bool withNumbers);
+    // Reads the next rows into the copy being prepared (all of them when
+    // rows is negative); it becomes the copy once every row is read.
+    void readPreparedRows(int rows);
+    void dropPrepared();
     void answerEveryone(const std::shared_ptr<Search> &search);
     // A row found and the contact it held in the copy.
     struct Hit
@@ -102,6 +121,11 @@ private:
     QPointer<const CoreContactsModel> m_contacts;
     QVector<QMetaObject::Connection> m_connections;
     std::shared_ptr<Copy> m_rows;
+    // The copy being prepared, and the list's shape it is taken of.
+    std::unique_ptr<Copy> m_prepared;
+    int m_preparedGeneration = 0;
+    int m_rowsPerSlice;
+    QTimer *m_slices;
     QSet<int> m_changedRows;
     bool m_rowsHaveNumbers = false;
     int m_copyCount = 0;

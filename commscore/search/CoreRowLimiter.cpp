@@ -8,8 +8,9 @@ CoreRowLimiter::CoreRowLimiter(QAbstractItemModel *source, int rowLimit, QObject
     if (!source)
         return;
     m_shown = shownOf(source->rowCount());
-    // Rows that come or go are told as such; a move, a new order or a
-    // reset of the source resets the shown rows.
+    // Rows that come or go are told as such, a reset of the source as rows
+    // that change, come or go; a move or a new order of the source resets
+    // the shown rows.
     const auto before = [this] { sourceAboutToChange(); };
     const auto after = [this] { sourceChanged(); };
     m_connections = {
@@ -37,12 +38,12 @@ CoreRowLimiter::CoreRowLimiter(QAbstractItemModel *source, int rowLimit, QObject
         connect(source, &QAbstractItemModel::rowsMoved, this, after),
         connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, before),
         connect(source, &QAbstractItemModel::layoutChanged, this, after),
-        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, before),
-        connect(source, &QAbstractItemModel::modelReset, this, after),
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { sourceAboutToBeReplaced(); }),
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { sourceReplaced(); }),
         connect(source, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) {
                     const int last = qMin(bottomRight.row(), m_shown - 1);
-                    if (m_resetting || topLeft.row() > last)
+                    if (m_resetting || m_replacing || topLeft.row() > last)
                         return;
                     emit dataChanged(index(topLeft.row()), index(last), roles);
                 }),
@@ -138,14 +139,53 @@ void CoreRowLimiter::sourceChanged()
     emit sourceRowCountChanged();
 }
 
+void CoreRowLimiter::sourceAboutToBeReplaced()
+{
+    if (m_resetting)
+        return;
+    m_replacing = true;
+}
+
+void CoreRowLimiter::sourceReplaced()
+{
+    if (!m_replacing)
+        return;
+    m_replacing = false;
+    // No row is the one it was: an index held on one goes, as a reset
+    // takes it.
+    const QModelIndexList held = persistentIndexList();
+    for (const QModelIndex &index : held)
+        changePersistentIndex(index, QModelIndex());
+    const int stay = qMin(m_shown, shownOf(sourceRowCount()));
+    showRows(shownOf(sourceRowCount()));
+    // Every role of the rows that stay shown: they show other rows of the
+    // source now.
+    if (stay > 0)
+        emit dataChanged(index(0), index(stay - 1));
+    emit sourceRowCountChanged();
+}
+
+void CoreRowLimiter::showRows(int count)
+{
+    if (count < m_shown) {
+        beginRemoveRows(QModelIndex(), count, m_shown - 1);
+        m_shown = count;
+        endRemoveRows();
+    } else if (count > m_shown) {
+        beginInsertRows(QModelIndex(), m_shown, count - 1);
+        m_shown = count;
+        endInsertRows();
+    }
+}
+
 void CoreRowLimiter::setExpanded(bool expanded)
 {
     if (expanded == m_expanded)
         return;
-    beginResetModel();
     m_expanded = expanded;
-    m_shown = shownOf(sourceRowCount());
-    endResetModel();
+    // The first rows stay: only those past the limit come or go.
+    if (!m_resetting && !m_replacing && m_pending == 0)
+        showRows(shownOf(sourceRowCount()));
     emit expandedChanged(expanded);
 }
 

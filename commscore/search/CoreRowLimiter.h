@@ -5,8 +5,12 @@
 // data and role names are the source's. Rows the source inserts or removes
 // are inserted or removed here too (a row pushed past the limit goes, one
 // pulled under it comes), so that the shown rows are always the first ones
-// of the source and a view keeps the rows that stay; a move, a new order or
-// a reset of the source resets the shown rows.
+// of the source and a view keeps the rows that stay. A reset of the source
+// (a list filtered for another text) changes the shown rows in place: those
+// that stay shown change, and rows come or go at the end, so that a view
+// keeps its delegates; an index held on a row is lost, as after a reset.
+// Expanding or collapsing inserts or removes the rows past the limit. A move
+// or a new order of the source resets the shown rows.
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -41,6 +45,10 @@ signals:
 private:
     void sourceAboutToChange();
     void sourceChanged();
+    void sourceAboutToBeReplaced();
+    void sourceReplaced();
+    // Shows count rows: the rows past it go, or the rows up to it come.
+    void showRows(int count);
     // How many of count source rows are shown.
     int shownOf(int count) const;
     void sourceRowsAboutToBeInserted(int first, int last);
@@ -52,6 +60,8 @@ private:
     const int m_rowLimit;
     bool m_expanded = false;
     bool m_resetting = false;
+    // The source resets: its rows are not to be read until it is done.
+    bool m_replacing = false;
     // The rows shown, as the views know them: a source change is told in
     // steps, and between them the source's own count is already the new one.
     int m_shown = 0;

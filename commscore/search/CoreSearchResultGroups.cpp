@@ -6,6 +6,7 @@
 CoreSearchResultGroups::CoreSearchResultGroups(QObject *parent)
     : QConcatenateTablesProxyModel(parent)
 {
+    addSourceModel(&m_column);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(this, signal, this, &CoreSearchResultGroups::updateCount);
     connect(this, &QAbstractItemModel::modelReset, this, &CoreSearchResultGroups::updateCount);

@@ -9,6 +9,7 @@
 // searches.
 
 #include <QConcatenateTablesProxyModel>
+#include <QStringListModel>
 #include <QVector>
 
 class CoreSearchGroupEntry;
@@ -48,6 +49,11 @@ private:
 
     void addModels(CoreSearchGroupEntry *entry);
 
+    // A list of no rows and one column, listed first: the model keeps one
+    // column while no group shows, so that a list that joins it with
+    // others (and has the fewest columns of them) keeps passing on the
+    // changes of its rows' data.
+    QStringListModel m_column;
     QVector<CoreSearchGroupEntry *> m_made;
     QVector<CoreSearchGroupEntry *> m_shown;
     QHash<int, QByteArray> m_roleNames;

@@ -279,6 +279,19 @@ void CoreSearchSource::setAccount(CoreAccount *account)
     m_account = account;
 }
 
+void CoreSearchSource::prepareContactSearch()
+{
+    const CoreContactsModel *contacts =
+        m_account && m_account->coreService() ? m_account->coreService()->contactList() : nullptr;
+    if (contacts)
+        m_matcher->prepare(contacts);
+}
+
+bool CoreSearchSource::isContactSearchPrepared() const
+{
+    return m_matcher->isPrepared();
+}
+
 CoreSearchOperation *CoreSearchSource::startContactSearch(int kind, const CoreSearchRequest &request)
 {
     QString needle = request.text.trimmed();

@@ -91,6 +91,11 @@ public:
     void setChats(CoreChats *chats) { m_chats = chats; }
     // The account whose contacts the contact kinds search.
     void setAccount(CoreAccount *account);
+    // Readies the account's contacts for the contact kinds' searches while
+    // the event loop turns, ahead of the first search.
+    void prepareContactSearch();
+    // Whether they are ready (tests).
+    bool isContactSearchPrepared() const;
 
     // Control API: the provider offers a directory (on unless switched off).
     void setDirectoryAvailable(bool available) { m_directoryAvailable = available; }

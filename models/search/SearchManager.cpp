@@ -114,6 +114,7 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
                              int searchMode, QObject *creationContext, QObject *parent)
     : SearchManager(searchMode, parent)
 {
+    m_searchSource = searchSource;
     const bool full = searchMode == FullSearchMode;
     CoreConfiguration *configuration = searchSource ? searchSource->configuration() : nullptr;
     if (!configuration && context)
@@ -397,14 +398,24 @@ void SearchManager::setActive(bool active)
         return;
     m_active = active;
     emit activeChanged(active);
-    if (active)
+    if (active) {
+        prepareSearch();
         selectPageForKind(m_requestedKind);
+    }
     // A closed search shows no results; opened again, it shows those of its
     // text once that is searched.
     if (m_searchMode == FullSearchMode && !active)
         setShowingResults(false);
     if (!active)
         setNotice(QString());
+}
+
+void SearchManager::prepareSearch()
+{
+    if (m_searchSource)
+        m_searchSource->prepareContactSearch();
+    for (SearchPage *page : qAsConst(m_pages))
+        page->prepareSearch();
 }
 
 void SearchManager::setNotice(const QString &text)

@@ -175,6 +175,11 @@ public:
     // The recent searches' header in the default model, or null.
     Q_INVOKABLE QObject *getRecentSearchesGroup() const;
 
+    // The search field has the focus: the account's contacts and the
+    // history are readied for the search in the turns before the first key
+    // (also when the search opens).
+    Q_INVOKABLE void prepareSearch();
+
     // How long typing rests before a search runs (tests shorten it).
     void setTypingDelay(int ms) { m_typingTimer.setInterval(ms); }
     // Whether a search waits for the typing to rest.
@@ -234,6 +239,7 @@ private:
     QString m_searchText;
     QString m_notice;
     SearchGroup *m_defaultGroup = nullptr;
+    QPointer<CoreSearchSource> m_searchSource;
     int m_pageIndex = 0;
     // Owned by the manager for its whole life.
     std::unique_ptr<SearchPagesModel> m_pagesModel;

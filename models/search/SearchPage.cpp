@@ -67,17 +67,28 @@ void SearchPage::setSearchText(const QString &text)
         m_selectionHandler->clearSelection();
     if (m_results)
         m_results->setSearchText(text);
-    // Each new text shows the first rows of each list again.
+    // Each new text shows the first rows of each list again: collapsed
+    // first, so that only the first rows change for the text.
     for (const ListGroup &group : qAsConst(m_listGroups)) {
-        group.list->setSearchText(text);
         if (group.limiter)
             group.limiter->reset();
+        group.list->setSearchText(text);
     }
     runGroups();
     for (const QPointer<SearchPage> &page : qAsConst(m_listedPages)) {
         if (page)
             page->setSearchText(text);
     }
+}
+
+void SearchPage::prepareSearch()
+{
+    // The contacts' list only where the page shows it: beside the core's
+    // groups it is filtered but not shown.
+    if (m_results && model() == m_results)
+        m_results->prepareTexts();
+    for (const ListGroup &group : qAsConst(m_listGroups))
+        group.list->prepareTexts();
 }
 
 CoreSearchGroupEntry *SearchPage::addListGroup(SearchResultsProxy *list, int collapsedRows, TitleOf title)

@@ -75,6 +75,10 @@ public:
     // with a text, searches for it. An equal text changes nothing.
     void setSearchText(const QString &text);
 
+    // Reads the texts of the lists the page filters ahead of its first
+    // text, while the event loop turns.
+    void prepareSearch();
+
     // Adds a group (made over groupsModel()) in the order added.
     void addGroup(SearchGroup *group);
     QList<SearchGroup *> groups() const { return m_groups; }

@@ -2,12 +2,26 @@
 
 #include "commscore/search/CorePhoneDigits.h"
 
+#include <QTimer>
+
 #include <algorithm>
+
+namespace {
+
+// Rows a turn of the event loop reads while the texts are prepared: about
+// a millisecond's work.
+constexpr int RowsPerPreparedSlice = 4096;
+
+} // namespace
 
 SearchResultsProxy::SearchResultsProxy(QAbstractItemModel *source, int addressRole, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_addressRole(addressRole)
+    , m_slices(new QTimer(this))
 {
+    m_slices->setSingleShot(true);
+    m_slices->setInterval(0);
+    connect(m_slices, &QTimer::timeout, this, &SearchResultsProxy::readPreparedTexts);
     setDynamicSortFilter(true);
     setSourceModel(source);
 }
@@ -44,6 +58,10 @@ void SearchResultsProxy::setSearchText(const QString &text)
         m_narrowedSince = m_textNumber;
     m_searchText = trimmed;
     m_searchDigits = digits;
+    const ushort first = trimmed.isEmpty() ? 0 : trimmed.at(0).unicode();
+    const bool ascii = first > 0 && first < 0x80;
+    m_searchFirst = ascii ? QChar(first).toLower() : QChar();
+    m_searchFirstOtherCase = ascii ? QChar(first).toUpper() : QChar();
     endResetModel();
 }
 
@@ -86,6 +104,61 @@ void SearchResultsProxy::forgetTurnedDown()
 {
     m_turnedDownBy.clear();
     m_rowTexts.clear();
+    // Texts being prepared are read again from the first row.
+    if (m_nextPrepared > 0)
+        m_nextPrepared = 0;
+}
+
+void SearchResultsProxy::prepareTexts()
+{
+    if (m_nextPrepared >= 0 || areTextsPrepared())
+        return;
+    m_nextPrepared = 0;
+    m_slices->start();
+}
+
+bool SearchResultsProxy::areTextsPrepared() const
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (!source || m_nextPrepared >= 0 || m_rowTexts.size() < source->rowCount())
+        return false;
+    return std::all_of(m_rowTexts.cbegin(), m_rowTexts.cend(), [this](const RowTexts &texts) {
+        return texts.displayRead && (m_addressRole == 0 || texts.addressRead);
+    });
+}
+
+void SearchResultsProxy::readPreparedTexts()
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (!source || m_nextPrepared < 0) {
+        m_nextPrepared = -1;
+        return;
+    }
+    const int count = source->rowCount();
+    if (m_rowTexts.size() < count)
+        m_rowTexts.resize(count);
+    const int end = qMin(count, m_nextPrepared + RowsPerPreparedSlice);
+    for (int row = m_nextPrepared; row < end; ++row)
+        readTexts(row, QModelIndex(), m_rowTexts[row], m_addressRole != 0);
+    m_nextPrepared = end < count ? end : -1;
+    if (m_nextPrepared >= 0)
+        m_slices->start();
+}
+
+void SearchResultsProxy::readTexts(int sourceRow, const QModelIndex &sourceParent, RowTexts &texts,
+                                   bool address) const
+{
+    if (texts.displayRead && (!address || texts.addressRead))
+        return;
+    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (!texts.displayRead) {
+        texts.display = row.data(Qt::DisplayRole).toString();
+        texts.displayRead = true;
+    }
+    if (address && !texts.addressRead) {
+        texts.address = row.data(m_addressRole).toString();
+        texts.addressRead = true;
+    }
 }
 
 void SearchResultsProxy::setNumbersRole(int role)
@@ -149,7 +222,7 @@ bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourcePar
         texts.display = source().data(Qt::DisplayRole).toString();
         texts.displayRead = true;
     }
-    if (texts.display.contains(m_searchText, Qt::CaseInsensitive))
+    if (holdsSearchText(texts.display))
         return true;
     if (m_addressRole == 0)
         return false;
@@ -158,7 +231,7 @@ bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourcePar
         texts.address = source().data(m_addressRole).toString();
         texts.addressRead = true;
     }
-    if (texts.address.contains(m_searchText, Qt::CaseInsensitive))
+    if (holdsSearchText(texts.address))
         return true;
     if (m_searchDigits.isEmpty())
         return false;
@@ -170,4 +243,23 @@ bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourcePar
     return std::any_of(numbers.cbegin(), numbers.cend(), [this](const QString &number) {
         return CorePhoneDigits::of(number).contains(m_searchDigits);
     });
+}
+
+bool SearchResultsProxy::holdsSearchText(const QString &text) const
+{
+    if (m_searchFirst.isNull())
+        return text.contains(m_searchText, Qt::CaseInsensitive);
+    // Ignoring case folds each character of the text, which is slow: the
+    // text is first looked through for where a match may begin. A plain
+    // ASCII character begins one only as the first character in either
+    // case; any other character might fold to it, and the text is matched
+    // from there as usual.
+    const QChar *chars = text.constData();
+    const int starts = text.size() - m_searchText.size() + 1;
+    for (int at = 0; at < starts; ++at) {
+        const QChar c = chars[at];
+        if (c == m_searchFirst || c == m_searchFirstOtherCase || c.unicode() >= 0x80)
+            return text.indexOf(m_searchText, at, Qt::CaseInsensitive) >= 0;
+    }
+    return false;
 }

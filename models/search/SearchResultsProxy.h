@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QTimer;
+
 class SearchResultsProxy : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -46,14 +48,25 @@ public:
 
     void setSourceModel(QAbstractItemModel *source) override;
 
+    // Reads every row's texts ahead of the first text, a slice of rows per
+    // turn of the event loop, so that the first keys match kept texts
+    // instead of asking the source. The texts are the source's own
+    // (shared, not copied).
+    void prepareTexts();
+    // Whether every row's texts are read (tests).
+    bool areTextsPrepared() const;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
     // Whether a source row shows the text (its exclusion aside).
     bool matchesText(int sourceRow, const QModelIndex &sourceParent) const;
+    // Whether text holds the searched text, letter case ignored.
+    bool holdsSearchText(const QString &text) const;
     // Every row turned down so far may match again.
     void forgetTurnedDown();
+    void readPreparedTexts();
     // The display text and address of a source row, each read when first
     // needed.
     struct RowTexts
@@ -63,6 +76,8 @@ private:
         bool displayRead = false;
         bool addressRead = false;
     };
+    // Reads a row's texts that are not read yet.
+    void readTexts(int sourceRow, const QModelIndex &sourceParent, RowTexts &texts, bool address) const;
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
@@ -70,6 +85,11 @@ private:
     QSet<QString> m_excludedIds;
     // The digits of the searched text when it reads as a phone number.
     QString m_searchDigits;
+    // The searched text's first character and its other case, when it is
+    // a plain ASCII one (else null): a text of such characters can only
+    // hold the searched text where one of them stands.
+    QChar m_searchFirst;
+    QChar m_searchFirstOtherCase;
     // Each text gets the next number; m_narrowedSince is the number of the
     // first text of the run of texts each holding the one before. A source
     // row's entry is the number of the text that turned it down (-1: none
@@ -78,5 +98,8 @@ private:
     int m_narrowedSince = 0;
     mutable QVector<int> m_turnedDownBy;
     mutable QVector<RowTexts> m_rowTexts;
+    // The next row prepareTexts reads; -1: none to read.
+    int m_nextPrepared = -1;
+    QTimer *m_slices;
     QVector<QMetaObject::Connection> m_sourceConnections;
 };

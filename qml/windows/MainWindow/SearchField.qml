@@ -227,6 +227,9 @@ FocusScope {
                 onActiveFocusChanged: {
                     if (field.editActions)
                         field.editActions.setEnabled(activeFocus, input)
+                    // Readied while the user has yet to type.
+                    if (activeFocus && field.searchManager)
+                        field.searchManager.prepareSearch()
                 }
                 onSelectedTextChanged: {
                     if (field.editActions && field.editActions.checkContext(input))

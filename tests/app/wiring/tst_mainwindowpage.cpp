@@ -12,6 +12,10 @@
 #include "app/language/TranslatorSet.h"
 #include "app/start/StandardApplication.h"
 #include "commscore/account/CoreAccount.h"
+#include "models/search/SearchAllResults.h"
+#include "commscore/contacts/GroupsModel.h"
+#include "commscore/model/CoreListRoles.h"
+#include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
@@ -202,6 +206,8 @@ private slots:
     void presenceWatcherReportsTheContactsInView();
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
+    void searchFieldFocusReadiesTheContacts();
+    void searchRowsShowTheirRowAfterEachKey();
     void searchShowsMessagesBesideContacts();
     void searchShowsTheHitOfALongMessage();
     void searchPagesAndAChatWithAnAddress();
@@ -730,6 +736,100 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QVERIFY(input);
     QVERIFY(QMetaObject::invokeMethod(input, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("le\tna"))));
     QCOMPARE(input->property("text").toString(), QStringLiteral("le na"));
+    window()->clearSearchField();
+}
+
+// The focus in the search field readies the account's contacts for the
+// search before the first key, without opening the search.
+void tst_MainWindowPage::searchFieldFocusReadiesTheContacts()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(search && account && account->searchSource());
+    QVERIFY(!search->isActive());
+    if (window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput")
+        window()->contentItem()->forceActiveFocus();
+    QVERIFY(!account->searchSource()->isContactSearchPrepared());
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    QTRY_VERIFY(account->searchSource()->isContactSearchPrepared());
+    QVERIFY(!search->isActive());
+}
+
+// The rows of "All" change in place as keys are typed: every row the view
+// shows is, after each key and after "More", the row of the results at
+// its place.
+void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    search->setTypingDelay(0);
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    // The text a row of the results shows, and the one its delegate shows.
+    const auto expected = [search](int row) {
+        const QAbstractItemModel *results = search->model();
+        const QModelIndex index = results->index(row, 0);
+        const auto value = [&](const char *name) {
+            const QList<int> roles = results->roleNames().keys(name);
+            return roles.isEmpty() ? QString() : index.data(roles.first()).toString();
+        };
+        if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Header)
+            return QStringLiteral("[%1]").arg(value("groupTitle"));
+        if (index.data(SearchAllResults::PageKindRole).toInt() == SearchPagesModel::History)
+            return value("name").isEmpty() ? value("address") : value("name");
+        return value("displayName").isEmpty() ? value("display") : value("displayName");
+    };
+    const auto shown = [](QQuickItem *item) {
+        if (!item)
+            return QString();
+        if (item->objectName() == QLatin1String("searchGroupHeader"))
+            return QStringLiteral("[%1]").arg(item->property("title").toString());
+        return item->property("name").toString();
+    };
+    const auto stale = [&]() {
+        QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
+        QQuickItem *view = results ? results->property("view").value<QQuickItem *>() : nullptr;
+        QQuickItem *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (!content)
+            return QStringLiteral("no list");
+        QStringList wrong;
+        for (QQuickItem *row : content->childItems()) {
+            const QVariant index = row->property("rowIndex");
+            if (!row->isVisible() || !index.isValid() || index.toInt() < 0
+                || index.toInt() >= search->model()->rowCount())
+                continue;
+            const QString text = shown(row->property("item").value<QQuickItem *>());
+            if (text != expected(index.toInt()))
+                wrong.append(QStringLiteral("%1: %2 for %3").arg(index.toInt()).arg(text, expected(index.toInt())));
+        }
+        return wrong.join(QStringLiteral("; "));
+    };
+    // Keys one at a time ("<" takes one back, "+" shows the first group
+    // that has more rows in full).
+    for (const QString &key : {"a", "n", "<", "<", "e", "+", "l", "<", "<", "o", "k", "<"}) {
+        if (key == QLatin1String("+")) {
+            for (int row = 0; row < search->model()->rowCount(); ++row) {
+                auto *entry = qobject_cast<CoreSearchGroupEntry *>(
+                    search->model()->index(row, 0).data(CoreSearchGroupEntry::EntryRole).value<QObject *>());
+                if (entry && entry->isExpandable()) {
+                    entry->setExpanded(true);
+                    break;
+                }
+            }
+        } else if (key == QLatin1String("<")) {
+            press(Qt::Key_Backspace);
+        } else {
+            typeText(key);
+        }
+        QTRY_VERIFY(!search->isSearching());
+        if (search->searchText().isEmpty())
+            continue;
+        QTRY_VERIFY2(stale().isEmpty(), qPrintable(search->searchText() + QLatin1String(": ") + stale()));
+    }
     window()->clearSearchField();
 }
 

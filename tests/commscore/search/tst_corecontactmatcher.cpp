@@ -30,6 +30,9 @@ private slots:
     void changedRowFollowedAcrossRowsThatGoAndCome();
     void contactThatLeftItsRowIsNotAnswered();
     void cancelledSearchAnswersNothing();
+    void preparedAheadOfTheFirstSearch();
+    void listChangesWhilePrepared_data();
+    void listChangesWhilePrepared();
 
 private:
     // Runs one search to its answer.
@@ -197,6 +200,79 @@ void TestCoreContactMatcher::cancelledSearchAnswersNothing()
     // answered, the cancelled one would have too.
     QCOMPARE(namesOf(*find(QStringLiteral("bo"))), QStringList{"Bo Nilsson"});
     QVERIFY(!cancelledAnswered);
+}
+
+// The copy is taken ahead, a slice a turn; the search that comes next
+// matches it without taking another, and one that comes meanwhile takes
+// the rest at once.
+void TestCoreContactMatcher::preparedAheadOfTheFirstSearch()
+{
+    m_matcher->setRowsPerSlice(1);
+    m_matcher->prepare(contacts());
+    QVERIFY(!m_matcher->isPrepared());
+    QTRY_VERIFY(m_matcher->isPrepared());
+    QCOMPARE(m_matcher->copyCount(), 1);
+    QCOMPARE(namesOf(*find(QStringLiteral("quist"))), QStringList{"Sam Quist"});
+    QCOMPARE(m_matcher->copyCount(), 1);
+    // Prepared already: nothing more to do.
+    m_matcher->prepare(contacts());
+    QCOMPARE(m_matcher->preparedRowCount(), 0);
+
+    auto other = std::make_unique<CoreContactMatcher>();
+    other->setRowsPerSlice(1);
+    other->prepare(contacts());
+    std::optional<CoreContactMatcher::Match> answer;
+    other->find(contacts(), QStringLiteral("lumeris"), QString(), false, 10,
+                [&answer](const CoreContactMatcher::Match &match) { answer = match; });
+    QVERIFY(other->isPrepared());
+    QTRY_VERIFY(answer.has_value());
+    QCOMPARE(answer->total, 4);
+    QCOMPARE(other->copyCount(), 1);
+}
+
+void TestCoreContactMatcher::listChangesWhilePrepared_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QStringList>("names");
+
+    enum { Rename, Insert, Remove };
+    // Each change comes after the first two rows were read.
+    QTest::newRow("a row read already renamed") << int(Rename) << "rowe" << QStringList{"Ann Rowe"};
+    QTest::newRow("a row comes") << int(Insert) << "lumeris"
+                                       << QStringList{"Ann Berg", "Bo Nilsson", "Joanna Lee", "Kim Rowe", "Sam Quist"};
+    QTest::newRow("a row read already goes") << int(Remove) << "lumeris"
+                                             << QStringList{"Bo Nilsson", "Joanna Lee", "Sam Quist"};
+}
+
+void TestCoreContactMatcher::listChangesWhilePrepared()
+{
+    QFETCH(int, change);
+    QFETCH(QString, needle);
+    QFETCH(QStringList, names);
+
+    m_matcher->setRowsPerSlice(2);
+    m_matcher->prepare(contacts());
+    // One turn reads one slice.
+    for (int turn = 0; turn < 100 && m_matcher->preparedRowCount() < 2; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(m_matcher->preparedRowCount(), 2);
+    switch (change) {
+    case 0:
+        contacts()->contactAt(0)->setValue(ContactProperties::DisplayName, QStringLiteral("Ann Rowe"));
+        break;
+    case 1:
+        m_account->contextHandle()->addContact(QStringLiteral("c-5"), QStringLiteral("kim@lumeris.test"),
+                                               QStringLiteral("Kim Rowe"));
+        break;
+    default:
+        contacts()->removeContact(contacts()->contactAt(0));
+        break;
+    }
+    QTRY_VERIFY(m_matcher->isPrepared());
+    const auto match = find(needle);
+    QVERIFY(match);
+    QCOMPARE(namesOf(*match), names);
 }
 
 QTEST_GUILESS_MAIN(TestCoreContactMatcher)

@@ -2,6 +2,7 @@
 // them while expanded, kept in line with rows that come, go or change.
 
 #include "commscore/search/CoreRowLimiter.h"
+#include "tests/support/ModelMirror.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -30,6 +31,9 @@ private slots:
     void changesBeyondTheLimitAreNotReported();
     void rowsThatComeAndGoAreToldAsSuch_data();
     void rowsThatComeAndGoAreToldAsSuch();
+    void aResetOfTheSourceChangesTheShownRows_data();
+    void aResetOfTheSourceChangesTheShownRows();
+    void expandingShowsTheRowsPastTheLimit();
 };
 
 void TestCoreRowLimiter::showsTheFirstRowsOfItsSource_data()
@@ -156,6 +160,80 @@ void TestCoreRowLimiter::rowsThatComeAndGoAreToldAsSuch()
     QCOMPARE(first.row(), shown.indexOf(QStringLiteral("a")));
     if (first.isValid())
         QCOMPARE(first.data().toString(), QStringLiteral("a"));
+}
+
+// A source filtered for another text resets: the rows that stay shown
+// change in place and rows come or go at the end, so that a view keeps its
+// delegates; a view that follows the changes shows what the source holds.
+void TestCoreRowLimiter::aResetOfTheSourceChangesTheShownRows_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList five{"a", "b", "c", "d", "e"};
+    const QStringList others{"v", "w", "x", "y", "z"};
+    QTest::newRow("as many rows") << five << others << false << QStringList{"v", "w", "x"};
+    QTest::newRow("fewer rows") << five << QStringList{"v", "w"} << false << QStringList{"v", "w"};
+    QTest::newRow("more rows") << QStringList{"a"} << others << false << QStringList{"v", "w", "x"};
+    QTest::newRow("none before") << QStringList() << others << false << QStringList{"v", "w", "x"};
+    QTest::newRow("none after") << five << QStringList() << false << QStringList();
+    QTest::newRow("the same rows") << five << five << false << QStringList{"a", "b", "c"};
+    QTest::newRow("expanded, fewer rows") << five << QStringList{"v", "w", "x", "y"} << true
+                                          << QStringList{"v", "w", "x", "y"};
+    QTest::newRow("expanded, more rows") << QStringList{"a", "b"} << others << true << others;
+}
+
+void TestCoreRowLimiter::aResetOfTheSourceChangesTheShownRows()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(bool, expanded);
+    QFETCH(QStringList, shown);
+
+    QStringListModel model(before);
+    CoreRowLimiter limiter(&model, 3);
+    limiter.setExpanded(expanded);
+    QAbstractItemModelTester tester(&limiter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const ModelMirror view(&limiter);
+    QSignalSpy resets(&limiter, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy sourceCounts(&limiter, &CoreRowLimiter::sourceRowCountChanged);
+    const QPersistentModelIndex held = limiter.index(0, 0);
+
+    model.setStringList(after);
+    QCOMPARE(rowTexts(&limiter), shown);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(view.rows(), ModelMirror::read(&limiter));
+    QCOMPARE(sourceCounts.count(), 1);
+    QCOMPARE(limiter.sourceRowCount(), after.size());
+    // No row is the one it was.
+    QVERIFY(!held.isValid());
+}
+
+// "More" and "Less" add and take the rows past the limit; the first ones
+// stay.
+void TestCoreRowLimiter::expandingShowsTheRowsPastTheLimit()
+{
+    QStringListModel model({"a", "b", "c", "d", "e"});
+    CoreRowLimiter limiter(&model, 2);
+    QAbstractItemModelTester tester(&limiter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const ModelMirror view(&limiter);
+    QSignalSpy resets(&limiter, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy expansion(&limiter, &CoreRowLimiter::expandedChanged);
+    const QPersistentModelIndex first = limiter.index(0, 0);
+
+    limiter.setExpanded(true);
+    QCOMPARE(rowTexts(&limiter), model.stringList());
+    QCOMPARE(view.rows(), ModelMirror::read(&limiter));
+    limiter.setExpanded(true);
+    QCOMPARE(expansion.count(), 1);
+    limiter.reset();
+    QCOMPARE(rowTexts(&limiter), (QStringList{"a", "b"}));
+    QCOMPARE(view.rows(), ModelMirror::read(&limiter));
+    QCOMPARE(expansion.count(), 2);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(first.row(), 0);
 }
 
 QTEST_MAIN(TestCoreRowLimiter)

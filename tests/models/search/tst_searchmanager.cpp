@@ -30,6 +30,7 @@
 #include "models/search/SearchResultsProxy.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "models/selection/ListSelectionHandler.h"
+#include "tests/support/ModelMirror.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaMethod>
@@ -74,6 +75,11 @@ private slots:
     void pagesLeaveTheModelBeforeTheyGo();
     void allListsThePeopleAndTheHistoryFound_data();
     void allListsThePeopleAndTheHistoryFound();
+    void allFollowsEachKeyWithoutAStaleRow();
+    void openingTheSearchReadiesTheContacts();
+    void preparedTextsAreMatchedWithoutTheSource();
+    void letterCaseIgnoredAsEverywhere_data();
+    void letterCaseIgnoredAsEverywhere();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, int mode = SearchManager::FullSearchMode);
@@ -917,6 +923,185 @@ void TestSearchManager::allListsThePeopleAndTheHistoryFound()
     QTRY_COMPARE(rows(all->model()), expected);
     QVERIFY(expected.contains(QStringLiteral("[Calls]")));
     QVERIFY(expected.contains(QStringLiteral("Northwind Supplies")));
+}
+
+// Each key changes the rows of "All" in place, never resetting the list,
+// and a view that follows its changes shows after each key what a list
+// built for that text alone shows: no row stays stale, also after "More".
+void TestSearchManager::allFollowsEachKeyWithoutAStaleRow()
+{
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
+    m_account->searchSource()->setResponseDelayMs(0);
+    // More calls than a group shows collapsed, so that a key changes the
+    // rows shown as well as their number.
+    QStandardItemModel history;
+    static const char *const names[] = {"Anna Lind", "Annika Berg", "Bo Nilsson", "Dana Novak", "Noor Haddad",
+                                        "Ann Berg",  "Jo Lind",     "Nadia Sato", "Bram Eze",   "Ines Alves"};
+    for (int i = 0; i < 16; ++i) {
+        const bool voiceMail = i % 5 == 4;
+        auto *item = new QStandardItem(QStringLiteral("%1 %2").arg(QLatin1String(names[i % 10])).arg(i));
+        item->setData(voiceMail ? 6 : 4, SelectionHandlerBase::ItemTypeRole);
+        item->setData(QStringLiteral("+1 555 01%1").arg(i, 2, 10, QLatin1Char('0')), CoreTimelineModel::AddressRole);
+        item->setData(voiceMail ? TimelineEntry::VoiceMail : TimelineEntry::Call, CoreTimelineModel::KindRole);
+        history.appendRow(item);
+    }
+    history.setItemRoleNames({{Qt::DisplayRole, "display"},
+                              {CoreTimelineModel::AddressRole, "address"},
+                              {CoreTimelineModel::KindRole, "kind"}});
+    const auto makeAll = [this, &history] {
+        auto search = std::make_unique<SearchManager>(m_account.get(), m_account->searchSource(), &history,
+                                                      SearchManager::FullSearchMode, nullptr);
+        search->setActive(true);
+        return search;
+    };
+    const auto search = makeAll();
+    SearchPage *all = search->pageOfKind(SearchPagesModel::All);
+    QVERIFY(all);
+    QAbstractItemModel *list = all->model();
+    QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const ModelMirror view(list);
+    QSignalSpy resets(list, &QAbstractItemModel::modelAboutToBeReset);
+
+    const QStringList keys{"a", "an", "ann", "anni", "ann", "an", "n", "no", "b", "bo", "5", "55", "a"};
+    for (const QString &key : keys) {
+        if (key == QLatin1String("n")) {
+            // The calls shown in full before the next key collapses them.
+            SearchPage *calls = search->pageOfKind(SearchPagesModel::History);
+            CoreSearchGroupEntry *entry = calls->groupsModel()->groups().value(0);
+            QVERIFY(entry && entry->isExpandable());
+            entry->setExpanded(true);
+            QTRY_COMPARE(view.rows(), ModelMirror::read(list));
+        }
+        TestSearchManager::search(search.get(), key);
+        const auto fresh = makeAll();
+        TestSearchManager::search(fresh.get(), key);
+        SearchPage *freshAll = fresh->pageOfKind(SearchPagesModel::All);
+        QTRY_VERIFY(!all->isSearching() && !freshAll->isSearching());
+        QTRY_COMPARE(ModelMirror::withoutObjects(ModelMirror::read(list)),
+                     ModelMirror::withoutObjects(ModelMirror::read(freshAll->model())));
+        // A header's count follows once the change has gone through.
+        QTRY_VERIFY2(view.rows() == ModelMirror::read(list), qPrintable(key));
+    }
+    QVERIFY(list->rowCount() > 0);
+    QCOMPARE(resets.count(), 0);
+}
+
+// Opened, the search readies the account's contacts before the first key.
+void TestSearchManager::openingTheSearchReadiesTheContacts()
+{
+    CoreAccount account(QStringLiteral("ready@lumeris.test"), QStringLiteral("Ready"), QHash<int, QVariant>(),
+                        QHash<int, QVariant>());
+    account.contextHandle()->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"),
+                                        QStringLiteral("Ann Berg"));
+    SearchManager search(&account, account.searchSource(), nullptr, SearchManager::FullSearchMode, nullptr);
+    QVERIFY(!account.searchSource()->isContactSearchPrepared());
+    search.setActive(true);
+    QTRY_VERIFY(account.searchSource()->isContactSearchPrepared());
+}
+
+namespace {
+
+// A list that counts how often its rows' data is asked for.
+class CountingModel : public QStandardItemModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+
+} // namespace
+
+// Texts read ahead, over several turns: the first key matches them without
+// asking the source and finds what an unprepared list finds, also when rows
+// changed and came while they were read.
+void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
+{
+    CountingModel source;
+    for (int i = 0; i < 9000; ++i) {
+        auto *item = new QStandardItem(QStringLiteral("Entry %1").arg(i));
+        item->setData(QStringLiteral("+1 555 %1").arg(i), CoreTimelineModel::AddressRole);
+        source.appendRow(item);
+    }
+    SearchResultsProxy prepared(&source, CoreTimelineModel::AddressRole);
+    SearchResultsProxy plain(&source, CoreTimelineModel::AddressRole);
+    prepared.prepareTexts();
+    QVERIFY(!prepared.areTextsPrepared());
+    for (int turn = 0; turn < 100 && source.reads == 0; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(!prepared.areTextsPrepared());
+    source.item(0)->setText(QStringLiteral("Northwind"));
+    source.insertRow(0, new QStandardItem(QStringLiteral("Northgate")));
+    QTRY_VERIFY(prepared.areTextsPrepared());
+
+    const auto rows = [](const QAbstractItemModel &model) {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, 0).data().toString());
+        return texts;
+    };
+    for (const QString &text : {QStringLiteral("north"), QStringLiteral("555 89")}) {
+        const int reads = source.reads;
+        prepared.setSearchText(text);
+        const QStringList found = rows(prepared);
+        // Only the rows found are read, to show them.
+        QCOMPARE(source.reads - reads, found.size());
+        plain.setSearchText(text);
+        QCOMPARE(found, rows(plain));
+        if (text == QLatin1String("north"))
+            QCOMPARE(found, (QStringList{"Northgate", "Northwind"}));
+        else
+            QVERIFY(found.size() > 100);
+    }
+}
+
+// A list finds, letter case ignored, exactly the rows whose text holds the
+// searched text as a text's own search finds it, also where a character
+// outside ASCII folds to a plain one.
+void TestSearchManager::letterCaseIgnoredAsEverywhere_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("plain") << "ann";
+    QTest::newRow("other case") << "ANN";
+    QTest::newRow("digits and blanks") << "555 01";
+    QTest::newRow("one letter") << "k";
+    QTest::newRow("Kelvin sign") << "kim";
+    QTest::newRow("long s") << "sam";
+    QTest::newRow("letter outside ASCII") << QString::fromUtf8("é");
+    QTest::newRow("capital outside ASCII") << QString::fromUtf8("ÅBERG");
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("\xf0\x90\x90\xa8x");
+    QTest::newRow("longer than every text") << "annika berg nilsson lind";
+    QTest::newRow("at the end") << "ina";
+}
+
+void TestSearchManager::letterCaseIgnoredAsEverywhere()
+{
+    QFETCH(QString, text);
+    const QStringList names{QStringLiteral("Ann Berg"),
+                            QStringLiteral("Annika"),
+                            QStringLiteral("+1 555 0142"),
+                            QString(QChar(0x212a)) + QStringLiteral("im Novak"), // a Kelvin sign for the K
+                            QString(QChar(0x017f)) + QStringLiteral("am Quist"), // a long s for the s
+                            QString::fromUtf8("Émile Åberg"),
+                            QString::fromUtf8("\xf0\x90\x90\x80X Deseret"),
+                            QStringLiteral("Dina"),
+                            QString()};
+    QStringListModel source(names);
+    SearchResultsProxy results(&source, 0);
+    results.setSearchText(text);
+    QStringList found;
+    for (int row = 0; row < results.rowCount(); ++row)
+        found.append(results.index(row, 0).data().toString());
+    QStringList expected;
+    for (const QString &name : names) {
+        if (name.contains(text, Qt::CaseInsensitive))
+            expected.append(name);
+    }
+    QCOMPARE(found, expected);
 }
 
 QTEST_MAIN(TestSearchManager)
