@@ -196,10 +196,10 @@ void AccountContext::dropKeys(const ContactKeys &keys)
     m_contactKeys.remove(qHash(found.contact), found);
 }
 
-Contact *AccountContext::addContact(const QString &id, const QString &address,
-                                    const QString &displayName)
+Contact *AccountContext::addContact(const QString &id, const QString &address, const QString &displayName,
+                                    const QString &email, const QString &workPhone)
 {
-    auto *contact = new Contact(id, address, displayName, this);
+    auto *contact = new Contact(id, address, displayName, email, workPhone, this);
     contact->setContactKey(m_nextContactKey++);
     // A new contact is not filed yet: its keys go in at once, after those
     // of every contact added before it.

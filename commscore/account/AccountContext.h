@@ -49,8 +49,10 @@ public:
     // an empty text or when none is.
     Contact *findContactByField(int key, const QString &text) const;
     // Control API: adds a contact to the account's directory; owned by the
-    // context.
-    Contact *addContact(const QString &id, const QString &address, const QString &displayName);
+    // context. email and workPhone: the contact's ContactProperties::Email
+    // and ::WorkPhone from the start, when not empty.
+    Contact *addContact(const QString &id, const QString &address, const QString &displayName,
+                        const QString &email = QString(), const QString &workPhone = QString());
     // Room in the directory's indexes for count more contacts, so that
     // filling a large directory files each once instead of growing the
     // tables step by step.

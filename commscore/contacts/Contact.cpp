@@ -5,18 +5,93 @@
 #include "commscore/presence/PresenceState.h"
 #include "platform/Log.h"
 
+namespace {
+
+// The key of each of a contact's plain texts, in their order.
+constexpr int plainTextKeys[] = {Contact::IdentifierValue, Contact::AddressValue, ContactProperties::DisplayName,
+                                 ContactProperties::Email, ContactProperties::WorkPhone};
+
+} // namespace
+
 Contact::Contact(QObject *parent)
     : CoreTrackable(parent)
 {
 }
 
 Contact::Contact(const QString &id, const QString &address, const QString &displayName, QObject *parent)
-    : CoreTrackable(parent)
+    : Contact(id, address, displayName, QString(), QString(), parent)
 {
-    m_values.reserve(3);
-    m_values.insert(IdentifierValue, id);
-    m_values.insert(AddressValue, address);
-    m_values.insert(ContactProperties::DisplayName, displayName);
+}
+
+Contact::Contact(const QString &id, const QString &address, const QString &displayName, const QString &email,
+                 const QString &workPhone, QObject *parent)
+    : CoreTrackable(parent)
+    , m_texts{id, address, displayName, email, workPhone}
+{
+    m_setTexts = quint8((1u << IdentifierText) | (1u << AddressText) | (1u << DisplayNameText)
+                        | (email.isEmpty() ? 0u : 1u << EmailText) | (workPhone.isEmpty() ? 0u : 1u << WorkPhoneText));
+}
+
+int Contact::plainTextOf(int key)
+{
+    switch (key) {
+    case IdentifierValue:
+        return IdentifierText;
+    case AddressValue:
+        return AddressText;
+    case ContactProperties::DisplayName:
+        return DisplayNameText;
+    case ContactProperties::Email:
+        return EmailText;
+    case ContactProperties::WorkPhone:
+        return WorkPhoneText;
+    default:
+        return -1;
+    }
+}
+
+QString Contact::text(PlainText which) const
+{
+    if (m_setTexts & (1u << which))
+        return m_texts[which];
+    return m_values.value(plainTextKeys[which]).toString();
+}
+
+void Contact::setText(PlainText which, const QString &text)
+{
+    m_texts[which] = text;
+    m_setTexts |= quint8(1u << which);
+}
+
+QVariant Contact::value(int key) const
+{
+    const int plain = plainTextOf(key);
+    if (plain >= 0 && (m_setTexts & (1u << plain)))
+        return m_texts[plain];
+    return m_values.value(key);
+}
+
+int Contact::valueCount() const
+{
+    int count = m_values.size();
+    for (int i = 0; i < PlainTextCount; ++i) {
+        // A key whose value moved to a plain text keeps an invalid one here.
+        if ((m_setTexts & (1u << i)) == 0)
+            continue;
+        if (!m_values.contains(plainTextKeys[i]))
+            ++count;
+    }
+    return count;
+}
+
+int Contact::valueCapacity() const
+{
+    return valueCount() - m_values.size() + m_values.capacity();
+}
+
+void Contact::reserveValues(int count)
+{
+    m_values.reserve(count - (valueCount() - m_values.size()));
 }
 
 Contact::~Contact()
@@ -65,9 +140,21 @@ void Contact::leaveGroup(int groupId)
 
 void Contact::setValue(int key, const QVariant &value)
 {
-    if (m_values.value(key) == value)
+    if (this->value(key) == value)
         return;
-    m_values.insert(key, value);
+    const int plain = plainTextOf(key);
+    if (plain >= 0 && value.userType() == QMetaType::QString) {
+        setText(PlainText(plain), value.toString());
+        // A value of another kind the key held before is gone.
+        if (m_values.contains(key))
+            m_values.insert(key, QVariant());
+    } else {
+        if (plain >= 0) {
+            m_texts[plain] = QString();
+            m_setTexts &= quint8(~(1u << plain));
+        }
+        m_values.insert(key, value);
+    }
     if (m_owner)
         m_owner->ownedContactChanged(this, key);
     emit valueChanged(value);
@@ -83,7 +170,7 @@ void Contact::setContactKey(int key)
 
 QString Contact::displayName() const
 {
-    return m_values.value(ContactProperties::DisplayName).toString();
+    return text(DisplayNameText);
 }
 
 QString Contact::sortName() const
@@ -195,7 +282,7 @@ QList<QPair<int, QString>> Contact::phoneNumbers() const
     for (int key : {ContactProperties::WorkPhone, ContactProperties::MobilePhone,
                     ContactProperties::PersonalPhone, ContactProperties::Extension,
                     ContactProperties::Pager}) {
-        const QString number = m_values.value(key).toString();
+        const QString number = value(key).toString();
         if (!number.isEmpty())
             numbers.append({key, number});
     }

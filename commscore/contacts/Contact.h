@@ -71,6 +71,11 @@ public:
     // from the start: nothing hears of a contact being made, so the values
     // need no report each.
     Contact(const QString &id, const QString &address, const QString &displayName, QObject *parent);
+    // The same with the e-mail address and work phone a directory gives
+    // its people (ContactProperties::Email and ::WorkPhone; an empty one is
+    // no value).
+    Contact(const QString &id, const QString &address, const QString &displayName, const QString &email,
+            const QString &workPhone, QObject *parent);
     ~Contact() override;
 
     // The contact's extension for add-ins (a CoreContactExtension); the
@@ -113,15 +118,15 @@ public:
         DetailValue3 = 67,
         DetailValue4 = 68
     };
-    QVariant value(int key) const { return m_values.value(key); }
+    QVariant value(int key) const;
     // valueChanged follows a change.
     void setValue(int key, const QVariant &value);
     // Room for count values in all: a contact filled with several values
     // after it was made grows once, not once per value.
-    void reserveValues(int count) { m_values.reserve(count); }
+    void reserveValues(int count);
     // How many values the contact holds, and has room for without growing.
-    int valueCount() const { return m_values.size(); }
-    int valueCapacity() const { return m_values.capacity(); }
+    int valueCount() const;
+    int valueCapacity() const;
     // The value of ContactProperties::DisplayName as text.
     virtual QString displayName() const;
     // The name lists sort the contact by: its SortNameValue, or the display
@@ -138,7 +143,7 @@ public:
     int visibleReferences() const { return m_visibleReferences; }
     // How many references were ever made for this contact.
     int referencesMade() const { return m_referencesMade; }
-    QString address() const { return m_values.value(AddressValue).toString(); }
+    QString address() const { return text(AddressText); }
     // The core's integer key of the contact (0 when it has none yet); lists
     // of keys travel as decimal texts joined with ",".
     virtual int contactKey() const { return m_contactKey; }
@@ -177,9 +182,9 @@ public:
     // identity (the user id, else its address), its second address (the
     // mail address), its note and its detail lines 1 to 4 (empty for any
     // other line). typedNumbers are the phone numbers.
-    QString idText() const { return m_values.value(IdentifierValue).toString(); }
+    QString idText() const { return text(IdentifierText); }
     QString identityText() const;
-    QString secondAddress() const { return m_values.value(ContactProperties::Email).toString(); }
+    QString secondAddress() const { return text(EmailText); }
     QString noteText() const { return m_values.value(NoteValue).toString(); }
     QString detailText(int line) const;
     QList<QPair<int, QString>> typedNumbers() const { return phoneNumbers(); }
@@ -270,17 +275,31 @@ private:
     };
     Rare &rare();
 
+    // The texts every directory contact holds, kept as plain texts rather
+    // than values: a large directory pays a text each for them, not a value
+    // list. A text of these keys that is set holds the key's value whenever
+    // that value is a text; any other value of the key is in m_values.
+    enum PlainText { IdentifierText, AddressText, DisplayNameText, EmailText, WorkPhoneText, PlainTextCount };
+    static int plainTextOf(int key);
+    // The key's value as text: the plain text when set, else the value's.
+    QString text(PlainText which) const;
+    void setText(PlainText which, const QString &text);
+
     ContactOwner *m_owner = nullptr;
     int m_visibleReferences = 0;
     int m_referencesMade = 0;
 
+    QString m_texts[PlainTextCount];
     CoreValueMap m_values;
     int m_presenceState = 0;
     int m_contactKey = 0;
     int m_lineState = LineUnknown;
-    bool m_needsCompletion = false;
     int m_presencePolicy = -1;
-    bool m_inContactList = false;
     RequestAnswer m_requestAnswer = RequestPending;
+    // Small members together: no padding between them.
+    bool m_needsCompletion = false;
+    bool m_inContactList = false;
+    // The plain texts that are set, one bit each.
+    quint8 m_setTexts = 0;
     std::unique_ptr<Rare> m_rare;
 };

@@ -246,16 +246,28 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     m_account->presenceSource()->reservePresences(contacts.size());
     m_account->coreService()->reserveItemRows(contacts.size());
     for (const ProviderDirectory::Person &person : contacts) {
-        Contact *contact =
-            m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
+        // The e-mail address and the work phone a directory's people carry
+        // come with the contact, not as a change each.
+        // (The provider gives each kind of phone once.)
+        QString workPhone;
+        int otherPhones = 0;
+        for (const auto &phone : person.phones) {
+            if (phone.first == ContactProperties::WorkPhone)
+                workPhone = phone.second;
+            else
+                ++otherPhones;
+        }
+        Contact *contact = m_account->contextHandle()->addContact(person.id, person.address, person.displayName,
+                                                                  person.email, workPhone);
         contact->setPresenceState(person.presence);
-        // The values below join the contact's three in one allocation.
-        contact->reserveValues(contact->valueCount() + person.phones.size() + (person.email.isEmpty() ? 0 : 1)
-                               + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1));
-        for (const auto &phone : person.phones)
-            contact->setValue(phone.first, phone.second);
-        if (!person.email.isEmpty())
-            contact->setValue(ContactProperties::Email, person.email);
+        // The values below join the contact's in one allocation.
+        const int others = otherPhones + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1);
+        if (others > 0)
+            contact->reserveValues(contact->valueCount() + others);
+        for (const auto &phone : person.phones) {
+            if (phone.first != ContactProperties::WorkPhone)
+                contact->setValue(phone.first, phone.second);
+        }
         // The core's key of a provider contact is its item id.
         contact->setContactKey(contactItemId);
         for (const int group : person.groupIds)
