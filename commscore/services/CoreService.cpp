@@ -12,6 +12,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// The text case-folded. Most addresses are ASCII without capitals: they
+// fold to themselves, found without the look-up of each character.
+QString caseFolded(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 || (c.unicode() >= 'A' && c.unicode() <= 'Z'))
+            return text.toCaseFolded();
+    }
+    return text;
+}
+
+} // namespace
+
 CoreService::CoreService(QObject *parent)
     : QObject(parent)
     , m_contactList(new CoreContactsModel(this))
@@ -34,11 +49,9 @@ CoreItem *CoreService::itemObject(int id) const
 {
     if (CoreItem *made = m_items.value(id))
         return made;
-    const auto row = m_rows.find(id);
-    if (row == m_rows.end())
+    CoreItemRows::Row taken;
+    if (!m_rows.take(id, &taken))
         return nullptr;
-    const ItemRow taken = *row;
-    m_rows.erase(row);
     // The object is the service's like any other item; asking is all that
     // changes, so a const look-up may make it. Its contact id stays in the
     // index under the same key.
@@ -63,12 +76,12 @@ int CoreService::lowestLiveId(const CoreHashIndex<int> &index, const QString &ke
         if (const CoreItem *made = m_items.value(id)) {
             address = made->address();
         } else {
-            const auto row = m_rows.constFind(id);
-            if (row == m_rows.cend())
+            const QString *rowAddress = m_rows.address(id);
+            if (!rowAddress)
                 return false;
-            address = row->address;
+            address = *rowAddress;
         }
-        if ((folded ? address.toCaseFolded() : address) == key)
+        if ((folded ? caseFolded(address) : address) == key)
             foundId = id;
         return false;
     });
@@ -97,9 +110,8 @@ int CoreService::idByContactId(const QVariant &value) const
                 objectId = id;
             return false;
         }
-        const auto row = m_rows.constFind(id);
-        if (row != m_rows.cend() && row->contactId == key && QVariant(row->contactId) == value
-            && (rowId < 0 || id < rowId))
+        const QString *rowContactId = m_rows.contactId(id);
+        if (rowContactId && *rowContactId == key && QVariant(*rowContactId) == value && (rowId < 0 || id < rowId))
             rowId = id;
         return false;
     });
@@ -120,7 +132,7 @@ void CoreService::indexItem(int id, const QString &address, bool add)
     updateIndex(m_itemIdsByAddress, address, id, add);
     // Most addresses are folded already: they are found under their own
     // text in the index above, and only the others take an entry here.
-    const QString folded = address.toCaseFolded();
+    const QString folded = caseFolded(address);
     if (folded != address)
         updateIndex(m_itemIdsByFoldedAddress, folded, id, add);
 }
@@ -169,11 +181,11 @@ bool CoreService::findItemRow(const QString &key, QString *address, CorePresence
     if (key.isEmpty())
         return false;
     const auto answer = [this, address, presences](int id) {
-        const auto row = m_rows.constFind(id);
-        if (row == m_rows.cend())
+        const QString *rowAddress = m_rows.address(id);
+        if (!rowAddress)
             return false;
-        *address = row->address;
-        *presences = row->presences.data();
+        *address = *rowAddress;
+        *presences = m_rows.presences(id);
         return true;
     };
     const int byAddress = lowestLiveId(m_itemIdsByAddress, key);
@@ -185,7 +197,7 @@ CoreItemRef CoreService::contact(const QString &id) const
     if (id.isEmpty())
         return CoreItemRef();
     // Items whose address folds to itself are indexed by the address alone.
-    const QString folded = id.toCaseFolded();
+    const QString folded = caseFolded(id);
     const int byFolded = lowestLiveId(m_itemIdsByFoldedAddress, folded, true);
     const int byAddress = lowestLiveId(m_itemIdsByAddress, folded);
     const int found = byFolded < 0 ? byAddress : byAddress < 0 ? byFolded : qMin(byFolded, byAddress);
@@ -221,9 +233,10 @@ QList<int> CoreService::listedItemIds(int kind) const
             ids.append(it.key());
     }
     // Items kept as rows are listed.
-    ids.reserve(ids.size() + m_rows.size());
-    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
-        ids.append(it.key());
+    const QVector<int> rowIds = m_rows.ids();
+    ids.reserve(ids.size() + rowIds.size());
+    for (const int id : rowIds)
+        ids.append(id);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -268,7 +281,7 @@ void CoreService::addItemRow(int id, const QString &displayName, const QString &
                              CorePresenceSource *presences)
 {
     removeItem(id);
-    m_rows.insert(id, ItemRow{displayName, address, contactId, presences});
+    m_rows.insert(id, CoreItemRows::Row{displayName, address, contactId, presences});
     updateIndex(m_itemIdsByContactId, contactId, id, true);
     indexItem(id, address, true);
 }
@@ -277,7 +290,7 @@ void CoreService::reserveItemRows(int count)
 {
     if (count <= 0)
         return;
-    m_rows.reserve(m_rows.size() + count);
+    m_rows.reserve(count);
     m_itemIdsByContactId.reserve(m_itemIdsByContactId.size() + count);
     // The folded index holds only the few addresses folding changes.
     m_itemIdsByAddress.reserve(m_itemIdsByAddress.size() + count);
@@ -300,11 +313,10 @@ void CoreService::removeItem(int id)
         if (contactId.isValid())
             updateIndex(m_itemIdsByContactId, contactId.toString(), id, false);
     }
-    const auto row = m_rows.find(id);
-    if (row != m_rows.end()) {
-        indexItem(id, row->address, false);
-        updateIndex(m_itemIdsByContactId, row->contactId, id, false);
-        m_rows.erase(row);
+    CoreItemRows::Row row;
+    if (m_rows.take(id, &row)) {
+        indexItem(id, row.address, false);
+        updateIndex(m_itemIdsByContactId, row.contactId, id, false);
     }
     delete removed;
 }

@@ -8,6 +8,7 @@
 #include "commscore/account/CoreServiceAccountRef.h"
 #include "commscore/CoreItemRef.h"
 #include "commscore/model/CoreHashIndex.h"
+#include "commscore/services/CoreItemRows.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -149,14 +150,7 @@ private:
     // Items with an object (made, or taken from their row), and items
     // still kept as rows.
     mutable QHash<int, QPointer<CoreItem>> m_items;
-    struct ItemRow
-    {
-        QString displayName;
-        QString address;
-        QString contactId;
-        QPointer<CorePresenceSource> presences;
-    };
-    mutable QHash<int, ItemRow> m_rows;
+    mutable CoreItemRows m_rows;
     // Item ids by the hash of their contact id (as text), rows and objects
     // alike: a row's contact id, or an object's ContactIdField while it
     // holds one. The look-ups compare the items' own keys.

@@ -1,0 +1,106 @@
+#include "commscore/services/CoreItemRows.h"
+
+#include "commscore/presence/CorePresenceSource.h"
+
+const CoreItemRows::Stored *CoreItemRows::stored(int id) const
+{
+    const qint64 place = qint64(id) - m_firstId;
+    if (place >= 0 && place < m_consecutive.size()) {
+        const Stored &row = m_consecutive.at(int(place));
+        return row.used ? &row : nullptr;
+    }
+    const auto other = m_others.constFind(id);
+    return other == m_others.cend() ? nullptr : &other.value();
+}
+
+const QString *CoreItemRows::address(int id) const
+{
+    const Stored *row = stored(id);
+    return row ? &row->address : nullptr;
+}
+
+const QString *CoreItemRows::contactId(int id) const
+{
+    const Stored *row = stored(id);
+    return row ? &row->contactId : nullptr;
+}
+
+CorePresenceSource *CoreItemRows::presences(int id) const
+{
+    const Stored *row = stored(id);
+    return row && row->source ? m_sources.at(int(row->source - 1)).data() : nullptr;
+}
+
+quint32 CoreItemRows::placeOf(CorePresenceSource *presences)
+{
+    if (!presences)
+        return 0;
+    for (int i = 0; i < m_sources.size(); ++i) {
+        if (m_sources.at(i) == presences)
+            return quint32(i + 1);
+    }
+    m_sources.append(presences);
+    return quint32(m_sources.size());
+}
+
+void CoreItemRows::insert(int id, const Row &row)
+{
+    Stored *place = stored(id);
+    if (!place) {
+        if (m_consecutive.isEmpty() && m_count == 0)
+            m_firstId = id;
+        if (qint64(id) - m_firstId == m_consecutive.size()) {
+            m_consecutive.append(Stored());
+            place = &m_consecutive.last();
+        } else {
+            const qint64 within = qint64(id) - m_firstId;
+            place = within >= 0 && within < m_consecutive.size() ? &m_consecutive[int(within)] : &m_others[id];
+        }
+        ++m_count;
+    }
+    place->displayName = row.displayName;
+    place->address = row.address;
+    place->contactId = row.contactId;
+    place->source = placeOf(row.presences);
+    place->used = true;
+}
+
+bool CoreItemRows::take(int id, Row *row)
+{
+    Stored *place = stored(id);
+    if (!place)
+        return false;
+    row->displayName = std::move(place->displayName);
+    row->address = std::move(place->address);
+    row->contactId = std::move(place->contactId);
+    row->presences = place->source ? m_sources.at(int(place->source - 1)).data() : nullptr;
+    const qint64 within = qint64(id) - m_firstId;
+    if (within >= 0 && within < m_consecutive.size())
+        m_consecutive[int(within)] = Stored();
+    else
+        m_others.remove(id);
+    if (--m_count == 0) {
+        m_consecutive = QVector<Stored>();
+        m_others.clear();
+    }
+    return true;
+}
+
+void CoreItemRows::reserve(int count)
+{
+    if (count > 0)
+        m_consecutive.reserve(m_consecutive.size() + count);
+}
+
+QVector<int> CoreItemRows::ids() const
+{
+    QVector<int> ids;
+    ids.reserve(m_count);
+    for (int i = 0; i < m_consecutive.size(); ++i) {
+        if (m_consecutive.at(i).used)
+            ids.append(m_firstId + i);
+    }
+    for (auto it = m_others.cbegin(); it != m_others.cend(); ++it)
+        ids.append(it.key());
+    return ids;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The items of the user's list that the core service keeps as plain rows
+// until someone asks for one (CoreService::addItemRow), by item id. A large
+// account's list holds a row per contact: the rows of consecutive ids sit in
+// one array, the few others in a table, and each row holds its three texts
+// and the place of its presence source in a small list of the sources.
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class CorePresenceSource;
+
+class CoreItemRows
+{
+public:
+    struct Row
+    {
+        QString displayName;
+        QString address;
+        QString contactId;
+        // Null when the row has none, or once it went.
+        CorePresenceSource *presences = nullptr;
+    };
+
+    int size() const { return m_count; }
+    bool contains(int id) const { return stored(id) != nullptr; }
+    // The row's address and contact id, or null when there is no row of
+    // the id; valid until the rows change.
+    const QString *address(int id) const;
+    const QString *contactId(int id) const;
+    // The row's presence source; null when it has none or there is no row.
+    CorePresenceSource *presences(int id) const;
+    // Adds the row of the id, or replaces the one it has.
+    void insert(int id, const Row &row);
+    // Takes the row of the id out into *row; false when there is none.
+    bool take(int id, Row *row);
+    // Room for count more rows of ids that follow the last one.
+    void reserve(int count);
+    // The ids of all rows, in no particular order.
+    QVector<int> ids() const;
+
+private:
+    struct Stored
+    {
+        QString displayName;
+        QString address;
+        QString contactId;
+        // The place of the row's presence source in m_sources, plus one;
+        // 0 for none.
+        quint32 source = 0;
+        bool used = false;
+    };
+    const Stored *stored(int id) const;
+    Stored *stored(int id) { return const_cast<Stored *>(static_cast<const CoreItemRows *>(this)->stored(id)); }
+    quint32 placeOf(CorePresenceSource *presences);
+
+    // Rows of the ids from m_firstId on, one per id; then any other id.
+    int m_firstId = 0;
+    QVector<Stored> m_consecutive;
+    QHash<int, Stored> m_others;
+    int m_count = 0;
+    // The rows' presence sources: an account has one or two.
+    QVector<QPointer<CorePresenceSource>> m_sources;
+};
