@@ -20,6 +20,7 @@
 
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -118,6 +119,10 @@ QString webAddress(const QString &text)
 struct ProviderDirectory::PendingPeople
 {
     std::mutex mutex;
+    // readPeopleAhead reads the people off the GUI thread: a question
+    // meanwhile waits for it rather than reading them again.
+    bool beingRead = false;
+    std::condition_variable readAhead;
     bool read = false;
     // Read, then let go of after sign-in: the next full question reads the
     // file again.
@@ -130,7 +135,8 @@ struct ProviderDirectory::PendingPeople
     int index = 0;
     // Either the file's text (shared by its accounts until each has read its
     // people) and the account's people members in it, or the account's
-    // entry when the file was parsed whole.
+    // entry when the file was parsed whole or its people members were parsed
+    // ahead.
     std::shared_ptr<const std::string> text;
     QVector<ProviderFileOutline::Member> members;
     QJsonObject entry;
@@ -370,18 +376,48 @@ QSet<QString> ProviderDirectory::readPeopleButTimeline(const QJsonObject &entry,
     return contactIds;
 }
 
+QJsonObject ProviderDirectory::parsedPeopleMembers(const QByteArray &text,
+                                                   const QVector<ProviderFileOutline::Member> &members, int index)
+{
+    // The outline checked this text with the rest of the file.
+    QJsonParseError parseError;
+    QJsonObject entry = QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, members), &parseError).object();
+    if (parseError.error != QJsonParseError::NoError)
+        LOG_CAT(4, "core") << "Provider account entry" << index
+                           << "has people and history that cannot be read:" << parseError.errorString();
+    return entry;
+}
+
+QJsonObject ProviderDirectory::parsedPeopleOfText(const QByteArray &text,
+                                                  const QVector<ProviderFileOutline::Member> &members, int index)
+{
+    // The history is about as much text as the contacts: the two are parsed
+    // side by side.
+    QVector<ProviderFileOutline::Member> timelineMembers, otherMembers;
+    for (const ProviderFileOutline::Member &member : members) {
+        const QByteArray key = ProviderFileOutline::key(text, member);
+        (key == "history" || key == "voiceMails" ? timelineMembers : otherMembers).append(member);
+    }
+    std::future<QJsonObject> timelineEntry;
+    if (!timelineMembers.isEmpty())
+        timelineEntry = std::async(std::launch::async, [&text, &timelineMembers, index] {
+            return parsedPeopleMembers(text, timelineMembers, index);
+        });
+    QJsonObject entry = parsedPeopleMembers(text, otherMembers, index);
+    if (timelineEntry.valid()) {
+        const QJsonObject timeline = timelineEntry.get();
+        for (auto it = timeline.begin(); it != timeline.end(); ++it)
+            entry.insert(it.key(), it.value());
+    }
+    return entry;
+}
+
 ProviderDirectory::People ProviderDirectory::readPeopleOfText(const QByteArray &text,
                                                               const QVector<ProviderFileOutline::Member> &members,
                                                               int index)
 {
     const auto parse = [&text, index](const QVector<ProviderFileOutline::Member> &part) {
-        // The outline checked this text with the rest of the file.
-        QJsonParseError parseError;
-        QJsonObject entry = QJsonDocument::fromJson(ProviderFileOutline::objectOf(text, part), &parseError).object();
-        if (parseError.error != QJsonParseError::NoError)
-            LOG_CAT(4, "core") << "Provider account entry" << index
-                               << "has people and history that cannot be read:" << parseError.errorString();
-        return entry;
+        return parsedPeopleMembers(text, part, index);
     };
     // A large account's history is about as much text as its contacts: its
     // text is parsed on a thread of its own while this one parses and reads
@@ -408,7 +444,8 @@ ProviderDirectory::People ProviderDirectory::readPeopleOfText(const QByteArray &
 ProviderDirectory::People ProviderDirectory::peopleOf(const Account &account)
 {
     PendingPeople &pending = *account.people;
-    const std::lock_guard<std::mutex> lock(pending.mutex);
+    std::unique_lock<std::mutex> lock(pending.mutex);
+    pending.readAhead.wait(lock, [&pending] { return !pending.beingRead; });
     if (!pending.read) {
         pending.read = true;
         if (pending.released || pending.inFile) {
@@ -467,24 +504,44 @@ void ProviderDirectory::readPeopleAhead() const
     QVector<const Account *> waiting;
     for (const Account &account : m_accounts) {
         const std::lock_guard<std::mutex> lock(account.people->mutex);
-        if (account.people->inFile)
+        if (account.people->inFile && !account.people->beingRead) {
+            account.people->beingRead = true;
             waiting.append(&account);
+        }
     }
     if (waiting.isEmpty())
         return;
+    // Each account's question waits from here until its people are read or
+    // left to it.
+    const auto finish = [](PendingPeople &pending, QJsonObject *entry) {
+        {
+            const std::lock_guard<std::mutex> lock(pending.mutex);
+            pending.beingRead = false;
+            if (entry && pending.inFile) {
+                pending.inFile = false;
+                pending.entry = std::move(*entry);
+            }
+        }
+        pending.readAhead.notify_all();
+    };
     auto file = std::make_shared<std::string>();
     QString error;
     ProviderFileOutline outline;
     // A file that cannot be read or outlined now is left to the first
     // question, which says what is wrong with it.
-    if (!readProviderFile(m_source, file.get(), &error) || !outline.read(viewOf(*file)))
+    if (!readProviderFile(m_source, file.get(), &error) || !outline.read(viewOf(*file))) {
+        for (const Account *account : qAsConst(waiting))
+            finish(*account->people, nullptr);
         return;
+    }
     const std::shared_ptr<const std::string> text = std::move(file);
     const QByteArray view = viewOf(*text);
     for (const Account *account : qAsConst(waiting)) {
         PendingPeople &pending = *account->people;
-        if (pending.index >= outline.accounts().size() || !outline.accounts().at(pending.index).isObject)
+        if (pending.index >= outline.accounts().size() || !outline.accounts().at(pending.index).isObject) {
+            finish(pending, nullptr);
             continue;
+        }
         QVector<ProviderFileOutline::Member> people, name;
         for (const ProviderFileOutline::Member &member : outline.accounts().at(pending.index).members) {
             const QByteArray key = ProviderFileOutline::key(view, member);
@@ -500,15 +557,15 @@ void ProviderDirectory::readPeopleAhead() const
                                      .value(QStringLiteral("userName"))
                                      .toString()
                                      .trimmed();
-        if (userName.compare(account->userName, Qt::CaseInsensitive) != 0)
+        if (userName.compare(account->userName, Qt::CaseInsensitive) != 0) {
+            finish(pending, nullptr);
             continue;
-        const std::lock_guard<std::mutex> lock(pending.mutex);
-        if (!pending.inFile)
-            continue;
-        pending.inFile = false;
-        pending.members = people;
-        if (!people.isEmpty())
-            pending.text = text;
+        }
+        // Parsed here, so that signing in only reads the parsed entry; the
+        // records and their texts, which stay, are still made by the
+        // question's thread, and the parsed entry goes with its answer.
+        QJsonObject entry = parsedPeopleOfText(view, people, pending.index);
+        finish(pending, &entry);
     }
 }
 
