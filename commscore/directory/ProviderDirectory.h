@@ -79,8 +79,8 @@ public:
     // first asked for (or by readPeopleAhead).
     bool load(const QString &path, QString *error, PeopleCheck check = PeopleCheck::AtLoad);
 
-    // Reads and parses the file's people and history for every account that
-    // has not read them yet, and keeps them parsed until they are asked for,
+    // Reads and checks the file's people and history for every account that
+    // has not read them yet, and keeps them read until they are asked for,
     // so that the first question needs neither the file nor a parse; a
     // question meanwhile waits for it. Safe on any thread; a copy of the
     // directory shares what this reads.
@@ -273,12 +273,6 @@ private:
     // What releasePeople keeps, without reading the people again.
     static People keptPeopleOf(const Account &account);
     static People readPeopleOf(const QJsonObject &entry);
-    // The account's people members in the file's text parsed into one
-    // object; members: some or all of them.
-    static QJsonObject parsedPeopleMembers(const QByteArray &text, const QVector<ProviderFileOutline::Member> &members,
-                                           int index);
-    static QJsonObject parsedPeopleOfText(const QByteArray &text, const QVector<ProviderFileOutline::Member> &members,
-                                          int index);
     // The same from the account's people members in the file's text.
     static People readPeopleOfText(const QByteArray &text, const QVector<ProviderFileOutline::Member> &members,
                                    int index);
