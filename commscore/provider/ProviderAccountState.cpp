@@ -291,15 +291,21 @@ QJsonObject ProviderAccountState::snapshot() const
     state.insert(workModeKey,
                  QJsonObject{{QStringLiteral("enabled"), mode->isEnabled()}, {QStringLiteral("mode"), mode->mode()}});
 
-    // The entries the account made, newest first; chats stay with their
+    // The entries the account made, newest first, found by their ids: a
+    // few among a long history, which is not walked. Chats stay with their
     // conversations, which the provider file holds.
-    QVector<CoreTimelineRecord> made;
     const CoreTimelineData *timeline = account->timelineData();
-    for (int index = 0; index < timeline->count() && made.size() < MaximumKeptEntries; ++index) {
-        const CoreTimelineData::Row *row = timeline->rowAt(index);
-        if (row && row->record.kind != TimelineEntry::Chat && m_madeEntries.contains(row->record.id))
-            made.append(row->record);
+    QVector<QPair<int, const CoreTimelineData::Row *>> listed;
+    for (const QString &id : qAsConst(m_madeEntries)) {
+        const CoreTimelineData::Row *row = timeline->row(id);
+        if (row && row->kind() != TimelineEntry::Chat)
+            listed.append(qMakePair(timeline->indexOf(id), row));
     }
+    std::sort(listed.begin(), listed.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVector<CoreTimelineRecord> made;
+    for (int i = 0; i < listed.size() && i < MaximumKeptEntries; ++i)
+        made.append(listed.at(i).second->record());
     QJsonArray history;
     QJsonArray voiceMails;
     ProviderTimeline::write(made, &history, &voiceMails);

@@ -27,11 +27,12 @@ const CoreTimelineData::Row *CoreTimelineData::row(const QString &id) const
     return findRow(id);
 }
 
-CoreTimelineData::Row *CoreTimelineData::findRow(const QString &id, uint hash) const
+CoreTimelineData::Row *CoreTimelineData::findRow(QStringView id, uint hash) const
 {
     Row *found = nullptr;
-    m_rowsById.find(hash, [&id, &found](Row *candidate) {
-        if (candidate->record.id != id)
+    m_rowsById.find(hash, [this, id, &found](quint32 number) {
+        Row *candidate = rowOfNumber(number);
+        if (candidate->idView() != id)
             return false;
         found = candidate;
         return true;
@@ -39,21 +40,53 @@ CoreTimelineData::Row *CoreTimelineData::findRow(const QString &id, uint hash) c
     return found;
 }
 
+quint32 CoreTimelineData::numberOf(const Row *row) const
+{
+    quint32 number = 0;
+    m_rowsById.find(qHash(row->idView()), [this, row, &number](quint32 candidate) {
+        if (rowOfNumber(candidate) != row)
+            return false;
+        number = candidate;
+        return true;
+    });
+    return number;
+}
+
+quint32 CoreTimelineData::appendRow()
+{
+    if (m_rowCount % BlockRows == 0)
+        m_blocks.emplace_back(new Row[BlockRows]);
+    return m_rowCount++;
+}
+
+void CoreTimelineData::dropRow(Row *row)
+{
+    countUnseen(row, false);
+    const quint32 number = numberOf(row);
+    m_rowsById.remove(qHash(row->idView()), number);
+    // A page may still hold the entry during the signal that led here.
+    if (TimelineEntry *object = m_objects.take(row))
+        object->deleteLater();
+    // Cleared, so that its texts go now, and kept for the next entry.
+    *row = Row();
+    m_freeRows.append(number);
+}
+
 TimelineEntry *CoreTimelineData::entryOf(const Row *row) const
 {
     if (!row)
         return nullptr;
-    if (!row->object) {
+    TimelineEntry *&object = const_cast<CoreTimelineData *>(this)->m_objects[row];
+    if (!object) {
         // The object is the timeline's like the row; asking is all that
         // changes, so a const look-up may make it.
         auto *self = const_cast<CoreTimelineData *>(this);
-        auto *made = const_cast<Row *>(row);
-        if (row->record.kind == TimelineEntry::VoiceMail)
-            made->object = new TimelineEntryVoiceMail(row->record, self);
+        if (row->kind() == TimelineEntry::VoiceMail)
+            object = new TimelineEntryVoiceMail(row->record(), self);
         else
-            made->object = new CoreHistoryEntry(row->record, self);
+            object = new CoreHistoryEntry(row->record(), self);
     }
-    return row->object;
+    return object;
 }
 
 QList<TimelineEntry *> CoreTimelineData::entries() const
@@ -76,10 +109,10 @@ int CoreTimelineData::indexOf(const QString &id) const
     if (!wanted)
         return -1;
     // Entries are newest first, so the entry is among those of its time.
-    const QDateTime time = wanted->record.time;
+    const QDateTime &time = wanted->time();
     const auto first = std::partition_point(m_order.cbegin(), m_order.cend(),
-                                            [&time](const Row *listed) { return listed->record.time > time; });
-    for (auto it = first; it != m_order.cend() && (*it)->record.time == time; ++it) {
+                                            [&time](const Row *listed) { return listed->time() > time; });
+    for (auto it = first; it != m_order.cend() && (*it)->time() == time; ++it) {
         if (*it == wanted)
             return int(it - m_order.cbegin());
     }
@@ -91,27 +124,27 @@ int CoreTimelineData::unseenCount(int kind) const
     return kind >= TimelineEntry::Call && kind <= TimelineEntry::VoiceMail ? m_unseenCounts[kind] : 0;
 }
 
-bool CoreTimelineData::isUnseen(const CoreTimelineRecord &record)
+bool CoreTimelineData::isUnseen(const Row &row)
 {
-    return record.unread && (record.kind != TimelineEntry::Call || record.missed);
+    return row.isUnread() && (row.kind() != TimelineEntry::Call || row.isMissed());
 }
 
 void CoreTimelineData::countUnseen(Row *row, bool unseen)
 {
-    if (unseen == row->countedUnseen)
+    if (unseen == row->isCountedUnseen())
         return;
-    row->countedUnseen = unseen;
-    m_unseenCounts[row->record.kind] += unseen ? 1 : -1;
+    row->setCountedUnseen(unseen);
+    m_unseenCounts[row->kind()] += unseen ? 1 : -1;
 }
 
 int CoreTimelineData::insertionIndex(const QDateTime &time) const
 {
     // A history read at sign-in comes newest first, so each entry joins at
     // the end: one comparison instead of a search.
-    if (m_order.isEmpty() || m_order.constLast()->record.time >= time)
+    if (m_order.isEmpty() || m_order.constLast()->time() >= time)
         return m_order.size();
     const auto place = std::partition_point(m_order.cbegin(), m_order.cend(),
-                                            [&time](const Row *listed) { return listed->record.time >= time; });
+                                            [&time](const Row *listed) { return listed->time() >= time; });
     return int(place - m_order.cbegin());
 }
 
@@ -155,11 +188,11 @@ bool CoreTimelineData::accept(CoreTimelineRecord &record, const AccountContext *
     return true;
 }
 
-void CoreTimelineData::keep(Row *row, CoreTimelineRecord &&record, uint hash)
+void CoreTimelineData::keep(Row *row, quint32 number, CoreTimelineRecord &&record, uint hash)
 {
-    row->record = std::move(record);
-    m_rowsById.insert(hash, row);
-    countUnseen(row, isUnseen(row->record));
+    row->assign(std::move(record));
+    m_rowsById.insert(hash, number);
+    countUnseen(row, isUnseen(*row));
 }
 
 bool CoreTimelineData::add(const CoreTimelineRecord &record, const AccountContext *directory)
@@ -168,18 +201,14 @@ bool CoreTimelineData::add(const CoreTimelineRecord &record, const AccountContex
     uint hash = 0;
     if (!accept(accepted, directory, &hash))
         return false;
-    Row *added = nullptr;
-    if (m_freeRows.isEmpty()) {
-        m_rows.emplace_back();
-        added = &m_rows.back();
-    } else {
-        // Cleared when its entry went.
-        added = m_freeRows.takeLast();
-    }
-    keep(added, std::move(accepted), hash);
-    const int index = insertionIndex(added->record.time);
+    // A place cleared when its entry went, else a new one.
+    const quint32 number = m_freeRows.isEmpty() ? appendRow() : m_freeRows.takeLast();
+    Row *added = rowOfNumber(number);
+    const QString id = accepted.id;
+    keep(added, number, std::move(accepted), hash);
+    const int index = insertionIndex(added->time());
     m_order.insert(index, added);
-    emit entryAdded(index, added->record.id);
+    emit entryAdded(index, id);
     return true;
 }
 
@@ -216,8 +245,9 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
         placeOf[size_t(places[size_t(place)].index)] = place;
     places = std::vector<Place>();
 
-    const size_t first = m_rows.size();
-    m_rows.resize(first + size_t(size));
+    const quint32 first = m_rowCount;
+    for (int made = 0; made < size; ++made)
+        appendRow();
     m_rowsById.reserve(m_rowsById.size() + size);
     std::vector<bool> kept(size_t(size), false);
     int addedCount = 0;
@@ -226,7 +256,8 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
         if (!accept(given[index], directory, &hash))
             continue;
         const size_t place = size_t(placeOf[size_t(index)]);
-        keep(&m_rows[first + place], std::move(given[index]), hash);
+        const quint32 number = first + quint32(place);
+        keep(rowOfNumber(number), number, std::move(given[index]), hash);
         kept[place] = true;
         ++addedCount;
     }
@@ -235,7 +266,11 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
     added.reserve(addedCount);
     for (size_t place = 0; place < size_t(size); ++place) {
         // The place of a refused record stays empty, for a later entry.
-        (kept[place] ? added : m_freeRows).append(&m_rows[first + place]);
+        const quint32 number = first + quint32(place);
+        if (kept[place])
+            added.append(rowOfNumber(number));
+        else
+            m_freeRows.append(number);
     }
     if (addedCount == 0)
         return 0;
@@ -243,7 +278,7 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
     emit entriesAboutToBeReset();
     if (m_order.isEmpty()) {
         m_order = std::move(added);
-    } else if (m_order.constLast()->record.time >= added.constFirst()->record.time) {
+    } else if (m_order.constLast()->time() >= added.constFirst()->time()) {
         // All of them after the entries there are.
         m_order.append(added);
     } else {
@@ -252,7 +287,7 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
         merged.reserve(m_order.size() + added.size());
         auto existing = m_order.cbegin();
         for (Row *row : qAsConst(added)) {
-            while (existing != m_order.cend() && (*existing)->record.time >= row->record.time)
+            while (existing != m_order.cend() && (*existing)->time() >= row->time())
                 merged.append(*existing++);
             merged.append(row);
         }
@@ -279,16 +314,8 @@ bool CoreTimelineData::removeEntry(const QString &id)
     Row *removed = m_order.at(index);
     emit entryAboutToBeRemoved(index, removedId);
     m_order.removeAt(index);
-    countUnseen(removed, false);
-    TimelineEntry *object = removed->object;
-    m_rowsById.remove(qHash(removedId), removed);
-    // Cleared, so that its texts go now, and kept for the next entry.
-    *removed = Row();
-    m_freeRows.append(removed);
+    dropRow(removed);
     emit entryRemoved(index);
-    // A page may still hold the entry during the signal that led here.
-    if (object)
-        object->deleteLater();
     return true;
 }
 
@@ -298,55 +325,47 @@ int CoreTimelineData::removeAll(int kind)
     QVector<Row *> removed;
     kept.reserve(m_order.size());
     for (Row *row : qAsConst(m_order))
-        (row->record.kind == kind ? removed : kept).append(row);
+        (row->kind() == kind ? removed : kept).append(row);
     if (removed.isEmpty())
         return 0;
     emit entriesAboutToBeReset();
     m_order = kept;
-    for (Row *row : qAsConst(removed)) {
-        countUnseen(row, false);
-        m_rowsById.remove(qHash(row->record.id), row);
-        // A page may still hold the entry during the signal that led here.
-        if (row->object)
-            row->object->deleteLater();
-        // Cleared, so that its texts go now, and kept for the next entry.
-        *row = Row();
-        m_freeRows.append(row);
-    }
+    for (Row *row : qAsConst(removed))
+        dropRow(row);
     emit entriesReset();
     return removed.size();
 }
 
 void CoreTimelineData::setUnread(Row *row, bool unread)
 {
-    if (row->object) {
-        row->object->setUnread(unread);
+    if (TimelineEntry *object = objectOf(row)) {
+        object->setUnread(unread);
         return;
     }
-    if (row->record.unread == unread)
+    if (row->isUnread() == unread)
         return;
-    row->record.unread = unread;
-    if (row->record.kind == TimelineEntry::VoiceMail)
-        row->record.missed = unread;
+    row->setUnread(unread);
+    if (row->kind() == TimelineEntry::VoiceMail)
+        row->setMissed(unread);
     rowChanged(row);
 }
 
 void CoreTimelineData::setName(Row *row, const QString &name)
 {
-    if (row->object) {
-        row->object->setName(name);
+    if (TimelineEntry *object = objectOf(row)) {
+        object->setName(name);
         return;
     }
-    if (row->record.name == name)
+    if (row->name() == name)
         return;
-    row->record.name = name;
+    row->setName(name);
     rowChanged(row);
 }
 
 void CoreTimelineData::rowChanged(Row *row)
 {
-    countUnseen(row, isUnseen(row->record));
-    emit entryChanged(row->record.id);
+    countUnseen(row, isUnseen(*row));
+    emit entryChanged(row->id());
 }
 
 int CoreTimelineData::markSeen(int kind, const QDateTime &mark)
@@ -357,13 +376,13 @@ int CoreTimelineData::markSeen(int kind, const QDateTime &mark)
     // may change the timeline.
     QStringList seen;
     for (const Row *listed : qAsConst(m_order)) {
-        if (listed->record.kind == kind && listed->record.unread && listed->record.time <= mark)
-            seen.append(listed->record.id);
+        if (listed->kind() == kind && listed->isUnread() && listed->time() <= mark)
+            seen.append(listed->id());
     }
     int changed = 0;
     for (const QString &id : qAsConst(seen)) {
         Row *found = findRow(id);
-        if (!found || !found->record.unread)
+        if (!found || !found->isUnread())
             continue;
         setUnread(found, false);
         ++changed;
@@ -377,17 +396,17 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
         return 0;
     QVector<QPair<QString, QString>> names;
     for (const Row *listed : qAsConst(m_order)) {
-        if (listed->record.contactId.isEmpty())
+        if (listed->contactId().isEmpty())
             continue;
-        const Contact *contact = context->findContactById(listed->record.contactId);
-        if (!contact || contact->displayName().isEmpty() || contact->displayName() == listed->record.name)
+        const Contact *contact = context->findContactById(listed->contactId());
+        if (!contact || contact->displayName().isEmpty() || contact->displayName() == listed->name())
             continue;
-        names.append(qMakePair(listed->record.id, contact->displayName()));
+        names.append(qMakePair(listed->id(), contact->displayName()));
     }
     int changed = 0;
     for (const auto &name : qAsConst(names)) {
         Row *found = findRow(name.first);
-        if (!found || found->record.name == name.second)
+        if (!found || found->name() == name.second)
             continue;
         setName(found, name.second);
         ++changed;
@@ -399,9 +418,9 @@ void CoreTimelineData::onEntryChanged(TimelineEntry *entry)
 {
     // A removed entry waiting to be deleted is no longer the timeline's.
     Row *found = findRow(entry->id());
-    if (!found || found->object != entry)
+    if (!found || objectOf(found) != entry)
         return;
-    found->record = entry->record();
+    found->assign(entry->record());
     rowChanged(found);
 }
 
@@ -409,9 +428,8 @@ QString CoreTimelineData::lastDialedNumber() const
 {
     // Entries are newest first.
     for (const Row *listed : m_order) {
-        const CoreTimelineRecord &record = listed->record;
-        if (record.kind == 0 && record.direction == 0 && !record.address.isEmpty())
-            return record.address;
+        if (listed->kind() == 0 && listed->direction() == 0 && !listed->address().isEmpty())
+            return listed->address();
     }
     return QString();
 }

@@ -8,6 +8,7 @@
 
 #include "commscore/model/CoreHashIndex.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
+#include "commscore/timeline/CoreTimelineRow.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,7 +16,8 @@
 #include <QObject>
 #include <QVector>
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 class AccountContext;
 class TimelineEntry;
@@ -26,17 +28,8 @@ class CoreTimelineData : public QObject
 
 public:
     // One entry as the timeline keeps it: its record with the entry's
-    // current state, and its object once someone asked for it. A large
-    // history costs a row per entry, not an object.
-    struct Row
-    {
-        CoreTimelineRecord record;
-        // Made on demand (entryOf), owned by the timeline, kept for as
-        // long as the entry is.
-        TimelineEntry *object = nullptr;
-        // Counted in unseenCount.
-        bool countedUnseen = false;
-    };
+    // current state. A large history costs a row per entry, not an object.
+    using Row = CoreTimelineRow;
 
     explicit CoreTimelineData(QObject *parent = nullptr);
     ~CoreTimelineData() override;
@@ -65,11 +58,11 @@ public:
     // 2, without a valid time, or naming a contact the directory does not
     // have is refused: false and a log record.
     bool add(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
-    // Adds many records as add of each in the order given would, without
-    // copying them (they are moved into the rows) and with one sort rather
-    // than a search per entry: a history read at sign-in. Announced as one
-    // change (entriesAboutToBeReset and entriesReset, when any was added)
-    // rather than once per entry. Answers how many were added.
+    // Adds many records as add of each in the order given would, with one
+    // sort rather than a search per entry: a history read at sign-in (the
+    // records are taken; the vector is left empty). Announced as one change
+    // (entriesAboutToBeReset and entriesReset, when any was added) rather
+    // than once per entry. Answers how many were added.
     int addAll(QVector<CoreTimelineRecord> &&records, const AccountContext *directory = nullptr);
     // As add, answering the new entry's object (owned by the timeline), or
     // null when refused.
@@ -128,30 +121,44 @@ private:
     int insertionIndex(const QDateTime &time) const;
 
     // The row of an id (of that hash), or null.
-    Row *findRow(const QString &id) const { return findRow(id, qHash(id)); }
-    Row *findRow(const QString &id, uint hash) const;
+    Row *findRow(QStringView id) const { return findRow(id, qHash(id)); }
+    Row *findRow(QStringView id, uint hash) const;
+    // The row of a number, and the number of a row the index files.
+    Row *rowOfNumber(quint32 number) const { return &m_blocks[number / BlockRows][number % BlockRows]; }
+    quint32 numberOf(const Row *row) const;
+    // A new empty row at the end of the blocks, answering its number.
+    quint32 appendRow();
+    // Forgets a removed row: its object (deleted later), its place in the
+    // index and its values; its place is kept for the next entry.
+    void dropRow(Row *row);
+    TimelineEntry *objectOf(const Row *row) const { return m_objects.value(row); }
 
     // Checks a record and completes it from its contact; false, with a log
     // record, when refused. *hash: its id's.
     bool accept(CoreTimelineRecord &record, const AccountContext *directory, uint *hash) const;
     // Keeps an accepted record in an empty row, counted and found by its id
     // but not yet in the order.
-    void keep(Row *row, CoreTimelineRecord &&record, uint hash);
+    void keep(Row *row, quint32 number, CoreTimelineRecord &&record, uint hash);
 
-    // Whether the record counts as unseen, and the counts following it.
-    static bool isUnseen(const CoreTimelineRecord &record);
+    // Whether the row counts as unseen, and the counts following it.
+    static bool isUnseen(const Row &row);
     void countUnseen(Row *row, bool unseen);
 
     // The rows, each in a place that stays where it is (the order and the
-    // models hold their addresses): a deque grows without moving what it
-    // holds, in blocks of rows rather than an allocation per row. A removed
-    // entry's place is cleared and taken by the next entry added.
-    std::deque<Row> m_rows;
-    QVector<Row *> m_freeRows;
-    // The rows by the hash of their id (the ids are in the rows), and their
-    // order.
-    CoreHashIndex<Row *> m_rowsById;
+    // models hold their addresses): blocks of rows rather than an
+    // allocation per row, each row found by its number. A removed entry's
+    // place is cleared and taken by the next entry added.
+    static constexpr quint32 BlockRows = 1024;
+    std::vector<std::unique_ptr<Row[]>> m_blocks;
+    quint32 m_rowCount = 0;
+    QVector<quint32> m_freeRows;
+    // The rows' numbers by the hash of their id (the ids are in the rows),
+    // and their order.
+    CoreHashIndex<quint32> m_rowsById;
     QVector<Row *> m_order;
+    // The entry objects made so far (few: the ones someone asked for), by
+    // their rows; owned by the timeline, kept for as long as the entry is.
+    QHash<const Row *, TimelineEntry *> m_objects;
     int m_unseenCounts[3] = {0, 0, 0};
     bool m_voiceMailReachable = true;
 };

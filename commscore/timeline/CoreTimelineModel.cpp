@@ -85,40 +85,39 @@ QVariant CoreTimelineModel::data(const QModelIndex &index, int role) const
     const Row *row = m_rows.at(index.row());
     // The row holds the entry's current state, whether or not its object
     // was made.
-    const CoreTimelineRecord &record = row->record;
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
-        return record.name;
+        return row->name();
     case EntryRole:
     case ListEntryRole:
         return m_data ? QVariant::fromValue<QObject *>(m_data->entryOf(row)) : QVariant();
     case ItemTypeRole:
-        return record.kind == TimelineEntry::VoiceMail ? 6 : 4;
+        return row->kind() == TimelineEntry::VoiceMail ? 6 : 4;
     case IdRole:
-        return record.id;
+        return row->id();
     case KindRole:
-        return record.kind;
+        return row->kind();
     case AddressRole:
-        return record.address;
+        return row->address();
     case TimeRole:
-        return record.time;
+        return row->time();
     case DirectionRole:
-        return record.direction;
+        return row->direction();
     case MissedRole:
-        return record.missed;
+        return row->isMissed();
     case AnsweredElsewhereRole:
-        return record.kind != TimelineEntry::VoiceMail && record.answeredElsewhere;
+        return row->kind() != TimelineEntry::VoiceMail && row->isAnsweredElsewhere();
     case DurationRole:
-        return record.durationSeconds;
+        return row->durationSeconds();
     case UnreadRole:
-        return record.unread;
+        return row->isUnread();
     case VoiceMailSubtypeRole:
-        return record.kind == TimelineEntry::VoiceMail ? record.subtype : 0;
+        return row->kind() == TimelineEntry::VoiceMail ? row->subtype() : 0;
     case TextRole:
-        return record.text;
+        return row->text();
     case DeclinedRole:
-        return record.declined;
+        return row->isDeclined();
     default:
         return QVariant();
     }
@@ -151,7 +150,7 @@ TimelineEntry *CoreTimelineModel::entryAt(int row) const
 
 int CoreTimelineModel::kindAt(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row)->record.kind : -1;
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row)->kind() : -1;
 }
 
 int CoreTimelineModel::rowOf(const QString &id) const
@@ -163,10 +162,10 @@ int CoreTimelineModel::rowOfEntry(const Row *entry) const
 {
     if (!entry)
         return -1;
-    const QDateTime time = entry->record.time;
+    const QDateTime &time = entry->time();
     const auto first = std::partition_point(m_rows.cbegin(), m_rows.cend(),
-                                            [&time](const Row *row) { return row->record.time > time; });
-    for (auto it = first; it != m_rows.cend() && (*it)->record.time == time; ++it) {
+                                            [&time](const Row *row) { return row->time() > time; });
+    for (auto it = first; it != m_rows.cend() && (*it)->time() == time; ++it) {
         if (*it == entry)
             return int(it - m_rows.cbegin());
     }
@@ -289,7 +288,7 @@ void CoreTimelineModel::deleteEntry(const QString &id)
         LOG_CAT(4, "core") << "No timeline entry to delete with the id" << id;
         return;
     }
-    if (entry->record.kind == TimelineEntry::VoiceMail && !m_data->isVoiceMailReachable()) {
+    if (entry->kind() == TimelineEntry::VoiceMail && !m_data->isVoiceMailReachable()) {
         LOG_CAT(2, "core") << "Voice mail" << id << "not deleted: the voice-mail box does not answer";
         emit noticeBRequested();
         return;
@@ -357,7 +356,7 @@ QVector<const CoreTimelineModel::Row *> CoreTimelineModel::listedRows() const
         rows.reserve(m_data->count());
         for (int index = 0; index < m_data->count(); ++index) {
             const Row *entry = m_data->rowAt(index);
-            if (isListed(entry->record.kind))
+            if (isListed(entry->kind()))
                 rows.append(entry);
         }
     }
@@ -393,11 +392,11 @@ void CoreTimelineModel::onEntryAdded(int index, const QString &id)
 {
     Q_UNUSED(id)
     const Row *entry = m_data ? m_data->rowAt(index) : nullptr;
-    if (entry && isListed(entry->record.kind)) {
+    if (entry && isListed(entry->kind())) {
         // A new entry follows every entry of its time or newer.
-        const QDateTime time = entry->record.time;
+        const QDateTime &time = entry->time();
         const auto place = std::partition_point(m_rows.cbegin(), m_rows.cend(),
-                                                [&time](const Row *row) { return row->record.time >= time; });
+                                                [&time](const Row *row) { return row->time() >= time; });
         const int row = int(place - m_rows.cbegin());
         beginInsertRows(QModelIndex(), row, row);
         m_rows.insert(row, entry);

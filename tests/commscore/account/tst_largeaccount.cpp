@@ -175,10 +175,10 @@ void tst_LargeAccount::timelineIsNewestFirst()
     for (int i = 0; i < historyCount; ++i) {
         // Newest first: the last pair of the provider's list comes first.
         const int pair = historyCount / 2 - 1 - i / 2;
-        QCOMPARE(timeline->rowAt(i)->record.id, QStringLiteral("h-%1").arg(pair * 2 + i % 2));
+        QCOMPARE(timeline->rowAt(i)->id(), QStringLiteral("h-%1").arg(pair * 2 + i % 2));
     }
     for (int i : {0, 1, 2, 4999, 5000, historyCount - 1})
-        QCOMPARE(timeline->indexOf(timeline->rowAt(i)->record.id), i);
+        QCOMPARE(timeline->indexOf(timeline->rowAt(i)->id()), i);
     QCOMPARE(timeline->indexOf(QStringLiteral("h-%1").arg(historyCount)), -1);
     // An entry that names a contact carries the contact's name, and its
     // object is made when asked for.

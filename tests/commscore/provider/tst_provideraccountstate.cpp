@@ -139,7 +139,7 @@ int TestProviderAccountState::madeCalls() const
     int calls = 0;
     const CoreTimelineData *timeline = account()->timelineData();
     for (int i = 0; i < timeline->count(); ++i)
-        calls += timeline->rowAt(i)->record.id.startsWith(QLatin1String("call-"));
+        calls += timeline->rowAt(i)->id().startsWith(QLatin1String("call-"));
     return calls;
 }
 

@@ -57,7 +57,7 @@ int TestProviderCallRouting::count(bool voiceMails) const
     int found = 0;
     const CoreTimelineData *timeline = account()->timelineData();
     for (int i = 0; i < timeline->count(); ++i) {
-        const CoreTimelineRecord &record = timeline->rowAt(i)->record;
+        const CoreTimelineRecord record = timeline->rowAt(i)->record();
         found += voiceMails ? record.kind == TimelineEntry::VoiceMail
                             : record.kind == TimelineEntry::Call && record.missed;
     }
@@ -182,7 +182,7 @@ void TestProviderCallRouting::callServicesRouteTheCall()
     QCOMPARE(count(true) - voiceMailsBefore, voiceMails);
     // What the user sees of a call turned away names its caller.
     if (missed || voiceMails) {
-        const CoreTimelineRecord &newest = account()->timelineData()->rowAt(0)->record;
+        const CoreTimelineRecord newest = account()->timelineData()->rowAt(0)->record();
         QCOMPARE(newest.contactId, QStringLiteral("c-1"));
         QVERIFY(newest.unread);
     }

@@ -729,7 +729,7 @@ void TestCoreTimeline::entriesKeepTheirOrder()
         QCOMPARE(timeline.addAll(records.mid(single)), records.size() - single);
         QStringList ids;
         for (int index = 0; index < timeline.count(); ++index)
-            ids << timeline.rowAt(index)->record.id;
+            ids << timeline.rowAt(index)->id();
         QVERIFY2(ids == order, qPrintable(QStringLiteral("%1 added singly: %2")
                                               .arg(single)
                                               .arg(ids.join(QLatin1Char(' ')))));

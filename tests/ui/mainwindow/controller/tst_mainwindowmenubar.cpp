@@ -617,7 +617,7 @@ void TestMainWindowMenuBar::historyCommandsActOnTheTimeline()
     auto countOf = [timeline](int kind) {
         int count = 0;
         for (int index = 0; index < timeline->count(); ++index)
-            count += timeline->rowAt(index)->record.kind == kind ? 1 : 0;
+            count += timeline->rowAt(index)->kind() == kind ? 1 : 0;
         return count;
     };
     QVector<int> unseenBefore, countBefore;

@@ -1,0 +1,165 @@
+// The timeline's small rows: the packed texts give back each field as it
+// went in, whichever fields are empty and however long they are, and stay
+// readable in a copy after the original went; a row gives back the record
+// it took, and takes a changed one without losing the timeline's own mark.
+
+#include "commscore/timeline/CoreTimelineRow.h"
+#include "commscore/timeline/CoreTimelineTexts.h"
+
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(CoreTimelineRecord)
+
+namespace {
+
+CoreTimelineRecord recordOf(int kind, const QString &id)
+{
+    CoreTimelineRecord record;
+    record.kind = kind;
+    record.id = id;
+    record.time = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    return record;
+}
+
+void compareRecords(const CoreTimelineRecord &actual, const CoreTimelineRecord &expected)
+{
+    QCOMPARE(actual.id, expected.id);
+    QCOMPARE(actual.time, expected.time);
+    QCOMPARE(actual.time.timeSpec(), expected.time.timeSpec());
+    QCOMPARE(actual.contactId, expected.contactId);
+    QCOMPARE(actual.name, expected.name);
+    QCOMPARE(actual.address, expected.address);
+    QCOMPARE(actual.mediaLocation, expected.mediaLocation);
+    QCOMPARE(actual.document, expected.document);
+    QCOMPARE(actual.text, expected.text);
+    QCOMPARE(actual.kind, expected.kind);
+    QCOMPARE(actual.direction, expected.direction);
+    QCOMPARE(actual.durationSeconds, expected.durationSeconds);
+    QCOMPARE(actual.subtype, expected.subtype);
+    QCOMPARE(actual.missed, expected.missed);
+    QCOMPARE(actual.answeredElsewhere, expected.answeredElsewhere);
+    QCOMPARE(actual.declined, expected.declined);
+    QCOMPARE(actual.unread, expected.unread);
+}
+
+} // namespace
+
+class TestCoreTimelineRow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsKeepEachField_data();
+    void textsKeepEachField();
+    void rowKeepsItsRecord_data();
+    void rowKeepsItsRecord();
+};
+
+void TestCoreTimelineRow::textsKeepEachField_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mediaLocation");
+    QTest::addColumn<QString>("document");
+
+    const QString none;
+    QTest::newRow("nothing") << none << none << none << none;
+    QTest::newRow("id alone") << QStringLiteral("h-109999") << none << none << none;
+    QTest::newRow("chat") << QStringLiteral("h-4") << QStringLiteral("Message 4 about the design review") << none
+                          << none;
+    QTest::newRow("fax") << QStringLiteral("v-1") << none << QStringLiteral("https://media.lumeris.test/v-1")
+                         << QStringLiteral("Page one\nPage two");
+    QTest::newRow("no id, a document") << none << none << none << QStringLiteral("Only a page");
+    QTest::newRow("media alone") << none << none << QStringLiteral("https://media.lumeris.test/m") << none;
+    QTest::newRow("letters beyond latin")
+        << QStringLiteral("h-\u00e9\u4e2d") << QStringLiteral("Z\u00fcrich \U0001F600") << none << none;
+    // Longer than a 16-bit length holds.
+    QTest::newRow("long message") << QStringLiteral("h-5") << QString(70000, QLatin1Char('m')) << none
+                                  << QStringLiteral("d");
+}
+
+void TestCoreTimelineRow::textsKeepEachField()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, text);
+    QFETCH(QString, mediaLocation);
+    QFETCH(QString, document);
+
+    auto packed = std::make_unique<CoreTimelineTexts>(id, text, mediaLocation, document);
+    const CoreTimelineTexts copy = *packed;
+    CoreTimelineTexts assigned;
+    assigned = copy;
+    // The copies read the one pack, which outlives the original.
+    packed.reset();
+    const CoreTimelineTexts *const readers[] = {&copy, &assigned};
+    for (const CoreTimelineTexts *texts : readers) {
+        QCOMPARE(texts->text(CoreTimelineTexts::Id), id);
+        QCOMPARE(texts->text(CoreTimelineTexts::Text), text);
+        QCOMPARE(texts->text(CoreTimelineTexts::MediaLocation), mediaLocation);
+        QCOMPARE(texts->text(CoreTimelineTexts::Document), document);
+    }
+
+    CoreTimelineTexts taken = std::move(assigned);
+    QCOMPARE(taken.text(CoreTimelineTexts::Document), document);
+    QVERIFY(assigned.view(CoreTimelineTexts::Id).isEmpty());
+}
+
+void TestCoreTimelineRow::rowKeepsItsRecord_data()
+{
+    QTest::addColumn<CoreTimelineRecord>("record");
+    QTest::addColumn<CoreTimelineRecord>("changed");
+
+    CoreTimelineRecord call = recordOf(0, QStringLiteral("h-1"));
+    call.contactId = QStringLiteral("c-7");
+    call.name = QStringLiteral("Ana");
+    call.address = QStringLiteral("ana@lumeris.test");
+    call.missed = true;
+    call.unread = true;
+    CoreTimelineRecord seen = call;
+    seen.unread = false;
+    seen.name = QStringLiteral("Ana Lima");
+    QTest::newRow("missed call, then seen and renamed") << call << seen;
+
+    CoreTimelineRecord chat = recordOf(1, QStringLiteral("h-2"));
+    chat.address = QStringLiteral("+1 555 0100");
+    chat.direction = 0;
+    chat.text = QStringLiteral("hi");
+    CoreTimelineRecord answered = chat;
+    answered.text = QStringLiteral("see you at three");
+    QTest::newRow("chat, then a new message") << chat << answered;
+
+    CoreTimelineRecord fax = recordOf(2, QStringLiteral("v-1"));
+    fax.time = QDateTime(QDate(2025, 12, 31), QTime(23, 0), Qt::LocalTime);
+    fax.subtype = 2;
+    fax.durationSeconds = 42;
+    fax.mediaLocation = QStringLiteral("https://media.lumeris.test/v-1");
+    fax.document = QStringLiteral("Page one");
+    fax.unread = true;
+    fax.missed = true;
+    CoreTimelineRecord moved = fax;
+    moved.mediaLocation.clear();
+    moved.answeredElsewhere = true;
+    moved.declined = true;
+    QTest::newRow("fax, then its media gone") << fax << moved;
+}
+
+void TestCoreTimelineRow::rowKeepsItsRecord()
+{
+    QFETCH(CoreTimelineRecord, record);
+    QFETCH(CoreTimelineRecord, changed);
+
+    CoreTimelineRow row(record);
+    compareRecords(row.record(), record);
+    QCOMPARE(row.idView(), QStringView(record.id));
+    QCOMPARE(row.text(), record.text);
+
+    row.setCountedUnseen(true);
+    row.assign(changed);
+    compareRecords(row.record(), changed);
+    QVERIFY(row.isCountedUnseen());
+}
+
+QTEST_GUILESS_MAIN(TestCoreTimelineRow)
+#include "tst_coretimelinerow.moc"
