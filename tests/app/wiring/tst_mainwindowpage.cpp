@@ -852,6 +852,11 @@ void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
         QTRY_VERIFY2(stale().isEmpty(), qPrintable(search->searchText() + QLatin1String(": ") + stale()));
     }
     window()->clearSearchField();
+    // The calls added go again: the next tests see the history as given.
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(account && account->timelineData());
+    for (int call = 1; call <= calls; ++call)
+        QVERIFY(account->timelineData()->removeEntry(QStringLiteral("search-call-%1").arg(call)));
 }
 
 void tst_MainWindowPage::searchShowsMessagesBesideContacts()
