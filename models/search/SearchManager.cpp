@@ -305,6 +305,8 @@ SearchResultsProxy *SearchManager::historyOfType(QAbstractItemModel *history, in
     entries->setFilter(entryType);
     entries->setSourceModel(history);
     auto *found = new SearchResultsProxy(entries, CoreTimelineModel::AddressRole, parent);
+    // A long history is matched off the GUI thread, key by key.
+    found->setMatchedOnWorker(true);
     // The filter goes with the results over it.
     entries->setParent(found);
     return found;

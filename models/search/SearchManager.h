@@ -93,8 +93,8 @@ public:
     static constexpr int CollapsedRows = 10;
     static int collapsedRowCount(int pageKind);
     // The history page's groups: the history's entries of one type
-    // (TimelineEntry::EntryType) filtered by the text, and whether the
-    // history lists voice mails at all.
+    // (TimelineEntry::EntryType) filtered by the text on a worker, and
+    // whether the history lists voice mails at all.
     static SearchResultsProxy *historyOfType(QAbstractItemModel *history, int entryType, QObject *parent);
     static bool listsVoiceMails(const QAbstractItemModel *history);
     static QString callsTitle();

@@ -99,6 +99,8 @@ CoreSearchGroupEntry *SearchPage::addListGroup(SearchResultsProxy *list, int col
     }
     list->setParent(this);
     list->setSearchText(m_searchText);
+    // A list matched on a worker searches until its answer is shown.
+    CHECKED_CONNECT(list, &SearchResultsProxy::searchingChanged, this, &SearchPage::searchingChanged);
     CoreRowLimiter *limiter = collapsedRows > 0 ? new CoreRowLimiter(list, collapsedRows, this) : nullptr;
     CoreSearchGroupEntry *entry =
         m_groupsModel->addGroup(limiter ? static_cast<QAbstractItemModel *>(limiter) : list, false);
@@ -170,6 +172,10 @@ bool SearchPage::isSearching() const
 {
     for (const SearchGroup *group : m_groups) {
         if (group->isSearching())
+            return true;
+    }
+    for (const ListGroup &group : m_listGroups) {
+        if (group.list->isSearching())
             return true;
     }
     for (const QPointer<SearchPage> &page : m_listedPages) {

@@ -45,7 +45,8 @@ class SearchPage : public QObject
     Q_PROPERTY(QObject *selectionHandler READ selectionHandlerObject CONSTANT)
     // The page's name for its chip and the chip's hover text.
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY tooltipChanged)
-    // Whether any group of the page searches.
+    // Whether any group of the page, or a list it filters on a worker,
+    // searches.
     Q_PROPERTY(bool searching READ isSearching NOTIFY searchingChanged)
 
 public:

@@ -1,7 +1,5 @@
 #include "models/search/SearchResultsProxy.h"
 
-#include "commscore/search/CorePhoneDigits.h"
-
 #include <QTimer>
 
 #include <algorithm>
@@ -26,13 +24,19 @@ SearchResultsProxy::SearchResultsProxy(QAbstractItemModel *source, int addressRo
     setSourceModel(source);
 }
 
-SearchResultsProxy::~SearchResultsProxy() = default;
+SearchResultsProxy::~SearchResultsProxy()
+{
+    // The worker's search ends before the matcher goes.
+    if (m_inFlight)
+        m_inFlight->store(true);
+    delete m_matcher;
+}
 
 int SearchResultsProxy::rowCount(const QModelIndex &parent) const
 {
     // An empty text finds nothing, and asking the base class would map
     // every source row to learn it.
-    return m_searchText.isEmpty() ? 0 : QSortFilterProxyModel::rowCount(parent);
+    return m_shown.isEmpty() ? 0 : QSortFilterProxyModel::rowCount(parent);
 }
 
 void SearchResultsProxy::setSearchText(const QString &text)
@@ -40,28 +44,85 @@ void SearchResultsProxy::setSearchText(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed == m_searchText)
         return;
+    m_searchText = trimmed;
+    if (m_matcher) {
+        // A newer text cancels the search of the one before.
+        if (m_inFlight)
+            m_inFlight->store(true);
+        // Typed away and back while a search ran: its rows still show.
+        if (trimmed == m_shown.text()) {
+            setInFlight(nullptr);
+            return;
+        }
+        if (trimmed.isEmpty()) {
+            setInFlight(nullptr);
+            showFound(CoreSearchedText(), QVector<bool>());
+            return;
+        }
+        const CoreSearchedText searched(trimmed);
+        setInFlight(m_matcher->find(searched, [this, searched](const QVector<bool> &found) {
+            // The rows are in place before the search is said to be over.
+            showFound(searched, found);
+            setInFlight(nullptr);
+        }));
+        return;
+    }
     // The results of one key interleave with the rows it drops: filtering
     // again would announce every run of rows on its own, each costing
     // time in proportion to the list. Built again, the results cost one
     // pass over the rows and one announcement. That announcement is a
     // reset, not a layout change: the rows' number changes, and lists that
     // join this one with others only follow a number announced as such.
-    const QString digits = CorePhoneDigits::ofPhoneNumber(trimmed);
+    const CoreSearchedText searched(trimmed);
+    const QString digits = searched.digits();
     // A row found by the new text is found by the one before when the new
     // text holds it, and its number's digits (if it reads as one) hold the
     // digits of the one before.
-    const bool narrows = !m_searchText.isEmpty() && trimmed.contains(m_searchText, Qt::CaseInsensitive)
-                         && (digits.isEmpty() || (!m_searchDigits.isEmpty() && digits.contains(m_searchDigits)));
+    const QString before = m_shown.text();
+    const bool narrows = !before.isEmpty() && trimmed.contains(before, Qt::CaseInsensitive)
+                         && (digits.isEmpty() || (!m_shown.digits().isEmpty() && digits.contains(m_shown.digits())));
     beginResetModel();
     ++m_textNumber;
     if (!narrows)
         m_narrowedSince = m_textNumber;
-    m_searchText = trimmed;
-    m_searchDigits = digits;
-    const ushort first = trimmed.isEmpty() ? 0 : trimmed.at(0).unicode();
-    const bool ascii = first > 0 && first < 0x80;
-    m_searchFirst = ascii ? QChar(first).toLower() : QChar();
-    m_searchFirstOtherCase = ascii ? QChar(first).toUpper() : QChar();
+    m_shown = searched;
+    endResetModel();
+}
+
+void SearchResultsProxy::setMatchedOnWorker(bool onWorker)
+{
+    if (onWorker == (m_matcher != nullptr))
+        return;
+    if (m_inFlight)
+        m_inFlight->store(true);
+    setInFlight(nullptr);
+    delete m_matcher;
+    m_matcher = nullptr;
+    if (onWorker && sourceModel()) {
+        m_matcher = new CoreTextMatcher(sourceModel(), m_addressRole, this);
+        m_matcher->setNumbersRole(m_numbersRole);
+    }
+    beginResetModel();
+    m_found.clear();
+    endResetModel();
+}
+
+void SearchResultsProxy::setInFlight(const CoreTextMatcher::Cancel &search)
+{
+    const bool was = isSearching();
+    m_inFlight = search;
+    if (isSearching() != was)
+        emit searchingChanged();
+}
+
+void SearchResultsProxy::showFound(const CoreSearchedText &text, const QVector<bool> &found)
+{
+    beginResetModel();
+    m_shown = text;
+    const int count = sourceModel() ? sourceModel()->rowCount() : 0;
+    m_found.resize(count);
+    for (int row = 0; row < count; ++row)
+        m_found[row] = row < found.size() ? qint8(found.at(row)) : qint8(-1);
     endResetModel();
 }
 
@@ -71,6 +132,10 @@ void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
         disconnect(connection);
     m_sourceConnections.clear();
     forgetTurnedDown();
+    if (m_inFlight)
+        m_inFlight->store(true);
+    setInFlight(nullptr);
+    m_found.clear();
     // Connected ahead of the base class, which filters the changed rows
     // again in its own handlers.
     if (source) {
@@ -96,8 +161,47 @@ void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
                             m_rowTexts[row] = RowTexts();
                     }),
         };
+        followFound(source);
     }
     QSortFilterProxyModel::setSourceModel(source);
+    if (m_matcher) {
+        delete m_matcher;
+        m_matcher = source ? new CoreTextMatcher(source, m_addressRole, this) : nullptr;
+        if (m_matcher)
+            m_matcher->setNumbersRole(m_numbersRole);
+    }
+}
+
+void SearchResultsProxy::followFound(QAbstractItemModel *source)
+{
+    // The worker's answer is kept per source row: it moves with the rows,
+    // and a row that comes or changes is matched again when the base class
+    // filters it, right after.
+    const auto unknown = [this](int first, int last) {
+        for (int row = qMax(0, first); row <= qMin(last, m_found.size() - 1); ++row)
+            m_found[row] = -1;
+    };
+    const auto forget = [this] { m_found.fill(-1); };
+    m_sourceConnections += {
+        connect(source, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    if (m_matcher && !parent.isValid() && first <= m_found.size())
+                        m_found.insert(first, last - first + 1, qint8(-1));
+                }),
+        connect(source, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    if (m_matcher && !parent.isValid() && first < m_found.size())
+                        m_found.remove(first, qMin(last, m_found.size() - 1) - first + 1);
+                }),
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [unknown](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    if (!topLeft.parent().isValid())
+                        unknown(topLeft.row(), bottomRight.row());
+                }),
+        connect(source, &QAbstractItemModel::rowsMoved, this, forget),
+        connect(source, &QAbstractItemModel::layoutChanged, this, forget),
+        connect(source, &QAbstractItemModel::modelReset, this, forget),
+    };
 }
 
 void SearchResultsProxy::forgetTurnedDown()
@@ -111,6 +215,10 @@ void SearchResultsProxy::forgetTurnedDown()
 
 void SearchResultsProxy::prepareTexts()
 {
+    if (m_matcher) {
+        m_matcher->prepare();
+        return;
+    }
     if (m_nextPrepared >= 0 || areTextsPrepared())
         return;
     m_nextPrepared = 0;
@@ -119,6 +227,8 @@ void SearchResultsProxy::prepareTexts()
 
 bool SearchResultsProxy::areTextsPrepared() const
 {
+    if (m_matcher)
+        return m_matcher->isPrepared();
     const QAbstractItemModel *source = sourceModel();
     if (!source || m_nextPrepared >= 0 || m_rowTexts.size() < source->rowCount())
         return false;
@@ -169,6 +279,9 @@ void SearchResultsProxy::setNumbersRole(int role)
     m_numbersRole = role;
     // A row a number may now find was turned down without it.
     m_narrowedSince = ++m_textNumber;
+    m_found.fill(-1);
+    if (m_matcher)
+        m_matcher->setNumbersRole(role);
     endResetModel();
 }
 
@@ -184,16 +297,30 @@ void SearchResultsProxy::setExcludedIds(int idRole, const QStringList &ids)
 
 bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (m_searchText.isEmpty())
+    if (m_shown.isEmpty())
         return false;
     const bool topLevel = !sourceParent.isValid();
-    if (topLevel && sourceRow < m_turnedDownBy.size() && m_turnedDownBy.at(sourceRow) >= m_narrowedSince)
+    if (!m_matcher && topLevel && sourceRow < m_turnedDownBy.size()
+        && m_turnedDownBy.at(sourceRow) >= m_narrowedSince)
         return false;
     if (m_idRole != 0 && !m_excludedIds.isEmpty()
         && m_excludedIds.contains(sourceModel()->index(sourceRow, 0, sourceParent).data(m_idRole).toString()))
         return false;
+    if (m_matcher && topLevel) {
+        // The worker's answer, or the row matched here when it came or
+        // changed since.
+        if (sourceRow >= m_found.size()) {
+            const int known = m_found.size();
+            m_found.resize(qMax(sourceRow + 1, sourceModel()->rowCount()));
+            std::fill(m_found.begin() + known, m_found.end(), qint8(-1));
+        }
+        qint8 &found = m_found[sourceRow];
+        if (found < 0)
+            found = matchesText(sourceRow, sourceParent) ? 1 : 0;
+        return found == 1;
+    }
     const bool matches = matchesText(sourceRow, sourceParent);
-    if (topLevel && !matches) {
+    if (!m_matcher && topLevel && !matches) {
         const int known = m_turnedDownBy.size();
         if (known <= sourceRow)
             m_turnedDownBy.insert(known, qMax(0, sourceModel()->rowCount() - known), -1);
@@ -207,11 +334,13 @@ bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourcePar
 {
     // A top-level row's texts are kept once read, and the source is asked
     // for its index only to read one: the next key matches without it.
-    const bool topLevel = !sourceParent.isValid();
-    if (topLevel && m_rowTexts.size() <= sourceRow)
+    // Matched on a worker, the worker keeps the texts: the few rows
+    // matched here are read where they are.
+    const bool kept = !m_matcher && !sourceParent.isValid();
+    if (kept && m_rowTexts.size() <= sourceRow)
         m_rowTexts.resize(qMax(sourceRow + 1, sourceModel()->rowCount()));
-    RowTexts nested;
-    RowTexts &texts = topLevel ? m_rowTexts[sourceRow] : nested;
+    RowTexts other;
+    RowTexts &texts = kept ? m_rowTexts[sourceRow] : other;
     QModelIndex row;
     const auto source = [this, &row, sourceRow, &sourceParent]() -> const QModelIndex & {
         if (!row.isValid())
@@ -222,44 +351,18 @@ bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourcePar
         texts.display = source().data(Qt::DisplayRole).toString();
         texts.displayRead = true;
     }
-    if (holdsSearchText(texts.display))
-        return true;
-    if (m_addressRole == 0)
-        return false;
-    // The address is read only for a row its name does not find.
-    if (!texts.addressRead) {
-        texts.address = source().data(m_addressRole).toString();
-        texts.addressRead = true;
-    }
-    if (holdsSearchText(texts.address))
-        return true;
-    if (m_searchDigits.isEmpty())
-        return false;
-    if (CorePhoneDigits::of(texts.address).contains(m_searchDigits))
-        return true;
-    if (m_numbersRole == 0)
-        return false;
-    const QStringList numbers = source().data(m_numbersRole).toStringList();
-    return std::any_of(numbers.cbegin(), numbers.cend(), [this](const QString &number) {
-        return CorePhoneDigits::of(number).contains(m_searchDigits);
-    });
-}
-
-bool SearchResultsProxy::holdsSearchText(const QString &text) const
-{
-    if (m_searchFirst.isNull())
-        return text.contains(m_searchText, Qt::CaseInsensitive);
-    // Ignoring case folds each character of the text, which is slow: the
-    // text is first looked through for where a match may begin. A plain
-    // ASCII character begins one only as the first character in either
-    // case; any other character might fold to it, and the text is matched
-    // from there as usual.
-    const QChar *chars = text.constData();
-    const int starts = text.size() - m_searchText.size() + 1;
-    for (int at = 0; at < starts; ++at) {
-        const QChar c = chars[at];
-        if (c == m_searchFirst || c == m_searchFirstOtherCase || c.unicode() >= 0x80)
-            return text.indexOf(m_searchText, at, Qt::CaseInsensitive) >= 0;
-    }
-    return false;
+    // The address is read only for a row its name does not find, the
+    // numbers only for a number its address does not hold.
+    const auto address = [this, &texts, &source]() -> const QString & {
+        if (m_addressRole != 0 && !texts.addressRead) {
+            texts.address = source().data(m_addressRole).toString();
+            texts.addressRead = true;
+        }
+        return texts.address;
+    };
+    const auto numbers = [this, &source]() {
+        return m_addressRole != 0 && m_numbersRole != 0 ? source().data(m_numbersRole).toStringList()
+                                                        : QStringList();
+    };
+    return m_shown.finds(texts.display, address, numbers);
 }

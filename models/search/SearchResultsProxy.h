@@ -15,6 +15,16 @@
 // or rows come, go or move in the source). The texts a row is matched by are
 // read from the source once and kept, under the same terms, so that the
 // next key matches them without asking the source again.
+//
+// A long list (the history) is matched on a worker instead
+// (setMatchedOnWorker): a key starts the search of its text there and the
+// list goes on showing the rows of the text before until the answer comes,
+// which then shows the rows of the new text at once; a newer key cancels a
+// search under way. Rows that come, go or change meanwhile are matched on
+// the spot against the text whose rows are shown.
+
+#include "commscore/search/CoreSearchedText.h"
+#include "commscore/search/CoreTextMatcher.h"
 
 #include <QSet>
 #include <QSortFilterProxyModel>
@@ -40,6 +50,11 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
 
+    // Matches on a worker from the next text on (set before the first).
+    void setMatchedOnWorker(bool onWorker);
+    // Whether the rows of the last text are still being looked for.
+    bool isSearching() const { return m_inFlight != nullptr; }
+
     // The source's role of a row's phone numbers (a text list); 0: none.
     void setNumbersRole(int role);
     // Rows whose identifier (under the role) is one of these are not
@@ -56,14 +71,21 @@ public:
     // Whether every row's texts are read (tests).
     bool areTextsPrepared() const;
 
+signals:
+    void searchingChanged();
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    // Whether a source row shows the text (its exclusion aside).
+    // Whether a source row shows the text whose rows are shown (its
+    // exclusion aside).
     bool matchesText(int sourceRow, const QModelIndex &sourceParent) const;
-    // Whether text holds the searched text, letter case ignored.
-    bool holdsSearchText(const QString &text) const;
+    // Shows the rows of a text the worker found (found: per source row).
+    void showFound(const CoreSearchedText &text, const QVector<bool> &found);
+    void setInFlight(const CoreTextMatcher::Cancel &search);
+    // Keeps the worker's answers in step with the source's rows.
+    void followFound(QAbstractItemModel *source);
     // Every row turned down so far may match again.
     void forgetTurnedDown();
     void readPreparedTexts();
@@ -81,15 +103,11 @@ private:
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
+    // The text whose rows are shown: the searched text, unless the worker
+    // still looks for the rows of that.
+    CoreSearchedText m_shown;
     int m_idRole = 0;
     QSet<QString> m_excludedIds;
-    // The digits of the searched text when it reads as a phone number.
-    QString m_searchDigits;
-    // The searched text's first character and its other case, when it is
-    // a plain ASCII one (else null): a text of such characters can only
-    // hold the searched text where one of them stands.
-    QChar m_searchFirst;
-    QChar m_searchFirstOtherCase;
     // Each text gets the next number; m_narrowedSince is the number of the
     // first text of the run of texts each holding the one before. A source
     // row's entry is the number of the text that turned it down (-1: none
@@ -102,4 +120,10 @@ private:
     int m_nextPrepared = -1;
     QTimer *m_slices;
     QVector<QMetaObject::Connection> m_sourceConnections;
+    // Matching on a worker: the matcher, the search under way and, per
+    // source row, whether the shown text finds it (1), not (0) or is not
+    // matched yet (-1: a row that came or changed since the answer).
+    CoreTextMatcher *m_matcher = nullptr;
+    CoreTextMatcher::Cancel m_inFlight;
+    mutable QVector<qint8> m_found;
 };

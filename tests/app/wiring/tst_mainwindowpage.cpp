@@ -34,6 +34,7 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/context/ContextMenuHandler.h"
@@ -759,7 +760,8 @@ void tst_MainWindowPage::searchFieldFocusReadiesTheContacts()
 
 // The rows of "All" change in place as keys are typed: every row the view
 // shows is, after each key and after "More", the row of the results at
-// its place.
+// its place; also after a key typed while the history's rows of the one
+// before were still being found, and after a call that came meanwhile.
 void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
 {
     QVERIFY(signIn());
@@ -809,9 +811,24 @@ void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
         return wrong.join(QStringLiteral("; "));
     };
     // Keys one at a time ("<" takes one back, "+" shows the first group
-    // that has more rows in full).
-    for (const QString &key : {"a", "n", "<", "<", "e", "+", "l", "<", "<", "o", "k", "<"}) {
-        if (key == QLatin1String("+")) {
+    // that has more rows in full, "call" adds a call to the history). A key
+    // that ends in ">" runs its search at once and the next step follows
+    // before its answer.
+    int calls = 0;
+    for (QString key : {"a", "n", "<", "<", "e", "+", "l", "<", "<", "o", "k", "<", "<", "a", "n>", "d", "<>",
+                        "call", "+", "d>", "<>", "e>", "call", "<"}) {
+        const bool typedOn = key.size() > 1 && key.endsWith(QLatin1Char('>'));
+        if (typedOn)
+            key.chop(1);
+        if (key == QLatin1String("call")) {
+            CoreTimelineRecord record;
+            record.id = QStringLiteral("search-call-%1").arg(++calls);
+            record.kind = 0;
+            record.name = QStringLiteral("Andrea Nordin");
+            record.address = QStringLiteral("+1 555 0177");
+            record.time = QDateTime::currentDateTimeUtc();
+            QCOMPARE(CoreControl::addCallHistoryEntry(record), 1);
+        } else if (key == QLatin1String("+")) {
             for (int row = 0; row < search->model()->rowCount(); ++row) {
                 auto *entry = qobject_cast<CoreSearchGroupEntry *>(
                     search->model()->index(row, 0).data(CoreSearchGroupEntry::EntryRole).value<QObject *>());
@@ -825,12 +842,21 @@ void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
         } else {
             typeText(key);
         }
+        if (typedOn) {
+            search->runSearch();
+            continue;
+        }
         QTRY_VERIFY(!search->isSearching());
         if (search->searchText().isEmpty())
             continue;
         QTRY_VERIFY2(stale().isEmpty(), qPrintable(search->searchText() + QLatin1String(": ") + stale()));
     }
     window()->clearSearchField();
+    // The calls added go again: the next tests see the history as given.
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(account && account->timelineData());
+    for (int call = 1; call <= calls; ++call)
+        QVERIFY(account->timelineData()->removeEntry(QStringLiteral("search-call-%1").arg(call)));
 }
 
 void tst_MainWindowPage::searchShowsMessagesBesideContacts()

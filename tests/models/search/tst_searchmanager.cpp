@@ -77,6 +77,7 @@ private slots:
     void allListsThePeopleAndTheHistoryFound();
     void allFollowsEachKeyWithoutAStaleRow();
     void openingTheSearchReadiesTheContacts();
+    void preparedTextsAreMatchedWithoutTheSource_data();
     void preparedTextsAreMatchedWithoutTheSource();
     void letterCaseIgnoredAsEverywhere_data();
     void letterCaseIgnoredAsEverywhere();
@@ -927,7 +928,9 @@ void TestSearchManager::allListsThePeopleAndTheHistoryFound()
 
 // Each key changes the rows of "All" in place, never resetting the list,
 // and a view that follows its changes shows after each key what a list
-// built for that text alone shows: no row stays stale, also after "More".
+// built for that text alone shows: no row stays stale, also after "More",
+// after keys typed on while the history's rows of the one before were
+// still being found, and after calls that came, changed or went meanwhile.
 void TestSearchManager::allFollowsEachKeyWithoutAStaleRow()
 {
     CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
@@ -937,14 +940,16 @@ void TestSearchManager::allFollowsEachKeyWithoutAStaleRow()
     QStandardItemModel history;
     static const char *const names[] = {"Anna Lind", "Annika Berg", "Bo Nilsson", "Dana Novak", "Noor Haddad",
                                         "Ann Berg",  "Jo Lind",     "Nadia Sato", "Bram Eze",   "Ines Alves"};
-    for (int i = 0; i < 16; ++i) {
-        const bool voiceMail = i % 5 == 4;
-        auto *item = new QStandardItem(QStringLiteral("%1 %2").arg(QLatin1String(names[i % 10])).arg(i));
+    const auto entryOf = [](const QString &name, int number, bool voiceMail) {
+        auto *item = new QStandardItem(name);
         item->setData(voiceMail ? 6 : 4, SelectionHandlerBase::ItemTypeRole);
-        item->setData(QStringLiteral("+1 555 01%1").arg(i, 2, 10, QLatin1Char('0')), CoreTimelineModel::AddressRole);
+        item->setData(QStringLiteral("+1 555 01%1").arg(number, 2, 10, QLatin1Char('0')),
+                      CoreTimelineModel::AddressRole);
         item->setData(voiceMail ? TimelineEntry::VoiceMail : TimelineEntry::Call, CoreTimelineModel::KindRole);
-        history.appendRow(item);
-    }
+        return item;
+    };
+    for (int i = 0; i < 16; ++i)
+        history.appendRow(entryOf(QStringLiteral("%1 %2").arg(QLatin1String(names[i % 10])).arg(i), i, i % 5 == 4));
     history.setItemRoleNames({{Qt::DisplayRole, "display"},
                               {CoreTimelineModel::AddressRole, "address"},
                               {CoreTimelineModel::KindRole, "kind"}});
@@ -962,25 +967,47 @@ void TestSearchManager::allFollowsEachKeyWithoutAStaleRow()
     const ModelMirror view(list);
     QSignalSpy resets(list, &QAbstractItemModel::modelAboutToBeReset);
 
-    const QStringList keys{"a", "an", "ann", "anni", "ann", "an", "n", "no", "b", "bo", "5", "55", "a"};
-    for (const QString &key : keys) {
-        if (key == QLatin1String("n")) {
+    // Texts typed one at a time, "More" on the calls, and calls that come
+    // (+), change (~) or go (-). A step that ends in ">" is followed by
+    // the next at once, while the history's rows of its text are still
+    // being found.
+    const QStringList steps{"a", "an", "ann", "anni", "ann", "an", "More", "n", "no", "b", "bo", "5", "55", "a",
+                            "an>", "and", "jo>", "j>", "ja", "an", "More", "and>", "", "ja>", "j>", "jo>", "+",
+                            "an>", "~", "an>", "-", "ann>", "an>", "+>", "a"};
+    int calls = 0;
+    for (QString step : steps) {
+        const bool typedOn = step.endsWith(QLatin1Char('>'));
+        if (typedOn)
+            step.chop(1);
+        if (step == QLatin1String("More")) {
             // The calls shown in full before the next key collapses them.
-            SearchPage *calls = search->pageOfKind(SearchPagesModel::History);
-            CoreSearchGroupEntry *entry = calls->groupsModel()->groups().value(0);
+            SearchPage *page = search->pageOfKind(SearchPagesModel::History);
+            CoreSearchGroupEntry *entry = page->groupsModel()->groups().value(0);
             QVERIFY(entry && entry->isExpandable());
             entry->setExpanded(true);
             QTRY_COMPARE(view.rows(), ModelMirror::read(list));
+            continue;
         }
-        TestSearchManager::search(search.get(), key);
+        if (step == QLatin1String("+")) {
+            // An incoming call, first in the history.
+            history.insertRow(0, entryOf(QStringLiteral("Anders Jonsson %1").arg(++calls), 90 + calls, false));
+        } else if (step == QLatin1String("~")) {
+            history.item(2)->setText(QStringLiteral("Andrea Nordin"));
+        } else if (step == QLatin1String("-")) {
+            history.removeRow(1);
+        } else {
+            TestSearchManager::search(search.get(), step);
+        }
+        if (typedOn)
+            continue;
         const auto fresh = makeAll();
-        TestSearchManager::search(fresh.get(), key);
+        TestSearchManager::search(fresh.get(), search->searchText());
         SearchPage *freshAll = fresh->pageOfKind(SearchPagesModel::All);
         QTRY_VERIFY(!all->isSearching() && !freshAll->isSearching());
         QTRY_COMPARE(ModelMirror::withoutObjects(ModelMirror::read(list)),
                      ModelMirror::withoutObjects(ModelMirror::read(freshAll->model())));
         // A header's count follows once the change has gone through.
-        QTRY_VERIFY2(view.rows() == ModelMirror::read(list), qPrintable(key));
+        QTRY_VERIFY2(view.rows() == ModelMirror::read(list), qPrintable(step));
     }
     QVERIFY(list->rowCount() > 0);
     QCOMPARE(resets.count(), 0);
@@ -1017,9 +1044,18 @@ public:
 
 // Texts read ahead, over several turns: the first key matches them without
 // asking the source and finds what an unprepared list finds, also when rows
-// changed and came while they were read.
+// changed and came while they were read; so does a list matched on a
+// worker, once its answer has come.
+void TestSearchManager::preparedTextsAreMatchedWithoutTheSource_data()
+{
+    QTest::addColumn<bool>("onWorker");
+    QTest::newRow("on the GUI thread") << false;
+    QTest::newRow("on a worker") << true;
+}
+
 void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
 {
+    QFETCH(bool, onWorker);
     CountingModel source;
     for (int i = 0; i < 9000; ++i) {
         auto *item = new QStandardItem(QStringLiteral("Entry %1").arg(i));
@@ -1027,6 +1063,7 @@ void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
         source.appendRow(item);
     }
     SearchResultsProxy prepared(&source, CoreTimelineModel::AddressRole);
+    prepared.setMatchedOnWorker(onWorker);
     SearchResultsProxy plain(&source, CoreTimelineModel::AddressRole);
     prepared.prepareTexts();
     QVERIFY(!prepared.areTextsPrepared());
@@ -1046,6 +1083,8 @@ void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
     for (const QString &text : {QStringLiteral("north"), QStringLiteral("555 89")}) {
         const int reads = source.reads;
         prepared.setSearchText(text);
+        QCOMPARE(prepared.isSearching(), onWorker);
+        QTRY_VERIFY(!prepared.isSearching());
         const QStringList found = rows(prepared);
         // Only the rows found are read, to show them.
         QCOMPARE(source.reads - reads, found.size());

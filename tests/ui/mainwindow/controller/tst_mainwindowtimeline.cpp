@@ -432,6 +432,8 @@ void TestMainWindowTimeline::deletionAfterASearch()
     search->setActive(true);
     search->setSearchText(entry->name());
     search->runSearch();
+    // The history's rows are found on a worker.
+    QTRY_VERIFY(!search->isSearching());
     QVERIFY(search->isShowingResults());
     if (cleared) {
         search->clearSearches();
