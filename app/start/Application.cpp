@@ -415,13 +415,16 @@ void Application::createQmlEngine(const QString &firstPage)
     // The loader thread starts on the first page at once; what follows is
     // needed only when the page is made.
     preloadFirstPage(firstPage);
+    // The style's colours and icons need no font.
+    auto *style = new UiStyle(true, this, UiStyle::FontRegistration::Later);
     // Fonts are resolved from here on (the translator set's hidden widget
     // resolves the application font, the style reads the font database):
     // until here the font configuration is read beside the settings, the
-    // paths and the loader thread's imports, and it must not be read twice.
+    // paths, the style's colours and the loader thread's imports, and it
+    // must not be read twice.
     FontConfigWarmUp::wait();
     m_translatorSet = new TranslatorSet(this);
-    auto *style = new UiStyle(true, this);
+    style->registerFonts();
 
     // The provider's branding colours override the style's own.
     auto *colorSource = new CoreColorSource(this);

@@ -63,7 +63,7 @@ bool isAcceptableValue(const QString &value)
 
 } // namespace
 
-UiStyle::UiStyle(bool loadGroups, QObject *parent)
+UiStyle::UiStyle(bool loadGroups, QObject *parent, FontRegistration fonts)
     : QObject(parent)
     , m_fontFamily(QString::fromLatin1(defaultFontFamily))
     , m_random(quint32(QTime::currentTime().msec()))
@@ -81,7 +81,8 @@ UiStyle::UiStyle(bool loadGroups, QObject *parent)
 
     if (CommsCore::isColorSyncEnabled() && CommsCore::isColorCustomizationEnabled())
         importCsv(CommsCore::colorFileUrl(), 2);
-    registerFonts();
+    if (fonts == FontRegistration::Now)
+        registerFonts();
     publishIconSnapshot();
 }
 

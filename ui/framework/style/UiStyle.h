@@ -38,11 +38,17 @@ public:
     // Where the icon colour groups come from.
     static const char iconGroupsResource[];
 
+    // When the bundled Roboto fonts are registered: at once, or by the
+    // maker's call of registerFonts() (the application reads the font
+    // configuration meanwhile, which the colours and icons do not need).
+    enum class FontRegistration { Now, Later };
+
     // Loads the default palette and, when loadIconGroups is set, the icon
     // colour groups; then the shared colour file when the core keeps colours
-    // in sync, and registers the Roboto fonts. The application passes true
-    // and itself. The newest style becomes the instance.
-    UiStyle(bool loadIconGroups, QObject *parent);
+    // in sync, and registers the Roboto fonts unless told to wait. The
+    // application passes true and itself. The newest style becomes the
+    // instance.
+    UiStyle(bool loadIconGroups, QObject *parent, FontRegistration fonts = FontRegistration::Now);
     ~UiStyle() override;
 
     // The style, or null (logged at level 4) before the application made it.
@@ -55,6 +61,11 @@ public:
 
     bool darkMode() const { return m_darkMode; }
     void setDarkMode(bool on);
+
+    // Registers the bundled Roboto styles the system lacks, once per
+    // process; reads the font database, so the font configuration must be
+    // read or readable.
+    void registerFonts();
 
     // Every window tells the style its screen's ratio; the last caller wins.
     void setDevicePixelRatio(double ratio, bool notify);
@@ -120,7 +131,6 @@ private:
     void notifyColorsChanged();
     void publishIconSnapshot();
     void writeColorFile(const QString &path, const QMap<QString, QString> &entries) const;
-    void registerFonts();
     static QByteArray fontData(const QString &resourcePath);
 
     QMap<QString, StyleColorEntry> m_palette;

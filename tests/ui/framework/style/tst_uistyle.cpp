@@ -98,6 +98,7 @@ private slots:
     void unknownIconPath();
     void scaleFolderFollowsThePixelRatio();
     void fontsAreRegistered();
+    void fontsWaitUntilAsked();
 
 private:
     std::unique_ptr<UiStyle> m_style;
@@ -119,7 +120,9 @@ void TestUiStyle::init()
     CoreControl::reset();
     QFile::remove(m_colorFile);
     QFile::remove(m_logoFile);
-    m_style = std::make_unique<UiStyle>(true, nullptr);
+    // That case makes its own style: fonts are registered once per process.
+    if (QByteArray(QTest::currentTestFunction()) != "fontsWaitUntilAsked")
+        m_style = std::make_unique<UiStyle>(true, nullptr);
 }
 
 void TestUiStyle::cleanup()
@@ -815,6 +818,26 @@ void TestUiStyle::fontsAreRegistered()
     const QStringList styles = QFontDatabase().styles(QStringLiteral("Roboto"));
     for (const char *style : {"Regular", "Bold", "Light", "Italic", "Medium"})
         QVERIFY2(styles.contains(QLatin1String(style)), style);
+}
+
+void TestUiStyle::fontsWaitUntilAsked()
+{
+    const QStringList robotoStyles = {"Regular", "Bold", "Light", "Italic", "Medium"};
+    const auto hasAllStyles = [&robotoStyles] {
+        const QStringList styles = QFontDatabase().styles(QStringLiteral("Roboto"));
+        return std::all_of(robotoStyles.cbegin(), robotoStyles.cend(),
+                           [&styles](const QString &style) { return styles.contains(style); });
+    };
+    // Run alone without system fonts, nothing has registered the bundle yet.
+    const bool bundleNeeded = !hasAllStyles();
+
+    m_style = std::make_unique<UiStyle>(true, nullptr, UiStyle::FontRegistration::Later);
+    // The colours come at once.
+    QCOMPARE(m_style->colorNames(2).size(), 101);
+    if (bundleNeeded)
+        QVERIFY(!hasAllStyles());
+    m_style->registerFonts();
+    QVERIFY(hasAllStyles());
 }
 
 QTEST_MAIN(TestUiStyle)
