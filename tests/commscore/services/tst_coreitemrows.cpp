@@ -72,7 +72,9 @@ void tst_CoreItemRows::rowsAnswerAsATableById()
     for (int i = 0; i < steps.size(); ++i) {
         const Step &step = steps.at(i);
         ids.insert(step.id);
-        ids.insert(step.id + 1);
+        // The id past it is asked for too, where there is one.
+        if (step.id < INT_MAX)
+            ids.insert(step.id + 1);
         if (step.source < 0) {
             CoreItemRows::Row taken;
             QCOMPARE(rows.take(step.id, &taken), expected.contains(step.id));
