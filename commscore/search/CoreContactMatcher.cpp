@@ -246,14 +246,7 @@ void CoreContactMatcher::forgetRows()
 
 CoreContactMatcher::Rows &CoreContactMatcher::writableRows()
 {
-    // A search still under way keeps the copy it matches: the rows are
-    // written into a copy of their own then.
-    if (m_rows->searches > 0) {
-        auto copy = std::make_shared<Copy>();
-        copy->rows = m_rows->rows;
-        m_rows = std::move(copy);
-    }
-    return m_rows->rows;
+    return Copy::writable(m_rows);
 }
 
 void CoreContactMatcher::rowsInserted(int first, int last)

@@ -20,6 +20,8 @@
 // rows and answers nothing, so the search of the next key does not wait
 // for it.
 
+#include "commscore/search/CoreSearchedRows.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -83,13 +85,7 @@ private:
         QList<QPair<int, QString>> numbers;
     };
     using Rows = QVector<Row>;
-    // A copy of the list's texts. searches: how many searches hold it (GUI
-    // thread only); while none does, it is written in place.
-    struct Copy
-    {
-        Rows rows;
-        int searches = 0;
-    };
+    using Copy = CoreSearchedRows<Rows>;
     struct Search;
 
     void run(const std::shared_ptr<Search> &search);

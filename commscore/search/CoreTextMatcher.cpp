@@ -213,14 +213,7 @@ void CoreTextMatcher::forgetRows()
 
 CoreTextMatcher::Rows &CoreTextMatcher::writableRows()
 {
-    // A search still under way keeps the copy it matches: the rows are
-    // written into a copy of their own then.
-    if (m_copy->searches > 0) {
-        auto copy = std::make_shared<Copy>();
-        copy->rows = m_copy->rows;
-        m_copy = std::move(copy);
-    }
-    return m_copy->rows;
+    return Copy::writable(m_copy);
 }
 
 void CoreTextMatcher::rowsInserted(int first, int last)

@@ -20,6 +20,7 @@
 // cancelled one stops within a few rows and answers nothing, so the search
 // of the next key does not wait for it.
 
+#include "commscore/search/CoreSearchedRows.h"
 #include "commscore/search/CoreSearchedText.h"
 
 #include <QObject>
@@ -80,13 +81,7 @@ private:
     };
     // Rows move, never copy, when rows come or go before them.
     using Rows = std::vector<Row>;
-    // A copy of the list's texts. searches: how many searches hold it (GUI
-    // thread only); while none does, it is written in place.
-    struct Copy
-    {
-        Rows rows;
-        int searches = 0;
-    };
+    using Copy = CoreSearchedRows<Rows>;
     struct Search;
 
     void run(const std::shared_ptr<Search> &search);

@@ -990,7 +990,8 @@ void TestSearchManager::allFollowsEachKeyWithoutAStaleRow()
         }
         if (step == QLatin1String("+")) {
             // An incoming call, first in the history.
-            history.insertRow(0, entryOf(QStringLiteral("Anders Jonsson %1").arg(++calls), 90 + calls, false));
+            ++calls;
+            history.insertRow(0, entryOf(QStringLiteral("Anders Jonsson %1").arg(calls), 90 + calls, false));
         } else if (step == QLatin1String("~")) {
             history.item(2)->setText(QStringLiteral("Andrea Nordin"));
         } else if (step == QLatin1String("-")) {
