@@ -63,10 +63,44 @@ QString numberOf(QStringView address)
     return number.isEmpty() || number == QLatin1String("+") ? QString() : number;
 }
 
+// Whether the text already is in its normal form, told in one pass over
+// plain ASCII: a user@host address in lower case without scheme, parameters
+// or white space, or a telephone number without separators. Every contact
+// of a large directory is filed under its normalised address at sign-in, and
+// nearly all of them are in this form already. False sends the text through
+// the full rules, which give the same answer for it.
+bool isPlainNormalForm(const QString &text)
+{
+    const int size = text.size();
+    if (size == 0)
+        return false;
+    const QChar *chars = text.constData();
+    int at = -1;
+    bool number = true;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c >= 0x80 || c <= 0x20 || (c >= 'A' && c <= 'Z') || c == ':' || c == ';' || c == '?')
+            return false;
+        if (c == '@') {
+            if (at >= 0)
+                return false;
+            at = i;
+        }
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && c != '*' && c != '#' && !(c == '+' && i == 0))
+            number = false;
+    }
+    if (at >= 0)
+        return at > 0 && at < size - 1;
+    return number && !(size == 1 && chars[0] == QLatin1Char('+'));
+}
+
 } // namespace
 
 QString formatAddress(const QString &address, int format)
 {
+    if (format == AddressNormalised && isPlainNormalForm(address))
+        return address;
     const QString trimmed = address.trimmed();
     switch (format) {
     case AddressWithScheme:

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSet>
+#include <QThreadPool>
 
 #include <QUrl>
 
@@ -450,23 +451,28 @@ ProviderDirectory::People ProviderDirectory::keptPeopleOf(const Account &account
 
 void ProviderDirectory::releasePeople(const QString &userName) const
 {
-    const Account *account = findAccount(userName);
-    if (!account)
-        return;
-    PendingPeople &pending = *account->people;
-    {
+    // A large account's people and history are hundreds of thousands of
+    // small allocations: they are freed, and the heap's free pages handed
+    // back, on a worker, not in the signed-in window's first turns.
+    auto released = std::make_shared<People>();
+    if (const Account *account = findAccount(userName)) {
+        PendingPeople &pending = *account->people;
         const std::lock_guard<std::mutex> lock(pending.mutex);
-        if (!pending.read)
-            return;
-        People kept;
-        kept.contactGroups = pending.people.contactGroups;
-        kept.assistants = pending.people.assistants;
-        kept.presenceRequests = pending.people.presenceRequests;
-        kept.answers = pending.people.answers;
-        pending.people = kept;
-        pending.read = false;
-        pending.released = true;
+        if (pending.read) {
+            People kept;
+            kept.contactGroups = pending.people.contactGroups;
+            kept.assistants = pending.people.assistants;
+            kept.presenceRequests = pending.people.presenceRequests;
+            kept.answers = pending.people.answers;
+            *released = std::exchange(pending.people, std::move(kept));
+            pending.read = false;
+            pending.released = true;
+        }
     }
+    QThreadPool::globalInstance()->start([released]() mutable {
+        released.reset();
+        releaseFreedMemory();
+    });
 }
 
 void ProviderDirectory::readPeopleAhead() const

@@ -225,7 +225,9 @@ public:
     // account holds its own copy: a real provider's data is not in the
     // client's memory. How each contact takes a call, the presence requests,
     // the groups and the assistants stay; anything else asked for later (a
-    // sign-in after a sign-out) is read from the file again.
+    // sign-in after a sign-out) is read from the file again. What goes is
+    // freed on a worker thread, which then hands the heap's free pages back
+    // (releaseFreedMemory), whether the account had people to let go or not.
     void releasePeople(const QString &userName) const;
 
 private:

@@ -320,11 +320,11 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     kept->follow();
     LOG_CAT(2, "core") << "Account ready for" << LogPrivacy::kindAndLength("a user name", userName);
     emit accountReady(m_account);
-    // The account holds its own copy of its people and history now.
+    // The account holds its own copy of its people and history now; building
+    // a large account and its first window also made and dropped many small
+    // objects, whose pages the process need not keep: both go off this
+    // thread.
     provider.releasePeople(userName);
-    // Building a large account and its first window made and dropped many
-    // small objects: the process need not keep their pages.
-    ProviderDirectory::releaseFreedMemory();
 }
 
 bool CoreSession::joinMeeting(const QUrl &meetingUrl)

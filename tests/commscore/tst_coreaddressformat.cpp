@@ -39,6 +39,12 @@ void tst_CoreAddressFormat::normalised_data()
     QTest::newRow("other digits") << QString::fromUtf8("١٢٣") << "";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("scheme only") << "tel:" << "";
+    QTest::newRow("port kept") << "ann@lumeris.test:5060" << "ann@lumeris.test:5060";
+    QTest::newRow("letter beyond ASCII") << QString::fromUtf8("\u00c5sa@Lumeris.test") << QString::fromUtf8("\u00e5sa@lumeris.test");
+    QTest::newRow("tab inside") << "ann\t@lumeris.test" << "";
+    QTest::newRow("plus then star") << "+*72#" << "+*72#";
+    QTest::newRow("digits then plus") << "12+" << "";
+    QTest::newRow("at sign last") << "ann@" << "";
 }
 
 void tst_CoreAddressFormat::normalised()
@@ -57,6 +63,7 @@ void tst_CoreAddressFormat::normalFormKeepsItsText_data()
     QTest::newRow("user at host") << "ann.lee@lumeris.test";
     QTest::newRow("number") << "+15550102030";
     QTest::newRow("star and hash") << "*72#";
+    QTest::newRow("address with a port") << "ann@lumeris.test:5060";
 }
 
 // The contact indexes of a large directory hold one normalised address per
