@@ -94,8 +94,8 @@ void CoreProcessState::readProviderPeopleAhead()
 {
     if (!m_providerLoaded)
         return;
-    // The copy shares the accounts' people with the directory.
-    QThreadPool::globalInstance()->start([provider = m_provider] { provider.readPeopleAhead(); });
+    // Claimed here, read there: a sign-in from now on waits for this read.
+    QThreadPool::globalInstance()->start(m_provider.readerOfPeople());
 }
 
 bool CoreProcessState::loadProvider(const QString &path)

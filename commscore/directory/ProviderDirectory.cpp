@@ -22,6 +22,7 @@
 #include <climits>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -124,6 +125,8 @@ struct ProviderDirectory::PendingPeople
     // meanwhile waits for it rather than reading them again.
     bool beingRead = false;
     std::condition_variable readAhead;
+    // Called on the reading thread once the read ends (whenPeopleRead).
+    std::vector<std::function<void()>> whenRead;
     bool read = false;
     // Read, then let go of after sign-in: the next full question reads the
     // file again.
@@ -477,19 +480,51 @@ void ProviderDirectory::releasePeople(const QString &userName) const
 
 void ProviderDirectory::readPeopleAhead() const
 {
-    QVector<const Account *> waiting;
-    for (const Account &account : m_accounts) {
-        const std::lock_guard<std::mutex> lock(account.people->mutex);
-        if (account.people->inFile && !account.people->beingRead) {
-            account.people->beingRead = true;
-            waiting.append(&account);
+    readerOfPeople()();
+}
+
+bool ProviderDirectory::whenPeopleRead(const QString &userName, std::function<void()> ready) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return false;
+    PendingPeople &pending = *account->people;
+    const std::lock_guard<std::mutex> lock(pending.mutex);
+    if (!pending.beingRead)
+        return false;
+    pending.whenRead.push_back(std::move(ready));
+    return true;
+}
+
+std::function<void()> ProviderDirectory::readerOfPeople() const
+{
+    // The accounts are claimed here, on the caller's thread, so that a
+    // question asked before the reader runs waits for it instead of reading
+    // the people a second time. The reader holds its own copy of the
+    // directory, which shares the accounts' people.
+    QVector<int> waiting;
+    for (int i = 0; i < m_accounts.size(); ++i) {
+        PendingPeople &pending = *m_accounts.at(i).people;
+        const std::lock_guard<std::mutex> lock(pending.mutex);
+        if (pending.inFile && !pending.beingRead) {
+            pending.beingRead = true;
+            waiting.append(i);
         }
     }
     if (waiting.isEmpty())
-        return;
+        return [] {};
+    return [directory = *this, waiting] { directory.readClaimedPeople(waiting); };
+}
+
+void ProviderDirectory::readClaimedPeople(const QVector<int> &claimed) const
+{
+    QVector<const Account *> waiting;
+    for (const int index : claimed)
+        waiting.append(&m_accounts.at(index));
     // Each account's question waits from here until its people are read or
     // left to it.
     const auto finish = [](PendingPeople &pending, People *read) {
+        std::vector<std::function<void()>> whenRead;
         {
             const std::lock_guard<std::mutex> lock(pending.mutex);
             pending.beingRead = false;
@@ -498,8 +533,11 @@ void ProviderDirectory::readPeopleAhead() const
                 pending.read = true;
                 pending.people = std::move(*read);
             }
+            whenRead.swap(pending.whenRead);
         }
         pending.readAhead.notify_all();
+        for (const std::function<void()> &ready : whenRead)
+            ready();
     };
     auto file = std::make_shared<std::string>();
     QString error;

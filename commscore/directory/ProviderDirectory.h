@@ -55,6 +55,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QJsonObject;
@@ -85,6 +86,15 @@ public:
     // question meanwhile waits for it. Safe on any thread; a copy of the
     // directory shares what this reads.
     void readPeopleAhead() const;
+    // The same in two steps: claims the accounts whose people are still in
+    // the file now, and returns the work that reads them, to be run on any
+    // thread (once). A question asked in between waits for that work.
+    std::function<void()> readerOfPeople() const;
+    // While the account's people are being read ahead: keeps ready, to be
+    // called on the reading thread once the read ends (whether it read them
+    // or left them to the first question), and answers true. Otherwise
+    // answers false and never calls it: a question now needs no wait.
+    bool whenPeopleRead(const QString &userName, std::function<void()> ready) const;
 
     // Where the current data came from; empty before the first load.
     QString source() const { return m_source; }
@@ -232,6 +242,9 @@ public:
 
 private:
     bool read(const QString &path, QString *error, PeopleCheck check);
+    // The reading step of readerOfPeople, for the accounts it claimed (by
+    // their place in m_accounts).
+    void readClaimedPeople(const QVector<int> &claimed) const;
 
     // What an account's people and history hold once read. They are the
     // bulk of a large file, and a core receives them with the sign-in, so

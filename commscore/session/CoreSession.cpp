@@ -37,6 +37,7 @@
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -227,6 +228,26 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         m_loginHandler->fail(LoginHandler::tr("The user name or password is incorrect."));
         return;
     }
+    // A large account's people may still be read on the worker that began
+    // after the login window's first frame: the sign-in goes on when they
+    // are, and this thread keeps drawing and answering meanwhile. A sign-out
+    // (or another sign-in) before then drops this one.
+    const quint64 attempt = ++m_signInAttempt;
+    const QPointer<CoreSession> session(this);
+    const bool reading = provider.whenPeopleRead(userName, [session, userName, attempt] {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [session, userName, attempt] {
+                if (session && session->m_signInAttempt == attempt)
+                    session->onSignInSucceeded(userName);
+            },
+            Qt::QueuedConnection);
+    });
+    if (reading)
+        return;
     m_account = new CoreAccount(userName, provider.displayName(userName),
                                 provider.accountConfiguration(userName),
                                 provider.accountContext(userName), this);
@@ -365,6 +386,7 @@ bool CoreSession::endMeeting(int closeCode)
 
 void CoreSession::onSignOutStarted()
 {
+    ++m_signInAttempt;
     if (!m_account)
         return;
     CoreAccount *account = m_account;

@@ -186,4 +186,7 @@ private:
     bool m_passwordDialogOpen = false;
     bool m_detailedLogging = false;
     bool m_diagnosticOption = false;
+    // Counts sign-ins and sign-outs: a sign-in that waits for the account's
+    // people goes on only if nothing came in between.
+    quint64 m_signInAttempt = 0;
 };

@@ -1,6 +1,8 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/account/AccountContext.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/services/CoreUpdateService.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -60,6 +63,8 @@ private slots:
     void forcedFailureAppliesOnce();
     void signInWhileSignedInIsRefused();
     void signInAndOutStrictlyAlternate();
+    void signInGoesOnWhenThePeopleAreRead_data();
+    void signInGoesOnWhenThePeopleAreRead();
     void cancelDuringSignIn_data();
     void cancelDuringSignIn();
     void cancelWithoutAttemptIsRefused();
@@ -269,6 +274,49 @@ void TestLoginHandler::signInAndOutStrictlyAlternate()
     QCOMPARE(events, (QStringList{QStringLiteral("ready"), QStringLiteral("released"),
                                   QStringLiteral("ready"), QStringLiteral("released"),
                                   QStringLiteral("ready"), QStringLiteral("released")}));
+}
+
+void TestLoginHandler::signInGoesOnWhenThePeopleAreRead_data()
+{
+    QTest::addColumn<bool>("signOutFirst");
+    QTest::newRow("read, then signed in") << false;
+    QTest::newRow("signed out before the read ends") << true;
+}
+
+// A sign-in that comes while the account's people are read on a worker
+// neither reads them a second time nor holds this thread: it goes on when
+// the worker is through, unless the user signed out meanwhile.
+void TestLoginHandler::signInGoesOnWhenThePeopleAreRead()
+{
+    QFETCH(bool, signOutFirst);
+    LoginHandler *handler = m_session->loginHandler();
+    // As at start: the people stay in the file until read.
+    QVERIFY(CoreProcessState::instance()->loadProvider(QString(), ProviderDirectory::PeopleCheck::WhenRead));
+    std::function<void()> reader = CoreProcessState::instance()->provider().readerOfPeople();
+    QSignalSpy ready(m_session.get(), &CoreSession::accountReady);
+    QSignalSpy committed(handler, &LoginHandler::loginOptionCommitted);
+
+    QVERIFY(handler->signIn(DemoUser, m_password));
+    QVERIFY(committed.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(ready.count(), 0);
+    QVERIFY(!m_session->account());
+    if (signOutFirst) {
+        QVERIFY(handler->signOut());
+        QTRY_COMPARE(handler->state(), LoginHandler::SignedOut);
+    }
+
+    std::thread worker(reader);
+    worker.join();
+    if (signOutFirst) {
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 0);
+        QVERIFY(!m_session->account());
+        QVERIFY(signInDemo());
+    } else {
+        QVERIFY(ready.wait(5000));
+    }
+    QVERIFY(!m_session->account()->contextHandle()->contacts().isEmpty());
 }
 
 void TestLoginHandler::cancelDuringSignIn_data()
