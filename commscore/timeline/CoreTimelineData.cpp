@@ -238,8 +238,14 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
     const auto newerFirst = [](const Place &a, const Place &b) {
         return a.time != b.time ? a.time > b.time : a.index < b.index;
     };
-    if (!std::is_sorted(places.cbegin(), places.cend(), newerFirst))
-        std::sort(places.begin(), places.end(), newerFirst);
+    // Records mostly come newest first (the provider's history is put in
+    // that order where it is read), with a few after them that are not:
+    // only those are sorted, and merged in.
+    const auto sortedEnd = std::is_sorted_until(places.begin(), places.end(), newerFirst);
+    if (sortedEnd != places.end()) {
+        std::sort(sortedEnd, places.end(), newerFirst);
+        std::inplace_merge(places.begin(), sortedEnd, places.end(), newerFirst);
+    }
     std::vector<int> placeOf(size_t(size), 0);
     for (int place = 0; place < size; ++place)
         placeOf[size_t(places[size_t(place)].index)] = place;

@@ -10,6 +10,10 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 
 namespace {
 
@@ -93,7 +97,40 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
             timeline.m_entries.append(entry);
         }
     }
+    timeline.putNewestFirst(QDateTime::currentDateTimeUtc());
     return timeline;
+}
+
+void ProviderTimeline::putNewestFirst(const QDateTime &now)
+{
+    // A provider may list its history in any order, and the account's
+    // timeline wants it newest first. Put in that order here, where the
+    // history is read (on a worker for a large account), the records mostly
+    // arrive in order, and the timeline only checks them. Entries of one time
+    // keep the provider's order; an entry given as a time may still need to
+    // move past ones given as minutes before a later now, which the timeline
+    // sees and mends.
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    std::vector<std::pair<qint64, int>> times;
+    times.reserve(size_t(m_entries.size()));
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries.at(i);
+        const qint64 time = entry.minutesAgo >= 0 ? nowMs - entry.minutesAgo * 60000
+                            : entry.record.time.isValid() ? entry.record.time.toMSecsSinceEpoch()
+                                                          : 0;
+        times.emplace_back(time, i);
+    }
+    const auto newerFirst = [](const std::pair<qint64, int> &a, const std::pair<qint64, int> &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    };
+    if (std::is_sorted(times.cbegin(), times.cend(), newerFirst))
+        return;
+    std::sort(times.begin(), times.end(), newerFirst);
+    QVector<Entry> ordered;
+    ordered.reserve(m_entries.size());
+    for (const auto &time : times)
+        ordered.append(std::move(m_entries[time.second]));
+    m_entries = std::move(ordered);
 }
 
 bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, const QSet<QString> &contactIds,

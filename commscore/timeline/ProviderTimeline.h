@@ -62,6 +62,9 @@ private:
         qint64 minutesAgo = -1;
     };
 
+    // Orders the entries newest first as of now, entries of one time in the
+    // order read.
+    void putNewestFirst(const QDateTime &now);
     // False with *reason set when the entry is damaged.
     static bool readEntry(const QJsonObject &object, bool voiceMail, const QSet<QString> &contactIds,
                           Entry *entry, QString *reason);

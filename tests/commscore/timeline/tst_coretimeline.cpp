@@ -705,6 +705,8 @@ void TestCoreTimeline::entriesKeepTheirOrder_data()
     QTest::newRow("older and newer around the same time")
         << QStringList{"a:4", "b:2", "c:6", "d:4", "e:1", "f:4", "g:7", "h:2"}
         << QStringList{"e", "b", "h", "a", "d", "f", "c", "g"};
+    QTest::newRow("in order, then a few that are not")
+        << QStringList{"a:1", "b:2", "c:3", "d:0", "e:2", "f:9"} << QStringList{"d", "a", "b", "e", "c", "f"};
 }
 
 // One by one, all in one batch, or the first ones singly and the rest as a
