@@ -197,10 +197,11 @@ void AccountContext::dropKeys(const ContactKeys &keys)
 }
 
 Contact *AccountContext::addContact(const QString &id, const QString &address, const QString &displayName,
-                                    const QString &email, const QString &workPhone)
+                                    const QString &email, const QString &workPhone, int presenceState)
 {
     auto *contact = new Contact(id, address, displayName, email, workPhone, this);
     contact->setContactKey(m_nextContactKey++);
+    contact->setPresenceState(presenceState);
     // A new contact is not filed yet: its keys go in at once, after those
     // of every contact added before it.
     const quint64 order = m_nextContactOrder++;

@@ -50,9 +50,12 @@ public:
     Contact *findContactByField(int key, const QString &text) const;
     // Control API: adds a contact to the account's directory; owned by the
     // context. email and workPhone: the contact's ContactProperties::Email
-    // and ::WorkPhone from the start, when not empty.
+    // and ::WorkPhone from the start, when not empty; presenceState: its
+    // presence from the start (a PresenceState::State), so that no change
+    // is reported for a contact nobody has heard of yet.
     Contact *addContact(const QString &id, const QString &address, const QString &displayName,
-                        const QString &email = QString(), const QString &workPhone = QString());
+                        const QString &email = QString(), const QString &workPhone = QString(),
+                        int presenceState = 0);
     // Room in the directory's indexes for count more contacts, so that
     // filling a large directory files each once instead of growing the
     // tables step by step.

@@ -496,17 +496,22 @@ bool ProviderDirectory::whenPeopleRead(const QString &userName, std::function<vo
     return true;
 }
 
-std::function<void()> ProviderDirectory::readerOfPeople() const
+std::function<void()> ProviderDirectory::readerOfPeople(const QString &userName) const
 {
     // The accounts are claimed here, on the caller's thread, so that a
     // question asked before the reader runs waits for it instead of reading
     // the people a second time. The reader holds its own copy of the
     // directory, which shares the accounts' people.
+    const Account *only = userName.isEmpty() ? nullptr : findAccount(userName);
+    if (!userName.isEmpty() && !only)
+        return [] {};
     QVector<int> waiting;
     for (int i = 0; i < m_accounts.size(); ++i) {
+        if (only && &m_accounts.at(i) != only)
+            continue;
         PendingPeople &pending = *m_accounts.at(i).people;
         const std::lock_guard<std::mutex> lock(pending.mutex);
-        if (pending.inFile && !pending.beingRead) {
+        if ((pending.inFile || pending.released) && !pending.beingRead) {
             pending.beingRead = true;
             waiting.append(i);
         }
@@ -528,8 +533,9 @@ void ProviderDirectory::readClaimedPeople(const QVector<int> &claimed) const
         {
             const std::lock_guard<std::mutex> lock(pending.mutex);
             pending.beingRead = false;
-            if (read && pending.inFile) {
+            if (read && (pending.inFile || pending.released)) {
                 pending.inFile = false;
+                pending.released = false;
                 pending.read = true;
                 pending.people = std::move(*read);
             }

@@ -87,9 +87,10 @@ public:
     // directory shares what this reads.
     void readPeopleAhead() const;
     // The same in two steps: claims the accounts whose people are still in
-    // the file now, and returns the work that reads them, to be run on any
-    // thread (once). A question asked in between waits for that work.
-    std::function<void()> readerOfPeople() const;
+    // the file (or were let go of by releasePeople) now, and returns the
+    // work that reads them, to be run on any thread (once). A question asked
+    // in between waits for that work. userName: only that account's.
+    std::function<void()> readerOfPeople(const QString &userName = QString()) const;
     // While the account's people are being read ahead: keeps ready, to be
     // called on the reading thread once the read ends (whether it read them
     // or left them to the first question), and answers true. Otherwise

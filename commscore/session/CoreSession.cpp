@@ -40,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -228,10 +229,12 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         m_loginHandler->fail(LoginHandler::tr("The user name or password is incorrect."));
         return;
     }
-    // A large account's people may still be read on the worker that began
-    // after the login window's first frame: the sign-in goes on when they
-    // are, and this thread keeps drawing and answering meanwhile. A sign-out
-    // (or another sign-in) before then drops this one.
+    // A large account's people are read on a worker: the one that began
+    // after the login window's first frame, or, for a sign-in after a
+    // sign-out, one started here. The sign-in goes on when they are read,
+    // and this thread keeps drawing and answering meanwhile. A sign-out (or
+    // another sign-in) before then drops this one.
+    QThreadPool::globalInstance()->start(provider.readerOfPeople(userName));
     const quint64 attempt = ++m_signInAttempt;
     const QPointer<CoreSession> session(this);
     const bool reading = provider.whenPeopleRead(userName, [session, userName, attempt] {
@@ -279,8 +282,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
                 ++otherPhones;
         }
         Contact *contact = m_account->contextHandle()->addContact(person.id, person.address, person.displayName,
-                                                                  person.email, workPhone);
-        contact->setPresenceState(person.presence);
+                                                                  person.email, workPhone, person.presence);
         // The values below join the contact's in one allocation.
         const int others = otherPhones + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1);
         if (others > 0)

@@ -6,9 +6,11 @@
 #include "commscore/CoreItem.h"
 #include "commscore/model/CoreHashIndex.h"
 #include "commscore/model/CoreValueMap.h"
+#include "commscore/presence/PresenceState.h"
 #include "commscore/services/CoreService.h"
 
 #include <QMultiHash>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -32,6 +34,7 @@ private slots:
     void sharedAddressesAnswerTheLowestItem();
     void rowsAndObjectsShareTheLookUps();
     void contactIdFollowsTheField();
+    void contactComesWithItsPresence();
 };
 
 void tst_CoreLookups::valueMap_data()
@@ -507,6 +510,20 @@ void tst_CoreLookups::contactIdFollowsTheField()
     // Other fields are found among the objects.
     service.item(2).item()->setField(CoreItem::ContactIdField + 1, QStringLiteral("c-1"));
     QCOMPARE(service.itemByAttribute(CoreItem::ContactIdField + 1, QStringLiteral("c-1")).item()->id(), 2);
+}
+
+// A contact added with its presence has it from the start: nothing hears
+// of a change for a contact nobody has heard of yet; later changes report.
+void tst_CoreLookups::contactComesWithItsPresence()
+{
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    QSignalSpy changed(&context, &AccountContext::contactChanged);
+    Contact *contact = context.addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"),
+                                          QStringLiteral("Ann"), QString(), QString(), PresenceState::Away);
+    QCOMPARE(contact->presenceState(), int(PresenceState::Away));
+    QCOMPARE(changed.count(), 0);
+    contact->setPresenceState(PresenceState::Available);
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_CoreLookups)

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <thread>
+
 class TestProviderFileOutline : public QObject
 {
     Q_OBJECT
@@ -532,15 +535,20 @@ void TestProviderFileOutline::phoneNumbersOfTheFile()
 void TestProviderFileOutline::releasedPeopleAreReadAgain_data()
 {
     QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<bool>("onWorker");
     // An outlined file, and one the outline leaves to the parser (a byte
-    // order mark).
-    QTest::newRow("outlined") << QByteArray(R"({"stepDelayMs": 5, )");
-    QTest::newRow("parsed whole") << QByteArray("\xEF\xBB\xBF" R"({"stepDelayMs": 5, )");
+    // order mark); read again at the question, or by a reader on a worker.
+    for (const bool onWorker : {false, true}) {
+        const char *how = onWorker ? "read on a worker" : "read when asked";
+        QTest::addRow("outlined, %s", how) << QByteArray(R"({"stepDelayMs": 5, )") << onWorker;
+        QTest::addRow("parsed whole, %s", how) << QByteArray("\xEF\xBB\xBF" R"({"stepDelayMs": 5, )") << onWorker;
+    }
 }
 
 void TestProviderFileOutline::releasedPeopleAreReadAgain()
 {
     QFETCH(QByteArray, prefix);
+    QFETCH(bool, onWorker);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QByteArray accounts = R"("accounts": [
@@ -560,6 +568,18 @@ void TestProviderFileOutline::releasedPeopleAreReadAgain()
     QVERIFY2(provider.load(path, &error), qPrintable(error));
     QCOMPARE(provider.contacts(user).size(), 2);
     provider.releasePeople(user);
+    // A reader claims only the account named, and calls back once its read
+    // ends, whatever the read found.
+    int readsEnded = 0;
+    const auto readOnWorker = [&] {
+        const std::function<void()> reader = provider.readerOfPeople(user);
+        QVERIFY(provider.whenPeopleRead(user, [&readsEnded] { ++readsEnded; }));
+        QVERIFY(!provider.whenPeopleRead(QStringLiteral("x@lumeris.test"), [] {}));
+        std::thread(reader).join();
+        QVERIFY(!provider.whenPeopleRead(user, [] {}));
+    };
+    if (onWorker)
+        readOnWorker();
 
     // A sign-in after a sign-out gets the same people from the file.
     QCOMPARE(provider.contacts(user).size(), 2);
@@ -569,6 +589,10 @@ void TestProviderFileOutline::releasedPeopleAreReadAgain()
     // What stays needs no file: another account now stands in its place.
     QVERIFY(QFile::remove(path));
     QVERIFY(!writeFile(folder, prefix + QByteArray(accounts).replace("a@lumeris", "b@lumeris")).isEmpty());
+    if (onWorker) {
+        readOnWorker();
+        QCOMPARE(readsEnded, 2);
+    }
     QCOMPARE(provider.answersOf(user, QStringLiteral("c-2")), ProviderDirectory::Person::Busy);
     QCOMPARE(provider.answersOf(user, QStringLiteral("c-1")), ProviderDirectory::Person::Answer);
     QCOMPARE(provider.presenceRequests(user).size(), 1);
