@@ -18,6 +18,7 @@
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
+#include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/WindowPlacement.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QUrlQuery>
 
@@ -116,8 +118,12 @@ bool LoginWindowController::loadLoginPage()
 {
     LOG(1) << "Loading the login page";
     // The engine's loader thread still reads the page's imports (the page
-    // was asked for at start); the faces are readied meanwhile, and the
-    // loader's requests to this thread pass between them.
+    // was asked for at start); the logo is read and the faces are readied
+    // meanwhile, and the loader's requests to this thread pass between them.
+    if (QQmlEngine *pageEngine = engine()) {
+        if (auto *logo = dynamic_cast<LogoImageProvider *>(pageEngine->imageProvider(LogoImageProvider::providerId())))
+            logo->readAhead();
+    }
     if (const UiStyle *style = UiStyle::instance())
         FontFacePreparer::prepare(style->fontFamily(), pageFontFaces(), &passRequestsOfQmlLoaders);
     const bool loaded = loadPage(pageUrl(), true);

@@ -26,9 +26,18 @@ public:
     // "file:///…"). Safe from the image reader's thread.
     QString logoSource() const;
 
+    // Reads the logo now, for the first request to take: the first page
+    // that shows it is made while the window's first frame waits, and the
+    // window can read it ahead while it waits for the page's imports. A
+    // logo named since, or a failed read, leaves the request to read it.
+    void readAhead();
+
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
+    // The image read ahead from path, once; null when there is none.
+    QImage takeReadAhead(const QString &path);
+
     struct Source;
     // Shared with the connection to the style, which may outlive the
     // provider (the engine deletes it).

@@ -87,6 +87,7 @@ private slots:
     void legacySwitchReplacesOldValues();
     void logoSourceFollowsTheSyncedLogo();
     void logoProviderServesTheStylesLogo();
+    void logoReadAheadServesOneRequestOfThatLogo();
     void reloadDefaultsRestoresAndRefreshes();
     void colorsChangedNeedsTheEngine();
     void fontFamilySignalsOnlyOnChange();
@@ -679,6 +680,40 @@ void TestUiStyle::logoProviderServesTheStylesLogo()
     damaged.write("not a picture");
     damaged.close();
     QVERIFY(provider.requestImage(QStringLiteral("any"), nullptr, QSize()).isNull());
+}
+
+// The login window reads the logo while it waits for its page's imports; the
+// page's first request takes that image, and only while the style still
+// names the logo it came from.
+void TestUiStyle::logoReadAheadServesOneRequestOfThatLogo()
+{
+    LogoImageProvider provider(m_style.get());
+    const QImage builtIn = provider.requestImage(QStringLiteral("any"), nullptr, QSize(16, 16));
+    QVERIFY(!builtIn.isNull());
+    provider.readAhead();
+    QCOMPARE(provider.requestImage(QStringLiteral("any"), nullptr, QSize(16, 16)), builtIn);
+
+    // The synced logo replaces the one read ahead.
+    provider.readAhead();
+    QImage logo(8, 8, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    QDir().mkpath(QFileInfo(m_logoFile).absolutePath());
+    QVERIFY(logo.save(m_logoFile));
+    CoreControl::setColorSyncEnabled(true);
+    emit m_style->logoSourceChanged();
+    provider.readAhead();
+    QImage synced = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
+    QCOMPARE(synced.size(), QSize(8, 8));
+    QCOMPARE(synced.pixelColor(0, 0), QColor(Qt::red));
+
+    // Taken once: a later request reads the file as it is then.
+    provider.readAhead();
+    logo.fill(Qt::blue);
+    QVERIFY(logo.save(m_logoFile));
+    synced = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
+    QCOMPARE(synced.pixelColor(0, 0), QColor(Qt::red));
+    synced = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
+    QCOMPARE(synced.pixelColor(0, 0), QColor(Qt::blue));
 }
 
 void TestUiStyle::reloadDefaultsRestoresAndRefreshes()
