@@ -102,10 +102,32 @@ private slots:
     void fontsWaitUntilAsked();
 
 private:
+    // Writes an 8x8 logo of one colour where the synced logo is kept.
+    bool writeLogo(const QColor &color) const;
+    // Writes it and lets the style name it.
+    bool syncLogo(const QColor &color);
+
     std::unique_ptr<UiStyle> m_style;
     QString m_colorFile;
     QString m_logoFile;
 };
+
+bool TestUiStyle::writeLogo(const QColor &color) const
+{
+    QImage logo(8, 8, QImage::Format_ARGB32);
+    logo.fill(color);
+    QDir().mkpath(QFileInfo(m_logoFile).absolutePath());
+    return logo.save(m_logoFile);
+}
+
+bool TestUiStyle::syncLogo(const QColor &color)
+{
+    if (!writeLogo(color))
+        return false;
+    CoreControl::setColorSyncEnabled(true);
+    emit m_style->logoSourceChanged();
+    return true;
+}
 
 void TestUiStyle::initTestCase()
 {
@@ -639,10 +661,7 @@ void TestUiStyle::logoSourceFollowsTheSyncedLogo()
     QCOMPARE(m_style->logoSource(), builtIn);
     QVERIFY(!QImage(QStringLiteral(":/windows/LoginWindow/meet_login_logo.png")).isNull());
 
-    QImage logo(8, 8, QImage::Format_ARGB32);
-    logo.fill(Qt::red);
-    QDir().mkpath(QFileInfo(m_logoFile).absolutePath());
-    QVERIFY(logo.save(m_logoFile));
+    QVERIFY(writeLogo(Qt::red));
     QCOMPARE(m_style->logoSource(), builtIn);
 
     CoreControl::setColorSyncEnabled(true);
@@ -663,12 +682,7 @@ void TestUiStyle::logoProviderServesTheStylesLogo()
 
     // The synced logo once the style names it. The address's id never names
     // the file that is read.
-    QImage logo(8, 8, QImage::Format_ARGB32);
-    logo.fill(Qt::red);
-    QDir().mkpath(QFileInfo(m_logoFile).absolutePath());
-    QVERIFY(logo.save(m_logoFile));
-    CoreControl::setColorSyncEnabled(true);
-    emit m_style->logoSourceChanged();
+    QVERIFY(syncLogo(Qt::red));
     const QImage synced = provider.requestImage(QUrl::fromLocalFile(QStringLiteral("/etc/hostname")).toString(),
                                                 nullptr, QSize());
     QCOMPARE(synced.size(), QSize(8, 8));
@@ -695,12 +709,7 @@ void TestUiStyle::logoReadAheadServesOneRequestOfThatLogo()
 
     // The synced logo replaces the one read ahead.
     provider.readAhead();
-    QImage logo(8, 8, QImage::Format_ARGB32);
-    logo.fill(Qt::red);
-    QDir().mkpath(QFileInfo(m_logoFile).absolutePath());
-    QVERIFY(logo.save(m_logoFile));
-    CoreControl::setColorSyncEnabled(true);
-    emit m_style->logoSourceChanged();
+    QVERIFY(syncLogo(Qt::red));
     provider.readAhead();
     QImage synced = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
     QCOMPARE(synced.size(), QSize(8, 8));
@@ -708,8 +717,7 @@ void TestUiStyle::logoReadAheadServesOneRequestOfThatLogo()
 
     // Taken once: a later request reads the file as it is then.
     provider.readAhead();
-    logo.fill(Qt::blue);
-    QVERIFY(logo.save(m_logoFile));
+    QVERIFY(writeLogo(Qt::blue));
     synced = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
     QCOMPARE(synced.pixelColor(0, 0), QColor(Qt::red));
     synced = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
