@@ -95,7 +95,8 @@ void CoreProcessState::readProviderPeopleAhead()
     if (!m_providerLoaded)
         return;
     // Claimed here, read there: a sign-in from now on waits for this read.
-    QThreadPool::globalInstance()->start(m_provider.readerOfPeople());
+    if (std::function<void()> reader = m_provider.readerOfPeople())
+        QThreadPool::globalInstance()->start(std::move(reader));
 }
 
 bool CoreProcessState::loadProvider(const QString &path)

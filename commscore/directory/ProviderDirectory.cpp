@@ -480,7 +480,8 @@ void ProviderDirectory::releasePeople(const QString &userName) const
 
 void ProviderDirectory::readPeopleAhead() const
 {
-    readerOfPeople()();
+    if (const std::function<void()> reader = readerOfPeople())
+        reader();
 }
 
 bool ProviderDirectory::whenPeopleRead(const QString &userName, std::function<void()> ready) const
@@ -496,28 +497,39 @@ bool ProviderDirectory::whenPeopleRead(const QString &userName, std::function<vo
     return true;
 }
 
-std::function<void()> ProviderDirectory::readerOfPeople(const QString &userName) const
+std::function<void()> ProviderDirectory::readerOfPeople() const
+{
+    return claimPeople(nullptr, [](const PendingPeople &pending) { return pending.inFile; });
+}
+
+std::function<void()> ProviderDirectory::readerOfPeopleAgain(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return [] {};
+    return claimPeople(account, [](const PendingPeople &pending) { return pending.released; });
+}
+
+std::function<void()> ProviderDirectory::claimPeople(const Account *only,
+                                                     bool (*wanted)(const PendingPeople &pending)) const
 {
     // The accounts are claimed here, on the caller's thread, so that a
     // question asked before the reader runs waits for it instead of reading
     // the people a second time. The reader holds its own copy of the
     // directory, which shares the accounts' people.
-    const Account *only = userName.isEmpty() ? nullptr : findAccount(userName);
-    if (!userName.isEmpty() && !only)
-        return [] {};
     QVector<int> waiting;
     for (int i = 0; i < m_accounts.size(); ++i) {
         if (only && &m_accounts.at(i) != only)
             continue;
         PendingPeople &pending = *m_accounts.at(i).people;
         const std::lock_guard<std::mutex> lock(pending.mutex);
-        if ((pending.inFile || pending.released) && !pending.beingRead) {
+        if (wanted(pending) && !pending.beingRead) {
             pending.beingRead = true;
             waiting.append(i);
         }
     }
     if (waiting.isEmpty())
-        return [] {};
+        return {};
     return [directory = *this, waiting] { directory.readClaimedPeople(waiting); };
 }
 

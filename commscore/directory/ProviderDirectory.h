@@ -87,10 +87,13 @@ public:
     // directory shares what this reads.
     void readPeopleAhead() const;
     // The same in two steps: claims the accounts whose people are still in
-    // the file (or were let go of by releasePeople) now, and returns the
-    // work that reads them, to be run on any thread (once). A question asked
-    // in between waits for that work. userName: only that account's.
-    std::function<void()> readerOfPeople(const QString &userName = QString()) const;
+    // the file now, and returns the work that reads them, to be run on any
+    // thread (once); an empty function when there is none to read. A
+    // question asked in between waits for that work.
+    std::function<void()> readerOfPeople() const;
+    // The same for the account's people let go of by releasePeople (a
+    // sign-in after a sign-out): read from the file again by the work.
+    std::function<void()> readerOfPeopleAgain(const QString &userName) const;
     // While the account's people are being read ahead: keeps ready, to be
     // called on the reading thread once the read ends (whether it read them
     // or left them to the first question), and answers true. Otherwise
@@ -243,8 +246,8 @@ public:
 
 private:
     bool read(const QString &path, QString *error, PeopleCheck check);
-    // The reading step of readerOfPeople, for the accounts it claimed (by
-    // their place in m_accounts).
+    // The reading step of the readers, for the accounts claimed (by their
+    // place in m_accounts).
     void readClaimedPeople(const QVector<int> &claimed) const;
 
     // What an account's people and history hold once read. They are the
@@ -286,6 +289,9 @@ private:
     // The account's people, read from their text on the first call (and
     // from the file again after releasePeople).
     static People peopleOf(const Account &account);
+    // Claims the accounts (only that one, when given) whose people are
+    // wanted and not being read, for the work returned.
+    std::function<void()> claimPeople(const Account *only, bool (*wanted)(const PendingPeople &pending)) const;
     // What releasePeople keeps, without reading the people again.
     static People keptPeopleOf(const Account &account);
     static People readPeopleOf(const QJsonObject &entry);

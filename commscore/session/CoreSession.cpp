@@ -234,7 +234,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     // sign-out, one started here. The sign-in goes on when they are read,
     // and this thread keeps drawing and answering meanwhile. A sign-out (or
     // another sign-in) before then drops this one.
-    QThreadPool::globalInstance()->start(provider.readerOfPeople(userName));
+    if (std::function<void()> reader = provider.readerOfPeopleAgain(userName))
+        QThreadPool::globalInstance()->start(std::move(reader));
     const quint64 attempt = ++m_signInAttempt;
     const QPointer<CoreSession> session(this);
     const bool reading = provider.whenPeopleRead(userName, [session, userName, attempt] {

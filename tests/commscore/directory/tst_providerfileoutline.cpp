@@ -572,7 +572,8 @@ void TestProviderFileOutline::releasedPeopleAreReadAgain()
     // ends, whatever the read found.
     int readsEnded = 0;
     const auto readOnWorker = [&] {
-        const std::function<void()> reader = provider.readerOfPeople(user);
+        const std::function<void()> reader = provider.readerOfPeopleAgain(user);
+        QVERIFY(reader);
         QVERIFY(provider.whenPeopleRead(user, [&readsEnded] { ++readsEnded; }));
         QVERIFY(!provider.whenPeopleRead(QStringLiteral("x@lumeris.test"), [] {}));
         std::thread(reader).join();
