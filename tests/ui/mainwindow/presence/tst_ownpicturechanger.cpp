@@ -100,6 +100,14 @@ private:
 
 void tst_OwnPictureChanger::initTestCase()
 {
+    // Every run starts without the picture a run before stored: the cases
+    // count on the picture they set themselves.
+    const QString home = qEnvironmentVariable("LUMERIS_TEST_HOME");
+    if (!home.isEmpty()) {
+        QDir data(home + QStringLiteral("/data"));
+        QVERIFY(data.removeRecursively());
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+    }
     QVERIFY(m_core.start());
     QVERIFY(m_files.isValid());
 }
