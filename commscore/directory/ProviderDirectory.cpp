@@ -26,6 +26,7 @@
 #include <future>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -506,7 +507,7 @@ std::function<void()> ProviderDirectory::readerOfPeopleAgain(const QString &user
 {
     const Account *account = findAccount(userName);
     if (!account)
-        return [] {};
+        return {};
     return claimPeople(account, [](const PendingPeople &pending) { return pending.released; });
 }
 
