@@ -65,6 +65,24 @@ bool CoreContactsModel::rowObject(int row, int role, QObject **object, int *item
     return true;
 }
 
+bool CoreContactsModel::rowText(int row, int role, QString *text) const
+{
+    if (row < 0 || row >= m_shown.size() || (role != Qt::DisplayRole && role != DisplayNameRole))
+        return false;
+    const Contact *contact = contactOf(m_shown.at(row));
+    *text = contact ? contact->displayName() : QString();
+    return true;
+}
+
+bool CoreContactsModel::rowNumber(int row, int role, int *number) const
+{
+    if (row < 0 || row >= m_shown.size() || role != PresenceStateRole)
+        return false;
+    const Contact *contact = contactOf(m_shown.at(row));
+    *number = contact ? contact->presenceState() : 0;
+    return true;
+}
+
 QHash<int, QByteArray> CoreContactsModel::roleNames() const
 {
     return {{Qt::DisplayRole, "display"},

@@ -11,6 +11,7 @@
 #include "commscore/model/CoreHashIndex.h"
 #include "commscore/model/CoreListRoles.h"
 #include "commscore/model/CoreRowObjects.h"
+#include "commscore/model/CoreRowValues.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -20,7 +21,7 @@
 class AccountContext;
 class Contact;
 
-class CoreContactsModel : public QAbstractListModel, public CoreRowObjects
+class CoreContactsModel : public QAbstractListModel, public CoreRowObjects, public CoreRowValues
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
@@ -54,6 +55,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     // The contact of a shown row under the model item and contact roles.
     bool rowObject(int row, int role, QObject **object, int *itemType) const override;
+    // A shown row's display name and presence state, as data() gives them.
+    bool rowText(int row, int role, QString *text) const override;
+    bool rowNumber(int row, int role, int *number) const override;
 
     int filterFlags() const { return m_filterFlags; }
     void setFilterFlags(int flags);

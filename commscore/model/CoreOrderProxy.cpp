@@ -54,6 +54,7 @@ void CoreOrderProxy::setSourceModel(QAbstractItemModel *source)
         disconnect(connection);
     m_sourceConnections.clear();
     QAbstractProxyModel::setSourceModel(source);
+    m_direct = dynamic_cast<const CoreRowValues *>(source);
     if (source) {
         m_sourceConnections = {
             connect(source, &QAbstractItemModel::rowsInserted, this, &CoreOrderProxy::onRowsInserted),
@@ -82,6 +83,8 @@ void CoreOrderProxy::setSourceModel(QAbstractItemModel *source)
 
 void CoreOrderProxy::onSourceDestroyed()
 {
+    // Past its own destructor already: nothing may be read of it.
+    m_direct = nullptr;
     beginResetModel();
     m_collation->drop();
     m_sourceConnections.clear();
@@ -124,6 +127,9 @@ void CoreOrderProxy::onReset()
 
 QString CoreOrderProxy::textOf(int sourceRow) const
 {
+    QString text;
+    if (m_direct && m_sortColumn == 0 && m_direct->rowText(sourceRow, Qt::DisplayRole, &text))
+        return text;
     return sourceModel()->index(sourceRow, m_sortColumn).data(Qt::DisplayRole).toString();
 }
 
@@ -230,6 +236,9 @@ int CoreOrderProxy::bandOf(int sourceRow) const
 {
     if (m_availabilityRole == 0)
         return 0;
+    int state = 0;
+    if (m_direct && m_direct->rowNumber(sourceRow, m_availabilityRole, &state))
+        return availabilityBand(state);
     return availabilityBand(sourceModel()->index(sourceRow, 0).data(m_availabilityRole).toInt());
 }
 
@@ -265,6 +274,9 @@ void CoreOrderProxy::setAvailabilityRole(int role)
     if (role == m_availabilityRole)
         return;
     m_availabilityRole = role;
+    // Before the first sort no order uses the bands: that sort reads them.
+    if (m_sortColumn < 0)
+        return;
     readBands();
     // Rows that wait for their order are banded when it arrives.
     if (!sourceModel() || m_sortColumn < 0 || m_withheld || m_order.empty())
@@ -365,6 +377,8 @@ void CoreOrderProxy::sort(int column, Qt::SortOrder order)
         withholdUntilOrdered();
         return;
     }
+    if (firstSort)
+        readBands();
     const std::vector<int> before = m_order;
     sortAll();
     std::vector<int> sorted = std::move(m_order);

@@ -23,6 +23,7 @@
 // split into the bands in one pass.
 
 #include "commscore/model/CoreCollation.h"
+#include "commscore/model/CoreRowValues.h"
 
 #include <QAbstractProxyModel>
 #include <QCollator>
@@ -150,4 +151,6 @@ private:
     // The source's rows wait for their first order and none is shown.
     bool m_withheld = false;
     QVector<QMetaObject::Connection> m_sourceConnections;
+    // The source, when it hands out its rows' values directly.
+    const CoreRowValues *m_direct = nullptr;
 };

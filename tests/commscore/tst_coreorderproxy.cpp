@@ -6,6 +6,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/model/CoreCollation.h"
 #include "commscore/model/CoreOrderProxy.h"
+#include "commscore/model/CoreRowValues.h"
 #include "commscore/model/CoreSortProxy.h"
 #include "commscore/presence/PresenceState.h"
 
@@ -21,8 +22,9 @@
 
 namespace {
 
-// A list of names whose rows arrive, leave and are renamed in batches.
-class NamesModel : public QAbstractListModel
+// A list of names whose rows arrive, leave and are renamed in batches. It
+// can hand out its names and states directly, as the contact list does.
+class NamesModel : public QAbstractListModel, public CoreRowValues
 {
 public:
     explicit NamesModel(QStringList names)
@@ -39,6 +41,24 @@ public:
             return m_states.value(index.row(), 0);
         return role == Qt::DisplayRole && index.isValid() ? QVariant(m_names.at(index.row())) : QVariant();
     }
+    bool rowText(int row, int role, QString *text) const override
+    {
+        if (!answersDirectly || role != Qt::DisplayRole)
+            return false;
+        ++directReads;
+        *text = m_names.at(row);
+        return true;
+    }
+    bool rowNumber(int row, int role, int *number) const override
+    {
+        if (!answersDirectly || role != PresenceRole)
+            return false;
+        ++directReads;
+        *number = m_states.value(row, 0);
+        return true;
+    }
+    bool answersDirectly = false;
+    mutable int directReads = 0;
     // The presence state of each row under PresenceRole (0 where none).
     static constexpr int PresenceRole = Qt::UserRole + 7;
     void setStates(const QVector<int> &states) { m_states = states; }
@@ -564,8 +584,11 @@ void tst_CoreOrderProxy::sortsForAnotherLanguageInTheBackground()
 void tst_CoreOrderProxy::ordersByAvailability_data()
 {
     QTest::addColumn<int>("rows");
-    QTest::newRow("a small list") << 40;
-    QTest::newRow("a large list, ordered off the GUI thread") << CoreOrderProxy::backgroundSortRows + 500;
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("a small list") << 40 << false;
+    QTest::newRow("a large list, ordered off the GUI thread") << CoreOrderProxy::backgroundSortRows + 500 << false;
+    QTest::newRow("a small list read directly") << 40 << true;
+    QTest::newRow("a large list read directly") << CoreOrderProxy::backgroundSortRows + 500 << true;
 }
 
 // By availability: the available, the busy, the away, then the offline,
@@ -574,6 +597,7 @@ void tst_CoreOrderProxy::ordersByAvailability_data()
 void tst_CoreOrderProxy::ordersByAvailability()
 {
     QFETCH(int, rows);
+    QFETCH(bool, direct);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QStringList list = rows > CoreOrderProxy::backgroundSortRows ? largeListOfNames() : someNames(rows);
     // One state of each band in turn, from the last band to the first.
@@ -585,11 +609,15 @@ void tst_CoreOrderProxy::ordersByAvailability()
         states.append(cycle.at(row % cycle.size()));
     NamesModel names(list);
     names.setStates(states);
+    names.answersDirectly = direct;
     std::unique_ptr<CoreOrderProxy> proxy = checkedProxy(&names);
+    // The role is set before the first sort, as the main window does: the
+    // sort reads the bands.
     proxy->setAvailabilityRole(NamesModel::PresenceRole);
     proxy->sort(0);
     QTRY_VERIFY(!proxy->isOrdering());
     QCOMPARE(proxy->rowCount(), list.size());
+    QCOMPARE(names.directReads > 0, direct);
 
     // The expected order: each band's names collated, bands in turn.
     const auto expected = [&]() {

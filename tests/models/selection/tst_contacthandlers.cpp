@@ -169,7 +169,8 @@ void TestContactHandlers::aContactBeingDeletedReadsNullWhileItsRowGoes_data()
 }
 
 // While a contact's row goes, the list answers for it as data() does: null
-// when the contact is being deleted, never a pointer to what is left of it.
+// (an empty name, no state) when the contact is being deleted, never a
+// pointer to or a value of what is left of it.
 void TestContactHandlers::aContactBeingDeletedReadsNullWhileItsRowGoes()
 {
     QFETCH(bool, deleted);
@@ -188,6 +189,13 @@ void TestContactHandlers::aContactBeingDeletedReadsNullWhileItsRowGoes()
             QCOMPARE(itemType, object ? 1 : 0);
             seen.append(object);
             seenThroughData.append(list.index(row).data(SelectionHandlerBase::ContactRole).value<QObject *>());
+            // The values a sorting proxy reads directly: as data() gives them.
+            QString text;
+            int state = -1;
+            QVERIFY(list.rowText(row, Qt::DisplayRole, &text));
+            QVERIFY(list.rowNumber(row, CoreContactsModel::PresenceStateRole, &state));
+            QCOMPARE(text, list.index(row).data(Qt::DisplayRole).toString());
+            QCOMPARE(state, list.index(row).data(CoreContactsModel::PresenceStateRole).toInt());
         }
     });
     if (deleted)
@@ -202,6 +210,11 @@ void TestContactHandlers::aContactBeingDeletedReadsNullWhileItsRowGoes()
     QCOMPARE(object, staying);
     QVERIFY(!list.rowObject(1, SelectionHandlerBase::ContactRole, &object, &itemType));
     QVERIFY(!list.rowObject(0, CoreContactsModel::AddressRole, &object, &itemType));
+    QString text;
+    int state = 0;
+    QVERIFY(!list.rowText(1, Qt::DisplayRole, &text));
+    QVERIFY(!list.rowText(0, CoreContactsModel::AddressRole, &text));
+    QVERIFY(!list.rowNumber(0, Qt::DisplayRole, &state));
 }
 
 QTEST_MAIN(TestContactHandlers)
