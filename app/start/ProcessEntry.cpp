@@ -12,6 +12,7 @@
 #include "bench/probe/FirstFrameProbe.h"
 #include "commscore/CommsCore.h"
 #include "commscore/CoreProcessGuard.h"
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/window/QmlEngineHolder.h"
@@ -231,6 +232,7 @@ int runApplication(Application &application)
 
 int runProcess(int &argc, char **argv)
 {
+    FreedMemory::fixThresholds();
     // The logging rules go into the environment before the font
     // configuration is read beside the start.
     prepareLoggingRules();
