@@ -146,7 +146,7 @@ void AccountContext::fileContact(Contact *contact, const QString &id, const QStr
         m_contactsById.insert(qHash(keys.id), contact);
     if (!keys.address.isEmpty())
         m_contactsByAddress.insert(qHash(keys.address), contact);
-    m_contactKeys.insert(qHash(contact), keys);
+    m_contactKeys.insert(CoreHashIndex<ContactKeys>::addressHash(contact), keys);
 }
 
 Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
@@ -168,7 +168,7 @@ Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QSt
 const AccountContext::ContactKeys *AccountContext::keysOf(const Contact *contact) const
 {
     const ContactKeys *found = nullptr;
-    m_contactKeys.find(qHash(contact), [contact, &found](const ContactKeys &keys) {
+    m_contactKeys.find(CoreHashIndex<ContactKeys>::addressHash(contact), [contact, &found](const ContactKeys &keys) {
         if (keys.contact != contact)
             return false;
         found = &keys;
@@ -193,7 +193,7 @@ void AccountContext::dropKeys(const ContactKeys &keys)
     };
     drop(m_contactsById, found.id);
     drop(m_contactsByAddress, found.address);
-    m_contactKeys.remove(qHash(found.contact), found);
+    m_contactKeys.remove(CoreHashIndex<ContactKeys>::addressHash(found.contact), found);
 }
 
 Contact *AccountContext::addContact(const QString &id, const QString &address, const QString &displayName,

@@ -114,7 +114,7 @@ CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
 {
     const Contact *key = contact;
     const Entry entry{key, m_nextOrder++};
-    m_order.insert(qHash(key), entry.order);
+    m_order.insert(CoreHashIndex<quint64>::addressHash(key), entry.order);
     m_all.append(entry);
     // A contact of an account's directory reports through the directory's
     // context, which the list follows once.
@@ -213,7 +213,7 @@ void CoreContactsModel::unlist(const Contact *key, bool destroyed)
     quint64 order = 0;
     if (!findOrder(key, &order))
         return;
-    m_order.remove(qHash(key), order);
+    m_order.remove(CoreHashIndex<quint64>::addressHash(key), order);
     const int row = shownRow(order);
     if (row >= 0) {
         const Contact *outer = std::exchange(m_leaving, key);
@@ -261,7 +261,7 @@ void CoreContactsModel::dropContext(const AccountContext *context)
 bool CoreContactsModel::findOrder(const Contact *contact, quint64 *order) const
 {
     bool found = false;
-    m_order.find(qHash(contact), [this, contact, order, &found](quint64 candidate) {
+    m_order.find(CoreHashIndex<quint64>::addressHash(contact), [this, contact, order, &found](quint64 candidate) {
         const auto place = std::lower_bound(m_all.cbegin(), m_all.cend(), candidate,
                                             [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
         if (place == m_all.cend() || place->order != candidate || place->key != contact)

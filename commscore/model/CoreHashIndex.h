@@ -21,6 +21,22 @@ template <typename T>
 class CoreHashIndex
 {
 public:
+    // The hash to file an object under by its address, in place of
+    // qHash(pointer), which keeps the address's low bits as they are. The
+    // allocator spaces objects made one after another evenly, and the
+    // multiplication that picks a slot (home) leaves such a stride in long
+    // runs: the address's bits are mixed through each other first.
+    static uint addressHash(const void *address)
+    {
+        quint64 bits = quint64(quintptr(address));
+        bits ^= bits >> 33;
+        bits *= 0xff51afd7ed558ccdULL;
+        bits ^= bits >> 33;
+        bits *= 0xc4ceb9fe1a85ec53ULL;
+        bits ^= bits >> 33;
+        return uint(bits);
+    }
+
     int size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
 
