@@ -8,6 +8,7 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreContactMatcher.h"
 #include "commscore/search/CoreDirectoryResult.h"
@@ -143,6 +144,7 @@ struct ContactSearch
 
 CoreSearchSource::CoreSearchSource(QObject *parent)
     : QObject(parent)
+    , m_responseDelayMs(CoreProcessState::instance()->provider().searchDelayMs())
     , m_matcher(new CoreContactMatcher(this))
 {
 }
