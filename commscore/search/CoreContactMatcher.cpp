@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/search/CoreFoldedText.h"
 #include "commscore/search/CorePhoneDigits.h"
 #include "commscore/search/CoreWordPrefix.h"
 
@@ -26,6 +27,8 @@ struct CoreContactMatcher::Search
     // The copy matched; its rows are only read while the search runs.
     std::shared_ptr<Copy> copy;
     QString needle;
+    // The needle folded once for every row (empty: not plain ASCII).
+    QString folded;
     QString digits;
     bool everyone = false;
     int limit = 0;
@@ -39,7 +42,8 @@ struct CoreContactMatcher::Search
         if (everyone)
             return true;
         if (!needle.isEmpty()
-            && (CoreWordPrefix::at(row.name, needle) >= 0 || CoreWordPrefix::at(row.address, needle) >= 0))
+            && (CoreWordPrefix::atFolded(row.name, needle, folded) >= 0
+                || CoreWordPrefix::atFolded(row.address, needle, folded) >= 0))
             return true;
         if (digits.isEmpty())
             return false;
@@ -77,6 +81,7 @@ CoreContactMatcher::Cancel CoreContactMatcher::find(const CoreContactsModel *con
         follow(contacts);
     auto search = std::make_shared<Search>();
     search->needle = needle;
+    search->folded = CoreFoldedText::asciiFolded(needle);
     search->digits = digits;
     search->everyone = everyone;
     search->limit = qMax(0, limit);
