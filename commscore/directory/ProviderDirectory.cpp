@@ -243,6 +243,15 @@ bool ProviderDirectory::read(const QString &path, QString *error, PeopleCheck ch
                            << MaximumAnswerDelayMs << "; the default" << DefaultAnswerDelayMs << "holds";
         answerDelayMs = DefaultAnswerDelayMs;
     }
+    const QJsonValue searchDelay = root.value(QStringLiteral("searchDelayMs"));
+    int searchDelayMs = searchDelay.toInt(-1);
+    if (searchDelay.isUndefined()) {
+        searchDelayMs = DefaultSearchDelayMs;
+    } else if (searchDelayMs < 0 || searchDelayMs > MaximumSearchDelayMs) {
+        LOG_CAT(3, "core") << "Provider \"searchDelayMs\" is not a whole number of milliseconds from 0 to"
+                           << MaximumSearchDelayMs << "; the default" << DefaultSearchDelayMs << "holds";
+        searchDelayMs = DefaultSearchDelayMs;
+    }
     const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
     if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
         *error = QStringLiteral("\"accounts\" is not an array");
@@ -302,6 +311,7 @@ bool ProviderDirectory::read(const QString &path, QString *error, PeopleCheck ch
     m_rememberPasswordAvailable = root.value(QStringLiteral("rememberPasswordAvailable")).toBool(false);
     m_stepDelayMs = stepDelay.toInt(DefaultStepDelayMs);
     m_answerDelayMs = answerDelayMs;
+    m_searchDelayMs = searchDelayMs;
     m_preLoginConfiguration = readValues(root.value(QStringLiteral("configuration")).toObject(),
                                          MaximumConfigurationId, QStringLiteral("configuration"));
     m_accounts = accounts;

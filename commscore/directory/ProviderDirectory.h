@@ -11,6 +11,7 @@
 //     "rememberPasswordAvailable": false,
 //     "stepDelayMs": 250,                                 // each sign-in and sign-out step
 //     "answerDelayMs": 1500,                              // until a called party answers
+//     "searchDelayMs": 120,                               // until a search is answered
 //     "configuration": { "<id>": value, ... },          // before sign-in
 //     "accounts": [
 //       { "userName": "...", "password": "...", "displayName": "...",
@@ -123,6 +124,12 @@ public:
     int answerDelayMs() const { return m_answerDelayMs; }
     static constexpr int DefaultAnswerDelayMs = 1500;
     static constexpr int MaximumAnswerDelayMs = 60000;
+    // How long the provider takes before it answers a search (its own
+    // matching aside); a value outside 0..MaximumSearchDelayMs counts as
+    // the default.
+    int searchDelayMs() const { return m_searchDelayMs; }
+    static constexpr int DefaultSearchDelayMs = 120;
+    static constexpr int MaximumSearchDelayMs = 60000;
     // The largest provider file read: room for an account of 100,000
     // contacts and as many history entries, with a margin.
     static constexpr qint64 MaximumFileSize = 96 * 1024 * 1024;
@@ -331,6 +338,7 @@ private:
     bool m_rememberPasswordAvailable = false;
     int m_stepDelayMs = DefaultStepDelayMs;
     int m_answerDelayMs = DefaultAnswerDelayMs;
+    int m_searchDelayMs = DefaultSearchDelayMs;
     QHash<int, QVariant> m_preLoginConfiguration;
     QVector<Account> m_accounts;
     QVector<MeetingParticipant> m_meetingParticipants;

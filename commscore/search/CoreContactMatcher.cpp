@@ -2,7 +2,9 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/search/CoreFoldedText.h"
 #include "commscore/search/CorePhoneDigits.h"
+#include "commscore/search/CoreSearchParts.h"
 #include "commscore/search/CoreWordPrefix.h"
 
 #include <QThreadPool>
@@ -18,6 +20,9 @@ constexpr int RowsReadAgainAlone = 64;
 // Rows a turn of the event loop reads while the copy is prepared: about a
 // millisecond's work.
 constexpr int RowsPerPreparedSlice = 8192;
+// The fewest rows a part of a search runs on a thread of its own: fewer
+// cost more to hand over than they take to match.
+constexpr int RowsPerPart = 8192;
 
 } // namespace
 
@@ -26,6 +31,8 @@ struct CoreContactMatcher::Search
     // The copy matched; its rows are only read while the search runs.
     std::shared_ptr<Copy> copy;
     QString needle;
+    // The needle folded once for every row (empty: not plain ASCII).
+    QString folded;
     QString digits;
     bool everyone = false;
     int limit = 0;
@@ -33,13 +40,17 @@ struct CoreContactMatcher::Search
     Cancel cancelled = std::make_shared<std::atomic<bool>>(false);
     // The list's shape the copy was taken of.
     int generation = 0;
+    // How the rows are split into parts that run side by side.
+    int rowsPerPart = 0;
+    int maxParts = 1;
 
     bool matches(const Row &row) const
     {
         if (everyone)
             return true;
         if (!needle.isEmpty()
-            && (CoreWordPrefix::at(row.name, needle) >= 0 || CoreWordPrefix::at(row.address, needle) >= 0))
+            && (CoreWordPrefix::atFolded(row.name, needle, folded) >= 0
+                || CoreWordPrefix::atFolded(row.address, needle, folded) >= 0))
             return true;
         if (digits.isEmpty())
             return false;
@@ -55,9 +66,13 @@ CoreContactMatcher::CoreContactMatcher(QObject *parent)
     : QObject(parent)
     , m_rowsPerSlice(RowsPerPreparedSlice)
     , m_slices(new QTimer(this))
+    , m_rowsPerPart(RowsPerPart)
+    , m_maxParts(CoreSearchParts::machineParts())
     , m_pool(new QThreadPool(this))
+    , m_helpers(new QThreadPool(this))
 {
     m_pool->setMaxThreadCount(1);
+    m_helpers->setMaxThreadCount(qMax(1, m_maxParts - 1));
     m_slices->setSingleShot(true);
     m_slices->setInterval(0);
     connect(m_slices, &QTimer::timeout, this, [this] { readPreparedRows(m_rowsPerSlice); });
@@ -70,6 +85,13 @@ CoreContactMatcher::~CoreContactMatcher()
     m_pool->waitForDone();
 }
 
+void CoreContactMatcher::setParts(int rowsPerPart, int maxParts)
+{
+    m_rowsPerPart = qMax(1, rowsPerPart);
+    m_maxParts = qMax(1, maxParts);
+    m_helpers->setMaxThreadCount(qMax(1, m_maxParts - 1));
+}
+
 CoreContactMatcher::Cancel CoreContactMatcher::find(const CoreContactsModel *contacts, const QString &needle,
                                                     const QString &digits, bool everyone, int limit, Found found)
 {
@@ -77,6 +99,7 @@ CoreContactMatcher::Cancel CoreContactMatcher::find(const CoreContactsModel *con
         follow(contacts);
     auto search = std::make_shared<Search>();
     search->needle = needle;
+    search->folded = CoreFoldedText::asciiFolded(needle);
     search->digits = digits;
     search->everyone = everyone;
     search->limit = qMax(0, limit);
@@ -163,17 +186,37 @@ void CoreContactMatcher::run(const std::shared_ptr<Search> &search)
     search->copy = currentRows(!search->digits.isEmpty());
     ++search->copy->searches;
     search->generation = m_generation;
+    search->rowsPerPart = m_rowsPerPart;
+    search->maxParts = m_maxParts;
     m_pool->start([this, search] {
+        const Rows &rows = search->copy->rows;
+        const int parts = CoreSearchParts::partCount(rows.size(), search->rowsPerPart, search->maxParts);
+        // Each part keeps its own first hits and count; joined in part
+        // order they are the list's.
+        QVector<QVector<Hit>> partHits(parts);
+        QVector<int> partTotals(parts, 0);
+        QVector<Hit> *hitsOf = partHits.data();
+        int *totalOf = partTotals.data();
+        CoreSearchParts::run(m_helpers, rows.size(), search->rowsPerPart, search->maxParts,
+                             [&search, &rows, hitsOf, totalOf](int part, int begin, int end) {
+                                 QVector<Hit> &hits = hitsOf[part];
+                                 int &total = totalOf[part];
+                                 for (int row = begin; row < end; ++row) {
+                                     if ((row - begin) % RowsPerCancelCheck == 0 && search->cancelled->load())
+                                         break;
+                                     if (!search->matches(rows.at(row)))
+                                         continue;
+                                     if (++total <= search->limit)
+                                         hits.append({row, rows.at(row).contact});
+                                 }
+                             });
         QVector<Hit> found;
         int total = 0;
-        const Rows &rows = search->copy->rows;
-        for (int row = 0; row < rows.size(); ++row) {
-            if (row % RowsPerCancelCheck == 0 && search->cancelled->load())
-                break;
-            if (!search->matches(rows.at(row)))
-                continue;
-            if (++total <= search->limit)
-                found.append({row, rows.at(row).contact});
+        for (int part = 0; part < parts; ++part) {
+            total += partTotals.at(part);
+            const QVector<Hit> &hits = partHits.at(part);
+            for (int i = 0; i < hits.size() && found.size() < search->limit; ++i)
+                found.append(hits.at(i));
         }
         // Also a cancelled search reports back: the copy is free then.
         QMetaObject::invokeMethod(

@@ -16,9 +16,9 @@
 // back the first contacts found, in list order, and how many were found in
 // all; when rows came, went or moved while it ran, it runs again first.
 //
-// Searches run one after the other; a cancelled one stops within a few
-// rows and answers nothing, so the search of the next key does not wait
-// for it.
+// Searches run one after the other, a long list's in parts side by side
+// (CoreSearchParts); a cancelled one stops within a few rows and answers
+// nothing, so the search of the next key does not wait for it.
 
 #include "commscore/search/CoreSearchedRows.h"
 
@@ -72,6 +72,10 @@ public:
     // (tests make the slices small).
     int preparedRowCount() const;
     void setRowsPerSlice(int rows) { m_rowsPerSlice = qMax(1, rows); }
+
+    // A long list is searched in parts side by side, each of rowsPerPart
+    // rows at least, at most maxParts of them (tests make them small).
+    void setParts(int rowsPerPart, int maxParts);
 
     // How often the copy of the list's texts was taken whole (tests).
     int copyCount() const { return m_copyCount; }
@@ -127,6 +131,10 @@ private:
     int m_copyCount = 0;
     // Counts the changes of the list's rows' number or order.
     int m_generation = 0;
+    int m_rowsPerPart;
+    int m_maxParts;
     // One thread: searches run in the order they came.
     QThreadPool *m_pool;
+    // The threads of a search's further parts.
+    QThreadPool *m_helpers;
 };

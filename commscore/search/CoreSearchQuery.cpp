@@ -74,14 +74,6 @@ int contactValueOf(int field)
     }
 }
 
-QVariantMap contactValues(const QVariantMap &fields)
-{
-    QVariantMap values;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        values.insert(QString::number(contactValueOf(it.key().toInt())), it.value());
-    return values;
-}
-
 } // namespace
 
 Contact *CoreSearchQuery::createContact(int id)
@@ -95,9 +87,16 @@ Contact *CoreSearchQuery::createContact(int id)
 bool CoreSearchQuery::applyFieldMap(Contact *contact, const QVariantMap &fields, const QVariantMap &removed,
                                     int flags)
 {
+    Q_UNUSED(flags)
     if (!contact || fields.isEmpty())
         return false;
-    contact->applyProperties(contactValues(fields), contactValues(removed), flags);
+    // Each field goes straight to the contact value it fills (a search of
+    // many people makes a contact of each): the removed ones first, as the
+    // contact applies its properties.
+    for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+        contact->setValue(contactValueOf(it.key().toInt()), QVariant());
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        contact->setValue(contactValueOf(it.key().toInt()), it.value());
     // Without a display name of its own the contact is named by its first
     // and last name.
     if (!fields.contains(QString::number(DisplayNameField)) && contact->displayName().isEmpty()) {

@@ -8,10 +8,12 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreContactMatcher.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreMessageResult.h"
+#include "commscore/search/CoreFoldedText.h"
 #include "commscore/search/CorePhoneDigits.h"
 #include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchQuery.h"
@@ -51,6 +53,8 @@ struct MessageHit
 struct MessageSearch
 {
     QString needle;
+    // The needle folded once for every message (empty: not plain ASCII).
+    QString folded;
     QVector<QPointer<ChatConversation>> conversations;
     int conversation = 0;
     int place = 0;
@@ -143,6 +147,7 @@ struct ContactSearch
 
 CoreSearchSource::CoreSearchSource(QObject *parent)
     : QObject(parent)
+    , m_responseDelayMs(CoreProcessState::instance()->provider().searchDelayMs())
     , m_matcher(new CoreContactMatcher(this))
 {
 }
@@ -226,6 +231,7 @@ CoreSearchOperation *CoreSearchSource::startMessageSearch(const QString &text)
     auto search = std::make_shared<MessageSearch>();
     search->needle = text.endsWith(QLatin1Char('*')) ? text.chopped(1) : text;
     search->needle = search->needle.trimmed();
+    search->folded = CoreFoldedText::asciiFolded(search->needle);
     if (m_chats && !search->needle.isEmpty()) {
         const QVector<ChatConversation *> conversations = m_chats->conversations();
         search->conversations.reserve(conversations.size());
@@ -247,7 +253,7 @@ CoreSearchOperation *CoreSearchSource::startMessageSearch(const QString &text)
             const int end = qMin(size, search->place + budget);
             for (int place = search->place; place < end; ++place) {
                 const CoreChatMessage &message = messages->threadMessage(place);
-                const int at = CoreWordPrefix::at(message.text, search->needle);
+                const int at = CoreWordPrefix::atFolded(message.text, search->needle, search->folded);
                 if (at >= 0)
                     search->hits.append(MessageHit{conversation, message, at});
             }

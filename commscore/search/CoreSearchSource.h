@@ -53,6 +53,7 @@ public:
     static constexpr int MaximumMessageResults = 100;
     // Messages looked through in one step of a search.
     static constexpr int MessagesPerStep = 4000;
+    // The provider file's search delay, unless it names none.
     static constexpr int DefaultResponseDelayMs = 120;
     static constexpr int MaximumContactResults = 200;
     static constexpr int ContactsPerPage = 50;
@@ -99,8 +100,10 @@ public:
 
     // Control API: the provider offers a directory (on unless switched off).
     void setDirectoryAvailable(bool available) { m_directoryAvailable = available; }
-    // How long the provider takes before it answers a search.
+    // How long the provider takes before it answers a search: the provider
+    // file's "searchDelayMs" from the start.
     void setResponseDelayMs(int delay) { m_responseDelayMs = qMax(0, delay); }
+    int responseDelayMs() const { return m_responseDelayMs; }
     // Switches a group kind on or off (messages are on with chats; spaces,
     // files and a contact source of its own are not offered by this
     // provider).

@@ -1,33 +1,27 @@
 #include "commscore/search/CoreSearchedText.h"
 
+#include "commscore/search/CoreFoldedText.h"
 #include "commscore/search/CorePhoneDigits.h"
 
 CoreSearchedText::CoreSearchedText(const QString &text)
     : m_text(text)
     , m_digits(CorePhoneDigits::ofPhoneNumber(text))
+    , m_folded(CoreFoldedText::asciiFolded(text))
 {
-    const ushort first = text.isEmpty() ? 0 : text.at(0).unicode();
-    if (first > 0 && first < 0x80) {
-        m_first = QChar(first).toLower();
-        m_firstOtherCase = QChar(first).toUpper();
-    }
 }
 
 bool CoreSearchedText::holds(const QString &text) const
 {
-    if (m_first.isNull())
+    if (m_folded.isEmpty())
         return text.contains(m_text, Qt::CaseInsensitive);
-    // Ignoring case folds each character of the text, which is slow: the
-    // text is first looked through for where a match may begin. A plain
-    // ASCII character begins one only as the first character in either
-    // case; any other character might fold to it, and the text is matched
-    // from there as usual.
-    const QChar *chars = text.constData();
-    const int starts = text.size() - m_text.size() + 1;
-    for (int at = 0; at < starts; ++at) {
-        const QChar c = chars[at];
-        if (c == m_first || c == m_firstOtherCase || c.unicode() >= 0x80)
-            return text.indexOf(m_text, at, Qt::CaseInsensitive) >= 0;
+    // Each place is looked at once: where its character folds to the
+    // text's first, the rest is compared.
+    const ushort *chars = reinterpret_cast<const ushort *>(text.constData());
+    const ushort first = m_folded.at(0).unicode();
+    const int last = text.size() - m_folded.size();
+    for (int at = 0; at <= last; ++at) {
+        if (CoreFoldedText::fold(chars[at]) == first && CoreFoldedText::holdsAt(chars, at, m_folded))
+            return true;
     }
     return false;
 }

@@ -54,9 +54,8 @@ public:
 private:
     QString m_text;
     QString m_digits;
-    // The text's first character and its other case, when it is a plain
-    // ASCII one (else null): a text of such characters can only hold the
-    // searched text where one of them stands.
-    QChar m_first;
-    QChar m_firstOtherCase;
+    // The text folded as a case-insensitive search compares it, when it is
+    // plain ASCII (else empty): most texts are, and are then matched
+    // without the set-up of QString's search for each row.
+    QString m_folded;
 };

@@ -1,5 +1,7 @@
 #include "commscore/search/CoreTextMatcher.h"
 
+#include "commscore/search/CoreSearchParts.h"
+
 #include <QAbstractItemModel>
 #include <QThreadPool>
 #include <QTimer>
@@ -11,6 +13,9 @@ constexpr int TextRowsPerCancelCheck = 1024;
 // Rows a turn of the event loop reads while the copy is prepared: about a
 // millisecond's work.
 constexpr int TextRowsPerPreparedSlice = 4096;
+// The fewest rows a part of a search runs on a thread of its own: fewer
+// cost more to hand over than they take to match.
+constexpr int TextRowsPerPart = 8192;
 
 } // namespace
 
@@ -23,6 +28,9 @@ struct CoreTextMatcher::Search
     Cancel cancelled = std::make_shared<std::atomic<bool>>(false);
     // The list's rows the copy was read from.
     int generation = 0;
+    // How the rows are split into parts that run side by side.
+    int rowsPerPart = 0;
+    int maxParts = 1;
 };
 
 CoreTextMatcher::CoreTextMatcher(QAbstractItemModel *list, int addressRole, QObject *parent)
@@ -31,9 +39,13 @@ CoreTextMatcher::CoreTextMatcher(QAbstractItemModel *list, int addressRole, QObj
     , m_addressRole(addressRole)
     , m_rowsPerSlice(TextRowsPerPreparedSlice)
     , m_slices(new QTimer(this))
+    , m_rowsPerPart(TextRowsPerPart)
+    , m_maxParts(CoreSearchParts::machineParts())
     , m_pool(new QThreadPool(this))
+    , m_helpers(new QThreadPool(this))
 {
     m_pool->setMaxThreadCount(1);
+    m_helpers->setMaxThreadCount(qMax(1, m_maxParts - 1));
     m_slices->setSingleShot(true);
     m_slices->setInterval(0);
     connect(m_slices, &QTimer::timeout, this, &CoreTextMatcher::readSlice);
@@ -77,6 +89,13 @@ void CoreTextMatcher::follow()
         m_unread = 0;
         m_slices->stop();
     });
+}
+
+void CoreTextMatcher::setParts(int rowsPerPart, int maxParts)
+{
+    m_rowsPerPart = qMax(1, rowsPerPart);
+    m_maxParts = qMax(1, maxParts);
+    m_helpers->setMaxThreadCount(qMax(1, m_maxParts - 1));
 }
 
 void CoreTextMatcher::setNumbersRole(int role)
@@ -163,18 +182,25 @@ void CoreTextMatcher::run(const std::shared_ptr<Search> &search)
     search->copy = m_copy;
     ++search->copy->searches;
     search->generation = m_generation;
+    search->rowsPerPart = m_rowsPerPart;
+    search->maxParts = m_maxParts;
     m_pool->start([this, search] {
         const Rows &rows = search->copy->rows;
         const CoreSearchedText &text = search->text;
         QVector<bool> found(int(rows.size()), false);
-        for (int at = 0; at < int(rows.size()); ++at) {
-            if (at % TextRowsPerCancelCheck == 0 && (search->cancelled->load() || m_stopping.load()))
-                break;
-            const Row &row = rows[at];
-            found[at] = text.finds(
-                row.display, [&row]() -> const QString & { return row.address; },
-                [&row]() -> const QStringList & { return row.numbers; });
-        }
+        bool *out = found.data();
+        CoreSearchParts::run(m_helpers, int(rows.size()), search->rowsPerPart, search->maxParts,
+                             [this, &search, &rows, &text, out](int, int begin, int end) {
+                                 for (int at = begin; at < end; ++at) {
+                                     if ((at - begin) % TextRowsPerCancelCheck == 0
+                                         && (search->cancelled->load() || m_stopping.load()))
+                                         break;
+                                     const Row &row = rows[at];
+                                     out[at] = text.finds(
+                                         row.display, [&row]() -> const QString & { return row.address; },
+                                         [&row]() -> const QStringList & { return row.numbers; });
+                                 }
+                             });
         // Also a cancelled search reports back: the copy is free then.
         QMetaObject::invokeMethod(
             this, [this, search, found] { answer(search, found); }, Qt::QueuedConnection);

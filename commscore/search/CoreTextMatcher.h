@@ -16,9 +16,10 @@
 //
 // A search answers, for every row of the list as it is when the answer
 // comes, whether the row is found: when rows came, went or changed while
-// it ran, it runs again first. Searches run one after the other; a
-// cancelled one stops within a few rows and answers nothing, so the search
-// of the next key does not wait for it.
+// it ran, it runs again first. Searches run one after the other, a long
+// list's in parts side by side (CoreSearchParts); a cancelled one stops
+// within a few rows and answers nothing, so the search of the next key
+// does not wait for it.
 
 #include "commscore/search/CoreSearchedRows.h"
 #include "commscore/search/CoreSearchedText.h"
@@ -70,6 +71,9 @@ public:
     void setRowsPerSlice(int rows) { m_rowsPerSlice = qMax(1, rows); }
     // How many rows' texts were read from the list (tests).
     int rowsRead() const { return m_rowsRead; }
+    // A long list is searched in parts side by side, each of rowsPerPart
+    // rows at least, at most maxParts of them (tests make them small).
+    void setParts(int rowsPerPart, int maxParts);
 
 private:
     struct Row
@@ -114,6 +118,10 @@ private:
     // Counts the changes of the list's rows' number, order or texts.
     int m_generation = 0;
     std::atomic<bool> m_stopping{false};
+    int m_rowsPerPart;
+    int m_maxParts;
     // One thread: searches run in the order they came.
     QThreadPool *m_pool;
+    // The threads of a search's further parts.
+    QThreadPool *m_helpers;
 };

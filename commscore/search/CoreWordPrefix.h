@@ -10,5 +10,8 @@ namespace CoreWordPrefix {
 // The place of the first word of text that begins with needle; -1 when no
 // word does.
 int at(const QString &text, const QString &needle);
+// The same for a needle searched in many texts: folded is
+// CoreFoldedText::asciiFolded(needle), worked out once.
+int atFolded(const QString &text, const QString &needle, const QString &folded);
 
 } // namespace CoreWordPrefix

@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "ui/framework/text/LanguageChangeNotifier.h"
 
+#include <algorithm>
 
 SearchGroup::SearchGroup(CoreAccount *context, CoreSearchSource *source, CoreConfiguration *configuration,
                          CoreSearchResultGroups *groupsModel, bool initialLoad, QObject *parent)
@@ -223,6 +224,8 @@ void SearchGroup::removeDuplicates()
 
 void SearchGroup::clearResults()
 {
+    m_answerFrom = nullptr;
+    m_answered.clear();
     if (m_query)
         m_query->clearContacts();
 }
@@ -236,6 +239,8 @@ void SearchGroup::afterStop()
 
 void SearchGroup::setResults(const CoreSearchResultList &results)
 {
+    m_answerFrom = nullptr;
+    m_answered.clear();
     if (!m_query)
         return;
     clearResults();
@@ -245,6 +250,32 @@ void SearchGroup::setResults(const CoreSearchResultList &results)
     m_query->holdRows();
     for (const CoreSearchResultRef &result : results) {
         if (const auto *found = qobject_cast<const CoreDirectoryResult *>(result.get()))
+            addResult(found);
+    }
+    m_query->releaseRows();
+}
+
+void SearchGroup::takeAnswer(const CoreSearchResultList &results, CoreSearchOperation *operation)
+{
+    const int shown = m_answered.size();
+    const auto same = [](const CoreSearchResultRef &a, const CoreSearchResultRef &b) { return a.get() == b.get(); };
+    const bool grows = operation && operation == m_answerFrom && isContactKind() && m_query && shown > 0
+                       && shown <= results.size()
+                       && std::equal(m_answered.cbegin(), m_answered.cend(), results.cbegin(), same);
+    if (grows)
+        appendResults(results, shown);
+    else
+        setResults(results);
+    m_answerFrom = operation;
+    m_answered = results;
+}
+
+void SearchGroup::appendResults(const CoreSearchResultList &results, int first)
+{
+    // The new contacts join the rows in one insertion.
+    m_query->holdRows();
+    for (int i = first; i < results.size(); ++i) {
+        if (const auto *found = qobject_cast<const CoreDirectoryResult *>(results.at(i).get()))
             addResult(found);
     }
     m_query->releaseRows();
@@ -415,6 +446,8 @@ void SearchGroup::stop()
 
 void SearchGroup::dropRunning()
 {
+    m_answerFrom = nullptr;
+    m_answered.clear();
     if (!m_running)
         return;
     disconnect(m_running.data(), nullptr, this, nullptr);
@@ -436,16 +469,16 @@ void SearchGroup::onResults(const CoreSearchResultList &results)
 {
     if (!isFromRunning())
         return;
-    setResults(results);
+    takeAnswer(results, m_running.data());
 }
 
 void SearchGroup::onFinished(const CoreSearchResultList &results)
 {
     if (!isFromRunning())
         return;
-    m_running = nullptr;
+    CoreSearchOperation *operation = std::exchange(m_running, nullptr);
     setSearching(false);
-    setResults(results);
+    takeAnswer(results, operation);
     removeDuplicates();
     emit searchFinished();
 }

@@ -146,6 +146,12 @@ private:
     bool isFromRunning() const;
     // Whether the group's results are contacts.
     bool isContactKind() const;
+    // Shows an answer of an operation. An operation hands its answer out
+    // growing, a page at a time: while the rows show the answer before,
+    // only the results past it become rows, instead of every row again
+    // for every page.
+    void takeAnswer(const CoreSearchResultList &results, CoreSearchOperation *operation);
+    void appendResults(const CoreSearchResultList &results, int first);
     // The field map of a result in this group.
     QVariantMap fieldMap(const CoreDirectoryResult *result) const;
 
@@ -153,6 +159,10 @@ private:
     QPointer<CoreSearchSource> m_source;
     QPointer<CoreConfiguration> m_configuration;
     QPointer<CoreSearchOperation> m_running;
+    // The operation whose answer the rows show, and that answer (none
+    // after any other change of the rows).
+    QPointer<CoreSearchOperation> m_answerFrom;
+    CoreSearchResultList m_answered;
     QPointer<CoreSearchQuery> m_query;
     QPointer<CoreSearchResultGroups> m_groupsModel;
     QPointer<CoreSearchGroupEntry> m_entry;

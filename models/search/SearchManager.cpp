@@ -17,6 +17,7 @@
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "models/search/RecentSearchesModel.h"
+#include "models/search/SearchFoundRows.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchPage.h"
 #include "models/search/SearchPagesModel.h"
@@ -299,14 +300,13 @@ void SearchManager::buildPages(CoreAccount *context, CoreSearchSource *searchSou
     }
 }
 
-SearchResultsProxy *SearchManager::historyOfType(QAbstractItemModel *history, int entryType, QObject *parent)
+SearchFoundRows *SearchManager::historyOfType(QAbstractItemModel *history, int entryType, QObject *parent)
 {
     auto *entries = new CoreTimelineFilter;
     entries->setFilter(entryType);
     entries->setSourceModel(history);
-    auto *found = new SearchResultsProxy(entries, CoreTimelineModel::AddressRole, parent);
     // A long history is matched off the GUI thread, key by key.
-    found->setMatchedOnWorker(true);
+    auto *found = new SearchFoundRows(entries, CoreTimelineModel::AddressRole, parent);
     // The filter goes with the results over it.
     entries->setParent(found);
     return found;

@@ -38,6 +38,7 @@ class CoreSearchResultGroups;
 class CoreSearchSource;
 class QAbstractItemModel;
 class RecentSearchesModel;
+class SearchFoundRows;
 class SearchGroup;
 class SearchPage;
 class SearchPagesModel;
@@ -95,7 +96,7 @@ public:
     // The history page's groups: the history's entries of one type
     // (TimelineEntry::EntryType) filtered by the text on a worker, and
     // whether the history lists voice mails at all.
-    static SearchResultsProxy *historyOfType(QAbstractItemModel *history, int entryType, QObject *parent);
+    static SearchFoundRows *historyOfType(QAbstractItemModel *history, int entryType, QObject *parent);
     static bool listsVoiceMails(const QAbstractItemModel *history);
     static QString callsTitle();
     static QString voiceMailsTitle();

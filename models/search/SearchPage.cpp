@@ -4,6 +4,7 @@
 #include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "models/search/SearchAllResults.h"
+#include "models/search/SearchFoundRows.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchPagesModel.h"
 #include "models/search/SearchResultsProxy.h"
@@ -91,7 +92,7 @@ void SearchPage::prepareSearch()
         group.list->prepareTexts();
 }
 
-CoreSearchGroupEntry *SearchPage::addListGroup(SearchResultsProxy *list, int collapsedRows, TitleOf title)
+CoreSearchGroupEntry *SearchPage::addListGroup(SearchFoundRows *list, int collapsedRows, TitleOf title)
 {
     if (!list) {
         LOG(4) << "A search page's list group without a list is not added";
@@ -100,7 +101,7 @@ CoreSearchGroupEntry *SearchPage::addListGroup(SearchResultsProxy *list, int col
     list->setParent(this);
     list->setSearchText(m_searchText);
     // A list matched on a worker searches until its answer is shown.
-    CHECKED_CONNECT(list, &SearchResultsProxy::searchingChanged, this, &SearchPage::searchingChanged);
+    CHECKED_CONNECT(list, &SearchFoundRows::searchingChanged, this, &SearchPage::searchingChanged);
     CoreRowLimiter *limiter = collapsedRows > 0 ? new CoreRowLimiter(list, collapsedRows, this) : nullptr;
     CoreSearchGroupEntry *entry =
         m_groupsModel->addGroup(limiter ? static_cast<QAbstractItemModel *>(limiter) : list, false);
@@ -110,9 +111,9 @@ CoreSearchGroupEntry *SearchPage::addListGroup(SearchResultsProxy *list, int col
     return entry;
 }
 
-QList<SearchResultsProxy *> SearchPage::listGroups() const
+QList<SearchFoundRows *> SearchPage::listGroups() const
 {
-    QList<SearchResultsProxy *> lists;
+    QList<SearchFoundRows *> lists;
     for (const ListGroup &group : m_listGroups)
         lists.append(group.list);
     return lists;

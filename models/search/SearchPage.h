@@ -33,6 +33,7 @@ class CoreSearchResultGroups;
 class QAbstractItemModel;
 class QItemSelectionModel;
 class SearchAllResults;
+class SearchFoundRows;
 class SearchGroup;
 class SearchResultsProxy;
 class SelectionHandlerBase;
@@ -88,8 +89,8 @@ public:
     // (taken over), collapsed to collapsedRows (0: all rows shown), under
     // the text that title gives now and after every language change.
     using TitleOf = QString (*)();
-    CoreSearchGroupEntry *addListGroup(SearchResultsProxy *list, int collapsedRows, TitleOf title);
-    QList<SearchResultsProxy *> listGroups() const;
+    CoreSearchGroupEntry *addListGroup(SearchFoundRows *list, int collapsedRows, TitleOf title);
+    QList<SearchFoundRows *> listGroups() const;
     // The "All" page lists a page's groups after those added before.
     void addPageToAll(SearchPage *page);
 
@@ -120,7 +121,7 @@ private:
     QList<SearchGroup *> m_groups;
     struct ListGroup
     {
-        SearchResultsProxy *list;
+        SearchFoundRows *list;
         CoreRowLimiter *limiter;
         CoreSearchGroupEntry *entry;
         TitleOf title;

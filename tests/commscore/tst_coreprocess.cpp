@@ -5,6 +5,8 @@
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
+#include "commscore/search/CoreSearchOperation.h"
+#include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreServices.h"
 #include "platform/MemoryLogAppender.h"
 
@@ -75,6 +77,8 @@ private slots:
     void peopleAreReadAheadAfterTheStart();
     void stepDelayComesFromTheProviderFile_data();
     void stepDelayComesFromTheProviderFile();
+    void searchDelayComesFromTheProviderFile_data();
+    void searchDelayComesFromTheProviderFile();
     void roomsComeFromTheProviderFile_data();
     void roomsComeFromTheProviderFile();
     void serviceHomeHubComesFromTheProviderFile_data();
@@ -371,6 +375,48 @@ void TestCoreProcess::stepDelayComesFromTheProviderFile()
     CoreControl::reset();
     CoreControl::loadProviderFile(path);
     QCOMPARE(CoreControl::stepInterval(), stepMs);
+}
+
+void TestCoreProcess::searchDelayComesFromTheProviderFile_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("delayMs");
+
+    const int standard = ProviderDirectory::DefaultSearchDelayMs;
+    QTest::newRow("absent") << QString() << standard;
+    QTest::newRow("zero") << R"("searchDelayMs": 0,)" << 0;
+    QTest::newRow("some") << R"("searchDelayMs": 40,)" << 40;
+    QTest::newRow("a minute") << R"("searchDelayMs": 60000,)" << 60000;
+    // A bad delay keeps the file usable: the default holds.
+    QTest::newRow("negative") << R"("searchDelayMs": -1,)" << standard;
+    QTest::newRow("fraction") << R"("searchDelayMs": 1.5,)" << standard;
+    QTest::newRow("text") << R"("searchDelayMs": "0",)" << standard;
+    QTest::newRow("too long") << R"("searchDelayMs": 60001,)" << standard;
+}
+
+void TestCoreProcess::searchDelayComesFromTheProviderFile()
+{
+    QFETCH(QString, member);
+    QFETCH(int, delayMs);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = writeProviderFile(folder, QStringLiteral(R"({%1 "accounts": []})").arg(member));
+    QVERIFY(!path.isEmpty());
+
+    CoreProcessGuard guard;
+    QVERIFY(CoreControl::loadProviderFile(path));
+    QCOMPARE(CoreProcessState::instance()->provider().searchDelayMs(), delayMs);
+    // A search source made from then on answers after the file's delay.
+    CoreSearchSource source;
+    QCOMPARE(source.responseDelayMs(), delayMs);
+    if (delayMs != 0)
+        return;
+    source.setKindEnabled(CoreSearchSource::FilesKind, true);
+    QPointer<CoreSearchOperation> search = source.startSearch(CoreSearchSource::FilesKind, CoreSearchRequest());
+    QVERIFY(search);
+    QSignalSpy finished(search.data(), &CoreSearchOperation::finished);
+    QTRY_COMPARE(finished.count(), 1);
 }
 
 void TestCoreProcess::roomsComeFromTheProviderFile_data()

@@ -129,6 +129,14 @@ void TestCoreContactMatcher::finds()
     QVERIFY(match);
     QCOMPARE(namesOf(*match), names);
     QCOMPARE(match->total, total);
+
+    // Split into parts that run side by side, a row each, the answer is
+    // the same: the first contacts found in list order, all counted.
+    m_matcher->setParts(1, contacts()->rowCount());
+    const auto parted = find(needle, digits, everyone, limit);
+    QVERIFY(parted);
+    QCOMPARE(parted->contacts, match->contacts);
+    QCOMPARE(parted->total, total);
 }
 
 void TestCoreContactMatcher::followsTheListBetweenSearches()

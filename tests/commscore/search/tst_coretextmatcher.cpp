@@ -128,6 +128,10 @@ void TestCoreTextMatcher::finds()
     QFETCH(QString, text);
     QFETCH(QStringList, found);
     QCOMPARE(find(text), std::optional<QStringList>(found));
+    // Split into parts that run side by side, a row each, the answer is
+    // the same.
+    m_matcher->setParts(1, m_list->rowCount());
+    QCOMPARE(find(text), std::optional<QStringList>(found));
 }
 
 // Between searches the copy follows the list: the next search reads only

@@ -25,6 +25,7 @@
 #include "platform/MemoryLogAppender.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +81,8 @@ private slots:
     void peopleFoundByTheContactsGroupLeaveTheOther_data();
     void peopleFoundByTheContactsGroupLeaveTheOther();
     void answerSupersededWhileItArrivesNeverShows();
+    void longAnswerAddsOnlyEachNewPage_data();
+    void longAnswerAddsOnlyEachNewPage();
     void stoppedOrFailedGroupShowsNoRows_data();
     void stoppedOrFailedGroupShowsNoRows();
     void limitedRowsCollapseOnEveryNewSearch();
@@ -371,6 +374,67 @@ void TestSearchContactGroups::answerSupersededWhileItArrivesNeverShows()
     QCOMPARE(model->rowCount(), 100);
     QCOMPARE(finished.count(), 1);
     QVERIFY(model->index(0, 0).data().toString().startsWith(QLatin1String("Quinn")));
+}
+
+void TestSearchContactGroups::longAnswerAddsOnlyEachNewPage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("three pages") << "pat" << 150 << 3;
+    QTest::newRow("two full pages") << "quinn" << 100 << 2;
+    QTest::newRow("one row") << "ann" << 1 << 1;
+}
+
+void TestSearchContactGroups::longAnswerAddsOnlyEachNewPage()
+{
+    QFETCH(QString, text);
+    QFETCH(int, found);
+    QFETCH(int, pages);
+
+    std::unique_ptr<SearchGroup> group = makeGroup(CoreSearchSource::ContactsKind, {{230, 1}}, 0);
+    QAbstractItemModel *model = group->groupModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy created(group.get(), &SearchGroup::contactCreated);
+    // The query's own rows, in the answer's order, below the sorted ones.
+    QAbstractItemModel *answerRows = group->coreQuery()->model();
+    QVERIFY(answerRows);
+    QSignalSpy inserted(answerRows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
+    QList<QPointer<Contact>> firstPage;
+    connect(answerRows, &QAbstractItemModel::rowsInserted, this, [&] {
+        if (firstPage.isEmpty()) {
+            for (const QList<QVariant> &arguments : qAsConst(created))
+                firstPage.append(arguments.at(0).value<Contact *>());
+        }
+    });
+
+    group->search(text);
+    QVERIFY(finished.wait(5000));
+    // Every result became one contact, the rows of each page joined those
+    // before, and the first page's contacts are still the rows'.
+    QCOMPARE(created.count(), found);
+    QCOMPARE(inserted.count(), pages);
+    QCOMPARE(firstPage.size(), qMin(found, int(CoreSearchSource::ContactsPerPage)));
+    for (const QPointer<Contact> &contact : qAsConst(firstPage)) {
+        QVERIFY(contact);
+        QVERIFY(group->coreQuery()->contacts().contains(contact.data()));
+    }
+    // The same rows, in the same order, as the whole answer given at once.
+    const QStringList paged = rowTexts(model);
+    QCOMPARE(paged.size(), found);
+    std::unique_ptr<SearchGroup> whole = makeGroup(CoreSearchSource::ContactsKind, {{230, 1}}, 0);
+    CoreSearchResultList answer;
+    for (const Contact *contact : group->coreQuery()->contacts()) {
+        CoreDirectoryResult::Data data;
+        data.identifier = CoreSearchQuery::keyOf(contact);
+        data.displayName = contact->displayName();
+        data.chatAddress = contact->address();
+        answer.append(CoreSearchResultRef(new CoreDirectoryResult(data)));
+    }
+    whole->onFinished(answer);
+    QCOMPARE(rowTexts(whole->groupModel()), paged);
 }
 
 void TestSearchContactGroups::stoppedOrFailedGroupShowsNoRows_data()
