@@ -65,6 +65,11 @@ bool CoreContactsModel::rowObject(int row, int role, QObject **object, int *item
     return true;
 }
 
+bool CoreContactsModel::rowObjectsTrackable(int role) const
+{
+    return role == ModelItemRole || role == ContactRole;
+}
+
 QHash<int, QByteArray> CoreContactsModel::roleNames() const
 {
     return {{Qt::DisplayRole, "display"},

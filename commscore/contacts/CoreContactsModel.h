@@ -54,6 +54,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     // The contact of a shown row under the model item and contact roles.
     bool rowObject(int row, int role, QObject **object, int *itemType) const override;
+    // Its rows' objects are contacts.
+    bool rowObjectsTrackable(int role) const override;
 
     int filterFlags() const { return m_filterFlags; }
     void setFilterFlags(int flags);

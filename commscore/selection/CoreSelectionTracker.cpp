@@ -39,6 +39,12 @@ CoreConfiguration *CoreSelectionTrackerBase::configuration() const
     return m_configuration.data();
 }
 
+void CoreSelectionTrackerBase::announceChange()
+{
+    ++m_changeCount;
+    emit changed();
+}
+
 int CoreSelectionTrackerBase::indexOf(const QObject *object) const
 {
     return m_index.value(object, -1);
@@ -80,6 +86,8 @@ bool CoreSelectionTrackerBase::hasSeveral() const
 void CoreSelectionTrackerBase::setRowReader(const RowReader &reader)
 {
     m_rowReader = reader;
+    // Rows read through another reader may answer other objects.
+    ++m_changeCount;
 }
 
 CoreSelectionTrackerBase::RowSet *CoreSelectionTrackerBase::rowSetOf(const QAbstractItemModel *model, int role)
@@ -111,7 +119,7 @@ void CoreSelectionTrackerBase::addRows(const QItemSelection &rows, int role)
         any = true;
     }
     if (any)
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::removeRows(const QItemSelection &rows, int role)
@@ -133,7 +141,7 @@ void CoreSelectionTrackerBase::removeRows(const QItemSelection &rows, int role)
                                    [](const RowSet &set) { return set.rows.isEmpty(); }),
                     m_rowSets.end());
     if (any)
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::readRows(const std::function<bool(QObject *)> &visit) const
@@ -213,7 +221,7 @@ bool CoreSelectionTrackerBase::compact()
 void CoreSelectionTrackerBase::addOne(QObject *object, int flag)
 {
     if (addTracked(object, flag, false))
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::addList(const QList<QObject *> &objects)
@@ -224,14 +232,14 @@ void CoreSelectionTrackerBase::addList(const QList<QObject *> &objects)
     for (QObject *object : objects)
         any = addTracked(object, 0, true) || any;
     if (any)
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::removeOne(QObject *object, int flag)
 {
     if (removeTracked(object, flag, false)) {
         compact();
-        emit changed();
+        announceChange();
     }
 }
 
@@ -243,7 +251,7 @@ void CoreSelectionTrackerBase::removeList(const QList<QObject *> &objects)
     // One pass for the whole list, however many objects left.
     if (any) {
         compact();
-        emit changed();
+        announceChange();
     }
 }
 
@@ -255,7 +263,7 @@ void CoreSelectionTrackerBase::reset()
     m_index.clear();
     m_gone = 0;
     m_rowSets.clear();
-    emit changed();
+    announceChange();
 }
 
 QList<QObject *> CoreSelectionTrackerBase::objects() const
@@ -310,13 +318,13 @@ void CoreSelectionTrackerBase::trackableGoing(const QObject *object)
                 for (const QObject *object : qAsConst(gone))
                     any = dropGone(object) || any;
                 if (any)
-                    emit changed();
+                    announceChange();
             },
             Qt::QueuedConnection);
         return;
     }
     if (dropGone(object))
-        emit changed();
+        announceChange();
 }
 
 bool CoreSelectionTrackerBase::dropGone(const QObject *object)
