@@ -6,7 +6,6 @@
 
 #include <QItemSelectionModel>
 #include <QMutexLocker>
-#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -361,22 +360,46 @@ CoreSecondSelectionTracker::CoreSecondSelectionTracker(CoreConfiguration *config
 
 CoreSecondSelectionTracker::~CoreSecondSelectionTracker() = default;
 
-// Rows mostly carry distinct objects: a sorted copy finds whether any
-// repeats without a set of them.
+// Rows mostly carry distinct objects: one pass over an open-addressed table
+// of twice their number finds whether any repeats, with a probe or two per
+// object and nothing allocated per object (a sorted copy would cost
+// n log n comparisons, a QSet a node each).
 void CoreSelectionTrackerBase::keepFirstOfEach(QList<QObject *> &objects)
 {
-    std::vector<const QObject *> sorted(objects.cbegin(), objects.cend());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
+    const int count = objects.size();
+    if (count < 2)
         return;
+    int bits = 1;
+    while ((1 << bits) < count * 2)
+        ++bits;
+    const quint64 mask = (quint64(1) << bits) - 1;
+    std::vector<const QObject *> table(size_t(mask) + 1, nullptr);
+    // A null object takes no slot: the empty slots are null.
+    bool nullSeen = false;
     QList<QObject *> distinct;
-    QSet<const QObject *> listed;
-    listed.reserve(objects.size());
-    for (QObject *object : qAsConst(objects)) {
-        if (!listed.contains(object)) {
-            listed.insert(object);
+    bool repeats = false;
+    for (int i = 0; i < count; ++i) {
+        QObject *object = objects.at(i);
+        bool seen = false;
+        if (!object) {
+            seen = nullSeen;
+            nullSeen = true;
+        } else {
+            // Multiplicative hashing: the high bits of the product mix in
+            // every bit of the address, whose low bits are the same for all.
+            quint64 slot = (quint64(quintptr(object)) * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - bits);
+            while (table[slot] && table[slot] != object)
+                slot = (slot + 1) & mask;
+            seen = table[slot] == object;
+            table[slot] = object;
+        }
+        if (seen && !repeats) {
+            repeats = true;
+            distinct = objects.mid(0, i);
+        } else if (!seen && repeats) {
             distinct.append(object);
         }
     }
-    objects.swap(distinct);
+    if (repeats)
+        objects.swap(distinct);
 }
