@@ -25,6 +25,8 @@ struct PassThrough
 {
     const QAbstractProxyModel *proxy = nullptr;
     bool sameRows = false;
+    // The ordering proxy maps a row without making indexes.
+    const CoreOrderProxy *order = nullptr;
 };
 
 using Chain = QVarLengthArray<PassThrough, 4>;
@@ -38,9 +40,11 @@ Chain passThroughChain(const QAbstractItemModel *model)
         const QMetaObject *meta = model->metaObject();
         const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
         if (meta == &CoreWrapperModel::staticMetaObject)
-            chain.append({proxy, true});
-        else if (meta == &CoreSortProxy::staticMetaObject || meta == &CoreOrderProxy::staticMetaObject)
-            chain.append({proxy, false});
+            chain.append({proxy, true, nullptr});
+        else if (meta == &CoreOrderProxy::staticMetaObject)
+            chain.append({proxy, false, static_cast<const CoreOrderProxy *>(model)});
+        else if (meta == &CoreSortProxy::staticMetaObject)
+            chain.append({proxy, false, nullptr});
         else
             break;
         model = proxy->sourceModel();
@@ -109,7 +113,9 @@ bool visitRange(const QItemSelectionRange &range, const Chain &chain, const RowV
     for (int row = range.top(); row <= range.bottom(); ++row) {
         int sourceRow = row;
         for (const PassThrough &step : chain) {
-            if (!step.sameRows)
+            if (step.order)
+                sourceRow = step.order->sourceRowAt(sourceRow);
+            else if (!step.sameRows)
                 sourceRow = step.proxy->mapToSource(step.proxy->index(sourceRow, 0)).row();
             if (sourceRow < 0)
                 break;
