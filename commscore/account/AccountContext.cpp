@@ -237,6 +237,8 @@ void AccountContext::ownedContactChanged(Contact *contact, int valueKey)
     if (valueKey == Contact::IdentifierValue || valueKey == Contact::AddressValue)
         indexContact(contact);
     emit contactChanged(contact);
+    if (valueKey != ContactOwner::StateChanged)
+        emit contactValueChanged(contact);
 }
 
 void AccountContext::ownedContactDeleted(Contact *contact)

@@ -88,6 +88,10 @@ signals:
     // One of the directory's contacts changed its values or its state: one
     // report for every contact, so that a list needs one connection.
     void contactChanged(Contact *contact);
+    // The same for a change of the contact's values only (its key
+    // included, not its presence): for what follows who a contact is and
+    // how to reach it, and need not hear of every presence change.
+    void contactValueChanged(Contact *contact);
     // One of the directory's contacts is being deleted.
     void contactDeleted(const Contact *contact);
 

@@ -107,6 +107,26 @@ QObject *CoreCommandBinding::source() const
     return m_subjectSource.data();
 }
 
+QList<QObject *> CoreCommandBinding::subjects() const
+{
+    if (m_source)
+        return {};
+    QObject *source = m_subjectSource.data();
+    if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(source)) {
+        if (m_subjectsFrom != selection || m_subjectsChange != selection->changeCount()) {
+            m_subjects = selection->objects();
+            m_subjectsFrom = selection;
+            m_subjectsChange = selection->changeCount();
+        }
+        return m_subjects;
+    }
+    m_subjects.clear();
+    m_subjectsFrom = nullptr;
+    if (qobject_cast<Contact *>(source))
+        return {source};
+    return {};
+}
+
 void CoreCommandBinding::setActionsSource(CoreActionsSource *source)
 {
     if (m_subjectSource) {
@@ -292,8 +312,8 @@ void CoreCommandBinding::refreshSubjects()
     }
     QList<QObject *> subjects;
     QObject *runsOn = m_subjectSource.data();
-    if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(runsOn)) {
-        subjects = selection->objects();
+    if (qobject_cast<CoreSelectionTrackerBase *>(runsOn)) {
+        subjects = this->subjects();
         // One picked object is acted on as itself; several through the
         // selection, so that the core acts on all of them at once.
         if (subjects.size() == 1)

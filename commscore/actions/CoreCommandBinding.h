@@ -74,6 +74,11 @@ public:
     bool setSource(QObject *source);
     // The object set by setSource or setActionsSource, or null.
     QObject *source() const;
+    // What the commands act on when the source is a selection: its objects,
+    // read once per change of the selection however often asked (the
+    // binding and the menus over it share one reading of a long
+    // selection); the contact when it is one; otherwise none.
+    QList<QObject *> subjects() const;
 
     // The object the commands act on (not owned; null: they act without one).
     void setCommandTarget(QObject *target);
@@ -148,6 +153,11 @@ private:
     // A contact, a selection or an actions provider, when the binding
     // works on one.
     QPointer<QObject> m_subjectSource;
+    // The selection's objects as last read, the selection they were read
+    // from and its change count then.
+    mutable QList<QObject *> m_subjects;
+    mutable QPointer<QObject> m_subjectsFrom;
+    mutable quint64 m_subjectsChange = 0;
     // The one contact a selection holds, whose changes change the actions.
     QPointer<QObject> m_onlySubject;
     QPointer<QObject> m_target;

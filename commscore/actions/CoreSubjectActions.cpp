@@ -34,17 +34,37 @@ QList<CoreSubjectActions::Offer> CoreSubjectActions::offersFor(const QList<QObje
                                                                const CoreAccount *account)
 {
     QList<Offer> offers;
-    QList<Contact *> contacts;
-    contacts.reserve(subjects.size());
+    // One pass: the first contact, and what several of them share. Each
+    // answer is looked for only until it is known, so that a long
+    // selection reads no more of each contact than it must.
+    Contact *only = nullptr;
+    int contacts = 0;
+    bool anyAddress = false;
+    bool anyReachable = false;
+    bool allListed = true;
     for (QObject *subject : subjects) {
-        if (auto *contact = qobject_cast<Contact *>(subject))
-            contacts.append(contact);
+        // By the object's type alone: a meta-object look-up would fetch the
+        // private data of each of a long selection's objects.
+        auto *contact = dynamic_cast<Contact *>(subject);
+        if (!contact)
+            continue;
+        if (++contacts == 1)
+            only = contact;
+        if (allListed)
+            allListed = !contact->isUnlisted() && !contact->isOwnContact();
+        if (!anyReachable) {
+            const bool hasAddress = !contact->address().isEmpty();
+            anyAddress = anyAddress || hasAddress;
+            anyReachable = hasAddress || !contact->phoneNumbers().isEmpty();
+        } else if (!anyAddress) {
+            anyAddress = !contact->address().isEmpty();
+        }
     }
-    if (contacts.isEmpty())
+    if (contacts == 0)
         return offers;
 
-    if (contacts.size() == 1) {
-        Contact *contact = contacts.first();
+    if (contacts == 1) {
+        Contact *contact = only;
         QList<CoreMenuTarget> numbers;
         const QList<QPair<int, QString>> phoneNumbers = contact->phoneNumbers();
         for (const auto &number : phoneNumbers)
@@ -66,15 +86,6 @@ QList<CoreSubjectActions::Offer> CoreSubjectActions::offersFor(const QList<QObje
         if (listed)
             addOffer(offers, CoreAction::DeleteContact, true);
     } else {
-        bool anyAddress = false;
-        bool anyReachable = false;
-        bool allListed = true;
-        for (Contact *contact : qAsConst(contacts)) {
-            const bool hasAddress = !contact->address().isEmpty();
-            anyAddress = anyAddress || hasAddress;
-            anyReachable = anyReachable || hasAddress || !contact->phoneNumbers().isEmpty();
-            allListed = allListed && !contact->isUnlisted() && !contact->isOwnContact();
-        }
         addOffer(offers, CoreAction::Chat, anyAddress);
         addCallOffers(offers, account, anyReachable, {});
         if (allListed)

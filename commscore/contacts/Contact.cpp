@@ -155,6 +155,8 @@ void Contact::setValue(int key, const QVariant &value)
         }
         m_values.insert(key, value);
     }
+    if (key == ContactKindValue)
+        m_ownKind = contactKind() == 0;
     if (m_owner)
         m_owner->ownedContactChanged(this, key);
     emit valueChanged(value);
@@ -165,12 +167,19 @@ void Contact::setContactKey(int key)
     if (key == m_contactKey)
         return;
     m_contactKey = key;
+    if (m_owner)
+        m_owner->ownedContactChanged(this, ContactOwner::KeyChanged);
     emit valueChanged(key);
 }
 
 QString Contact::displayName() const
 {
     return text(DisplayNameText);
+}
+
+const QString *Contact::keptDisplayName() const
+{
+    return m_setTexts & (1u << DisplayNameText) ? &m_texts[DisplayNameText] : nullptr;
 }
 
 QString Contact::sortName() const

@@ -34,9 +34,10 @@ class CoreContactLink;
 class ContactOwner
 {
 public:
-    // valueKey: the key of the value that changed, or StateChanged when
-    // the contact's state did.
-    enum { StateChanged = -1 };
+    // valueKey: the key of the value that changed, StateChanged when the
+    // contact's state did, or KeyChanged when its core key did (it joined
+    // or left the user's list).
+    enum { StateChanged = -1, KeyChanged = -2 };
     virtual void ownedContactChanged(Contact *contact, int valueKey) = 0;
     // From the contact's destructor.
     virtual void ownedContactDeleted(Contact *contact) = 0;
@@ -129,6 +130,11 @@ public:
     int valueCapacity() const;
     // The value of ContactProperties::DisplayName as text.
     virtual QString displayName() const;
+    // The display name as the contact keeps it, read in place: going over
+    // the names of many contacts then counts no reference on each (an
+    // atomic step that stalls on every name not in the cache). Null when
+    // the contact keeps no plain display name; displayName() answers then.
+    const QString *keptDisplayName() const;
     // The name lists sort the contact by: its SortNameValue, or the display
     // name when it has none.
     virtual QString sortName() const;
@@ -158,7 +164,7 @@ public:
     void leaveGroup(int groupId);
     // The two tests that keep a contact out of group commands: the user's
     // own contact, and a contact that is not in the user's list (no key).
-    virtual bool isOwnContact() const { return contactKind() == 0; }
+    virtual bool isOwnContact() const { return m_ownKind; }
     virtual bool isUnlisted() const { return m_contactKey == 0; }
     // Asks the core for the details of a contact whose details are not yet
     // complete (detailsRequested); nothing for a complete one.
@@ -301,5 +307,8 @@ private:
     bool m_inContactList = false;
     // The plain texts that are set, one bit each.
     quint8 m_setTexts = 0;
+    // Whether contactKind() is 0, kept with the value: a long selection's
+    // contacts are asked this without a look-up among their values each.
+    bool m_ownKind = false;
     std::unique_ptr<Rare> m_rare;
 };

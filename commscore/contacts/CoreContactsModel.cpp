@@ -83,6 +83,11 @@ bool CoreContactsModel::rowNumber(int row, int role, int *number) const
     return true;
 }
 
+bool CoreContactsModel::rowObjectsTrackable(int role) const
+{
+    return role == ModelItemRole || role == ContactRole;
+}
+
 QHash<int, QByteArray> CoreContactsModel::roleNames() const
 {
     return {{Qt::DisplayRole, "display"},

@@ -58,6 +58,8 @@ public:
     // A shown row's display name and presence state, as data() gives them.
     bool rowText(int row, int role, QString *text) const override;
     bool rowNumber(int row, int role, int *number) const override;
+    // Its rows' objects are contacts.
+    bool rowObjectsTrackable(int role) const override;
 
     int filterFlags() const { return m_filterFlags; }
     void setFilterFlags(int flags);

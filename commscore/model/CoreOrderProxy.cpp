@@ -684,6 +684,15 @@ QModelIndex CoreOrderProxy::mapToSource(const QModelIndex &proxyIndex) const
     return sourceModel()->index(m_order[size_t(proxyIndex.row())], proxyIndex.column());
 }
 
+int CoreOrderProxy::sourceRowAt(int row) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (!source || row < 0 || size_t(row) >= m_order.size())
+        return -1;
+    const int sourceRow = m_order[size_t(row)];
+    return sourceRow >= 0 && sourceRow < source->rowCount() && source->columnCount() > 0 ? sourceRow : -1;
+}
+
 QModelIndex CoreOrderProxy::mapFromSource(const QModelIndex &sourceIndex) const
 {
     if (!sourceIndex.isValid() || sourceIndex.parent().isValid() || size_t(sourceIndex.row()) >= m_rowOf.size())

@@ -81,6 +81,9 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    // The source row of a row, as mapToSource answers it (-1 for none),
+    // without making the indexes: for reading many rows at once.
+    int sourceRowAt(int row) const;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
     QHash<int, QByteArray> roleNames() const override;
 

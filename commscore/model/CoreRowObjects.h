@@ -4,6 +4,8 @@
 // per row, and the object itself is not read. Reading back a selection of
 // many rows then costs one call per row.
 
+#include <QtGlobal>
+
 class QObject;
 
 class CoreRowObjects
@@ -14,6 +16,14 @@ public:
     // when the list does not answer this row or role this way: the caller
     // then reads the row through the model.
     virtual bool rowObject(int row, int role, QObject **object, int *itemType) const = 0;
+    // Whether every object the list hands out under `role` this way is one
+    // of the core's trackable objects (CoreTrackable): a reader that takes
+    // only those need not look at each.
+    virtual bool rowObjectsTrackable(int role) const
+    {
+        Q_UNUSED(role)
+        return false;
+    }
 
 protected:
     ~CoreRowObjects() = default;

@@ -6,7 +6,6 @@
 
 #include <QItemSelectionModel>
 #include <QMutexLocker>
-#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -37,6 +36,12 @@ CoreSelectionTrackerBase::~CoreSelectionTrackerBase()
 CoreConfiguration *CoreSelectionTrackerBase::configuration() const
 {
     return m_configuration.data();
+}
+
+void CoreSelectionTrackerBase::announceChange()
+{
+    ++m_changeCount;
+    emit changed();
 }
 
 int CoreSelectionTrackerBase::indexOf(const QObject *object) const
@@ -80,6 +85,8 @@ bool CoreSelectionTrackerBase::hasSeveral() const
 void CoreSelectionTrackerBase::setRowReader(const RowReader &reader)
 {
     m_rowReader = reader;
+    // Rows read through another reader may answer other objects.
+    ++m_changeCount;
 }
 
 CoreSelectionTrackerBase::RowSet *CoreSelectionTrackerBase::rowSetOf(const QAbstractItemModel *model, int role)
@@ -111,7 +118,7 @@ void CoreSelectionTrackerBase::addRows(const QItemSelection &rows, int role)
         any = true;
     }
     if (any)
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::removeRows(const QItemSelection &rows, int role)
@@ -133,7 +140,7 @@ void CoreSelectionTrackerBase::removeRows(const QItemSelection &rows, int role)
                                    [](const RowSet &set) { return set.rows.isEmpty(); }),
                     m_rowSets.end());
     if (any)
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::readRows(const std::function<bool(QObject *)> &visit) const
@@ -213,7 +220,7 @@ bool CoreSelectionTrackerBase::compact()
 void CoreSelectionTrackerBase::addOne(QObject *object, int flag)
 {
     if (addTracked(object, flag, false))
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::addList(const QList<QObject *> &objects)
@@ -224,14 +231,14 @@ void CoreSelectionTrackerBase::addList(const QList<QObject *> &objects)
     for (QObject *object : objects)
         any = addTracked(object, 0, true) || any;
     if (any)
-        emit changed();
+        announceChange();
 }
 
 void CoreSelectionTrackerBase::removeOne(QObject *object, int flag)
 {
     if (removeTracked(object, flag, false)) {
         compact();
-        emit changed();
+        announceChange();
     }
 }
 
@@ -243,7 +250,7 @@ void CoreSelectionTrackerBase::removeList(const QList<QObject *> &objects)
     // One pass for the whole list, however many objects left.
     if (any) {
         compact();
-        emit changed();
+        announceChange();
     }
 }
 
@@ -255,7 +262,7 @@ void CoreSelectionTrackerBase::reset()
     m_index.clear();
     m_gone = 0;
     m_rowSets.clear();
-    emit changed();
+    announceChange();
 }
 
 QList<QObject *> CoreSelectionTrackerBase::objects() const
@@ -310,13 +317,13 @@ void CoreSelectionTrackerBase::trackableGoing(const QObject *object)
                 for (const QObject *object : qAsConst(gone))
                     any = dropGone(object) || any;
                 if (any)
-                    emit changed();
+                    announceChange();
             },
             Qt::QueuedConnection);
         return;
     }
     if (dropGone(object))
-        emit changed();
+        announceChange();
 }
 
 bool CoreSelectionTrackerBase::dropGone(const QObject *object)
@@ -353,22 +360,46 @@ CoreSecondSelectionTracker::CoreSecondSelectionTracker(CoreConfiguration *config
 
 CoreSecondSelectionTracker::~CoreSecondSelectionTracker() = default;
 
-// Rows mostly carry distinct objects: a sorted copy finds whether any
-// repeats without a set of them.
+// Rows mostly carry distinct objects: one pass over an open-addressed table
+// of twice their number finds whether any repeats, with a probe or two per
+// object and nothing allocated per object (a sorted copy would cost
+// n log n comparisons, a QSet a node each).
 void CoreSelectionTrackerBase::keepFirstOfEach(QList<QObject *> &objects)
 {
-    std::vector<const QObject *> sorted(objects.cbegin(), objects.cend());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
+    const int count = objects.size();
+    if (count < 2)
         return;
+    int bits = 1;
+    while ((1 << bits) < count * 2)
+        ++bits;
+    const quint64 mask = (quint64(1) << bits) - 1;
+    std::vector<const QObject *> table(size_t(mask) + 1, nullptr);
+    // A null object takes no slot: the empty slots are null.
+    bool nullSeen = false;
     QList<QObject *> distinct;
-    QSet<const QObject *> listed;
-    listed.reserve(objects.size());
-    for (QObject *object : qAsConst(objects)) {
-        if (!listed.contains(object)) {
-            listed.insert(object);
+    bool repeats = false;
+    for (int i = 0; i < count; ++i) {
+        QObject *object = objects.at(i);
+        bool seen = false;
+        if (!object) {
+            seen = nullSeen;
+            nullSeen = true;
+        } else {
+            // Multiplicative hashing: the high bits of the product mix in
+            // every bit of the address, whose low bits are the same for all.
+            quint64 slot = (quint64(quintptr(object)) * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - bits);
+            while (table[slot] && table[slot] != object)
+                slot = (slot + 1) & mask;
+            seen = table[slot] == object;
+            table[slot] = object;
+        }
+        if (seen && !repeats) {
+            repeats = true;
+            distinct = objects.mid(0, i);
+        } else if (!seen && repeats) {
             distinct.append(object);
         }
     }
-    objects.swap(distinct);
+    if (repeats)
+        objects.swap(distinct);
 }

@@ -78,6 +78,10 @@ public:
     bool hasSeveral() const;
 
     CoreConfiguration *configuration() const;
+    // Counts the changes so far: what was read of the tracker while the
+    // count stays the same is still what it tracks, so that the readers
+    // of one change can share one reading of a long selection.
+    quint64 changeCount() const { return m_changeCount; }
 
 signals:
     void changed();
@@ -116,8 +120,11 @@ private:
     void trackableGoing(const QObject *object) override;
     // Drops the entry of an object that went; answers whether it was held.
     bool dropGone(const QObject *object);
+    // Counts the change, then tells of it.
+    void announceChange();
 
     QPointer<CoreConfiguration> m_configuration;
+    quint64 m_changeCount = 0;
     // Handed to every tracked object; cut when the tracker goes.
     const QSharedPointer<CoreTrackable::Link> m_link;
     QVector<Tracked> m_tracked;

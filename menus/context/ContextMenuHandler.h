@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
 
 class AccountContext;
@@ -91,6 +92,12 @@ public:
     // entries.
     static void fillGroupMenus(const QList<Contact *> &contacts, QMenu *addMenu, QMenu *removeMenu,
                                AccountContext *sessionHandle, QObject *receiver);
+    // The same from what the caller gathered of the contacts already: their
+    // keys in order, as the entries' item-ids property is to hold them (a
+    // QVariantList, or a QList<int> for many contacts: no variant per key),
+    // and the groups they all share.
+    static void fillGroupMenus(const QVariant &itemIds, const QSet<int> &sharedGroups, QMenu *addMenu,
+                               QMenu *removeMenu, AccountContext *sessionHandle, QObject *receiver);
     // End of the selection menus
 
     Q_INVOKABLE void popupGroupMenu(const QVariant &group);

@@ -246,9 +246,18 @@ void ContextMenuHandler::fillGroupMenus(const QList<Contact *> &contacts, QMenu 
         common = first ? own : common.intersect(own);
         first = false;
     }
+    fillGroupMenus(itemIds, common, addMenu, removeMenu, sessionHandle, receiver);
+}
 
+void ContextMenuHandler::fillGroupMenus(const QVariant &itemIds, const QSet<int> &common, QMenu *addMenu,
+                                        QMenu *removeMenu, AccountContext *sessionHandle, QObject *receiver)
+{
+    if (!addMenu || !removeMenu)
+        return;
+    const bool noItem = itemIds.userType() == qMetaTypeId<QList<int>>() ? itemIds.value<QList<int>>().isEmpty()
+                                                                        : itemIds.toList().isEmpty();
     CoreGroupList *groups = CoreGroupList::forContext(sessionHandle);
-    if (groups && !groups->isBlocked() && !itemIds.isEmpty()) {
+    if (groups && !groups->isBlocked() && !noItem) {
         for (CoreGroupEntry *group : groups->groups()) {
             const int id = group->id();
             const bool shared = common.contains(id);

@@ -11,16 +11,12 @@
 #include "menus/model/MenuBarItem.h"
 #include "platform/Log.h"
 
-#include <QEvent>
-
-#include <algorithm>
+#include <utility>
 
 namespace {
 
 // The header entry of a contact action set.
 constexpr int headerItemId = 208;
-// The kind of the subject a header watcher stands for.
-const char *const watcherKindProperty = "headerSubjectKind";
 // Names in the header are shortened to this many characters.
 constexpr int headerNameLimit = 80;
 
@@ -29,7 +25,9 @@ constexpr int headerNameLimit = 80;
 HeaderedSetProvider::HeaderedSetProvider(MenuBarHandler *handler, const MenuDefinitions &definitions,
                                          QObject *parent)
     : IncludedSetProvider(handler, definitions, parent)
+    , m_headerText(composeHeader())
 {
+    setScanNames(true);
     if (ContextMenuHandler *menus = handler ? handler->contextMenuHandler() : nullptr) {
         m_secondarySelection = menus->secondarySelection();
         if (!m_secondarySelection
@@ -55,74 +53,60 @@ void HeaderedSetProvider::rebuildItems(bool refreshOnly)
 {
     if (m_secondarySelection)
         setCommandsEnabled(m_secondarySelection->first() == nullptr);
-    if (!refreshOnly)
-        m_headerWatchers.clear();
     IncludedSetProvider::rebuildItems(refreshOnly);
-    if (!refreshOnly)
-        emit headerTextChanged();
-}
-
-bool HeaderedSetProvider::watchObjects(const RelatedObjects &related)
-{
-    const bool watching = IncludedSetProvider::watchObjects(related);
-    if (!watching && !related.objects.isEmpty())
-        return false;
-    QList<QObject *> objects = related.objects;
-    if (objects.isEmpty())
-        objects.append(nullptr);
-    m_headerWatchers.reserve(m_headerWatchers.size() + objects.size());
-    for (QObject *object : qAsConst(objects)) {
-        // A subject without objects still tells its kind.
-        auto *watcher = object ? new CorePropertyCondition(object, "displayName", QMetaType::QString, nullptr)
-                               : new CorePropertyWatcher(nullptr);
-        watcher->setProperty(watcherKindProperty, related.kind);
-        if (!connect(watcher, &CorePropertyWatcher::valueChanged, this, &HeaderedSetProvider::headerTextChanged))
-            LOG(4) << "The header does not follow a name";
-        m_headerWatchers.append(QSharedPointer<CorePropertyWatcher>(watcher));
-    }
-    return watching;
+    updateHeader();
 }
 
 QString HeaderedSetProvider::headerText() const
 {
-    const bool plain = subjectsArePlain();
-    int mode = plain ? 0 : 4;
-    if (!plain && !m_headerWatchers.isEmpty()
-        && (m_headerWatchers.size() == 1 || currentSubjects().size() == 1))
-        mode = m_headerWatchers.first()->property(watcherKindProperty).toInt();
+    return m_headerText;
+}
 
-    QStringList names;
-    if (mode != 4) {
-        names.reserve(m_headerWatchers.size());
-        for (const QSharedPointer<CorePropertyWatcher> &watcher : m_headerWatchers) {
-            const QString name = watcher->value().toString();
-            if (!name.isEmpty())
-                names.append(name);
-        }
-        std::sort(names.begin(), names.end());
-    }
+void HeaderedSetProvider::updateHeader()
+{
+    QString text = composeHeader();
+    if (text == m_headerText)
+        return;
+    m_headerText = std::move(text);
+    emit headerTextChanged();
+}
+
+QString HeaderedSetProvider::composeHeader() const
+{
+    const bool plain = lastSubjectsPlain();
+    int mode = plain ? 0 : 4;
+    if (!plain && headerEntryCount() > 0 && (headerEntryCount() == 1 || subjectCount() == 1))
+        mode = firstHeaderEntryKind();
+
+    // Only the first name in order, the second of two and how many there
+    // are show: the look at the contacts found them, with no sorted list of
+    // every name.
+    const ContactScan &scan = contactScan();
+    const int count = mode == 4 ? 0 : scan.names;
+    const QString &first = scan.firstName;
+    const QString &second = scan.secondName;
     //: The header of the contact actions with nothing picked.
     QString text = tr("Contact");
-    if (!names.isEmpty())
+    if (count > 0)
         // Names are the user's text: an ampersand in one is no mnemonic.
-        text = escapeMenuText(elideMenuText(names.first(), headerNameLimit, 0));
+        text = escapeMenuText(elideMenuText(first, headerNameLimit, 0));
     if (mode == 1) {
         //: The header of the actions on a chat address that is no contact; %1 is the address's name.
-        return text.isEmpty() || names.isEmpty() ? tr("Chat address") : tr("Chat address %1").arg(text);
+        return text.isEmpty() || count == 0 ? tr("Chat address") : tr("Chat address %1").arg(text);
     }
     if (mode == 2) {
         //: The header of the actions on a phone number that is no contact.
         return tr("Phone number");
     }
-    if (names.size() == 2) {
-        const QString first = escapeMenuText(elideMenuText(names.at(0), headerNameLimit, names.at(1).size()));
-        const QString second = escapeMenuText(elideMenuText(names.at(1), headerNameLimit, names.at(0).size()));
+    if (count == 2) {
+        const QString one = escapeMenuText(elideMenuText(first, headerNameLimit, second.size()));
+        const QString other = escapeMenuText(elideMenuText(second, headerNameLimit, first.size()));
         //: The header of the actions on two contacts; %1 and %2 are their names.
-        return tr("%1 and %2").arg(first, second);
+        return tr("%1 and %2").arg(one, other);
     }
-    if (names.size() > 2) {
+    if (count > 2) {
         //: The header of the actions on several contacts; %1 is the first name, %2 how many others there are.
-        return tr("%1 and %2 others").arg(text, QString::number(names.size() - 1));
+        return tr("%1 and %2 others").arg(text, QString::number(count - 1));
     }
     return text;
 }
@@ -139,11 +123,4 @@ void HeaderedSetProvider::reattachSource(QObject *window)
         selection = menus ? menus->selectionSource() : nullptr;
     }
     attachSource(selection);
-}
-
-bool HeaderedSetProvider::event(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        emit headerTextChanged();
-    return IncludedSetProvider::event(event);
 }

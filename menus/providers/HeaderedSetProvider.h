@@ -5,13 +5,12 @@
 // works as IncludedSetProvider does, on the selection of the main window's
 // lists, keeps the header's text current, follows the main window when it
 // becomes the tab source, and switches the whole set off while the active
-// communications hold a selection of their own.
+// communications hold a selection of their own. The header is made when the
+// set is looked at again (a new selection, a change of a contact it names),
+// in one pass over the names however many there are.
 
 #include "menus/providers/IncludedSetProvider.h"
 
-#include <QSharedPointer>
-
-class CorePropertyWatcher;
 class CoreSelectionTrackerBase;
 
 class HeaderedSetProvider : public IncludedSetProvider
@@ -27,7 +26,6 @@ public:
     // One name, two names, the first name and how many others, or the
     // plain header with nothing selected.
     QString headerText() const;
-    int headerWatcherCount() const { return m_headerWatchers.size(); }
 
 public slots:
     // The tab source changed: the main window brings its list selection,
@@ -37,11 +35,11 @@ public slots:
 signals:
     void headerTextChanged();
 
-protected:
-    bool watchObjects(const RelatedObjects &related) override;
-    bool event(QEvent *event) override;
-
 private:
+    // Makes the header's text again; headerTextChanged follows a new one.
+    void updateHeader();
+    QString composeHeader() const;
+
     QPointer<CoreSelectionTrackerBase> m_secondarySelection;
-    QList<QSharedPointer<CorePropertyWatcher>> m_headerWatchers;
+    QString m_headerText;
 };

@@ -32,6 +32,8 @@
 #include <QAction>
 #include <QEvent>
 
+#include <algorithm>
+
 const char *const IncludedSetProvider::TargetIndexProperty = CoreMenuRow::TargetPositionProperty;
 
 namespace {
@@ -41,6 +43,11 @@ const char *const groupMenuProperty = "includedSetGroupMenu";
 const char *const groupLinkProperty = "includedSetGroupLink";
 // Places (a number with its label) are shortened to this many characters.
 constexpr int targetTextLimit = 60;
+// Up to this many followed contacts, a change of one is looked at at once;
+// beyond, once per turn of the event loop.
+constexpr int immediateRefreshLimit = 64;
+// Up to this many followed contacts, membership is a plain search.
+constexpr int plainSearchLimit = 16;
 
 CoreCommandBinding *makeBinding(QObject *bindingOwner, QObject *owner)
 {
@@ -88,6 +95,7 @@ IncludedSetProvider::IncludedSetProvider(MenuBarHandler *handler, const MenuDefi
             || !connect(configuration, &CoreConfiguration::changed, this, &IncludedSetProvider::onActionsChanged))
             LOG(4) << "An included menu set does not follow its account";
     }
+    followContext();
     LanguageChangeNotifier::addObject(this);
 }
 
@@ -126,7 +134,30 @@ IncludedSetProvider::IncludedSetProvider(MenuBarHandler *handler, const MenuDefi
         if (!connect(m_binding, &QAbstractItemModel::rowsRemoved, this, &IncludedSetProvider::onActionsChanged))
             LOG(4) << "A session's menu set does not hear of actions that went";
     }
+    followContext();
     LanguageChangeNotifier::addObject(this);
+}
+
+void IncludedSetProvider::followContext()
+{
+    using Kind = MenuDefinitionNode::Kind;
+    m_hasGroupMenus = m_definitions.countNodes(Kind::Submenu, MenuBarMenuId::EAddToGroup) > 0
+        || m_definitions.countNodes(Kind::Submenu, MenuBarMenuId::ERemoveFromGroup) > 0;
+    m_context = m_coreSession ? m_coreSession->contextHandle() : nullptr;
+    if (!m_context)
+        return;
+    // One connection for every contact of the directory, however many of
+    // them the actions apply to.
+    if (!connect(m_context, &AccountContext::contactValueChanged, this,
+                 [this](Contact *contact) {
+                     if (isWatched(contact))
+                         onWatchedContactChanged();
+                 })
+        || !connect(m_context, &AccountContext::contactDeleted, this, [this](const Contact *contact) {
+               if (isWatched(contact))
+                   forgetWatchedObject(const_cast<Contact *>(contact));
+           }))
+        LOG(4) << "An included menu set does not follow its account's contacts";
 }
 
 IncludedSetProvider::~IncludedSetProvider() = default;
@@ -158,12 +189,30 @@ MenuBarItem *IncludedSetProvider::findItem(int key) const
 
 QList<QObject *> IncludedSetProvider::watchedObjects() const
 {
+    if (m_goneObjects.isEmpty())
+        return m_watchedObjects;
     QList<QObject *> objects;
-    for (const QPointer<QObject> &object : m_watchedObjects) {
-        if (object)
-            objects.append(object.data());
+    objects.reserve(m_watchedObjects.size());
+    for (QObject *object : m_watchedObjects) {
+        if (!m_goneObjects.contains(object))
+            objects.append(object);
     }
     return objects;
+}
+
+bool IncludedSetProvider::isWatched(const QObject *object) const
+{
+    if (!object || m_goneObjects.contains(object))
+        return false;
+    if (m_watchedObjects.size() <= plainSearchLimit)
+        return std::find(m_watchedObjects.cbegin(), m_watchedObjects.cend(), object) != m_watchedObjects.cend();
+    if (!m_watchedSetMade) {
+        m_watchedSet.reserve(m_watchedObjects.size());
+        for (QObject *watched : m_watchedObjects)
+            m_watchedSet.insert(watched);
+        m_watchedSetMade = true;
+    }
+    return m_watchedSet.contains(object);
 }
 
 QList<QObject *> IncludedSetProvider::currentSubjects() const
@@ -174,8 +223,9 @@ QList<QObject *> IncludedSetProvider::currentSubjects() const
         return {};
     }
     QObject *source = m_binding->source();
-    if (auto *selection = qobject_cast<CoreSelectionTrackerBase *>(source))
-        return selection->objects();
+    // The binding reads a selection once per change for all who ask.
+    if (qobject_cast<CoreSelectionTrackerBase *>(source))
+        return m_binding->subjects();
     if (source)
         return {source};
     return {};
@@ -209,22 +259,19 @@ IncludedSetProvider::RelatedObjects IncludedSetProvider::relatedObjects(QObject 
     return related;
 }
 
-bool IncludedSetProvider::contactUsable(const QObject *object)
+bool IncludedSetProvider::contactUsable(const Contact *contact)
 {
-    const auto *contact = qobject_cast<const Contact *>(object);
-    return contact && !contact->isOwnContact() && !contact->isUnlisted();
+    // The key first: it needs no look-up among the contact's values.
+    return !contact->isUnlisted() && !contact->isOwnContact();
 }
 
 bool IncludedSetProvider::watchedObjectsUsable() const
 {
     const QList<QObject *> objects = watchedObjects();
-    if (objects.isEmpty())
-        return false;
-    for (QObject *object : objects) {
-        if (!contactUsable(object))
-            return false;
-    }
-    return true;
+    // Only contacts are watched.
+    return !objects.isEmpty() && std::all_of(objects.cbegin(), objects.cend(), [](const QObject *object) {
+        return contactUsable(static_cast<const Contact *>(object));
+    });
 }
 
 bool IncludedSetProvider::subjectsArePlain() const
@@ -240,32 +287,193 @@ bool IncludedSetProvider::subjectsArePlain() const
     return true;
 }
 
-bool IncludedSetProvider::watchObjects(const RelatedObjects &related)
+void IncludedSetProvider::watchSubjects()
 {
-    if (related.objects.isEmpty())
-        return false;
-    if (related.objects.size() == 1 && m_watchedSet.contains(related.objects.first()))
-        return false;
-    for (QObject *object : related.objects) {
-        if (!object) {
-            LOG(4) << "An included menu set was given no object to watch";
+    // By their connections: a contact may be going now, half destroyed.
+    for (const QMetaObject::Connection &connection : qAsConst(m_followed))
+        disconnect(connection);
+    m_followed.clear();
+    m_watchedObjects.clear();
+    m_goneObjects.clear();
+    m_watchedSet.clear();
+    m_watchedSetMade = false;
+    m_headerEntries = 0;
+    m_firstHeaderKind = 0;
+    m_plain = true;
+
+    const QList<QObject *> subjects = currentSubjects();
+    m_subjectCount = subjects.size();
+    // Mostly the subjects are contacts, each listed once: they are watched
+    // as they come and looked at in the same pass, so that each contact of
+    // a long selection is fetched from memory once.
+    ContactScan scan;
+    QList<Contact *> unreported;
+    m_watchedObjects.reserve(subjects.size());
+    if (m_hasGroupMenus)
+        scan.keys.reserve(subjects.size());
+    bool onlyContacts = true;
+    for (QObject *subject : subjects) {
+        // By the object's type alone: a meta-object look-up would fetch the
+        // private data of each object as well.
+        auto *contact = dynamic_cast<Contact *>(subject);
+        if (!contact) {
+            onlyContacts = false;
+            break;
+        }
+        m_watchedObjects.append(contact);
+        scanContact(scan, contact, &unreported);
+    }
+    if (onlyContacts) {
+        m_headerEntries = subjects.size();
+        takeScan(scan, unreported);
+        return;
+    }
+    m_watchedObjects.clear();
+
+    // Contacts are taken as they are, in one run after the other subjects;
+    // the others bring their related contacts (a group's members, an
+    // entry's contact), which may repeat one another or a contact.
+    QList<QObject *> contacts;
+    QSet<const QObject *> related;
+    bool repeats = false;
+    const auto countEntries = [this](int entries, int kind) {
+        if (entries > 0 && m_headerEntries == 0)
+            m_firstHeaderKind = kind;
+        m_headerEntries += entries;
+    };
+    for (QObject *subject : subjects) {
+        if (subjects.size() > 1 && dynamic_cast<Contact *>(subject)) {
+            contacts.append(subject);
             continue;
         }
-        auto *contact = qobject_cast<Contact *>(object);
-        if (!contact || m_watchedSet.contains(object))
+        const RelatedObjects objects = relatedObjects(subject);
+        if (objects.kind != 0)
+            m_plain = false;
+        if (objects.objects.isEmpty()) {
+            countEntries(1, objects.kind);
             continue;
-        m_watchedObjects.append(object);
-        m_watchedSet.insert(object);
-        connect(contact, &QObject::destroyed, this, &IncludedSetProvider::forgetWatchedObject, Qt::UniqueConnection);
-        connect(contact, &Contact::valueChanged, this, &IncludedSetProvider::refresh, Qt::UniqueConnection);
+        }
+        if (objects.objects.size() == 1 && related.contains(objects.objects.first()))
+            continue;
+        countEntries(objects.objects.size(), objects.kind);
+        for (QObject *object : objects.objects) {
+            if (related.contains(object))
+                repeats = true;
+            else
+                related.insert(object);
+            m_watchedObjects.append(object);
+        }
     }
-    return true;
+    if (!contacts.isEmpty()) {
+        if (!(contacts.size() == 1 && related.contains(contacts.first())))
+            countEntries(contacts.size(), 0);
+        // The selection lists each object once: only the related objects
+        // before them may repeat one.
+        repeats = repeats || !related.isEmpty();
+        m_watchedObjects.append(contacts);
+    }
+    if (repeats)
+        CoreSelectionTrackerBase::keepFirstOfEach(m_watchedObjects);
+
+    scanWatched(true);
+}
+
+void IncludedSetProvider::scanWatched(bool follow)
+{
+    ContactScan scan;
+    QList<Contact *> unreported;
+    const QList<QObject *> watched = watchedObjects();
+    if (m_hasGroupMenus)
+        scan.keys.reserve(watched.size());
+    for (QObject *object : watched) {
+        // Only contacts are watched.
+        scanContact(scan, static_cast<Contact *>(object), follow ? &unreported : nullptr);
+    }
+    takeScan(scan, unreported);
+}
+
+void IncludedSetProvider::scanContact(ContactScan &scan, Contact *contact, QList<Contact *> *unreported) const
+{
+    // All that is asked of a contact, at once: a long selection's contacts
+    // lie all over memory, and each further pass would fetch them again.
+    const bool first = scan.contacts++ == 0;
+    scan.usable = (first || scan.usable) && contactUsable(contact);
+    // The directory reports on its own contacts; any other is followed by
+    // itself.
+    if (unreported && (!m_context || contact->owner() != static_cast<ContactOwner *>(m_context.data())))
+        unreported->append(contact);
+    if (m_scanNames) {
+        // Read in place: a name is copied only when it is one of the two kept.
+        QString made;
+        const QString *name = contact->keptDisplayName();
+        if (!name) {
+            made = contact->displayName();
+            name = &made;
+        }
+        if (!name->isEmpty()) {
+            if (++scan.names == 1) {
+                scan.firstName = *name;
+            } else if (*name < scan.firstName) {
+                scan.secondName = std::move(scan.firstName);
+                scan.firstName = *name;
+            } else if (scan.names == 2 || *name < scan.secondName) {
+                scan.secondName = *name;
+            }
+        }
+    }
+    if (m_hasGroupMenus) {
+        scan.keys.append(contact->contactKey());
+        if (first || !scan.sharedGroups.isEmpty()) {
+            const QList<int> ids = contact->groupIds();
+            const QSet<int> own(ids.cbegin(), ids.cend());
+            scan.sharedGroups = first ? own : scan.sharedGroups.intersect(own);
+        }
+    }
+}
+
+void IncludedSetProvider::takeScan(ContactScan &scan, const QList<Contact *> &unreported)
+{
+    for (Contact *contact : unreported)
+        followOne(contact);
+    m_scan = std::move(scan);
+}
+
+void IncludedSetProvider::followOne(Contact *contact)
+{
+    // Each contact is watched once: the list holds no repeats.
+    const QMetaObject::Connection gone =
+        connect(contact, &QObject::destroyed, this, &IncludedSetProvider::forgetWatchedObject);
+    const QMetaObject::Connection changed =
+        connect(contact, &Contact::valueChanged, this, &IncludedSetProvider::onWatchedContactChanged);
+    if (!gone || !changed)
+        LOG(4) << "A contact of an included menu set is not followed";
+    m_followed << gone << changed;
+}
+
+void IncludedSetProvider::onWatchedContactChanged()
+{
+    if (m_watchedObjects.size() <= immediateRefreshLimit) {
+        refresh();
+        return;
+    }
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A rebuild since has looked at everything already.
+            if (m_refreshPending)
+                refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void IncludedSetProvider::forgetWatchedObject(QObject *object)
 {
-    // The list keeps its null pointer until the next rebuild: a selection
-    // of many contacts going at once must not search the list for each.
+    // The list keeps the object until the next rebuild: a selection of many
+    // contacts going at once must not search the list for each.
+    m_goneObjects.insert(object);
     m_watchedSet.remove(object);
 }
 
@@ -290,31 +498,14 @@ void IncludedSetProvider::voteItem(MenuBarItem *item, bool ok)
 
 void IncludedSetProvider::rebuildItems(bool refreshOnly)
 {
-    if (!refreshOnly) {
-        QList<QPointer<QObject>> previous = m_watchedObjects;
-        m_watchedObjects.clear();
-        m_watchedSet.clear();
-        const QList<QObject *> subjects = currentSubjects();
-        if (subjects.size() > 1) {
-            // A long selection of contacts: one pass, no lookups per pair.
-            RelatedObjects related;
-            for (QObject *subject : subjects) {
-                if (qobject_cast<Contact *>(subject))
-                    related.objects.append(subject);
-                else
-                    watchObjects(relatedObjects(subject));
-            }
-            if (!related.objects.isEmpty())
-                watchObjects(related);
-        } else {
-            for (QObject *subject : subjects)
-                watchObjects(relatedObjects(subject));
-        }
-        for (const QPointer<QObject> &object : qAsConst(previous)) {
-            if (object && !m_watchedSet.contains(object))
-                disconnect(object, nullptr, this, nullptr);
-        }
-    }
+    m_refreshPending = false;
+    if (!refreshOnly)
+        watchSubjects();
+    else
+        scanWatched(false);
+    // Every rule below reads what that one look found.
+    const QList<QObject *> watched = watchedObjects();
+    const bool usable = m_scan.usable && m_plain;
 
     QList<MenuDefinitionNode> nodes;
     m_definitions.collectItemNodes(nodes, true);
@@ -335,19 +526,20 @@ void IncludedSetProvider::rebuildItems(bool refreshOnly)
             break;
         }
         case Kind::Command: {
-            if (refreshOnly)
+            // Removing several needs every one of them in the list, which a
+            // change of one may end; the others follow their actions.
+            if (refreshOnly && node.id != MenuBarActionId::ERemoveContacts)
                 break;
             MenuBarItem *item = findItem(node.id);
             bool ok = false;
             if (node.id == MenuBarActionId::ERemoveContacts) {
-                ok = m_watchedSet.size() > 1 && watchedObjectsUsable() && subjectsArePlain();
+                ok = watched.size() > 1 && usable;
             } else if (node.id == MenuBarActionId::EAddContact) {
                 if (!m_coreSession) {
                     // Logged once, when the provider was made without one.
                     LOG(1) << "Add Contact has no account to look the contact up in";
                     break;
                 }
-                const QList<QObject *> watched = watchedObjects();
                 if (item && watched.size() == 1 && !accountKnows(qobject_cast<Contact *>(watched.first())))
                     ok = bindItemToAction(item, CoreAction::AddContact);
                 else if (item)
@@ -365,7 +557,6 @@ void IncludedSetProvider::rebuildItems(bool refreshOnly)
             break;
         }
         case Kind::Submenu: {
-            const bool usable = watchedObjectsUsable() && subjectsArePlain();
             MenuBarItem *item = findItem(node.id);
             if (item) {
                 ActionStateBinder *binder = item->stateBinder();
@@ -438,13 +629,8 @@ void IncludedSetProvider::fillGroupSubmenus(MenuBarItem *addItem, MenuBarItem *r
             action->deleteLater();
         }
     }
-    QList<Contact *> contacts;
-    for (QObject *object : watchedObjects()) {
-        if (auto *contact = qobject_cast<Contact *>(object))
-            contacts.append(contact);
-    }
-    ContextMenuHandler::fillGroupMenus(contacts, menus[0], menus[1], m_coreSession->contextHandle(),
-                                       m_ownerObject);
+    ContextMenuHandler::fillGroupMenus(QVariant::fromValue(m_scan.keys), m_scan.sharedGroups, menus[0], menus[1],
+                                       m_coreSession->contextHandle(), m_ownerObject);
     for (int i = 0; i < 2; ++i) {
         MenuModel *model = items[i]->ensureMenuModel(false);
         auto *link = new MenuItemLink(model, menus[i]);

@@ -7,6 +7,7 @@
 #include "commscore/model/CoreSortProxy.h"
 #include "commscore/model/CoreWrapperModel.h"
 #include "commscore/selection/CoreSelectionTracker.h"
+#include "commscore/selection/CoreTrackable.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
@@ -24,6 +25,8 @@ struct PassThrough
 {
     const QAbstractProxyModel *proxy = nullptr;
     bool sameRows = false;
+    // The ordering proxy maps a row without making indexes.
+    const CoreOrderProxy *order = nullptr;
 };
 
 using Chain = QVarLengthArray<PassThrough, 4>;
@@ -37,9 +40,11 @@ Chain passThroughChain(const QAbstractItemModel *model)
         const QMetaObject *meta = model->metaObject();
         const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
         if (meta == &CoreWrapperModel::staticMetaObject)
-            chain.append({proxy, true});
-        else if (meta == &CoreSortProxy::staticMetaObject || meta == &CoreOrderProxy::staticMetaObject)
-            chain.append({proxy, false});
+            chain.append({proxy, true, nullptr});
+        else if (meta == &CoreOrderProxy::staticMetaObject)
+            chain.append({proxy, false, static_cast<const CoreOrderProxy *>(model)});
+        else if (meta == &CoreSortProxy::staticMetaObject)
+            chain.append({proxy, false, nullptr});
         else
             break;
         model = proxy->sourceModel();
@@ -53,18 +58,31 @@ bool isSelectableAndEnabled(Qt::ItemFlags flags)
 }
 
 // What a visit reads of each selected row: the object under `role`, and the
-// item type when rows of type 0 are left out.
+// item type when rows of type 0 are left out; with trackablesOnly, only the
+// core's trackable objects are visited.
 struct RowVisit
 {
     int role = 0;
     bool typedOnly = false;
     const std::function<bool(QObject *)> *visit = nullptr;
+    bool trackablesOnly = false;
+
+    // Visits the object unless it is to be skipped; false once the visit
+    // stopped. vouched: the list says its objects are all trackable.
+    bool object(QObject *object, bool vouched) const
+    {
+        // By the object's type alone: a meta-object look-up would fetch
+        // the object's private data as well.
+        if (trackablesOnly && !(vouched ? object != nullptr : dynamic_cast<CoreTrackable *>(object) != nullptr))
+            return true;
+        return (*visit)(object);
+    }
 
     bool index(const QModelIndex &index) const
     {
         if (typedOnly && index.data(SelectionHandlerBase::ItemTypeRole).toInt() == 0)
             return true;
-        return (*visit)(index.data(role).value<QObject *>());
+        return object(index.data(role).value<QObject *>(), false);
     }
 };
 
@@ -91,10 +109,13 @@ bool visitRange(const QItemSelectionRange &range, const Chain &chain, const RowV
     if (!bottom)
         return true;
     const auto *direct = dynamic_cast<const CoreRowObjects *>(bottom);
+    const bool vouched = visit.trackablesOnly && direct && direct->rowObjectsTrackable(visit.role);
     for (int row = range.top(); row <= range.bottom(); ++row) {
         int sourceRow = row;
         for (const PassThrough &step : chain) {
-            if (!step.sameRows)
+            if (step.order)
+                sourceRow = step.order->sourceRowAt(sourceRow);
+            else if (!step.sameRows)
                 sourceRow = step.proxy->mapToSource(step.proxy->index(sourceRow, 0)).row();
             if (sourceRow < 0)
                 break;
@@ -104,7 +125,7 @@ bool visitRange(const QItemSelectionRange &range, const Chain &chain, const RowV
         QObject *object = nullptr;
         int itemType = 0;
         if (direct && direct->rowObject(sourceRow, visit.role, &object, &itemType)) {
-            if ((!visit.typedOnly || itemType != 0) && !(*visit.visit)(object))
+            if ((!visit.typedOnly || itemType != 0) && !visit.object(object, vouched))
                 return false;
             continue;
         }
@@ -143,8 +164,9 @@ SelectionHandlerBase::SelectionHandlerBase(QAbstractItemModel *model,
 
 SelectionHandlerBase::~SelectionHandlerBase() = default;
 
-void SelectionHandlerBase::visitObjects(const QItemSelection &selection, int role, bool typedOnly,
-                                        const std::function<bool(QObject *)> &visit)
+namespace {
+
+void visitRanges(const QItemSelection &selection, const RowVisit &visit)
 {
     // All ranges of one selection belong to one list: the chain is found once.
     Chain chain;
@@ -154,9 +176,23 @@ void SelectionHandlerBase::visitObjects(const QItemSelection &selection, int rol
             chainOf = range.model();
             chain = passThroughChain(chainOf);
         }
-        if (!visitRange(range, chain, RowVisit{role, typedOnly, &visit}))
+        if (!visitRange(range, chain, visit))
             return;
     }
+}
+
+} // namespace
+
+void SelectionHandlerBase::visitObjects(const QItemSelection &selection, int role, bool typedOnly,
+                                        const std::function<bool(QObject *)> &visit)
+{
+    visitRanges(selection, RowVisit{role, typedOnly, &visit, false});
+}
+
+void SelectionHandlerBase::visitTrackables(const QItemSelection &selection, int role,
+                                           const std::function<bool(QObject *)> &visit)
+{
+    visitRanges(selection, RowVisit{role, false, &visit, true});
 }
 
 QList<QObject *> SelectionHandlerBase::selectedObjects() const

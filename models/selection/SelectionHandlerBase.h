@@ -72,6 +72,13 @@ public:
     // data() at all.
     static void visitObjects(const QItemSelection &selection, int role, bool typedOnly,
                              const std::function<bool(QObject *)> &visit);
+    // The same for the core's trackable objects (CoreTrackable) only, as
+    // the core's selection takes them: others and null objects are skipped.
+    // A list whose objects are all trackable (CoreRowObjects) is taken at
+    // its word, so that its objects are not fetched one by one to be looked
+    // at.
+    static void visitTrackables(const QItemSelection &selection, int role,
+                                const std::function<bool(QObject *)> &visit);
 
 public slots:
     void clearSelection();

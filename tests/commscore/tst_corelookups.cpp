@@ -35,6 +35,7 @@ private slots:
     void rowsAndObjectsShareTheLookUps();
     void contactIdFollowsTheField();
     void contactComesWithItsPresence();
+    void valueReportsLeavePresenceOut();
 };
 
 void tst_CoreLookups::valueMap_data()
@@ -524,6 +525,33 @@ void tst_CoreLookups::contactComesWithItsPresence()
     QCOMPARE(changed.count(), 0);
     contact->setPresenceState(PresenceState::Available);
     QCOMPARE(changed.count(), 1);
+}
+
+// Every change of a directory contact is reported once, through the
+// context; those of its values (its key among them) once more, apart from
+// its presence.
+void tst_CoreLookups::valueReportsLeavePresenceOut()
+{
+    AccountContext context(QStringLiteral("user@lumeris.test"), {});
+    Contact *contact = context.addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"),
+                                          QStringLiteral("Ann"));
+    QSignalSpy changed(&context, &AccountContext::contactChanged);
+    QSignalSpy values(&context, &AccountContext::contactValueChanged);
+
+    contact->setPresenceState(PresenceState::Available);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(values.count(), 0);
+
+    contact->setValue(ContactProperties::DisplayName, QStringLiteral("Ann Lee"));
+    contact->setContactKey(0);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(values.count(), 2);
+    for (const QList<QVariant> &report : qAsConst(values))
+        QCOMPARE(report.first().value<Contact *>(), contact);
+
+    // The same key again is no change.
+    contact->setContactKey(0);
+    QCOMPARE(values.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_CoreLookups)

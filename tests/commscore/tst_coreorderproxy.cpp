@@ -298,8 +298,13 @@ void tst_CoreOrderProxy::followsItsRowsAsTheSortProxyDoes()
     for (int row = 0; row < filter.rowCount(); ++row)
         shown.append(filter.index(row, 0).data().toString());
     QCOMPARE(column(proxy), collatedOrder(shown, locale));
-    for (int row = 0; row < proxy.rowCount(); ++row)
+    for (int row = 0; row < proxy.rowCount(); ++row) {
         QCOMPARE(proxy.mapFromSource(proxy.mapToSource(proxy.index(row, 0))).row(), row);
+        // The quick mapping of a selection's readers answers the same.
+        QCOMPARE(proxy.sourceRowAt(row), proxy.mapToSource(proxy.index(row, 0)).row());
+    }
+    QCOMPARE(proxy.sourceRowAt(-1), -1);
+    QCOMPARE(proxy.sourceRowAt(proxy.rowCount()), -1);
     if (change != QLatin1String("reset")) {
         QCOMPARE(kept.data().toString(), QStringLiteral("Kept"));
         QCOMPARE(selection.selectedIndexes(), QModelIndexList{kept});

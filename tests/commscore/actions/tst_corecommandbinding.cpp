@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void subjectActions_data();
     void subjectActions();
     void subjectRowsChangeOneAtATime();
+    void aSelectionIsReadOncePerChange();
     void subjectCommandsRunOnTheSubject();
     void otherObjectsAreNoSource();
 
@@ -348,6 +350,42 @@ void TestCoreCommandBinding::subjectRowsChangeOneAtATime()
     QCOMPARE(inserted.count(), 3);
     QCOMPARE(reset.count(), 0);
     QVERIFY(binding->command(18));
+}
+
+void TestCoreCommandBinding::aSelectionIsReadOncePerChange()
+{
+    QList<QObject *> people;
+    for (int i = 0; i < 4; ++i)
+        people.append(makeContact(QStringLiteral("row%1").arg(i), true, 0, true, m_owner));
+    QStringListModel list({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    CoreSecondSelectionTracker selection(nullptr, m_owner);
+    int reads = 0;
+    selection.setRowReader([&](const QItemSelection &rows, int, const std::function<bool(QObject *)> &visit) {
+        ++reads;
+        for (const QItemSelectionRange &range : rows) {
+            for (int row = range.top(); row <= range.bottom(); ++row) {
+                if (!visit(people.at(row)))
+                    return;
+            }
+        }
+    });
+    selection.addRows(QItemSelection(list.index(0), list.index(1)), 0);
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    QVERIFY(binding->setSource(&selection));
+    QCOMPARE(binding->offeredActionIds(), (QList<int>{3, 4, 5, 6, 24}));
+    QCOMPARE(binding->subjects(), people.mid(0, 2));
+    QCOMPARE(binding->subjects(), people.mid(0, 2));
+    QCOMPARE(reads, 1);
+
+    // Each change is read once more, however often asked.
+    static_cast<Contact *>(people.at(3))->setContactKey(0);
+    selection.addRows(QItemSelection(list.index(2), list.index(3)), 0);
+    QCOMPARE(binding->subjects(), people);
+    QCOMPARE(binding->offeredActionIds(), (QList<int>{3, 4, 5, 6}));
+    QCOMPARE(reads, 2);
+    selection.removeRows(QItemSelection(list.index(0), list.index(2)), 0);
+    QCOMPARE(binding->subjects(), people.mid(3));
+    QCOMPARE(reads, 3);
 }
 
 void TestCoreCommandBinding::subjectCommandsRunOnTheSubject()

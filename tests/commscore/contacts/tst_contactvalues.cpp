@@ -56,6 +56,7 @@ class tst_ContactValues : public QObject
     Q_OBJECT
 
 private slots:
+    void ownContactFollowsItsKind();
     void everyKeyAnswersItsValue_data();
     void everyKeyAnswersItsValue();
     void directoryTextsNeedNoReport();
@@ -173,6 +174,22 @@ void tst_ContactValues::directoryTextsNeedNoReport()
     contact.setValue(ContactProperties::WorkPhone, QStringLiteral("+1 555 100001"));
     QVERIFY(owner.changedKeys.isEmpty());
     contact.setOwner(nullptr);
+}
+
+// The user's own contact is the one of kind 0, whatever the kind's value
+// went through.
+void tst_ContactValues::ownContactFollowsItsKind()
+{
+    Contact contact(QStringLiteral("c-1"), QStringLiteral("person1@lumeris.test"), QStringLiteral("Sam"), nullptr);
+    QVERIFY(!contact.isOwnContact());
+    for (const QVariant &kind : {QVariant(0), QVariant(1), QVariant(2), QVariant(), QVariant(QStringLiteral("0"))}) {
+        contact.setValue(Contact::ContactKindValue, kind);
+        QCOMPARE(contact.isOwnContact(), contact.contactKind() == 0);
+    }
+    contact.setValue(Contact::ContactKindValue, 1);
+    QVERIFY(!contact.isOwnContact());
+    contact.setValue(Contact::ContactKindValue, 0);
+    QVERIFY(contact.isOwnContact());
 }
 
 QTEST_GUILESS_MAIN(tst_ContactValues)

@@ -47,6 +47,8 @@ private slots:
     void trackersAndObjectsGoInAnyOrder();
     void rowsAreReadOnlyWhenAsked();
     void rowsFollowTheOfferedOrder();
+    void repeatsLeaveInOnePass_data();
+    void repeatsLeaveInOnePass();
     void targetFollowsTheTracker();
     void defaultAction_data();
     void defaultAction();
@@ -486,6 +488,49 @@ void tst_CoreSelection::controlApiStartsAndEndsCalls()
     QCOMPARE(control->session(outgoing)->call()->state(), Call::Dialing);
     QVERIFY(CoreControl::endCall(incoming));
     QCOMPARE(CoreControl::communicationSessionIds(), QList<int>{outgoing});
+}
+
+void tst_CoreSelection::repeatsLeaveInOnePass_data()
+{
+    // Positions into a pool of objects; -1 stands for a null object.
+    QTest::addColumn<QList<int>>("listed");
+    QTest::addColumn<QList<int>>("kept");
+
+    QTest::newRow("none repeats") << QList<int>{3, 1, 2, 0} << QList<int>{3, 1, 2, 0};
+    QTest::newRow("repeats keep the first place") << QList<int>{2, 0, 2, 1, 0, 3, 1} << QList<int>{2, 0, 1, 3};
+    QTest::newRow("nulls too") << QList<int>{-1, 1, -1, 1} << QList<int>{-1, 1};
+    QTest::newRow("one") << QList<int>{0} << QList<int>{0};
+}
+
+void tst_CoreSelection::repeatsLeaveInOnePass()
+{
+    QFETCH(QList<int>, listed);
+    QFETCH(QList<int>, kept);
+
+    QObject pool[4];
+    const auto objectsAt = [&pool](const QList<int> &places) {
+        QList<QObject *> objects;
+        for (const int place : places)
+            objects.append(place < 0 ? nullptr : &pool[place]);
+        return objects;
+    };
+    QList<QObject *> objects = objectsAt(listed);
+    CoreSelectionTrackerBase::keepFirstOfEach(objects);
+    QCOMPARE(objects, objectsAt(kept));
+
+    // Many objects, every tenth listed twice: the first of each stays.
+    std::vector<std::unique_ptr<QObject>> many;
+    QList<QObject *> repeated;
+    QList<QObject *> distinct;
+    for (int i = 0; i < 5000; ++i) {
+        many.push_back(std::make_unique<QObject>());
+        repeated.append(many.back().get());
+        distinct.append(many.back().get());
+        if (i % 10 == 9)
+            repeated.append(many.at(i - 5).get());
+    }
+    CoreSelectionTrackerBase::keepFirstOfEach(repeated);
+    QCOMPARE(repeated, distinct);
 }
 
 QTEST_GUILESS_MAIN(tst_CoreSelection)

@@ -16,6 +16,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/selection/CoreSelectionTracker.h"
+#include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/context/ContextMenuServices.h"
 #include "menus/definitions/MenuDefinitions.h"
@@ -33,6 +34,7 @@
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/SignedInCore.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -111,6 +113,10 @@ private slots:
     void refusedSourceKeepsTheEarlierOne();
     void sessionSetFollowsItsBindingsRows();
     void largeSelectionIsReadOncePerChange();
+    void entriesFollowAChangeOfASelectedContact_data();
+    void entriesFollowAChangeOfASelectedContact();
+    void manyChangesInOneTurnAreLookedAtOnce();
+    void aContactThatGoesLeavesTheSet();
     void voiceMailListActsThroughTheManagersActions_data();
     void voiceMailListActsThroughTheManagersActions();
     void voiceMailListFollowsItsActionsProvider();
@@ -120,6 +126,9 @@ private:
     // keeps `source` as its manager's core actions; the submenu's entries.
     MenuModel *buildVoiceMailList(QObject *source, QList<LogEntry> *records = nullptr);
     Contact *contact(const QString &name, int numbers = 0, bool listed = true);
+    // A listed contact that no account's directory holds: it reports its
+    // changes only by itself.
+    Contact *looseContact(const QString &name);
     MenuBarItem *item(int key) const { return m_handler->findItemByKey(key); }
     static bool shown(MenuBarItem *item) { return item && item->stateBinder()->isVisible(); }
     static bool enabled(MenuBarItem *item) { return item && item->stateBinder()->isEnabled(); }
@@ -137,6 +146,7 @@ private:
     std::unique_ptr<ContextMenuHandler> m_managerMenus;
     std::unique_ptr<MenuModel> m_voiceMailModel;
     std::unique_ptr<MenuBarItem> m_voiceMail;
+    std::unique_ptr<QObject> m_loose;
 };
 
 void TestIncludedSetProvider::initTestCase()
@@ -167,6 +177,7 @@ void TestIncludedSetProvider::init()
 
 void TestIncludedSetProvider::cleanup()
 {
+    m_loose.reset();
     m_voiceMail.reset();
     m_voiceMailModel.reset();
     m_window.reset();
@@ -192,6 +203,16 @@ Contact *TestIncludedSetProvider::contact(const QString &name, int numbers, bool
     // In one group of two: both group submenus have something to offer.
     if (listed)
         contact->joinGroup(family);
+    return contact;
+}
+
+Contact *TestIncludedSetProvider::looseContact(const QString &name)
+{
+    if (!m_loose)
+        m_loose = std::make_unique<QObject>();
+    const QString id = QStringLiteral("loose-%1").arg(++m_contacts);
+    auto *contact = new Contact(id, id + QStringLiteral("@lumeris.test"), name, m_loose.get());
+    contact->setContactKey(1000 + m_contacts);
     return contact;
 }
 
@@ -395,6 +416,15 @@ void TestIncludedSetProvider::groupSubmenusFollowTheSelection()
         QCOMPARE(add->itemAt(0)->text(), QStringLiteral("Team"));
         QCOMPARE(remove->count(), 1);
         QCOMPARE(remove->itemAt(0)->text(), QStringLiteral("Family"));
+        // Each entry names every picked contact by its key.
+        QList<int> keys;
+        for (QObject *object : qAsConst(picked))
+            keys.append(static_cast<Contact *>(object)->contactKey());
+        for (MenuModel *model : {add, remove}) {
+            auto *menu = qobject_cast<QMenu *>(model->property("includedSetGroupMenu").value<QObject *>());
+            QVERIFY(menu && !menu->actions().isEmpty());
+            QCOMPARE(menu->actions().first()->property("coreItemIds").value<QList<int>>(), keys);
+        }
     }
     // Add Contact stands for the one contact that is not in the list.
     QCOMPARE(shown(item(171)), listedContacts == 0 && unlistedContacts == 1);
@@ -487,6 +517,98 @@ void TestIncludedSetProvider::largeSelectionIsReadOncePerChange()
     QCOMPARE(item(headerItem)->text(), QStringLiteral("Contact 00000 and 9999 others"));
     QVERIFY(shown(item(CoreAction::Call)));
     QVERIFY(!item(CoreAction::Call)->menuModel() || item(CoreAction::Call)->menuModel()->count() == 0);
+}
+
+void TestIncludedSetProvider::entriesFollowAChangeOfASelectedContact_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("inDirectory");
+
+    QTest::newRow("two of the directory") << 2 << true;
+    QTest::newRow("two on their own") << 2 << false;
+    // Beyond a few dozen the set looks again once the turn is over.
+    QTest::newRow("a hundred of the directory") << 100 << true;
+    QTest::newRow("a hundred on their own") << 100 << false;
+}
+
+void TestIncludedSetProvider::entriesFollowAChangeOfASelectedContact()
+{
+    QFETCH(int, count);
+    QFETCH(bool, inDirectory);
+
+    QList<QObject *> picked;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("Member %1").arg(i, 3, 10, QLatin1Char('0'));
+        picked.append(inDirectory ? contact(name) : looseContact(name));
+    }
+    m_selection->addList(picked);
+    const QString others = QString::number(count - 1);
+    QCOMPARE(item(headerItem)->text(), count == 2 ? QStringLiteral("Member 000 and Member 001")
+                                                  : QStringLiteral("Member 000 and %1 others").arg(others));
+    QVERIFY(shown(item(MenuBarMenuId::EAddToGroup)));
+    QVERIFY(shown(item(109)));
+
+    // The last one is renamed to come first, then leaves the user's list:
+    // the header names it, and no group or removal command applies to all.
+    auto *last = static_cast<Contact *>(picked.last());
+    last->setValue(ContactProperties::DisplayName, QStringLiteral("Aaron Last"));
+    QTRY_COMPARE(item(headerItem)->text(), count == 2 ? QStringLiteral("Aaron Last and Member 000")
+                                                      : QStringLiteral("Aaron Last and %1 others").arg(others));
+    last->setContactKey(0);
+    QTRY_VERIFY(!shown(item(MenuBarMenuId::EAddToGroup)));
+    QVERIFY(!shown(item(MenuBarMenuId::ERemoveFromGroup)));
+    QVERIFY(!shown(item(109)));
+
+    // Back in the list: the commands come back.
+    last->setContactKey(5000 + count);
+    QTRY_VERIFY(shown(item(MenuBarMenuId::EAddToGroup)));
+    QVERIFY(shown(item(109)));
+}
+
+void TestIncludedSetProvider::manyChangesInOneTurnAreLookedAtOnce()
+{
+    QList<QObject *> picked;
+    for (int i = 0; i < 200; ++i)
+        picked.append(contact(QStringLiteral("Member %1").arg(i, 3, 10, QLatin1Char('0'))));
+    Contact *outsider = contact(QStringLiteral("Outsider"));
+    m_selection->addList(picked);
+    QSignalSpy changed(provider(), &HeaderedSetProvider::headerTextChanged);
+
+    // A contact that is not selected changes nothing.
+    outsider->setValue(ContactProperties::DisplayName, QStringLiteral("Aardvark"));
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 0);
+
+    // Each rename would put another name first: looked at once, the set
+    // names only the last.
+    for (int i = 0; i < 50; ++i) {
+        static_cast<Contact *>(picked.at(i))
+            ->setValue(ContactProperties::DisplayName, QStringLiteral("Abe %1").arg(49 - i, 2, 10, QLatin1Char('0')));
+    }
+    QTRY_COMPARE(item(headerItem)->text(), QStringLiteral("Abe 00 and 199 others"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestIncludedSetProvider::aContactThatGoesLeavesTheSet()
+{
+    // Entries of the history stand for their contacts: the selection keeps
+    // the entries when a contact goes.
+    Contact *ada = contact(QStringLiteral("Ada Berg"));
+    Contact *sam = contact(QStringLiteral("Sam Okafor"));
+    QList<QObject *> entries;
+    for (Contact *person : {ada, sam}) {
+        CoreTimelineRecord record;
+        record.id = QStringLiteral("entry-%1").arg(person->idText());
+        record.contactId = person->idText();
+        entries.append(new TimelineEntryVoiceMail(record, m_window.get()));
+    }
+    m_selection->addList(entries);
+    QCOMPARE(item(headerItem)->text(), QStringLiteral("Ada Berg and Sam Okafor"));
+
+    delete ada;
+    QCOMPARE(provider()->watchedObjects(), QList<QObject *>{sam});
+    sam->setValue(ContactProperties::DisplayName, QStringLiteral("Samuel Okafor"));
+    QTRY_COMPARE(item(headerItem)->text(), QStringLiteral("Samuel Okafor"));
 }
 
 MenuModel *TestIncludedSetProvider::buildVoiceMailList(QObject *source, QList<LogEntry> *records)

@@ -23,7 +23,6 @@
 #include "commscore/search/CoreSearchConsumer.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/selection/CoreSelectionTracker.h"
-#include "commscore/selection/CoreTrackable.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/calls/CoreDialData.h"
 #include "commscore/session/CommunicationSession.h"
@@ -74,9 +73,7 @@ void MainWindowController::initCoreHelpers()
     // The trackers keep the lists' selected rows and read their objects
     // only when asked for them.
     const auto readRows = [](const QItemSelection &rows, int role, const std::function<bool(QObject *)> &visit) {
-        SelectionHandlerBase::visitObjects(rows, role, false, [&visit](QObject *object) {
-            return !qobject_cast<CoreTrackable *>(object) || visit(object);
-        });
+        SelectionHandlerBase::visitTrackables(rows, role, visit);
     };
     m_selectionTracker->setRowReader(readRows);
     m_secondSelectionTracker->setRowReader(readRows);

@@ -345,6 +345,9 @@ QList<int> UiController::senderItemIds() const
         return {};
     }
     const QVariant ids = origin->property(itemIdsProperty);
+    // The group entries hand their keys over as a list of ints.
+    if (ids.userType() == qMetaTypeId<QList<int>>())
+        return ids.value<QList<int>>();
     bool single = false;
     const int id = ids.toInt(&single);
     if (single)

@@ -41,7 +41,8 @@ class UiController : public CommsWindowHost, public ContextMenuServices
 
 public:
     // The dynamic property of a native action that names the core items its
-    // command applies to (one id or a list of ids).
+    // command applies to (one id, or a list of ids as a QVariantList or a
+    // QList<int>).
     static const char itemIdsProperty[];
 
     // coreService refers to the core service object through which items and

@@ -723,6 +723,12 @@ void TestUiController::itemValueAndFlagCommands()
     value.trigger();
     QCOMPARE(first->itemValue(), 4);
     QCOMPARE(second->itemValue(), 4);
+    // The group entries of the menus hand their keys over as ints.
+    value.setData(5);
+    value.setProperty(UiController::itemIdsProperty, QVariant::fromValue(QList<int>{2, 9}));
+    value.trigger();
+    QCOMPARE(first->itemValue(), 4);
+    QCOMPARE(second->itemValue(), 5);
 
     QAction flag(QStringLiteral("flag"));
     flag.setData(6);

@@ -7,6 +7,7 @@
 #include "commscore/model/CoreSortProxy.h"
 #include "commscore/model/CoreWrapperModel.h"
 #include "commscore/session/calls/Call.h"
+#include "commscore/selection/CoreTrackable.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "models/selection/ListSelectionHandler.h"
@@ -395,8 +396,10 @@ void TestSelectionHandlers::selectionThroughTheProxies()
     QStandardItemModel list;
     for (int row = 0; row < rows; ++row) {
         auto *item = new QStandardItem(QStringLiteral("Name %1").arg(rows - row, 5, 10, QLatin1Char('0')));
-        // Every fourth row shares the object of the row before it.
+        // Every fourth row shares the object of the row before it; some rows
+        // carry an object the core does not track.
         QObject *object = row % 4 == 3 ? list.item(row - 1)->data(SelectionHandler::SessionRole).value<QObject *>()
+            : row % 13 == 5            ? new QObject(&owner)
                                        : new CommunicationSession(row, CommunicationSession::Idle, &owner);
         item->setData(QVariant::fromValue(object), SelectionHandler::SessionRole);
         item->setData(row % 7 == 0 ? 0 : 2, ItemType);
@@ -445,6 +448,21 @@ void TestSelectionHandlers::selectionThroughTheProxies()
                                            return true;
                                        });
     QCOMPARE(visited, everyTrackable);
+
+    // The core's own objects only, as its selection takes them.
+    QList<QObject *> trackables;
+    for (QObject *object : qAsConst(everyTrackable)) {
+        if (qobject_cast<CoreTrackable *>(object))
+            trackables.append(object);
+    }
+    QVERIFY(!trackables.isEmpty() && trackables.size() < everyTrackable.size());
+    visited.clear();
+    SelectionHandlerBase::visitTrackables(selection.selection(), SelectionHandler::SessionRole,
+                                          [&visited](QObject *object) {
+                                              visited.append(object);
+                                              return true;
+                                          });
+    QCOMPARE(visited, trackables);
 }
 
 QTEST_MAIN(TestSelectionHandlers)
