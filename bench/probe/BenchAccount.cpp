@@ -20,7 +20,9 @@ bool writeBenchProvider(const QString &path, QJsonObject entry, BenchAccount *ac
     // Made for this run only: the file goes with the run's folder.
     account->password = QUuid::createUuid().toString(QUuid::WithoutBraces);
     entry.insert("password", account->password);
-    const QJsonObject provider{{"stepDelayMs", 0}, {"accounts", QJsonArray{entry}}};
+    // A provider that answers at once: the figures are the client's own
+    // time, not the simulated provider's steps and search answers.
+    const QJsonObject provider{{"stepDelayMs", 0}, {"searchDelayMs", 0}, {"accounts", QJsonArray{entry}}};
     QFile file(path);
     const QByteArray content = QJsonDocument(provider).toJson(QJsonDocument::Compact);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
