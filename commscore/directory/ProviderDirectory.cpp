@@ -117,6 +117,22 @@ QString webAddress(const QString &text)
     return url.toString();
 }
 
+// A delay of the file in whole milliseconds from 0 to `maximum`; absent or
+// out of range, the default (the latter with a log line).
+int readDelay(const QJsonObject &root, const char *name, int defaultMs, int maximum)
+{
+    const QJsonValue value = root.value(QLatin1String(name));
+    if (value.isUndefined())
+        return defaultMs;
+    const int delayMs = value.toInt(-1);
+    if (delayMs < 0 || delayMs > maximum) {
+        LOG_CAT(3, "core") << "Provider" << name << "is not a whole number of milliseconds from 0 to" << maximum
+                           << "; the default" << defaultMs << "holds";
+        return defaultMs;
+    }
+    return delayMs;
+}
+
 } // namespace
 
 struct ProviderDirectory::PendingPeople
@@ -233,25 +249,9 @@ bool ProviderDirectory::read(const QString &path, QString *error, PeopleCheck ch
                      .arg(MaximumStepDelayMs);
         return false;
     }
-    // A bad answer delay is no reason to refuse the whole file.
-    const QJsonValue answerDelay = root.value(QStringLiteral("answerDelayMs"));
-    int answerDelayMs = answerDelay.toInt(-1);
-    if (answerDelay.isUndefined()) {
-        answerDelayMs = DefaultAnswerDelayMs;
-    } else if (answerDelayMs < 0 || answerDelayMs > MaximumAnswerDelayMs) {
-        LOG_CAT(3, "core") << "Provider \"answerDelayMs\" is not a whole number of milliseconds from 0 to"
-                           << MaximumAnswerDelayMs << "; the default" << DefaultAnswerDelayMs << "holds";
-        answerDelayMs = DefaultAnswerDelayMs;
-    }
-    const QJsonValue searchDelay = root.value(QStringLiteral("searchDelayMs"));
-    int searchDelayMs = searchDelay.toInt(-1);
-    if (searchDelay.isUndefined()) {
-        searchDelayMs = DefaultSearchDelayMs;
-    } else if (searchDelayMs < 0 || searchDelayMs > MaximumSearchDelayMs) {
-        LOG_CAT(3, "core") << "Provider \"searchDelayMs\" is not a whole number of milliseconds from 0 to"
-                           << MaximumSearchDelayMs << "; the default" << DefaultSearchDelayMs << "holds";
-        searchDelayMs = DefaultSearchDelayMs;
-    }
+    // A bad answer or search delay is no reason to refuse the whole file.
+    const int answerDelayMs = readDelay(root, "answerDelayMs", DefaultAnswerDelayMs, MaximumAnswerDelayMs);
+    const int searchDelayMs = readDelay(root, "searchDelayMs", DefaultSearchDelayMs, MaximumSearchDelayMs);
     const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
     if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
         *error = QStringLiteral("\"accounts\" is not an array");

@@ -24,14 +24,6 @@ SearchResultsProxy::SearchResultsProxy(QAbstractItemModel *source, int addressRo
     setSourceModel(source);
 }
 
-SearchResultsProxy::~SearchResultsProxy()
-{
-    // The worker's search ends before the matcher goes.
-    if (m_inFlight)
-        m_inFlight->store(true);
-    delete m_matcher;
-}
-
 int SearchResultsProxy::rowCount(const QModelIndex &parent) const
 {
     // An empty text finds nothing, and asking the base class would map
@@ -45,28 +37,6 @@ void SearchResultsProxy::setSearchText(const QString &text)
     if (trimmed == m_searchText)
         return;
     m_searchText = trimmed;
-    if (m_matcher) {
-        // A newer text cancels the search of the one before.
-        if (m_inFlight)
-            m_inFlight->store(true);
-        // Typed away and back while a search ran: its rows still show.
-        if (trimmed == m_shown.text()) {
-            setInFlight(nullptr);
-            return;
-        }
-        if (trimmed.isEmpty()) {
-            setInFlight(nullptr);
-            showFound(CoreSearchedText(), QVector<bool>());
-            return;
-        }
-        const CoreSearchedText searched(trimmed);
-        setInFlight(m_matcher->find(searched, [this, searched](const QVector<bool> &found) {
-            // The rows are in place before the search is said to be over.
-            showFound(searched, found);
-            setInFlight(nullptr);
-        }));
-        return;
-    }
     // The results of one key interleave with the rows it drops: filtering
     // again would announce every run of rows on its own, each costing
     // time in proportion to the list. Built again, the results cost one
@@ -89,53 +59,12 @@ void SearchResultsProxy::setSearchText(const QString &text)
     endResetModel();
 }
 
-void SearchResultsProxy::setMatchedOnWorker(bool onWorker)
-{
-    if (onWorker == (m_matcher != nullptr))
-        return;
-    if (m_inFlight)
-        m_inFlight->store(true);
-    setInFlight(nullptr);
-    delete m_matcher;
-    m_matcher = nullptr;
-    if (onWorker && sourceModel()) {
-        m_matcher = new CoreTextMatcher(sourceModel(), m_addressRole, this);
-        m_matcher->setNumbersRole(m_numbersRole);
-    }
-    beginResetModel();
-    m_found.clear();
-    endResetModel();
-}
-
-void SearchResultsProxy::setInFlight(const CoreTextMatcher::Cancel &search)
-{
-    const bool was = isSearching();
-    m_inFlight = search;
-    if (isSearching() != was)
-        emit searchingChanged();
-}
-
-void SearchResultsProxy::showFound(const CoreSearchedText &text, const QVector<bool> &found)
-{
-    beginResetModel();
-    m_shown = text;
-    const int count = sourceModel() ? sourceModel()->rowCount() : 0;
-    m_found.resize(count);
-    for (int row = 0; row < count; ++row)
-        m_found[row] = row < found.size() ? qint8(found.at(row)) : qint8(-1);
-    endResetModel();
-}
-
 void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
 {
     for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
         disconnect(connection);
     m_sourceConnections.clear();
     forgetTurnedDown();
-    if (m_inFlight)
-        m_inFlight->store(true);
-    setInFlight(nullptr);
-    m_found.clear();
     // Connected ahead of the base class, which filters the changed rows
     // again in its own handlers.
     if (source) {
@@ -161,47 +90,8 @@ void SearchResultsProxy::setSourceModel(QAbstractItemModel *source)
                             m_rowTexts[row] = RowTexts();
                     }),
         };
-        followFound(source);
     }
     QSortFilterProxyModel::setSourceModel(source);
-    if (m_matcher) {
-        delete m_matcher;
-        m_matcher = source ? new CoreTextMatcher(source, m_addressRole, this) : nullptr;
-        if (m_matcher)
-            m_matcher->setNumbersRole(m_numbersRole);
-    }
-}
-
-void SearchResultsProxy::followFound(QAbstractItemModel *source)
-{
-    // The worker's answer is kept per source row: it moves with the rows,
-    // and a row that comes or changes is matched again when the base class
-    // filters it, right after.
-    const auto unknown = [this](int first, int last) {
-        for (int row = qMax(0, first); row <= qMin(last, m_found.size() - 1); ++row)
-            m_found[row] = -1;
-    };
-    const auto forget = [this] { m_found.fill(-1); };
-    m_sourceConnections += {
-        connect(source, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    if (m_matcher && !parent.isValid() && first <= m_found.size())
-                        m_found.insert(first, last - first + 1, qint8(-1));
-                }),
-        connect(source, &QAbstractItemModel::rowsRemoved, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    if (m_matcher && !parent.isValid() && first < m_found.size())
-                        m_found.remove(first, qMin(last, m_found.size() - 1) - first + 1);
-                }),
-        connect(source, &QAbstractItemModel::dataChanged, this,
-                [unknown](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                    if (!topLeft.parent().isValid())
-                        unknown(topLeft.row(), bottomRight.row());
-                }),
-        connect(source, &QAbstractItemModel::rowsMoved, this, forget),
-        connect(source, &QAbstractItemModel::layoutChanged, this, forget),
-        connect(source, &QAbstractItemModel::modelReset, this, forget),
-    };
 }
 
 void SearchResultsProxy::forgetTurnedDown()
@@ -215,10 +105,6 @@ void SearchResultsProxy::forgetTurnedDown()
 
 void SearchResultsProxy::prepareTexts()
 {
-    if (m_matcher) {
-        m_matcher->prepare();
-        return;
-    }
     if (m_nextPrepared >= 0 || areTextsPrepared())
         return;
     m_nextPrepared = 0;
@@ -227,8 +113,6 @@ void SearchResultsProxy::prepareTexts()
 
 bool SearchResultsProxy::areTextsPrepared() const
 {
-    if (m_matcher)
-        return m_matcher->isPrepared();
     const QAbstractItemModel *source = sourceModel();
     if (!source || m_nextPrepared >= 0 || m_rowTexts.size() < source->rowCount())
         return false;
@@ -279,9 +163,6 @@ void SearchResultsProxy::setNumbersRole(int role)
     m_numbersRole = role;
     // A row a number may now find was turned down without it.
     m_narrowedSince = ++m_textNumber;
-    m_found.fill(-1);
-    if (m_matcher)
-        m_matcher->setNumbersRole(role);
     endResetModel();
 }
 
@@ -300,27 +181,14 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     if (m_shown.isEmpty())
         return false;
     const bool topLevel = !sourceParent.isValid();
-    if (!m_matcher && topLevel && sourceRow < m_turnedDownBy.size()
+    if (topLevel && sourceRow < m_turnedDownBy.size()
         && m_turnedDownBy.at(sourceRow) >= m_narrowedSince)
         return false;
     if (m_idRole != 0 && !m_excludedIds.isEmpty()
         && m_excludedIds.contains(sourceModel()->index(sourceRow, 0, sourceParent).data(m_idRole).toString()))
         return false;
-    if (m_matcher && topLevel) {
-        // The worker's answer, or the row matched here when it came or
-        // changed since.
-        if (sourceRow >= m_found.size()) {
-            const int known = m_found.size();
-            m_found.resize(qMax(sourceRow + 1, sourceModel()->rowCount()));
-            std::fill(m_found.begin() + known, m_found.end(), qint8(-1));
-        }
-        qint8 &found = m_found[sourceRow];
-        if (found < 0)
-            found = matchesText(sourceRow, sourceParent) ? 1 : 0;
-        return found == 1;
-    }
     const bool matches = matchesText(sourceRow, sourceParent);
-    if (!m_matcher && topLevel && !matches) {
+    if (topLevel && !matches) {
         const int known = m_turnedDownBy.size();
         if (known <= sourceRow)
             m_turnedDownBy.insert(known, qMax(0, sourceModel()->rowCount() - known), -1);
@@ -334,9 +202,7 @@ bool SearchResultsProxy::matchesText(int sourceRow, const QModelIndex &sourcePar
 {
     // A top-level row's texts are kept once read, and the source is asked
     // for its index only to read one: the next key matches without it.
-    // Matched on a worker, the worker keeps the texts: the few rows
-    // matched here are read where they are.
-    const bool kept = !m_matcher && !sourceParent.isValid();
+    const bool kept = !sourceParent.isValid();
     if (kept && m_rowTexts.size() <= sourceRow)
         m_rowTexts.resize(qMax(sourceRow + 1, sourceModel()->rowCount()));
     RowTexts other;

@@ -14,17 +14,10 @@
 // down are turned down again without reading them (until the row changes,
 // or rows come, go or move in the source). The texts a row is matched by are
 // read from the source once and kept, under the same terms, so that the
-// next key matches them without asking the source again.
-//
-// A long list (the history) is matched on a worker instead
-// (setMatchedOnWorker): a key starts the search of its text there and the
-// list goes on showing the rows of the text before until the answer comes,
-// which then shows the rows of the new text at once; a newer key cancels a
-// search under way. Rows that come, go or change meanwhile are matched on
-// the spot against the text whose rows are shown.
+// next key matches them without asking the source again. (A long list,
+// the history, is searched on a worker by SearchFoundRows instead.)
 
 #include "commscore/search/CoreSearchedText.h"
-#include "commscore/search/CoreTextMatcher.h"
 
 #include <QSet>
 #include <QSortFilterProxyModel>
@@ -40,7 +33,6 @@ class SearchResultsProxy : public QSortFilterProxyModel
 public:
     // addressRole: the source's role of a row's address; 0 when it has none.
     SearchResultsProxy(QAbstractItemModel *source, int addressRole, QObject *parent = nullptr);
-    ~SearchResultsProxy() override;
 
     // No rows while the searched text is empty, without a pass over the
     // source: the pages of a large account hold no map of its rows until
@@ -49,11 +41,6 @@ public:
 
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
-
-    // Matches on a worker from the next text on (set before the first).
-    void setMatchedOnWorker(bool onWorker);
-    // Whether the rows of the last text are still being looked for.
-    bool isSearching() const { return m_inFlight != nullptr; }
 
     // The source's role of a row's phone numbers (a text list); 0: none.
     void setNumbersRole(int role);
@@ -71,9 +58,6 @@ public:
     // Whether every row's texts are read (tests).
     bool areTextsPrepared() const;
 
-signals:
-    void searchingChanged();
-
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
@@ -81,11 +65,6 @@ private:
     // Whether a source row shows the text whose rows are shown (its
     // exclusion aside).
     bool matchesText(int sourceRow, const QModelIndex &sourceParent) const;
-    // Shows the rows of a text the worker found (found: per source row).
-    void showFound(const CoreSearchedText &text, const QVector<bool> &found);
-    void setInFlight(const CoreTextMatcher::Cancel &search);
-    // Keeps the worker's answers in step with the source's rows.
-    void followFound(QAbstractItemModel *source);
     // Every row turned down so far may match again.
     void forgetTurnedDown();
     void readPreparedTexts();
@@ -103,8 +82,7 @@ private:
     const int m_addressRole;
     int m_numbersRole = 0;
     QString m_searchText;
-    // The text whose rows are shown: the searched text, unless the worker
-    // still looks for the rows of that.
+    // The text whose rows are shown.
     CoreSearchedText m_shown;
     int m_idRole = 0;
     QSet<QString> m_excludedIds;
@@ -120,10 +98,4 @@ private:
     int m_nextPrepared = -1;
     QTimer *m_slices;
     QVector<QMetaObject::Connection> m_sourceConnections;
-    // Matching on a worker: the matcher, the search under way and, per
-    // source row, whether the shown text finds it (1), not (0) or is not
-    // matched yet (-1: a row that came or changed since the answer).
-    CoreTextMatcher *m_matcher = nullptr;
-    CoreTextMatcher::Cancel m_inFlight;
-    mutable QVector<qint8> m_found;
 };

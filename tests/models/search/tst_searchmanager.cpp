@@ -77,7 +77,6 @@ private slots:
     void allListsThePeopleAndTheHistoryFound();
     void allFollowsEachKeyWithoutAStaleRow();
     void openingTheSearchReadiesTheContacts();
-    void preparedTextsAreMatchedWithoutTheSource_data();
     void preparedTextsAreMatchedWithoutTheSource();
     void letterCaseIgnoredAsEverywhere_data();
     void letterCaseIgnoredAsEverywhere();
@@ -1045,18 +1044,9 @@ public:
 
 // Texts read ahead, over several turns: the first key matches them without
 // asking the source and finds what an unprepared list finds, also when rows
-// changed and came while they were read; so does a list matched on a
-// worker, once its answer has come.
-void TestSearchManager::preparedTextsAreMatchedWithoutTheSource_data()
-{
-    QTest::addColumn<bool>("onWorker");
-    QTest::newRow("on the GUI thread") << false;
-    QTest::newRow("on a worker") << true;
-}
-
+// changed and came while they were read.
 void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
 {
-    QFETCH(bool, onWorker);
     CountingModel source;
     for (int i = 0; i < 9000; ++i) {
         auto *item = new QStandardItem(QStringLiteral("Entry %1").arg(i));
@@ -1064,7 +1054,6 @@ void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
         source.appendRow(item);
     }
     SearchResultsProxy prepared(&source, CoreTimelineModel::AddressRole);
-    prepared.setMatchedOnWorker(onWorker);
     SearchResultsProxy plain(&source, CoreTimelineModel::AddressRole);
     prepared.prepareTexts();
     QVERIFY(!prepared.areTextsPrepared());
@@ -1084,8 +1073,6 @@ void TestSearchManager::preparedTextsAreMatchedWithoutTheSource()
     for (const QString &text : {QStringLiteral("north"), QStringLiteral("555 89")}) {
         const int reads = source.reads;
         prepared.setSearchText(text);
-        QCOMPARE(prepared.isSearching(), onWorker);
-        QTRY_VERIFY(!prepared.isSearching());
         const QStringList found = rows(prepared);
         // Only the rows found are read, to show them.
         QCOMPARE(source.reads - reads, found.size());
