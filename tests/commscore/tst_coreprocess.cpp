@@ -75,10 +75,8 @@ private slots:
     void startReadsOnlyTheSettings();
     void peopleAreReadAheadAfterTheStart_data();
     void peopleAreReadAheadAfterTheStart();
-    void stepDelayComesFromTheProviderFile_data();
-    void stepDelayComesFromTheProviderFile();
-    void searchDelayComesFromTheProviderFile_data();
-    void searchDelayComesFromTheProviderFile();
+    void delaysComeFromTheProviderFile_data();
+    void delaysComeFromTheProviderFile();
     void roomsComeFromTheProviderFile_data();
     void roomsComeFromTheProviderFile();
     void serviceHomeHubComesFromTheProviderFile_data();
@@ -337,28 +335,39 @@ void TestCoreProcess::peopleAreReadAheadAfterTheStart()
              readAhead ? 2 : 0);
 }
 
-void TestCoreProcess::stepDelayComesFromTheProviderFile_data()
+void TestCoreProcess::delaysComeFromTheProviderFile_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("stepMs");
+    QTest::addColumn<int>("searchMs");
 
     // A file that is refused leaves the built-in provider with its 250 ms.
-    QTest::newRow("absent") << QString() << true << 250;
-    QTest::newRow("zero") << R"("stepDelayMs": 0,)" << true << 0;
-    QTest::newRow("some") << R"("stepDelayMs": 40,)" << true << 40;
-    QTest::newRow("a minute") << R"("stepDelayMs": 60000,)" << true << 60000;
-    QTest::newRow("negative") << R"("stepDelayMs": -1,)" << false << 250;
-    QTest::newRow("fraction") << R"("stepDelayMs": 1.5,)" << false << 250;
-    QTest::newRow("text") << R"("stepDelayMs": "0",)" << false << 250;
-    QTest::newRow("too long") << R"("stepDelayMs": 60001,)" << false << 250;
+    const int search = ProviderDirectory::DefaultSearchDelayMs;
+    QTest::newRow("absent") << QString() << true << 250 << search;
+    QTest::newRow("step zero") << R"("stepDelayMs": 0,)" << true << 0 << search;
+    QTest::newRow("step some") << R"("stepDelayMs": 40,)" << true << 40 << search;
+    QTest::newRow("step a minute") << R"("stepDelayMs": 60000,)" << true << 60000 << search;
+    QTest::newRow("step negative") << R"("stepDelayMs": -1,)" << false << 250 << search;
+    QTest::newRow("step fraction") << R"("stepDelayMs": 1.5,)" << false << 250 << search;
+    QTest::newRow("step text") << R"("stepDelayMs": "0",)" << false << 250 << search;
+    QTest::newRow("step too long") << R"("stepDelayMs": 60001,)" << false << 250 << search;
+    QTest::newRow("search zero") << R"("searchDelayMs": 0,)" << true << 250 << 0;
+    QTest::newRow("search some") << R"("searchDelayMs": 40,)" << true << 250 << 40;
+    QTest::newRow("search a minute") << R"("searchDelayMs": 60000,)" << true << 250 << 60000;
+    // A bad search delay keeps the file usable: the default holds.
+    QTest::newRow("search negative") << R"("searchDelayMs": -1,)" << true << 250 << search;
+    QTest::newRow("search fraction") << R"("searchDelayMs": 1.5,)" << true << 250 << search;
+    QTest::newRow("search text") << R"("searchDelayMs": "0",)" << true << 250 << search;
+    QTest::newRow("search too long") << R"("searchDelayMs": 60001,)" << true << 250 << search;
 }
 
-void TestCoreProcess::stepDelayComesFromTheProviderFile()
+void TestCoreProcess::delaysComeFromTheProviderFile()
 {
     QFETCH(QString, member);
     QFETCH(bool, accepted);
     QFETCH(int, stepMs);
+    QFETCH(int, searchMs);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -368,6 +377,20 @@ void TestCoreProcess::stepDelayComesFromTheProviderFile()
     CoreProcessGuard guard;
     QCOMPARE(CoreControl::loadProviderFile(path), accepted);
     QCOMPARE(CoreControl::stepInterval(), stepMs);
+    QCOMPARE(CoreProcessState::instance()->provider().searchDelayMs(), searchMs);
+    // A search source made from then on answers after the file's delay.
+    {
+        CoreSearchSource source;
+        QCOMPARE(source.responseDelayMs(), searchMs);
+        if (searchMs == 0) {
+            source.setKindEnabled(CoreSearchSource::FilesKind, true);
+            QPointer<CoreSearchOperation> search =
+                source.startSearch(CoreSearchSource::FilesKind, CoreSearchRequest());
+            QVERIFY(search);
+            QSignalSpy finished(search.data(), &CoreSearchOperation::finished);
+            QTRY_COMPARE(finished.count(), 1);
+        }
+    }
 
     // The control API wins over the file until the core is reset.
     CoreControl::setStepInterval(7);
@@ -375,48 +398,6 @@ void TestCoreProcess::stepDelayComesFromTheProviderFile()
     CoreControl::reset();
     CoreControl::loadProviderFile(path);
     QCOMPARE(CoreControl::stepInterval(), stepMs);
-}
-
-void TestCoreProcess::searchDelayComesFromTheProviderFile_data()
-{
-    QTest::addColumn<QString>("member");
-    QTest::addColumn<int>("delayMs");
-
-    const int standard = ProviderDirectory::DefaultSearchDelayMs;
-    QTest::newRow("absent") << QString() << standard;
-    QTest::newRow("zero") << R"("searchDelayMs": 0,)" << 0;
-    QTest::newRow("some") << R"("searchDelayMs": 40,)" << 40;
-    QTest::newRow("a minute") << R"("searchDelayMs": 60000,)" << 60000;
-    // A bad delay keeps the file usable: the default holds.
-    QTest::newRow("negative") << R"("searchDelayMs": -1,)" << standard;
-    QTest::newRow("fraction") << R"("searchDelayMs": 1.5,)" << standard;
-    QTest::newRow("text") << R"("searchDelayMs": "0",)" << standard;
-    QTest::newRow("too long") << R"("searchDelayMs": 60001,)" << standard;
-}
-
-void TestCoreProcess::searchDelayComesFromTheProviderFile()
-{
-    QFETCH(QString, member);
-    QFETCH(int, delayMs);
-
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = writeProviderFile(folder, QStringLiteral(R"({%1 "accounts": []})").arg(member));
-    QVERIFY(!path.isEmpty());
-
-    CoreProcessGuard guard;
-    QVERIFY(CoreControl::loadProviderFile(path));
-    QCOMPARE(CoreProcessState::instance()->provider().searchDelayMs(), delayMs);
-    // A search source made from then on answers after the file's delay.
-    CoreSearchSource source;
-    QCOMPARE(source.responseDelayMs(), delayMs);
-    if (delayMs != 0)
-        return;
-    source.setKindEnabled(CoreSearchSource::FilesKind, true);
-    QPointer<CoreSearchOperation> search = source.startSearch(CoreSearchSource::FilesKind, CoreSearchRequest());
-    QVERIFY(search);
-    QSignalSpy finished(search.data(), &CoreSearchOperation::finished);
-    QTRY_COMPARE(finished.count(), 1);
 }
 
 void TestCoreProcess::roomsComeFromTheProviderFile_data()
