@@ -332,6 +332,7 @@ void ListFigures::measureTyping()
         m_keyMs.append(elapsedMs(m_frameTimer));
         m_keyThreadMs.append(threadMs() - m_keyThreadStart);
         m_frameTimer.invalidate();
+        m_awaitedKey = -1;
         if (m_typed == 1) {
             // How many results the first key shows.
             const QAbstractItemModel *results = search->model();
@@ -364,6 +365,7 @@ void ListFigures::nextTypingKey()
         return;
     }
     const int key = m_typed++;
+    m_awaitedKey = key;
     m_keyAnswered = false;
     m_keyRunning = false;
     m_frameTimer.start();
@@ -376,7 +378,8 @@ void ListFigures::nextTypingKey()
         keyAnswered();
     // A key whose search does not answer is counted as lost after a while.
     QTimer::singleShot(typingGiveUpMs, this, [this, key] {
-        if (m_typed == key + 1 && m_frameTimer.isValid()) {
+        if (m_awaitedKey == key) {
+            m_awaitedKey = -1;
             std::fprintf(stderr, "list figures: key %d showed no results within %d ms\n", key + 1,
                          typingGiveUpMs);
             m_frameTimer.invalidate();

@@ -100,6 +100,9 @@ private:
     // has answered.
     bool m_keyRunning = false;
     bool m_keyAnswered = false;
+    // The key whose frame is awaited, -1 when none: a key's give-up timer
+    // runs on after its frame came, while the lists scroll.
+    int m_awaitedKey = -1;
     QList<double> m_keyMs;
     // The GUI thread's processor time of each key to its frame, and where
     // the key's began.
