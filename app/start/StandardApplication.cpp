@@ -22,6 +22,7 @@
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "menus/actions/CallModeMenu.h"
 #include "menus/model/ActionRegistry.h"
@@ -46,6 +47,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -220,6 +222,9 @@ LoginWindowController *StandardApplication::createLoginWindowController()
 
 void StandardApplication::afterSessionStarted()
 {
+    // An account's history is filed once its main window has drawn.
+    if (CoreSession *session = coreSession())
+        session->setHistoryWaits(true);
     if (loginWindowController() && !m_agreementPending)
         prepareSignIn(true, false);
 }
@@ -352,7 +357,7 @@ void StandardApplication::switchToMainWindow()
     delete loginWindowController();
 
     createMainWindowController();
-    releaseMemoryAfterFirstFrame();
+    afterMainWindowFirstFrame();
 
     CoreAccount *account = primaryCoreObject();
     auto *dialog = new PresenceRequestDialog(
@@ -364,20 +369,30 @@ void StandardApplication::switchToMainWindow()
     applyAccountFeatureSwitches();
 }
 
-void StandardApplication::releaseMemoryAfterFirstFrame()
+void StandardApplication::afterMainWindowFirstFrame()
 {
-    // Signing in to a large account and building its first window make and
-    // drop many small objects (the sign-in's own release comes before the
-    // window): once the window has drawn, the next idle turn gives their
-    // pages back.
+    // Once the main window has drawn, the next idle turn files the account's
+    // history, which waited so that a large one did not hold the window
+    // back; then the pages that signing in to a large account and building
+    // its first window made and dropped go back (the sign-in's own release
+    // comes before the window). A window that is not shown draws no frame:
+    // both come on the next turn then.
     MainWindowController *window = mainWindowController();
-    if (!window)
+    const QPointer<CoreAccount> account(primaryCoreObject());
+    const auto afterFrame = [account] {
+        if (account)
+            account->timelineData()->fileWaiting();
+        FreedMemory::release();
+    };
+    if (!window || !window->isVisible()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), afterFrame);
         return;
+    }
     auto *firstFrame = new QObject(window);
-    CHECKED_CONNECT(window, &QQuickWindow::frameSwapped, firstFrame, [window, firstFrame] {
+    CHECKED_CONNECT(window, &QQuickWindow::frameSwapped, firstFrame, [window, firstFrame, afterFrame] {
         QObject::disconnect(window, &QQuickWindow::frameSwapped, firstFrame, nullptr);
         firstFrame->deleteLater();
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { FreedMemory::release(); });
+        QTimer::singleShot(0, QCoreApplication::instance(), afterFrame);
     });
 }
 

@@ -87,8 +87,9 @@ protected:
 
     LoginWindowController *createLoginWindowController();
     void createMainWindowController();
-    // Gives the heap's freed pages back once the main window has drawn.
-    void releaseMemoryAfterFirstFrame();
+    // Files the account's waiting history and gives the heap's freed pages
+    // back once the main window has drawn.
+    void afterMainWindowFirstFrame();
     void prepareSignIn(bool allowAutomaticSignIn, bool afterSignOut);
     void showLoginWindow();
     void refreshLoginWindowActions();

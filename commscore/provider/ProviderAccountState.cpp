@@ -329,6 +329,9 @@ bool ProviderAccountState::save()
         return false;
     }
     QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The entries kept before are found in the timeline: a history that
+    // still waits is filed first, or they would be left out.
+    m_account->timelineData()->fileWaiting();
     m_kept = snapshot();
     const QByteArray data = QJsonDocument(m_kept).toJson(QJsonDocument::Indented);
     int error = 0;

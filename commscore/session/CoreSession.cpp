@@ -40,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -329,9 +330,30 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     auto *kept = new ProviderAccountState(provider.source(), userName, m_account);
     // Handed over whole: the timeline puts the records in its order itself
     // (entries of the same time in the provider's) and announces them once.
-    QVector<CoreTimelineRecord> timeline = provider.timeline(userName, QDateTime::currentDateTimeUtc());
-    timeline += kept->history();
-    m_account->timelineData()->addAll(std::move(timeline), m_account->contextHandle());
+    // The times are the sign-in's, also when the history is filed later.
+    const auto fileHistory = [account = QPointer<CoreAccount>(m_account), kept = QPointer<ProviderAccountState>(kept),
+                              userName, signedIn = QDateTime::currentDateTimeUtc()] {
+        if (!account)
+            return;
+        const ProviderDirectory &provider = CoreProcessState::instance()->provider();
+        QVector<CoreTimelineRecord> timeline = provider.timeline(userName, signedIn);
+        if (kept)
+            timeline += kept->history();
+        account->timelineData()->addAll(std::move(timeline), account->contextHandle());
+    };
+    // The account holds its own copy of its people and history once they
+    // are filed; building a large account and its first window also made
+    // and dropped many small objects, whose pages the process need not
+    // keep: both go off this thread.
+    const auto releasePeople = [userName] { CoreProcessState::instance()->provider().releasePeople(userName); };
+    if (m_historyWaits) {
+        m_account->timelineData()->setWaitingHistory([fileHistory, releasePeople] {
+            fileHistory();
+            releasePeople();
+        });
+    } else {
+        fileHistory();
+    }
     m_account->chats()->load(provider.chatThreads(userName, QDateTime::currentDateTimeUtc()));
     m_account->callServiceManager()->load(kept->callServices(provider.callServices(userName)));
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
@@ -344,11 +366,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     kept->follow();
     LOG_CAT(2, "core") << "Account ready for" << LogPrivacy::kindAndLength("a user name", userName);
     emit accountReady(m_account);
-    // The account holds its own copy of its people and history now; building
-    // a large account and its first window also made and dropped many small
-    // objects, whose pages the process need not keep: both go off this
-    // thread.
-    provider.releasePeople(userName);
+    if (!m_historyWaits)
+        releasePeople();
 }
 
 bool CoreSession::joinMeeting(const QUrl &meetingUrl)
@@ -397,6 +416,12 @@ void CoreSession::onSignOutStarted()
     // The provider keeps what changed up to the sign-out.
     if (ProviderAccountState *kept = ProviderAccountState::of(account))
         kept->flush();
+    // A history never filed is not filed now: the provider's copy of the
+    // account's people goes all the same.
+    if (account->timelineData()->isWaiting()) {
+        account->timelineData()->setWaitingHistory(nullptr);
+        CoreProcessState::instance()->provider().releasePeople(account->userName());
+    }
     LOG_CAT(2, "core") << "Account released";
     account->markClosing();
     emit accountReleased(account);

@@ -52,6 +52,12 @@ public:
     // Null before start.
     CorePromptSource *promptSource() const { return m_promptSource; }
 
+    // Whether a signed-in account's history is filed later: the client
+    // files it (CoreTimelineData::fileWaiting) once the account's first
+    // window has drawn, so that a large history does not hold that window
+    // back. Off: it is filed with the sign-in.
+    void setHistoryWaits(bool waits) { m_historyWaits = waits; }
+
     // Where the core keeps the account's credentials; null before start.
     CoreCredentialStore *credentialStore() const { return m_credentialStore; }
     // The simulated provider's control socket, made by start().
@@ -186,6 +192,7 @@ private:
     bool m_passwordDialogOpen = false;
     bool m_detailedLogging = false;
     bool m_diagnosticOption = false;
+    bool m_historyWaits = false;
     // Counts sign-ins and sign-outs: a sign-in that waits for the account's
     // people goes on only if nothing came in between.
     quint64 m_signInAttempt = 0;

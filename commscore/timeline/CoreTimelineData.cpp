@@ -17,6 +17,25 @@ CoreTimelineData::CoreTimelineData(QObject *parent)
 
 CoreTimelineData::~CoreTimelineData() = default;
 
+void CoreTimelineData::setWaitingHistory(std::function<void()> filing)
+{
+    const bool waited = isWaiting();
+    m_waitingHistory = std::move(filing);
+    if (isWaiting() != waited)
+        emit waitingChanged();
+}
+
+void CoreTimelineData::fileWaiting()
+{
+    if (!m_waitingHistory)
+        return;
+    // Taken first: the step's own announcements may reach a reader that
+    // asks for the whole history again.
+    const std::function<void()> filing = std::exchange(m_waitingHistory, nullptr);
+    filing();
+    emit waitingChanged();
+}
+
 const CoreTimelineData::Row *CoreTimelineData::rowAt(int index) const
 {
     return index >= 0 && index < m_order.size() ? m_order.at(index) : nullptr;

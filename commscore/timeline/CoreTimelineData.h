@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,15 @@ public:
     bool isVoiceMailReachable() const { return m_voiceMailReachable; }
     void setVoiceMailReachable(bool reachable) { m_voiceMailReachable = reachable; }
 
+    // A history filed later: the session hands the step that files it
+    // (addAll of the provider's records), so that the first window of a
+    // large account draws before its history is filed. fileWaiting() runs
+    // the step once; a reader that needs the whole history (the provider's
+    // kept state) files it first. Entries added meanwhile stay.
+    void setWaitingHistory(std::function<void()> filing);
+    bool isWaiting() const { return bool(m_waitingHistory); }
+    void fileWaiting();
+
 signals:
     // index: the entry's position in the timeline's order.
     void entryAdded(int index, const QString &id);
@@ -105,6 +115,8 @@ signals:
     // timeline handed out may be gone.
     void entriesAboutToBeReset();
     void entriesReset();
+    // The history that waited was filed (or the wait began).
+    void waitingChanged();
 
 private:
     friend class TimelineEntry;
@@ -161,4 +173,5 @@ private:
     QHash<const Row *, TimelineEntry *> m_objects;
     int m_unseenCounts[3] = {0, 0, 0};
     bool m_voiceMailReachable = true;
+    std::function<void()> m_waitingHistory;
 };

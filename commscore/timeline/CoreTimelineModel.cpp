@@ -58,7 +58,8 @@ CoreTimelineModel::CoreTimelineModel(CoreAccount *context, const CoreServiceRef 
                m_rows = listedRows();
                endResetModel();
                recount();
-           });
+           })
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::waitingChanged, this, &CoreTimelineModel::waitingChanged);
     if (!connected)
         LOG_CAT(4, "core") << "The timeline model will not follow the account's timeline";
     rebuildRows();
@@ -72,6 +73,11 @@ CoreTimelineModel::CoreTimelineModel(CoreAccount *context, const CoreServiceRef 
 }
 
 CoreTimelineModel::~CoreTimelineModel() = default;
+
+bool CoreTimelineModel::isWaiting() const
+{
+    return m_data && m_data->isWaiting();
+}
 
 int CoreTimelineModel::rowCount(const QModelIndex &parent) const
 {

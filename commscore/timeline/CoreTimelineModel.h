@@ -36,6 +36,9 @@ class CoreTimelineModel : public QAbstractListModel
     Q_PROPERTY(int voicemailCount READ voicemailCount NOTIFY voicemailCountChanged)
     Q_PROPERTY(int mode READ mode CONSTANT)
     Q_PROPERTY(bool canPlayVoiceMails READ canPlayVoiceMails NOTIFY canPlayVoiceMailsChanged)
+    // The account's history is still to be filed: its rows come in a moment
+    // (a list shows no empty state meanwhile).
+    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged)
 
 public:
     enum Mode { NoVoiceMailMode = 0, VoiceMailMode = 1, VoiceMailOnDemandMode = 2 };
@@ -95,6 +98,7 @@ public:
     bool chatsListed() const { return m_chatsListed; }
     bool voiceMailsListed() const;
     bool canPlayVoiceMails() const { return m_audioDevices > 0; }
+    bool isWaiting() const;
     QDateTime timeMark() const { return m_timeMark; }
 
     // Control API. The first two counters announce every report, also an
@@ -147,6 +151,7 @@ signals:
     void missedChatCountChanged();
     void voicemailCountChanged();
     void canPlayVoiceMailsChanged();
+    void waitingChanged();
     // The voice-mail box cannot be reached to show the voice mails (A) or
     // to delete one (B).
     void noticeARequested();

@@ -74,9 +74,10 @@ bool TestProvider::changeAccount(const QJsonObject &fields)
     return CoreControl::loadProviderFile(filePath());
 }
 
-CoreSession *TestProvider::signIn(QObject *owner) const
+CoreSession *TestProvider::signIn(QObject *owner, bool historyWaits) const
 {
     auto *session = new CoreSession(owner);
+    session->setHistoryWaits(historyWaits);
     const QDir data(CommsCore::dataDirectory());
     if (!session->start(data.filePath(QStringLiteral("session")), data.filePath(QStringLiteral("cache")))
         || !session->loginHandler()->signIn(m_userName, m_password)

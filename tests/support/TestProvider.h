@@ -20,7 +20,7 @@ public:
     // A core session (child of owner) started in the core's data folder and
     // signed in with the account; null when it could not start or the
     // account did not come within five seconds.
-    CoreSession *signIn(QObject *owner) const;
+    CoreSession *signIn(QObject *owner, bool historyWaits = false) const;
 
     // Sets fields of the account in the installed file (replacing fields of
     // the same name) and loads the file again; false when that failed.

@@ -519,6 +519,9 @@ ColumnLayout {
                 emptyText: (area.voicemailShown ? qsTr("No voicemail")
                             : area.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("No chats yet")
                             : qsTr("No calls yet")) + area.frame.lc
+                // The history of a large account is filed once the window
+                // has drawn: no empty state meanwhile.
+                empty: view.count === 0 && !(timelineModel && timelineModel.waiting)
                 // A voice mail plays in the player rather than calling back.
                 onOpenRequested: {
                     if (area.voiceMailInPlayer && voiceMailPlayerLoader.item)

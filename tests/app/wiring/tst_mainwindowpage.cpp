@@ -1837,8 +1837,9 @@ void tst_MainWindowPage::listsWithoutRowsShowTheirEmptyState()
     QQuickItem *history = visibleItem(page(), QStringLiteral("historyList"));
     QVERIFY(history);
     QCOMPARE(history->property("count").toInt(), 0);
-    empty = visibleItem(history, QStringLiteral("emptyState"));
-    QVERIFY(empty);
+    // The history is filed once the window has drawn: until then the list
+    // does not say it is empty.
+    QTRY_VERIFY((empty = visibleItem(history, QStringLiteral("emptyState"))));
     QVERIFY(visibleTexts(empty).contains(QStringLiteral("No calls yet")));
 
     // The keyboard finds nothing to move to and does no harm.

@@ -49,11 +49,12 @@ private slots:
     void damagedFileFallsBackToTheProviderFile();
     void fileIsNamedByHashAndHoldsNoSecret();
     void resetCommandGoesBackToTheProviderFile();
+    void historyThatWaitsIsKept();
 
 private:
     CoreAccount *account() const { return m_session ? m_session->account() : nullptr; }
     // Signs in on a core session of its own (a fresh core with restart).
-    bool signIn(bool restart = false);
+    bool signIn(bool restart = false, bool historyWaits = false);
     bool signOut();
     QString keptFile() const
     {
@@ -97,7 +98,7 @@ const QJsonArray askers{QJsonObject{{"id", "r-1"}, {"address", "ana@example.org"
 
 } // namespace
 
-bool TestProviderAccountState::signIn(bool restart)
+bool TestProviderAccountState::signIn(bool restart, bool historyWaits)
 {
     m_owner.reset();
     m_session = nullptr;
@@ -109,7 +110,7 @@ bool TestProviderAccountState::signIn(bool restart)
         CoreControl::setStepInterval(0);
     }
     m_owner = std::make_unique<QObject>();
-    m_session = m_provider->signIn(m_owner.get());
+    m_session = m_provider->signIn(m_owner.get(), historyWaits);
     return account() != nullptr;
 }
 
@@ -300,6 +301,32 @@ void TestProviderAccountState::resetCommandGoesBackToTheProviderFile()
     QVERIFY(!account()->callServiceManager()->service(CallService::DoNotDisturb)->isActive());
     QCOMPARE(madeCalls(), 0);
     QCOMPARE(requests()->rowCount(), 2);
+}
+
+// A client may file the history only after its first window drew: a sign-
+// out before then, or a change kept meanwhile, loses none of the calls kept
+// before.
+void TestProviderAccountState::historyThatWaitsIsKept()
+{
+    const int call = CoreControl::startCall(QStringLiteral("c-1"), true);
+    QVERIFY(CoreControl::endCall(call));
+    QTRY_COMPARE(madeCalls(), 1);
+    QVERIFY(signOut());
+
+    QVERIFY(signIn(false, true));
+    QVERIFY(account()->timelineData()->isWaiting());
+    QCOMPARE(madeCalls(), 0);
+    QVERIFY(signOut());
+
+    QVERIFY(signIn(false, true));
+    request(CallService::DoNotDisturb, true);
+    QTRY_VERIFY(!account()->timelineData()->isWaiting());
+    QCOMPARE(madeCalls(), 1);
+    QVERIFY(signOut());
+
+    QVERIFY(signIn());
+    QCOMPARE(madeCalls(), 1);
+    QVERIFY(account()->callServiceManager()->service(CallService::DoNotDisturb)->isActive());
 }
 
 QTEST_MAIN(TestProviderAccountState)

@@ -107,6 +107,7 @@ private slots:
     void entriesAreMadeWhenAskedFor_data();
     void entriesAreMadeWhenAskedFor();
     void batchRefusesAsAddDoes();
+    void waitingHistoryIsFiledOnce();
     void deleteById();
     void entriesKeepTheirOrder_data();
     void entriesKeepTheirOrder();
@@ -742,6 +743,49 @@ void TestCoreTimeline::entriesKeepTheirOrder()
 // A batch refuses what add refuses, each with its log record, keeps the
 // first of a repeated id, takes a contact by its id only, and reaches the
 // models as one reset.
+// A client that lets its first window draw before the history is filed:
+// the account signs in with an empty timeline, an entry that comes meanwhile
+// stays, and filing adds the provider's entries once.
+void TestCoreTimeline::waitingHistoryIsFiledOnce()
+{
+    const int filedCount = data()->count();
+    const int filedMissed = makeModel(1)->missedCallCount();
+    QVERIFY(filedCount > 0);
+    delete m_session;
+    m_session = new CoreSession(&m_owner);
+    m_session->setHistoryWaits(true);
+    const QDir folder(CommsCore::dataDirectory());
+    QVERIFY(m_session->start(folder.filePath("session"), folder.filePath("cache")));
+    QVERIFY(m_session->loginHandler()->signIn(QStringLiteral("history@lumeris.test"), m_password));
+    QTRY_VERIFY(m_session->account());
+
+    const auto model = makeModel(1);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(data()->isWaiting());
+    QVERIFY(model->isWaiting());
+    QCOMPARE(data()->count(), 0);
+    QSignalSpy waiting(model.get(), &CoreTimelineModel::waitingChanged);
+
+    CoreTimelineRecord meanwhile;
+    meanwhile.id = QStringLiteral("w-1");
+    meanwhile.time = QDateTime::currentDateTimeUtc();
+    meanwhile.address = QStringLiteral("+1 555 0150");
+    meanwhile.missed = true;
+    meanwhile.unread = true;
+    QVERIFY(data()->add(meanwhile));
+
+    data()->fileWaiting();
+    QVERIFY(!model->isWaiting());
+    QCOMPARE(waiting.count(), 1);
+    QCOMPARE(data()->count(), filedCount + 1);
+    QCOMPARE(model->missedCallCount(), filedMissed + 1);
+    QCOMPARE(data()->indexOf(QStringLiteral("w-1")), 0);
+
+    data()->fileWaiting();
+    QCOMPARE(data()->count(), filedCount + 1);
+    QCOMPARE(waiting.count(), 1);
+}
+
 void TestCoreTimeline::batchRefusesAsAddDoes()
 {
     const auto model = makeModel(1);
