@@ -120,6 +120,7 @@ bool LoginWindowController::loadLoginPage()
     // The engine's loader thread still reads the page's imports (the page
     // was asked for at start); the logo is read and the faces are readied
     // meanwhile, and the loader's requests to this thread pass between them.
+    passRequestsOfQmlLoaders();
     if (QQmlEngine *pageEngine = engine()) {
         if (auto *logo = dynamic_cast<LogoImageProvider *>(pageEngine->imageProvider(LogoImageProvider::providerId())))
             logo->readAhead();

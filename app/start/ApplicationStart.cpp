@@ -34,6 +34,7 @@
 #include "settings/content/ServicesSettingsContent.h"
 #include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/ToolTipSwitch.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
@@ -130,6 +131,7 @@ bool Application::start()
 
     if (!startCoreSession())
         return false;
+    passRequestsOfQmlLoaders();
 
     m_startupState = createStartupStateObject(this);
     m_corePromptAdapter = new CorePromptAdapter(m_coreSession->loginHandler(), this);
@@ -180,6 +182,7 @@ bool Application::start()
     // window is made with these translations already: deliver it now, while
     // no page exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    passRequestsOfQmlLoaders();
 
     m_addinHost = new AddinHost(this);
     CHECKED_CONNECT(this, &Application::pageRequested, m_addinHost,
@@ -189,6 +192,7 @@ bool Application::start()
 
     m_settingsModel = createSettingsModel();
     runAfterFirstFrame();
+    passRequestsOfQmlLoaders();
 
     const bool ok = createStartupWindows();
     // The windows hold their pages; the loaded types stay in the engine.
