@@ -116,8 +116,6 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging,
     createActionRegistry();
     installWindowServices();
     CommsCore::reloadLogConfiguration();
-    // Writes the shortcut table to the log; the list itself is not needed.
-    KeyboardShortcuts::shortcutReport();
     m_pendingCommands = new PendingCommandProcessor(this);
     CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::commandFinished, this,
                     &Application::showCommandNotice);

@@ -24,6 +24,7 @@
 #include "commscore/CommsCore.h"
 #include "commscore/services/CoreServices.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/KeyboardShortcuts.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/content/AdvancedSettingsContent.h"
@@ -329,12 +330,9 @@ void Application::showMainWindow()
 
 void Application::runAfterFirstFrame()
 {
-    // The first window must not wait for work that no window needs to draw:
-    // the icon's many sizes are decoded, the late QML types are registered,
-    // the network interfaces are listed for the log and the link scheme is
-    // written right after the first frame, and the provider's people and
-    // history are read on a worker thread, or all this after a short while
-    // when no window draws (a start into the tray).
+    // The first window must not wait for work that no window needs to draw
+    // (afterFirstFrame): it runs right after the first frame, or after a
+    // short while when no window draws (a start into the tray).
     auto *probe = new FirstFrameProbe(this);
     auto *fallback = new QTimer(probe);
     fallback->setSingleShot(true);
@@ -345,17 +343,27 @@ void Application::runAfterFirstFrame()
             return;
         m_afterFirstFrameDone = true;
         probe->deleteLater();
-        applyWindowIcon();
-        registerLateQmlTypes();
-        logNetworkInterfaces();
-        registerLinkScheme(true);
-        CommsCore::readProviderPeopleAhead();
-        if (!CommsCore::isGlobalMode())
-            registerApplicationCapabilities();
+        afterFirstFrame();
     };
     CHECKED_CONNECT(probe, &FirstFrameProbe::firstFrame, this, run, Qt::QueuedConnection);
     CHECKED_CONNECT(fallback, &QTimer::timeout, this, run);
     fallback->start(afterFirstFrameFallbackMs);
+}
+
+void Application::afterFirstFrame()
+{
+    // The icon's many sizes are decoded, the late QML types are registered,
+    // the network interfaces and the keyboard shortcuts are written to the
+    // log, the link scheme is written, and the provider's people and history
+    // are read on a worker thread.
+    applyWindowIcon();
+    registerLateQmlTypes();
+    logNetworkInterfaces();
+    KeyboardShortcuts::shortcutReport();
+    registerLinkScheme(true);
+    CommsCore::readProviderPeopleAhead();
+    if (!CommsCore::isGlobalMode())
+        registerApplicationCapabilities();
 }
 
 void Application::applyWindowIcon()
