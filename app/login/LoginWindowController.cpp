@@ -117,9 +117,11 @@ QVector<FontFace> LoginWindowController::pageFontFaces()
 bool LoginWindowController::loadLoginPage()
 {
     LOG(1) << "Loading the login page";
-    // The engine's loader thread still reads the page's imports (the page
-    // was asked for at start); the logo is read and the faces are readied
-    // meanwhile, and the loader's requests to this thread pass between them.
+    // The engine's loader thread may still read the page's imports (the page
+    // was asked for at start); a worker thread reads the logo and this one
+    // readies the faces meanwhile, and the loader's requests to this thread
+    // pass between them.
+    passRequestsOfQmlLoaders();
     if (QQmlEngine *pageEngine = engine()) {
         if (auto *logo = dynamic_cast<LogoImageProvider *>(pageEngine->imageProvider(LogoImageProvider::providerId())))
             logo->readAhead();

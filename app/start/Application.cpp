@@ -116,8 +116,6 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging,
     createActionRegistry();
     installWindowServices();
     CommsCore::reloadLogConfiguration();
-    // Writes the shortcut table to the log; the list itself is not needed.
-    KeyboardShortcuts::shortcutReport();
     m_pendingCommands = new PendingCommandProcessor(this);
     CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::commandFinished, this,
                     &Application::showCommandNotice);
@@ -152,6 +150,7 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging,
         LOG(4) << "No exit action: the end of the desktop session will not end the client";
 
     CommsCore::registerCoreListener(m_coreListener.get());
+    passRequestsOfQmlLoaders();
 }
 
 Application::~Application()
@@ -417,6 +416,11 @@ void Application::createQmlEngine(const QString &firstPage)
     preloadFirstPage(firstPage);
     // The style's colours and icons need no font.
     auto *style = new UiStyle(true, this, UiStyle::FontRegistration::Later);
+    // The loader thread stops at each module plugin of the page until this
+    // thread has set the plugin up for the engine: its requests are taken
+    // between the steps of the start from here on, so that the page is ready
+    // when the login window asks for it instead of the window waiting for it.
+    passRequestsOfQmlLoaders();
     // Fonts are resolved from here on (the translator set's hidden widget
     // resolves the application font, the style reads the font database):
     // until here the font configuration is read beside the settings, the
@@ -424,7 +428,9 @@ void Application::createQmlEngine(const QString &firstPage)
     // must not be read twice.
     FontConfigWarmUp::wait();
     m_translatorSet = new TranslatorSet(this);
+    passRequestsOfQmlLoaders();
     style->registerFonts();
+    passRequestsOfQmlLoaders();
 
     // The provider's branding colours override the style's own.
     auto *colorSource = new CoreColorSource(this);

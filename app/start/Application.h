@@ -335,6 +335,9 @@ protected:
     // Schedules the start work that waits for the first frame (the window
     // icon, the link scheme and the capabilities).
     void runAfterFirstFrame();
+    // That work, run once, right after the first window's first frame (or
+    // after a short while when no window draws).
+    virtual void afterFirstFrame();
     virtual void applyWindowIcon();
     virtual SettingsModel *createSettingsModel();
     virtual void registerLinkScheme(bool enable);

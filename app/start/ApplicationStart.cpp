@@ -24,6 +24,7 @@
 #include "commscore/CommsCore.h"
 #include "commscore/services/CoreServices.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/KeyboardShortcuts.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/content/AdvancedSettingsContent.h"
@@ -34,6 +35,7 @@
 #include "settings/content/ServicesSettingsContent.h"
 #include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/ToolTipSwitch.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
@@ -130,6 +132,7 @@ bool Application::start()
 
     if (!startCoreSession())
         return false;
+    passRequestsOfQmlLoaders();
 
     m_startupState = createStartupStateObject(this);
     m_corePromptAdapter = new CorePromptAdapter(m_coreSession->loginHandler(), this);
@@ -180,6 +183,7 @@ bool Application::start()
     // window is made with these translations already: deliver it now, while
     // no page exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    passRequestsOfQmlLoaders();
 
     m_addinHost = new AddinHost(this);
     CHECKED_CONNECT(this, &Application::pageRequested, m_addinHost,
@@ -189,6 +193,7 @@ bool Application::start()
 
     m_settingsModel = createSettingsModel();
     runAfterFirstFrame();
+    passRequestsOfQmlLoaders();
 
     const bool ok = createStartupWindows();
     // The windows hold their pages; the loaded types stay in the engine.
@@ -325,12 +330,9 @@ void Application::showMainWindow()
 
 void Application::runAfterFirstFrame()
 {
-    // The first window must not wait for work that no window needs to draw:
-    // the icon's many sizes are decoded, the late QML types are registered,
-    // the network interfaces are listed for the log and the link scheme is
-    // written right after the first frame, and the provider's people and
-    // history are read on a worker thread, or all this after a short while
-    // when no window draws (a start into the tray).
+    // The first window must not wait for work that no window needs to draw
+    // (afterFirstFrame): it runs right after the first frame, or after a
+    // short while when no window draws (a start into the tray).
     auto *probe = new FirstFrameProbe(this);
     auto *fallback = new QTimer(probe);
     fallback->setSingleShot(true);
@@ -341,17 +343,27 @@ void Application::runAfterFirstFrame()
             return;
         m_afterFirstFrameDone = true;
         probe->deleteLater();
-        applyWindowIcon();
-        registerLateQmlTypes();
-        logNetworkInterfaces();
-        registerLinkScheme(true);
-        CommsCore::readProviderPeopleAhead();
-        if (!CommsCore::isGlobalMode())
-            registerApplicationCapabilities();
+        afterFirstFrame();
     };
     CHECKED_CONNECT(probe, &FirstFrameProbe::firstFrame, this, run, Qt::QueuedConnection);
     CHECKED_CONNECT(fallback, &QTimer::timeout, this, run);
     fallback->start(afterFirstFrameFallbackMs);
+}
+
+void Application::afterFirstFrame()
+{
+    // The icon's many sizes are decoded, the late QML types are registered,
+    // the network interfaces and the keyboard shortcuts are written to the
+    // log, the link scheme is written, and the provider's people and history
+    // are read on a worker thread.
+    applyWindowIcon();
+    registerLateQmlTypes();
+    logNetworkInterfaces();
+    KeyboardShortcuts::shortcutReport();
+    registerLinkScheme(true);
+    CommsCore::readProviderPeopleAhead();
+    if (!CommsCore::isGlobalMode())
+        registerApplicationCapabilities();
 }
 
 void Application::applyWindowIcon()

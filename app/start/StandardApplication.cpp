@@ -44,6 +44,7 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/windows/EulaWindow.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDesktopServices>
 #include <QPushButton>
@@ -128,7 +129,13 @@ bool StandardApplication::createStartupWindows()
     CHECKED_CONNECT(this, &Application::exiting, windowDismissalRelay(),
                     &WindowDismissalRelay::closeAllWindows, Qt::QueuedConnection);
 
-    ensureAddinNotificationWindow();
+    // The add-ins' notice window waits hidden until an add-in reports
+    // itself: one that has reported already shows it now, otherwise it is
+    // made after the first frame (afterFirstFrame), and shows what came in
+    // meanwhile.
+    auto *notices = addinHost() ? qobject_cast<QAbstractItemModel *>(addinHost()->addinModel(true)) : nullptr;
+    if (notices && notices->rowCount() > 0)
+        ensureAddinNotificationWindow();
 
     setLoginWindowController(createLoginWindowController());
     if (!loginWindowController()) {
@@ -166,6 +173,12 @@ bool StandardApplication::createStartupWindows()
         agreement->showAndActivate(true);
     }
     return true;
+}
+
+void StandardApplication::afterFirstFrame()
+{
+    Application::afterFirstFrame();
+    ensureAddinNotificationWindow();
 }
 
 void StandardApplication::showStartFailureBox()

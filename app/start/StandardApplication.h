@@ -76,6 +76,7 @@ protected:
     // only raised again.
     void confirmLeave(bool exit);
     bool createStartupWindows() override;
+    void afterFirstFrame() override;
     void showMainWindow() override;
     void afterSessionStarted() override;
     void quitNow() override;

@@ -201,13 +201,14 @@ void tst_StandardApplication::acceptingTheAgreementOpensTheLoginWindow()
     saveScreenshot(loginWindow, QStringLiteral("app-2-login.png"));
 }
 
-// The window of the add-ins' notices is made at start and waits hidden; an
-// add-in that reports itself before anyone signs in brings it up.
+// The window of the add-ins' notices is made once the first window has
+// drawn and waits hidden; an add-in that reports itself before anyone signs
+// in brings it up.
 void tst_StandardApplication::addinNoticesShowFromTheStart()
 {
     QVERIFY(!m_client.application()->primaryCoreObject());
+    QTRY_VERIFY(m_client.application()->addinNotificationWindow());
     QPointer<AddinNotificationWindow> notices = m_client.application()->addinNotificationWindow();
-    QVERIFY(notices);
     QVERIFY(!notices->isVisible());
     QCOMPARE(ProviderCommands::run(QStringLiteral("connector"),
                                    {QStringLiteral("Calendar connector"), QStringLiteral("Meetings from your calendar")}),

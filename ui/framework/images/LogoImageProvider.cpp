@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QQmlEngine>
 #include <QQmlFile>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <utility>
 
@@ -18,9 +20,18 @@ struct LogoImageProvider::Source
     {
         QMutexLocker lock(&mutex);
         value = source;
-        // A logo read ahead is the old one's.
+        // A logo read ahead, or being read, is the old one's.
+        dropReadAhead();
+    }
+
+    // Under the mutex.
+    void dropReadAhead()
+    {
         aheadPath.clear();
         ahead = QImage();
+        readingAhead = false;
+        ++aheadGeneration;
+        aheadDone.wakeAll();
     }
 
     mutable QMutex mutex;
@@ -28,6 +39,11 @@ struct LogoImageProvider::Source
     // The logo read ahead of the first request, and the file it came from.
     QString aheadPath;
     QImage ahead;
+    // A worker reads aheadPath now; its result counts only while the
+    // generation it started in is the current one.
+    bool readingAhead = false;
+    quint64 aheadGeneration = 0;
+    QWaitCondition aheadDone;
 };
 
 LogoImageProvider::LogoImageProvider(UiStyle *style)
@@ -57,21 +73,41 @@ QString LogoImageProvider::logoSource() const
 
 void LogoImageProvider::readAhead()
 {
-    const QString path = QQmlFile::urlToLocalFileOrQrc(logoSource());
+    QMutexLocker lock(&m_source->mutex);
+    const QString path = QQmlFile::urlToLocalFileOrQrc(m_source->value);
     if (path.isEmpty())
         return;
-    const QImage image = ThemedIconLoader::readIconFile(path);
-    QMutexLocker lock(&m_source->mutex);
-    // The style may have named another logo meanwhile.
-    if (QQmlFile::urlToLocalFileOrQrc(m_source->value) != path)
-        return;
+    m_source->dropReadAhead();
     m_source->aheadPath = path;
-    m_source->ahead = image;
+    m_source->readingAhead = true;
+    const quint64 generation = m_source->aheadGeneration;
+    lock.unlock();
+    // The image reader and the built-in format it is given are safe on any
+    // thread; the source outlives the provider while the read runs.
+    const std::shared_ptr<Source> source = m_source;
+    QThreadPool::globalInstance()->start([source, path, generation] {
+        const QImage image = ThemedIconLoader::readIconFile(path);
+        QMutexLocker done(&source->mutex);
+        // The style may have named another logo meanwhile.
+        if (source->aheadGeneration != generation)
+            return;
+        source->ahead = image;
+        source->readingAhead = false;
+        source->aheadDone.wakeAll();
+    });
+}
+
+bool LogoImageProvider::isReadingAhead() const
+{
+    QMutexLocker lock(&m_source->mutex);
+    return m_source->readingAhead;
 }
 
 QImage LogoImageProvider::takeReadAhead(const QString &path)
 {
     QMutexLocker lock(&m_source->mutex);
+    while (m_source->readingAhead && m_source->aheadPath == path)
+        m_source->aheadDone.wait(&m_source->mutex);
     if (m_source->aheadPath != path)
         return QImage();
     m_source->aheadPath.clear();

@@ -26,11 +26,14 @@ public:
     // "file:///…"). Safe from the image reader's thread.
     QString logoSource() const;
 
-    // Reads the logo now, for the first request to take: the first page
-    // that shows it is made while the window's first frame waits, and the
-    // window can read it ahead while it waits for the page's imports. A
-    // logo named since, or a failed read, leaves the request to read it.
+    // Starts reading the logo on a worker thread, for the first request to
+    // take: the first page that shows it is made while the window's first
+    // frame waits, and the GUI thread readies the page's fonts meanwhile. A
+    // request that comes before the read is done waits for it. A logo named
+    // since, or a failed read, leaves the request to read it.
     void readAhead();
+    // A read started by readAhead() is still under way.
+    bool isReadingAhead() const;
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 

@@ -696,9 +696,10 @@ void TestUiStyle::logoProviderServesTheStylesLogo()
     QVERIFY(provider.requestImage(QStringLiteral("any"), nullptr, QSize()).isNull());
 }
 
-// The login window reads the logo while it waits for its page's imports; the
-// page's first request takes that image, and only while the style still
-// names the logo it came from.
+// The login window has the logo read on a worker thread while it readies its
+// page; the page's first request takes that image (waiting for the read when
+// it comes first), and only while the style still names the logo it came
+// from.
 void TestUiStyle::logoReadAheadServesOneRequestOfThatLogo()
 {
     LogoImageProvider provider(m_style.get());
@@ -706,6 +707,7 @@ void TestUiStyle::logoReadAheadServesOneRequestOfThatLogo()
     QVERIFY(!builtIn.isNull());
     provider.readAhead();
     QCOMPARE(provider.requestImage(QStringLiteral("any"), nullptr, QSize(16, 16)), builtIn);
+    QVERIFY(!provider.isReadingAhead());
 
     // The synced logo replaces the one read ahead.
     provider.readAhead();
@@ -717,6 +719,7 @@ void TestUiStyle::logoReadAheadServesOneRequestOfThatLogo()
 
     // Taken once: a later request reads the file as it is then.
     provider.readAhead();
+    QTRY_VERIFY(!provider.isReadingAhead());
     QVERIFY(writeLogo(Qt::blue));
     synced = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
     QCOMPARE(synced.pixelColor(0, 0), QColor(Qt::red));
