@@ -85,7 +85,7 @@ void LogoImageProvider::readAhead()
     // The image reader and the built-in format it is given are safe on any
     // thread; the source outlives the provider while the read runs.
     const std::shared_ptr<Source> source = m_source;
-    QThreadPool::globalInstance()->start([source, path, generation] {
+    const auto read = [source, path, generation] {
         const QImage image = ThemedIconLoader::readIconFile(path);
         QMutexLocker done(&source->mutex);
         // The style may have named another logo meanwhile.
@@ -94,7 +94,12 @@ void LogoImageProvider::readAhead()
         source->ahead = image;
         source->readingAhead = false;
         source->aheadDone.wakeAll();
-    });
+    };
+    // A request waits for the read: it is never queued behind the pool's
+    // other work (a large account's people read after a sign-out), but read
+    // here when no worker is free.
+    if (!QThreadPool::globalInstance()->tryStart(read))
+        read();
 }
 
 bool LogoImageProvider::isReadingAhead() const
