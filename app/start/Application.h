@@ -89,6 +89,8 @@ public:
     // The start routine: true when the variant's start-up windows exist, so
     // main runs the event loop. Runs nothing when mayStart() is false.
     virtual bool start();
+    // The start's work that waits for the first frame has run.
+    bool isAfterFirstFrameDone() const { return m_afterFirstFrameDone; }
 
     // False once construction decided that the process must not start
     // (another build was started, or a command-line operation ran).

@@ -78,9 +78,12 @@ public:
             return failed("the application did not start");
         if (m_agreement == Agreement::FirstStart)
             return true;
+        // The start's work that waits for the first frame writes to the log
+        // (the keyboard shortcuts' table): it is done before a test begins.
         return waitFor("the login window to show", [this] {
             return m_application->loginWindowController()
-                && m_application->loginWindowController()->isVisible();
+                && m_application->loginWindowController()->isVisible()
+                && m_application->isAfterFirstFrameDone();
         });
     }
 
