@@ -186,7 +186,7 @@ void LoginWindowController::enterSettingsOnlyMode()
 
 bool LoginWindowController::showHelpLink() const
 {
-    return !CoreDocuments::helpDocumentPath().isEmpty();
+    return CoreDocuments::hasHelpDocument();
 }
 
 bool LoginWindowController::showPreferencesLink() const

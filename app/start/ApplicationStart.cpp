@@ -26,6 +26,7 @@
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "platform/CheckedConnect.h"
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "settings/content/AdvancedSettingsContent.h"
 #include "settings/content/GeneralSettingsContent.h"
@@ -352,10 +353,12 @@ void Application::runAfterFirstFrame()
 
 void Application::afterFirstFrame()
 {
-    // The icon's many sizes are decoded, the late QML types are registered,
-    // the network interfaces and the keyboard shortcuts are written to the
-    // log, the link scheme is written, and the provider's people and history
-    // are read on a worker thread.
+    // The heap grows by small steps again, the icon's many sizes are
+    // decoded, the late QML types are registered, the network interfaces
+    // and the keyboard shortcuts are written to the log, the link scheme is
+    // written, and the provider's people and history are read on a worker
+    // thread.
+    FreedMemory::endHeapAhead();
     applyWindowIcon();
     registerLateQmlTypes();
     logNetworkInterfaces();

@@ -34,6 +34,7 @@ QT_END_NAMESPACE
 namespace {
 
 constexpr int handOverTimeoutMs = 5000;
+constexpr std::size_t startHeapRoom = 3 * 1024 * 1024;
 
 bool containsWholeArgument(const QStringList &arguments, const QString &option)
 {
@@ -233,6 +234,9 @@ int runApplication(Application &application)
 int runProcess(int &argc, char **argv)
 {
     FreedMemory::fixThresholds();
+    // The login window's first frame needs about this much heap; a worker
+    // has its pages mapped while this thread goes on.
+    FreedMemory::mapHeapAhead(startHeapRoom);
     // The logging rules go into the environment before the font
     // configuration is read beside the start.
     prepareLoggingRules();

@@ -80,6 +80,16 @@ QString CoreDocuments::helpDocumentPath()
     return installed.isEmpty() ? builtInHelpDocument() : installed;
 }
 
+bool CoreDocuments::hasHelpDocument()
+{
+    if (!existingDocument(QStringLiteral("index.html")).isEmpty())
+        return true;
+    // The core's own help can be written where its folder can be made and
+    // written to; the pages themselves come with the program.
+    const QString folder = builtInHelpFolder();
+    return !folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
+
 QString CoreDocuments::builtInHelpFolder()
 {
     const QString data = CommsCore::clientDataDirectory();

@@ -8,8 +8,8 @@
 //
 // Without a help document of the installation, the core's own short help
 // (one page per UI language, "index.html" choosing among them by the query's
-// language) is written to the "help" folder of the client's data folder and
-// offered from there.
+// language) is offered from the "help" folder of the client's data folder,
+// where it is written when it is first opened.
 
 #include <QString>
 
@@ -23,6 +23,9 @@ public:
     // The help document ("index.html"): the installation's, else the core's
     // own in the data folder; empty when neither can be had.
     static QString helpDocumentPath();
+    // Whether helpDocumentPath() has a document to give, known without
+    // writing the core's own help: that waits until the help is opened.
+    static bool hasHelpDocument();
     // "<data folder>/help", where the core's own help is written; empty
     // before the client named its data folder.
     static QString builtInHelpFolder();

@@ -332,7 +332,7 @@ MenuDefinitionNode MenuDefinitions::buildSubmenu(int menuId, int buildContext) c
         }
         break;
     case M::EHelp:
-        if (!CoreDocuments::helpDocumentPath().isEmpty())
+        if (CoreDocuments::hasHelpDocument())
             c << registryAction(R::ActionHelp, 19);
         break;
     case M::ESession: {

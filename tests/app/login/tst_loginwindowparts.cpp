@@ -109,6 +109,7 @@ private slots:
     void signInRequestOnlyWhenReady();
     void loginControlReachesStartedSessions();
     void coreDocumentsLieInTheProgramFolder();
+    void builtInHelpIsWrittenWhenOpened();
 
     void loginWindowMenuDefinitions();
     void otherWindowsHaveNoDefinitions();
@@ -239,6 +240,43 @@ void TestLoginWindowParts::coreDocumentsLieInTheProgramFolder()
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
     QCOMPARE(CoreDocuments::helpDocumentPath(), QFileInfo(help).absoluteFilePath());
+}
+
+void TestLoginWindowParts::builtInHelpIsWrittenWhenOpened()
+{
+    const QString programDirectory = CommsCore::clientProgramDirectory();
+    const QString dataDirectory = CommsCore::clientDataDirectory();
+    QTemporaryDir program;
+    QTemporaryDir data;
+    QTemporaryDir blocked;
+    QFile blocking(blocked.filePath(QStringLiteral("help")));
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+
+    // No help beside the program and no data folder for the core's own.
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), QString());
+    const bool offeredWithoutData = CoreDocuments::hasHelpDocument();
+    const bool openedWithoutData = !CoreDocuments::helpDocumentPath().isEmpty();
+    // A file where the help folder belongs: nothing can be written there.
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), blocked.path() + QLatin1Char('/'));
+    const bool offeredBlocked = CoreDocuments::hasHelpDocument();
+    const bool openedBlocked = !CoreDocuments::helpDocumentPath().isEmpty();
+    // The core's own help is offered at once and written when opened.
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), data.path() + QLatin1Char('/'));
+    const QString index = QDir(data.path()).filePath(QStringLiteral("help/index.html"));
+    const bool offered = CoreDocuments::hasHelpDocument();
+    const bool writtenBeforeOpening = QFileInfo::exists(index);
+    const QString opened = CoreDocuments::helpDocumentPath();
+    CommsCore::setDirectories(programDirectory, dataDirectory);
+
+    QVERIFY(!offeredWithoutData);
+    QVERIFY(!openedWithoutData);
+    QVERIFY(!offeredBlocked);
+    QVERIFY(!openedBlocked);
+    QVERIFY(offered);
+    QVERIFY(!writtenBeforeOpening);
+    QCOMPARE(QFileInfo(opened), QFileInfo(index));
+    QVERIFY(QFileInfo(index).size() > 0);
 }
 
 void TestLoginWindowParts::loginWindowMenuDefinitions()
