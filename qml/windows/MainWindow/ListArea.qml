@@ -82,45 +82,22 @@ ColumnLayout {
     }
 
     // How a history row reads: its kind for the row's icon and colour, and
-    // the line below the name.
+    // the line below the name. From the row's plain values: a row that
+    // asked for its entry object would keep it, and its script wrapper, for
+    // as long as the entry lives.
     function entryKind(entry) {
-        if (entry.kind === Lumeris.TimelineEntry.VoiceMail)
-            return "voicemail"
-        if (entry.kind === Lumeris.TimelineEntry.Chat)
-            return "chat"
-        if (entry.missed)
-            return "missed"
-        return entry.direction === 0 ? "outgoing" : "incoming"
+        return Lumeris.QmlHelper.historyEntryKind(entry.kind || 0, entry.missed === true,
+                                                  entry.direction === 0 ? 0 : 1)
     }
-    // From the row's plain values: a row that asked for its entry object
-    // would keep it, and its script wrapper, for as long as the entry lives.
     function entryIcon(entry, kind) {
         // Read first, so that the picture follows a style change.
         var prefix = frame.iconPrefix
-        if (kind === "chat")
-            return prefix + "mainlist/chat.png"
-        if (kind === "voicemail")
-            return Lumeris.QmlHelper.getVoicemailTypeIndicatorImage(entry.voiceMailSubtype || 0)
-        return Lumeris.QmlHelper.getTimelineStatusImageSource(entry.missed === true, entry.direction || 0,
-                                                              entry.answeredElsewhere === true)
+        return Lumeris.QmlHelper.historyEntryPicture(kind, entry.voiceMailSubtype || 0, entry.missed === true,
+                                                     entry.direction || 0, entry.answeredElsewhere === true)
     }
     function entryDetail(entry, kind) {
-        var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
-        switch (kind) {
-        case "chat":
-            return entry.text || ""
-        case "voicemail":
-            //: A voice mail's length, as in "Voicemail, 0:38".
-            return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
-        case "missed":
-            return qsTr("Missed call")
-        default:
-            var direction = kind === "outgoing" ? qsTr("Outgoing call")
-                          : entry.declined ? qsTr("Declined call")
-                          : entry.answeredElsewhere ? qsTr("Answered on another device") : qsTr("Incoming call")
-            //: A call's kind and its length, as in "Outgoing call, 5:12".
-            return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
-        }
+        return Lumeris.QmlHelper.historyEntryDetail(kind, entry.duration || 0, entry.declined === true,
+                                                    entry.answeredElsewhere === true, entry.text || "")
     }
 
     // The lists' context menus (right click, the Menu key or Shift+F10):

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 
@@ -97,6 +98,22 @@ public:
     // whether another device answered it; a voice mail's from its subtype.
     Q_INVOKABLE QString getTimelineStatusImageSource(bool missed, int direction, bool answeredElsewhere) const;
     Q_INVOKABLE QString getVoicemailTypeIndicatorImage(int subtype) const;
+    // A history entry as its row reads, from the row's plain values: the
+    // name of its kind ("voicemail", "chat", "missed", "outgoing" or
+    // "incoming"; `type` a TimelineEntry::EntryType) that the row's colour
+    // follows, its picture, and the line below its name (a call's kind and
+    // length, a voice mail's length, a chat's last message).
+    Q_INVOKABLE QString historyEntryKind(int type, bool missed, int direction) const;
+    Q_INVOKABLE QString historyEntryPicture(const QString &kind, int voiceMailSubtype, bool missed, int direction,
+                                            bool answeredElsewhere) const;
+    // The pictures a history row can show, in the style's colours, and the
+    // number of an entry's picture among them: a long list's rows each take
+    // a number and share the few addresses.
+    Q_INVOKABLE QStringList historyEntryPictures() const;
+    static int historyEntryPictureIndex(const QString &kind, int voiceMailSubtype, bool missed, int direction,
+                                        bool answeredElsewhere);
+    Q_INVOKABLE QString historyEntryDetail(const QString &kind, int durationSeconds, bool declined,
+                                           bool answeredElsewhere, const QString &chatText) const;
     // The object of a list model's row under a role named by its name (null
     // for none), for a page that acts on the row: the row's delegate reads
     // plain roles only and keeps no object.

@@ -9,6 +9,8 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/QmlHelper.h"
 #include "ui/framework/window/WindowServices.h"
@@ -37,6 +39,8 @@ private slots:
     void historyEntryTime();
     void historyEntryTimeInTheChosenLanguage_data();
     void historyEntryTimeInTheChosenLanguage();
+    void historyEntryTexts_data();
+    void historyEntryTexts();
     void durations_data();
     void durations();
     void iconMaps_data();
@@ -269,6 +273,69 @@ void tst_QmlHelper::historyEntryTimeInTheChosenLanguage()
     QTRY_COMPARE(helper.formatHistoryEntryTime(when), expected);
     // A helper made after the choice reads it at once.
     QCOMPARE(QmlHelper(&m_owner).formatHistoryEntryTime(when), expected);
+}
+
+void tst_QmlHelper::historyEntryTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("missed");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("declined");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addColumn<int>("subtype");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("detail");
+
+    const int call = TimelineEntry::Call;
+    const int in = TimelineEntry::Incoming;
+    const int out = TimelineEntry::Outgoing;
+    QTest::newRow("outgoing with its length") << call << false << out << false << false << 0 << 312 << "outgoing"
+                                              << "history/history_outgoing.png" << "Outgoing call, 5:12";
+    QTest::newRow("incoming") << call << false << in << false << false << 0 << 0 << "incoming"
+                              << "history/history_incoming.png" << "Incoming call";
+    QTest::newRow("declined") << call << false << in << true << false << 0 << 0 << "incoming"
+                              << "history/history_incoming.png" << "Declined call";
+    QTest::newRow("answered elsewhere") << call << false << in << false << true << 0 << 87 << "incoming"
+                                        << "history/history_incoming_elsewhere.png"
+                                        << "Answered on another device, 1:27";
+    QTest::newRow("missed") << call << true << in << false << false << 0 << 0 << "missed"
+                            << "history/history_missed.png" << "Missed call";
+    QTest::newRow("audio voice mail") << int(TimelineEntry::VoiceMail) << false << in << false << false << 0 << 38
+                                      << "voicemail" << "history/voicemail_audio.png" << "Voicemail, 0:38";
+    QTest::newRow("video voice mail, missed, no length")
+        << int(TimelineEntry::VoiceMail) << true << in << false << false << 1 << 0 << "voicemail"
+        << "history/voicemail_video.png" << "Voicemail";
+    QTest::newRow("other voice mail") << int(TimelineEntry::VoiceMail) << false << in << false << false << 7 << 0
+                                      << "voicemail" << "history/voicemail_other.png" << "Voicemail";
+    QTest::newRow("chat") << int(TimelineEntry::Chat) << false << in << false << false << 0 << 0 << "chat"
+                          << "mainlist/chat.png" << "See you at 5";
+}
+
+// A history row's kind, picture and line below the name.
+void tst_QmlHelper::historyEntryTexts()
+{
+    QFETCH(int, type);
+    QFETCH(bool, missed);
+    QFETCH(int, direction);
+    QFETCH(bool, declined);
+    QFETCH(bool, elsewhere);
+    QFETCH(int, subtype);
+    QFETCH(int, seconds);
+    QFETCH(QString, kind);
+    QFETCH(QString, picture);
+    QFETCH(QString, detail);
+
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.historyEntryKind(type, missed, direction), kind);
+    const QString address = ThemedIconLoader::instance()->pathPrefix() + picture;
+    QCOMPARE(helper.historyEntryPicture(kind, subtype, missed, direction, elsewhere), address);
+    // The list's rows take the same picture by its number.
+    QCOMPARE(helper.historyEntryPictures().value(
+                 QmlHelper::historyEntryPictureIndex(kind, subtype, missed, direction, elsewhere)),
+             address);
+    QCOMPARE(helper.historyEntryDetail(kind, seconds, declined, elsewhere, QStringLiteral("See you at 5")), detail);
 }
 
 void tst_QmlHelper::durations_data()
