@@ -191,6 +191,7 @@ QDate QmlHelper::today() const
     if (!m_today.isValid() || m_todayKept.hasExpired()) {
         const QDateTime now = QDateTime::currentDateTime();
         m_today = now.date();
+        m_zone = QTimeZone::systemTimeZone();
         // A minute at most, so that a clock or time zone set by hand shows
         // soon.
         m_todayKept.setRemainingTime(qBound<qint64>(1, msecsToMidnight(now), 60 * 1000));
@@ -378,6 +379,14 @@ QString QmlHelper::formatHistoryEntryTime(const QDateTime &dateTime) const
                                                : m_uiLocale.toString(date, QLocale::NarrowFormat);
     //: A history time: %1 is the short day name within the last week, else the date; %2 the time.
     return tr("%1 %2").arg(day, time);
+}
+
+QString QmlHelper::formatHistoryEntryTimeLocally(const QDateTime &dateTime) const
+{
+    if (!dateTime.isValid() || dateTime.timeSpec() == Qt::LocalTime)
+        return formatHistoryEntryTime(dateTime);
+    today();
+    return formatHistoryEntryTime(m_zone.isValid() ? dateTime.toTimeZone(m_zone) : dateTime.toLocalTime());
 }
 
 QString QmlHelper::formatDayHeading(const QString &isoDate) const

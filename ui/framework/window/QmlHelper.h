@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QTimeZone>
 #include <QVariant>
 
 class CoreSettingValue;
@@ -67,6 +68,9 @@ public:
     Q_INVOKABLE QString formatPresenceExpirationTime(const QDateTime &dateTime) const;
     Q_INVOKABLE QString formatHistoryEntryDay(const QDate &date) const;
     Q_INVOKABLE QString formatHistoryEntryTime(const QDateTime &dateTime) const;
+    // The same for a time kept in any zone (the core keeps UTC), written in
+    // the system's zone, which is taken again with the date.
+    QString formatHistoryEntryTimeLocally(const QDateTime &dateTime) const;
     // A chat's day heading ("yyyy-MM-dd" in, the long date out) and a
     // message's time without seconds, both in the language the pages show.
     // Bindings that read activeLanguage follow a change of it.
@@ -160,7 +164,9 @@ private:
     void takeUiLocale();
     // Today's date as the history rows compare with it. Reading the clock's
     // date costs more than the rest of a row's text, so the date is kept
-    // for up to a minute, never past the midnight ahead of it.
+    // for up to a minute, never past the midnight ahead of it; the system's
+    // time zone is kept with it, as the C library's local time reads the
+    // zone's file again for every time it converts.
     QDate today() const;
 
     QMap<int, QString> m_presenceIcons;
@@ -173,5 +179,6 @@ private:
     QLocale m_uiLocale;
     QString m_uiTimePattern;
     mutable QDate m_today;
+    mutable QTimeZone m_zone;
     mutable QDeadlineTimer m_todayKept;
 };

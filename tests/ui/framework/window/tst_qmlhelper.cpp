@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
+
 class tst_QmlHelper : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ private slots:
     void historyEntryTime();
     void historyEntryTimeInTheChosenLanguage_data();
     void historyEntryTimeInTheChosenLanguage();
+    void historyEntryTimeLocally();
     void historyEntryTexts_data();
     void historyEntryTexts();
     void durations_data();
@@ -273,6 +276,34 @@ void tst_QmlHelper::historyEntryTimeInTheChosenLanguage()
     QTRY_COMPARE(helper.formatHistoryEntryTime(when), expected);
     // A helper made after the choice reads it at once.
     QCOMPARE(QmlHelper(&m_owner).formatHistoryEntryTime(when), expected);
+}
+
+// The core keeps its times in UTC: a history row shows them in the
+// system's zone.
+void tst_QmlHelper::historyEntryTimeLocally()
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto restore = qScopeGuard([&zoneBefore] {
+        if (zoneBefore.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zoneBefore);
+        tzset();
+    });
+    // An hour or two from UTC, so that a time shown in UTC would show.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QmlHelper helper(&m_owner);
+    for (const QDateTime &utc : {QDateTime(QDate(2024, 1, 15), QTime(23, 30), Qt::UTC),
+                                 QDateTime(QDate(2024, 7, 15), QTime(14, 5), Qt::UTC),
+                                 QDateTime::currentDateTimeUtc()}) {
+        const QString shown = helper.formatHistoryEntryTimeLocally(utc);
+        QCOMPARE(shown, helper.formatHistoryEntryTime(utc.toLocalTime()));
+        QVERIFY(shown != helper.formatHistoryEntryTime(QDateTime(utc.date(), utc.time())));
+    }
+    const QDateTime local(QDate(2024, 7, 15), QTime(14, 5));
+    QCOMPARE(helper.formatHistoryEntryTimeLocally(local), helper.formatHistoryEntryTime(local));
+    QCOMPARE(helper.formatHistoryEntryTimeLocally(QDateTime()), QString());
 }
 
 void tst_QmlHelper::historyEntryTexts_data()
