@@ -5527,6 +5527,48 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Participantes</translation>
     </message>
     <message>
+        <location line="+96" />
+        <source>Missed call</source>
+        <translation>Llamada perdida</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Voicemail</source>
+        <translation>Mensaje de voz</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Voicemail, %1</source>
+        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <translation>Mensaje de voz, %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Outgoing call</source>
+        <translation>Llamada saliente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Declined call</source>
+        <translation>Llamada rechazada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Answered on another device</source>
+        <translation>Respondida en otro dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Incoming call</source>
+        <translation>Llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1, %2</source>
+        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <location line="+81" />
         <location line="+3" />
         <source>Unknown</source>

@@ -1358,47 +1358,9 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+111" />
-        <source>Voicemail, %1</source>
-        <extracomment>A voice mail's length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
-        <translation>Voicemail, %1</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <location line="+395" />
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+506" />
         <source>Voicemail</source>
         <translation>Voicemail</translation>
-    </message>
-    <message>
-        <location line="-393" />
-        <source>Missed call</source>
-        <translation>Verpasster Anruf</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Outgoing call</source>
-        <translation>Ausgehender Anruf</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Declined call</source>
-        <translation>Abgelehnter Anruf</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Answered on another device</source>
-        <translation>Auf einem anderen Gerät angenommen</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Incoming call</source>
-        <translation>Eingehender Anruf</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>%1, %2</source>
-        <extracomment>A call's kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="-41" />

@@ -83,7 +83,7 @@ void installDriver()
     giveUp->start(giveUpMs);
 
     QObject::connect(probe, &FirstFrameProbe::firstFrame, probe,
-                     [probe, signInStart](QQuickWindow *window, qint64 ns) {
+                     [probe, signInStart, giveUp](QQuickWindow *window, qint64 ns) {
         if (window->inherits("LoginWindowController") && *signInStart == 0) {
             QTimer::singleShot(idleMs, probe, [probe, signInStart] {
                 printValue("login-memory-kb", ProcessMemory::treeKb());
@@ -105,6 +105,9 @@ void installDriver()
                                      });
             });
         } else if (window->inherits("MainWindowController") && *signInStart != 0) {
+            // The wait is over: the figures taken after it (a long list
+            // scrolled from end to end) may take minutes of their own.
+            giveUp->stop();
             printValue("signin-ms", (ns - *signInStart) / 1e6);
             QTimer::singleShot(idleMs, probe, [window] {
                 printValue("signedin-anonymous-kb", ProcessMemory::anonymousTreeKb());

@@ -15,3 +15,8 @@ void CoreWrapperModel::setSelectionModel(QItemSelectionModel *selectionModel)
     m_selectionModel = selectionModel;
     emit selectionModelChanged();
 }
+
+bool CoreWrapperModel::isRowSelected(int row) const
+{
+    return m_selectionModel && row >= 0 && row < rowCount() && m_selectionModel->isSelected(index(row, 0));
+}

@@ -20,6 +20,11 @@ public:
     // Not owned; a null model is allowed.
     void setSelectionModel(QItemSelectionModel *selectionModel);
     QItemSelectionModel *selectionModel() const { return m_selectionModel.data(); }
+    // Whether a row is selected in the selection model (false without one).
+    // Every row a list shows asks, in one call from its script: making a
+    // model index there first would give its collector one more object per
+    // row.
+    Q_INVOKABLE bool isRowSelected(int row) const;
 
 signals:
     void selectionModelChanged();

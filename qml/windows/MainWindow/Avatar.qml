@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Quorvane.Styles 2.0
+import Quorvane 2.0 as Lumeris
 
 // A round picture of a person: the avatar provider's picture for
 // `avatarKey`, or the person's initials where there is no key, with the
@@ -46,9 +47,7 @@ Item {
         visible: status === Image.Ready
         asynchronous: true
         cache: true
-        source: avatar.avatarKey.length > 0
-                ? "image://avatars/" + encodeURIComponent(avatar.avatarKey)
-                  + (avatar.revision > 0 ? "/" + avatar.revision : "") + "/_small/avatar" : ""
+        source: Lumeris.QmlHelper.smallAvatarSource(avatar.avatarKey, avatar.revision)
         sourceSize: Qt.size(avatar.size, avatar.size)
     }
 

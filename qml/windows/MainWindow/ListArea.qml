@@ -81,46 +81,40 @@ ColumnLayout {
         return qsTr("Call in progress")
     }
 
-    // How a history row reads: its kind for the row's icon and colour, and
-    // the line below the name.
-    function entryKind(entry) {
-        if (entry.kind === Lumeris.TimelineEntry.VoiceMail)
-            return "voicemail"
-        if (entry.kind === Lumeris.TimelineEntry.Chat)
-            return "chat"
-        if (entry.missed)
-            return "missed"
-        return entry.direction === 0 ? "outgoing" : "incoming"
+    // The entry types of the history's rows, looked up once.
+    readonly property int callEntry: Lumeris.TimelineEntry.Call
+    readonly property int chatEntry: Lumeris.TimelineEntry.Chat
+    // The pictures of the history's rows, which each row's model numbers;
+    // made again when the style's colours change. Copied into a script
+    // array: a row then takes its address as it is, where reading the
+    // list's element would make a new string every time.
+    readonly property var historyPictures: {
+        var prefix = frame ? frame.iconPrefix : ""
+        var list = Lumeris.QmlHelper.historyEntryPictures()
+        var pictures = []
+        for (var i = 0; i < list.length; ++i)
+            pictures.push(list[i])
+        return pictures
     }
-    // From the row's plain values: a row that asked for its entry object
-    // would keep it, and its script wrapper, for as long as the entry lives.
+
+    // How a search result of the history reads: its kind for the row's
+    // icon and colour, and the line below the name (the history's own list
+    // reads them made by its model). From the row's plain values: a row
+    // that asked for its entry object would keep it, and its script
+    // wrapper, for as long as the entry lives.
+    function entryKind(entry) {
+        return Lumeris.QmlHelper.historyEntryKind(entry.kind || 0, entry.missed === true,
+                                                  entry.direction === 0 ? 0 : 1)
+    }
     function entryIcon(entry, kind) {
         // Read first, so that the picture follows a style change.
         var prefix = frame.iconPrefix
-        if (kind === "chat")
-            return prefix + "mainlist/chat.png"
-        if (kind === "voicemail")
-            return Lumeris.QmlHelper.getVoicemailTypeIndicatorImage(entry.voiceMailSubtype || 0)
-        return Lumeris.QmlHelper.getTimelineStatusImageSource(entry.missed === true, entry.direction || 0,
-                                                              entry.answeredElsewhere === true)
+        return Lumeris.QmlHelper.historyEntryPicture(kind, entry.voiceMailSubtype || 0, entry.missed === true,
+                                                     entry.direction || 0, entry.answeredElsewhere === true)
     }
     function entryDetail(entry, kind) {
-        var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
-        switch (kind) {
-        case "chat":
-            return entry.text || ""
-        case "voicemail":
-            //: A voice mail's length, as in "Voicemail, 0:38".
-            return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
-        case "missed":
-            return qsTr("Missed call")
-        default:
-            var direction = kind === "outgoing" ? qsTr("Outgoing call")
-                          : entry.declined ? qsTr("Declined call")
-                          : entry.answeredElsewhere ? qsTr("Answered on another device") : qsTr("Incoming call")
-            //: A call's kind and its length, as in "Outgoing call, 5:12".
-            return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
-        }
+        return Lumeris.QmlHelper.historyEntryDetail(kind, entry.duration || 0, entry.declined === true,
+                                                    entry.answeredElsewhere === true, entry.text || "")
     }
 
     // The lists' context menus (right click, the Menu key or Shift+F10):
@@ -350,6 +344,44 @@ ColumnLayout {
         }
     }
 
+    // A row of the history's list: its model makes its texts, and the row
+    // takes each as it is (TimelineListModel).
+    Component {
+        id: historyListRow
+
+        TimelineRow {
+            objectName: "historyRow"
+            width: ListView.view ? ListView.view.width : 0
+            frame: area.frame
+            list: ListView.view ? ListView.view.parent : null
+            rowIndex: index
+            selected: list ? list.isRowSelected(index) : false
+            kind: model.kindName
+            // From the plain roles, not by reading the kind's name again.
+            missed: model.missed === true && model.kind === area.callEntry
+            iconSource: area.historyPictures[model.pictureIndex] || ""
+            name: model.name || model.address || ""
+            detail: model.detailText
+            timeText: model.timeText
+            unread: model.unread === true
+            Accessible.name: model.spokenText
+            hasHoverCard: true
+            hoverMessage: chat ? model.text || "" : ""
+            hoverTime: chat ? timeText : ""
+
+            readonly property bool chat: model.kind === area.chatEntry
+
+            function offerToPlayer() {
+                if (selected)
+                    area.voiceMailInPlayer = kind === "voicemail" && model.entry
+                            && (model.entry.subtype === 0 || model.entry.subtype === 1) ? model.entry : null
+            }
+            onSelectedChanged: offerToPlayer()
+            Component.onCompleted: offerToPlayer()
+        }
+    }
+
+    // A row of the history among the search results.
     Component {
         id: historyRow
 
@@ -540,7 +572,7 @@ ColumnLayout {
                 onHoverCancelled: rootWindow.hideContactMouseOver()
                 onKeyboardHoverRequested: area.showHoverCardAt(object, message, time, position)
 
-                delegate: historyRow
+                delegate: historyListRow
             }
 
             Loader {

@@ -58,10 +58,9 @@ FocusScope {
     function isRowSelected(row) {
         if (selectionRevision < 0)
             return false
-        var selection = model && model.selectionModel ? model.selectionModel : null
-        if (!selection)
+        if (!model || !model.selectionModel)
             return row === view.currentIndex
-        return selection.isSelected(model.index(row, 0))
+        return model.isRowSelected(row)
     }
     // The current row: the selection handler's, which outlives the view's
     // own when the rows are filtered or reset.

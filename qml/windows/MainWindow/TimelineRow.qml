@@ -12,13 +12,20 @@ ListRow {
 
     // "incoming", "outgoing", "missed", "voicemail" or "chat".
     property string kind: "incoming"
-    property string name: ""
-    property string detail: ""
-    property string timeText: ""
+    // The texts go straight to the items that show them: a reused row
+    // takes new ones for every entry that scrolls in, and each pass through
+    // a property of its own would be one more script string to collect.
+    property alias name: nameText.text
+    property alias detail: detailText.text
+    property alias timeText: timeLabel.text
     property bool unread: false
 
     // The picture of the entry's kind and direction.
-    property string iconSource: ""
+    property alias iconSource: picture.source
+
+    // A missed call: its name in Medium and the missed-call colour.
+    property bool missed: kind === "missed"
+    readonly property bool hasDetail: detail.length > 0
 
     Accessible.role: Accessible.ListItem
     Accessible.name: [name, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
@@ -40,8 +47,9 @@ ListRow {
         color: row.frame.styleColor("HighlightedBackground")
 
         Image {
+            id: picture
+
             anchors.centerIn: parent
-            source: row.iconSource
             sourceSize: Qt.size(16, 16)
         }
     }
@@ -58,7 +66,7 @@ ListRow {
         anchors.right: times.left
         anchors.rightMargin: Metrics.spacingMedium + Metrics.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
-        height: nameText.height + (row.detail.length > 0 ? 2 + detailText.height : 0)
+        height: nameText.height + (row.hasDetail ? 2 + detailText.height : 0)
 
         Text {
             id: nameText
@@ -68,13 +76,11 @@ ListRow {
             anchors.right: parent.right
             anchors.top: parent.top
             textFormat: Text.PlainText
-            text: row.name
             elide: Text.ElideRight
             font.family: row.frame.fontFamily
             font.pixelSize: Metrics.fontPixelSize
-            font.weight: row.kind === "missed" || row.unread ? Font.Medium : Font.Normal
-            color: row.kind === "missed" ? row.frame.styleColor("AccentMissedCalls")
-                                         : row.frame.styleColor("PrimaryText")
+            font.weight: row.missed || row.unread ? Font.Medium : Font.Normal
+            color: row.missed ? row.frame.styleColor("AccentMissedCalls") : row.frame.styleColor("PrimaryText")
         }
 
         // A detail too long for one line goes on to a second.
@@ -86,9 +92,8 @@ ListRow {
             anchors.right: parent.right
             anchors.top: nameText.bottom
             anchors.topMargin: 2
-            visible: row.detail.length > 0
+            visible: row.hasDetail
             textFormat: Text.PlainText
-            text: row.detail
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -105,16 +110,15 @@ ListRow {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(timeText.width, row.unread ? 8 : 0)
-        height: timeText.height + (row.unread ? Metrics.spacingSmall + 8 : 0)
+        width: Math.max(timeLabel.width, row.unread ? 8 : 0)
+        height: timeLabel.height + (row.unread ? Metrics.spacingSmall + 8 : 0)
 
         Text {
-            id: timeText
+            id: timeLabel
 
             anchors.right: parent.right
             anchors.top: parent.top
             textFormat: Text.PlainText
-            text: row.timeText
             font.family: row.frame.fontFamily
             font.pixelSize: Metrics.captionPixelSize
             color: row.frame.styleColor("DimmedText")
@@ -123,7 +127,7 @@ ListRow {
         Rectangle {
             objectName: "unreadMark"
             anchors.right: parent.right
-            anchors.top: timeText.bottom
+            anchors.top: timeLabel.bottom
             anchors.topMargin: Metrics.spacingSmall
             visible: row.unread
             width: 8

@@ -8,6 +8,7 @@
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/NativeMenuText.h"
 #include "platform/CheckedConnect.h"
@@ -190,6 +191,7 @@ QDate QmlHelper::today() const
     if (!m_today.isValid() || m_todayKept.hasExpired()) {
         const QDateTime now = QDateTime::currentDateTime();
         m_today = now.date();
+        m_zone = QTimeZone::systemTimeZone();
         // A minute at most, so that a clock or time zone set by hand shows
         // soon.
         m_todayKept.setRemainingTime(qBound<qint64>(1, msecsToMidnight(now), 60 * 1000));
@@ -379,6 +381,14 @@ QString QmlHelper::formatHistoryEntryTime(const QDateTime &dateTime) const
     return tr("%1 %2").arg(day, time);
 }
 
+QString QmlHelper::formatHistoryEntryTimeLocally(const QDateTime &dateTime) const
+{
+    if (!dateTime.isValid() || dateTime.timeSpec() == Qt::LocalTime)
+        return formatHistoryEntryTime(dateTime);
+    today();
+    return formatHistoryEntryTime(m_zone.isValid() ? dateTime.toTimeZone(m_zone) : dateTime.toLocalTime());
+}
+
 QString QmlHelper::formatDayHeading(const QString &isoDate) const
 {
     const QDate date = QDate::fromString(isoDate, Qt::ISODate);
@@ -448,6 +458,19 @@ QString QmlHelper::getPresenceIcon(int state) const
 QString QmlHelper::getAvatarPresenceIcon(int state) const
 {
     return m_avatarPresenceIcons.value(state);
+}
+
+QString QmlHelper::smallAvatarSource(const QString &avatarKey, int revision) const
+{
+    if (avatarKey.isEmpty())
+        return QString();
+    // What the script's encodeURIComponent leaves as it is.
+    static const QByteArray kept = QByteArrayLiteral("!'()*");
+    QString source = QStringLiteral("image://avatars/")
+                   + QString::fromLatin1(QUrl::toPercentEncoding(avatarKey, kept));
+    if (revision > 0)
+        source += QLatin1Char('/') + QString::number(revision);
+    return source + QStringLiteral("/_small/avatar");
 }
 
 QString QmlHelper::getTooltip(int actionId, QObject *actionsProvider) const
@@ -536,26 +559,97 @@ QColor QmlHelper::colorWithScaledSaturation(const QColor &colour, double factor)
 
 QString QmlHelper::getTimelineStatusImageSource(bool missed, int direction, bool answeredElsewhere) const
 {
-    QString name;
-    if (missed)
-        name = QStringLiteral("history_missed.png");
-    else if (direction == 1)
-        name = answeredElsewhere ? QStringLiteral("history_incoming_elsewhere.png")
-                                 : QStringLiteral("history_incoming.png");
-    else
-        name = QStringLiteral("history_outgoing.png");
-    return ThemedIconLoader::instance()->pathPrefix() + QStringLiteral("history/") + name;
+    return historyEntryPictures().at(historyEntryPictureIndex(QString(), 0, missed, direction, answeredElsewhere));
 }
 
 QString QmlHelper::getVoicemailTypeIndicatorImage(int subtype) const
 {
-    QString name;
-    switch (subtype) {
-    case 0: name = QStringLiteral("voicemail_audio.png"); break;
-    case 1: name = QStringLiteral("voicemail_video.png"); break;
-    default: name = QStringLiteral("voicemail_other.png"); break;
+    return historyEntryPictures().at(historyEntryPictureIndex(QStringLiteral("voicemail"), subtype, false, 0, false));
+}
+
+QString QmlHelper::historyEntryKind(int type, bool missed, int direction) const
+{
+    if (type == TimelineEntry::VoiceMail)
+        return QStringLiteral("voicemail");
+    if (type == TimelineEntry::Chat)
+        return QStringLiteral("chat");
+    if (missed)
+        return QStringLiteral("missed");
+    return direction == TimelineEntry::Outgoing ? QStringLiteral("outgoing") : QStringLiteral("incoming");
+}
+
+namespace {
+
+// The history's pictures below the icon prefix, in the order of their
+// numbers.
+const char *const historyPictureFiles[] = {
+    "history/history_outgoing.png", "history/history_incoming.png", "history/history_incoming_elsewhere.png",
+    "history/history_missed.png",   "history/voicemail_audio.png",  "history/voicemail_video.png",
+    "history/voicemail_other.png",  "mainlist/chat.png"};
+enum HistoryPicture {
+    PictureOutgoing,
+    PictureIncoming,
+    PictureIncomingElsewhere,
+    PictureMissed,
+    PictureAudioMail,
+    PictureVideoMail,
+    PictureOtherMail,
+    PictureChat
+};
+
+} // namespace
+
+QString QmlHelper::historyEntryPicture(const QString &kind, int voiceMailSubtype, bool missed, int direction,
+                                       bool answeredElsewhere) const
+{
+    return historyEntryPictures().at(
+        historyEntryPictureIndex(kind, voiceMailSubtype, missed, direction, answeredElsewhere));
+}
+
+QStringList QmlHelper::historyEntryPictures() const
+{
+    const QString prefix = ThemedIconLoader::instance()->pathPrefix();
+    QStringList pictures;
+    for (const char *file : historyPictureFiles)
+        pictures.append(prefix + QLatin1String(file));
+    return pictures;
+}
+
+int QmlHelper::historyEntryPictureIndex(const QString &kind, int voiceMailSubtype, bool missed, int direction,
+                                        bool answeredElsewhere)
+{
+    if (kind == QLatin1String("chat"))
+        return PictureChat;
+    if (kind == QLatin1String("voicemail"))
+        return voiceMailSubtype == 0 ? PictureAudioMail : voiceMailSubtype == 1 ? PictureVideoMail : PictureOtherMail;
+    if (missed)
+        return PictureMissed;
+    if (direction == TimelineEntry::Incoming)
+        return answeredElsewhere ? PictureIncomingElsewhere : PictureIncoming;
+    return PictureOutgoing;
+}
+
+QString QmlHelper::historyEntryDetail(const QString &kind, int durationSeconds, bool declined,
+                                      bool answeredElsewhere, const QString &chatText) const
+{
+    if (kind == QLatin1String("chat"))
+        return chatText;
+    if (kind == QLatin1String("missed"))
+        return tr("Missed call");
+    const QString length =
+        durationSeconds > 0 ? formatDurationinMsecs(qint64(durationSeconds) * 1000, false) : QString();
+    if (kind == QLatin1String("voicemail")) {
+        if (length.isEmpty())
+            return tr("Voicemail");
+        //: A voice mail's length, as in "Voicemail, 0:38".
+        return tr("Voicemail, %1").arg(length);
     }
-    return ThemedIconLoader::instance()->pathPrefix() + QStringLiteral("history/") + name;
+    const QString direction = kind == QLatin1String("outgoing") ? tr("Outgoing call")
+                            : declined                          ? tr("Declined call")
+                            : answeredElsewhere                 ? tr("Answered on another device")
+                                                                : tr("Incoming call");
+    //: A call's kind and its length, as in "Outgoing call, 5:12".
+    return length.isEmpty() ? direction : tr("%1, %2").arg(direction, length);
 }
 
 QVariant QmlHelper::rowObject(QObject *model, int row, const QString &roleName) const

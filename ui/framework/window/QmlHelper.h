@@ -19,7 +19,9 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTime>
+#include <QTimeZone>
 #include <QVariant>
 
 class CoreSettingValue;
@@ -66,6 +68,9 @@ public:
     Q_INVOKABLE QString formatPresenceExpirationTime(const QDateTime &dateTime) const;
     Q_INVOKABLE QString formatHistoryEntryDay(const QDate &date) const;
     Q_INVOKABLE QString formatHistoryEntryTime(const QDateTime &dateTime) const;
+    // The same for a time kept in any zone (the core keeps UTC), written in
+    // the system's zone, which is taken again with the date.
+    QString formatHistoryEntryTimeLocally(const QDateTime &dateTime) const;
     // A chat's day heading ("yyyy-MM-dd" in, the long date out) and a
     // message's time without seconds, both in the language the pages show.
     // Bindings that read activeLanguage follow a change of it.
@@ -81,6 +86,12 @@ public:
     Q_INVOKABLE QString collapsePattern(const QString &text) const;
     Q_INVOKABLE QString getPresenceIcon(int state) const;
     Q_INVOKABLE QString getAvatarPresenceIcon(int state) const;
+    // The small picture of a person with the avatar provider
+    // ("image://avatars/<key>[/<revision>]/_small/avatar", the key
+    // percent-encoded), or an empty text for an empty key. Made here in one
+    // call: a list's row takes it as one value where putting it together in
+    // its script left several texts to collect for every row scrolled in.
+    Q_INVOKABLE QString smallAvatarSource(const QString &avatarKey, int revision) const;
     Q_INVOKABLE QString getTooltip(int actionId, QObject *actionsProvider) const;
     Q_INVOKABLE QString getGroupName(const QVariant &group) const;
     // The name a contact group shows under: the client's own for the core's
@@ -97,6 +108,22 @@ public:
     // whether another device answered it; a voice mail's from its subtype.
     Q_INVOKABLE QString getTimelineStatusImageSource(bool missed, int direction, bool answeredElsewhere) const;
     Q_INVOKABLE QString getVoicemailTypeIndicatorImage(int subtype) const;
+    // A history entry as its row reads, from the row's plain values: the
+    // name of its kind ("voicemail", "chat", "missed", "outgoing" or
+    // "incoming"; `type` a TimelineEntry::EntryType) that the row's colour
+    // follows, its picture, and the line below its name (a call's kind and
+    // length, a voice mail's length, a chat's last message).
+    Q_INVOKABLE QString historyEntryKind(int type, bool missed, int direction) const;
+    Q_INVOKABLE QString historyEntryPicture(const QString &kind, int voiceMailSubtype, bool missed, int direction,
+                                            bool answeredElsewhere) const;
+    // The pictures a history row can show, in the style's colours, and the
+    // number of an entry's picture among them: a long list's rows each take
+    // a number and share the few addresses.
+    Q_INVOKABLE QStringList historyEntryPictures() const;
+    static int historyEntryPictureIndex(const QString &kind, int voiceMailSubtype, bool missed, int direction,
+                                        bool answeredElsewhere);
+    Q_INVOKABLE QString historyEntryDetail(const QString &kind, int durationSeconds, bool declined,
+                                           bool answeredElsewhere, const QString &chatText) const;
     // The object of a list model's row under a role named by its name (null
     // for none), for a page that acts on the row: the row's delegate reads
     // plain roles only and keeps no object.
@@ -143,7 +170,9 @@ private:
     void takeUiLocale();
     // Today's date as the history rows compare with it. Reading the clock's
     // date costs more than the rest of a row's text, so the date is kept
-    // for up to a minute, never past the midnight ahead of it.
+    // for up to a minute, never past the midnight ahead of it; the system's
+    // time zone is kept with it, as the C library's local time reads the
+    // zone's file again for every time it converts.
     QDate today() const;
 
     QMap<int, QString> m_presenceIcons;
@@ -156,5 +185,6 @@ private:
     QLocale m_uiLocale;
     QString m_uiTimePattern;
     mutable QDate m_today;
+    mutable QTimeZone m_zone;
     mutable QDeadlineTimer m_todayKept;
 };

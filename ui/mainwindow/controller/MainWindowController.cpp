@@ -59,6 +59,7 @@
 #include "ui/mainwindow/lists/ErrorInfoModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsProxyModel.h"
+#include "ui/mainwindow/lists/TimelineListModel.h"
 #include "ui/mainwindow/lists/TimelineTabsModel.h"
 #include "ui/mainwindow/MediaAudioHelper.h"
 #include "ui/mainwindow/presence/ContactMouseOverWindow.h"
@@ -581,7 +582,8 @@ void MainWindowController::createTimelineTabs()
 
 void MainWindowController::createTimelineProxy()
 {
-    m_proxyTimelineModel = new CoreWrapperModel(m_timelineFilterModel, this);
+    // The list's rows read their texts made (TimelineListModel).
+    m_proxyTimelineModel = new CoreWrapperModel(new TimelineListModel(m_timelineFilterModel, this), this);
     auto *selection = new QItemSelectionModel(m_proxyTimelineModel, this);
     m_timelineSelectionHandler = new ListSelectionHandler(m_proxyTimelineModel, selection, this);
     CHECKED_CONNECT(m_timelineSelectionHandler, &SelectionHandlerBase::selectionChanged, this,

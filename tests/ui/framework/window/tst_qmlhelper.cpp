@@ -9,15 +9,20 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 #include "ui/framework/window/QmlHelper.h"
 #include "ui/framework/window/WindowServices.h"
 
 #include <QApplication>
+#include <QJSEngine>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <ctime>
 
 class tst_QmlHelper : public QObject
 {
@@ -37,6 +42,11 @@ private slots:
     void historyEntryTime();
     void historyEntryTimeInTheChosenLanguage_data();
     void historyEntryTimeInTheChosenLanguage();
+    void historyEntryTimeLocally();
+    void historyEntryTexts_data();
+    void historyEntryTexts();
+    void smallAvatarSource_data();
+    void smallAvatarSource();
     void durations_data();
     void durations();
     void iconMaps_data();
@@ -269,6 +279,128 @@ void tst_QmlHelper::historyEntryTimeInTheChosenLanguage()
     QTRY_COMPARE(helper.formatHistoryEntryTime(when), expected);
     // A helper made after the choice reads it at once.
     QCOMPARE(QmlHelper(&m_owner).formatHistoryEntryTime(when), expected);
+}
+
+// The core keeps its times in UTC: a history row shows them in the
+// system's zone.
+void tst_QmlHelper::historyEntryTimeLocally()
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto restore = qScopeGuard([&zoneBefore] {
+        if (zoneBefore.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zoneBefore);
+        tzset();
+    });
+    // An hour or two from UTC, so that a time shown in UTC would show.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QmlHelper helper(&m_owner);
+    for (const QDateTime &utc : {QDateTime(QDate(2024, 1, 15), QTime(23, 30), Qt::UTC),
+                                 QDateTime(QDate(2024, 7, 15), QTime(14, 5), Qt::UTC),
+                                 QDateTime::currentDateTimeUtc()}) {
+        const QString shown = helper.formatHistoryEntryTimeLocally(utc);
+        QCOMPARE(shown, helper.formatHistoryEntryTime(utc.toLocalTime()));
+        QVERIFY(shown != helper.formatHistoryEntryTime(QDateTime(utc.date(), utc.time())));
+    }
+    const QDateTime local(QDate(2024, 7, 15), QTime(14, 5));
+    QCOMPARE(helper.formatHistoryEntryTimeLocally(local), helper.formatHistoryEntryTime(local));
+    QCOMPARE(helper.formatHistoryEntryTimeLocally(QDateTime()), QString());
+}
+
+void tst_QmlHelper::historyEntryTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("missed");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("declined");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addColumn<int>("subtype");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("detail");
+
+    const int call = TimelineEntry::Call;
+    const int in = TimelineEntry::Incoming;
+    const int out = TimelineEntry::Outgoing;
+    QTest::newRow("outgoing with its length") << call << false << out << false << false << 0 << 312 << "outgoing"
+                                              << "history/history_outgoing.png" << "Outgoing call, 5:12";
+    QTest::newRow("incoming") << call << false << in << false << false << 0 << 0 << "incoming"
+                              << "history/history_incoming.png" << "Incoming call";
+    QTest::newRow("declined") << call << false << in << true << false << 0 << 0 << "incoming"
+                              << "history/history_incoming.png" << "Declined call";
+    QTest::newRow("answered elsewhere") << call << false << in << false << true << 0 << 87 << "incoming"
+                                        << "history/history_incoming_elsewhere.png"
+                                        << "Answered on another device, 1:27";
+    QTest::newRow("missed") << call << true << in << false << false << 0 << 0 << "missed"
+                            << "history/history_missed.png" << "Missed call";
+    QTest::newRow("audio voice mail") << int(TimelineEntry::VoiceMail) << false << in << false << false << 0 << 38
+                                      << "voicemail" << "history/voicemail_audio.png" << "Voicemail, 0:38";
+    QTest::newRow("video voice mail, missed, no length")
+        << int(TimelineEntry::VoiceMail) << true << in << false << false << 1 << 0 << "voicemail"
+        << "history/voicemail_video.png" << "Voicemail";
+    QTest::newRow("other voice mail") << int(TimelineEntry::VoiceMail) << false << in << false << false << 7 << 0
+                                      << "voicemail" << "history/voicemail_other.png" << "Voicemail";
+    QTest::newRow("chat") << int(TimelineEntry::Chat) << false << in << false << false << 0 << 0 << "chat"
+                          << "mainlist/chat.png" << "See you at 5";
+}
+
+// A history row's kind, picture and line below the name.
+void tst_QmlHelper::historyEntryTexts()
+{
+    QFETCH(int, type);
+    QFETCH(bool, missed);
+    QFETCH(int, direction);
+    QFETCH(bool, declined);
+    QFETCH(bool, elsewhere);
+    QFETCH(int, subtype);
+    QFETCH(int, seconds);
+    QFETCH(QString, kind);
+    QFETCH(QString, picture);
+    QFETCH(QString, detail);
+
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.historyEntryKind(type, missed, direction), kind);
+    const QString address = ThemedIconLoader::instance()->pathPrefix() + picture;
+    QCOMPARE(helper.historyEntryPicture(kind, subtype, missed, direction, elsewhere), address);
+    // The list's rows take the same picture by its number.
+    QCOMPARE(helper.historyEntryPictures().value(
+                 QmlHelper::historyEntryPictureIndex(kind, subtype, missed, direction, elsewhere)),
+             address);
+    QCOMPARE(helper.historyEntryDetail(kind, seconds, declined, elsewhere, QStringLiteral("See you at 5")), detail);
+}
+
+void tst_QmlHelper::smallAvatarSource_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("revision");
+
+    QTest::newRow("address") << QStringLiteral("person0@lumeris.test") << 0;
+    QTest::newRow("with a revision") << QStringLiteral("person0@lumeris.test") << 3;
+    QTest::newRow("characters the script keeps") << QStringLiteral("a-b_c.d!e~f*g'h(i)") << 0;
+    QTest::newRow("characters of a path or query") << QStringLiteral("sip:+1 555/0100?x=1&y=2#z%") << 0;
+    QTest::newRow("beyond ASCII") << QStringLiteral("j\u00fcrgen.m\u00fcller@lumeris.test") << 0;
+    QTest::newRow("no key") << QString() << 2;
+}
+
+// The address a person's small picture loads from: the same as the pages
+// put together with the script's own encoding.
+void tst_QmlHelper::smallAvatarSource()
+{
+    QFETCH(QString, key);
+    QFETCH(int, revision);
+
+    QJSEngine script;
+    script.globalObject().setProperty(QStringLiteral("key"), key);
+    script.globalObject().setProperty(QStringLiteral("revision"), revision);
+    const QString expected = script
+                                 .evaluate(QStringLiteral(
+                                     "key.length > 0 ? \"image://avatars/\" + encodeURIComponent(key)"
+                                     " + (revision > 0 ? \"/\" + revision : \"\") + \"/_small/avatar\" : \"\""))
+                                 .toString();
+    QCOMPARE(QmlHelper(&m_owner).smallAvatarSource(key, revision), expected);
 }
 
 void tst_QmlHelper::durations_data()

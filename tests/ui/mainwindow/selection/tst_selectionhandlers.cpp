@@ -385,7 +385,8 @@ void TestSelectionHandlers::selectionThroughTheProxies_data()
 // Select-all over the main window's chain (wrapper, sort proxy, list) of
 // many rows: one announced change, and the objects read back are those of
 // the selected indexes, in their order, each once, without the rows of item
-// type 0 or the rows that cannot be selected.
+// type 0 or the rows that cannot be selected; the wrapper tells each row
+// whether it is selected.
 void TestSelectionHandlers::selectionThroughTheProxies()
 {
     QFETCH(QString, filter);
@@ -463,6 +464,14 @@ void TestSelectionHandlers::selectionThroughTheProxies()
                                               return true;
                                           });
     QCOMPARE(visited, trackables);
+
+    // The rows a list shows ask the wrapper whether they are selected.
+    QVERIFY(!wrapper.isRowSelected(0));
+    wrapper.setSelectionModel(&selection);
+    for (int row = 0; row < wrapper.rowCount(); ++row)
+        QCOMPARE(wrapper.isRowSelected(row), selection.isSelected(wrapper.index(row, 0)));
+    QVERIFY(!wrapper.isRowSelected(-1));
+    QVERIFY(!wrapper.isRowSelected(wrapper.rowCount()));
 }
 
 QTEST_MAIN(TestSelectionHandlers)
