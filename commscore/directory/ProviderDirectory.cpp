@@ -746,6 +746,18 @@ ProviderDirectory::Person::Answers ProviderDirectory::readAnswers(const QJsonVal
     return Person::Answer;
 }
 
+QVector<QPair<int, QString>> ProviderDirectory::Person::phones() const
+{
+    QVector<QPair<int, QString>> numbers;
+    if (!workPhone.isEmpty())
+        numbers.append({ContactProperties::WorkPhone, workPhone});
+    if (!mobilePhone.isEmpty())
+        numbers.append({ContactProperties::MobilePhone, mobilePhone});
+    if (!homePhone.isEmpty())
+        numbers.append({ContactProperties::PersonalPhone, homePhone});
+    return numbers;
+}
+
 QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValue &value,
                                                                 const QString &what)
 {
@@ -768,15 +780,14 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
             if (group.isDouble() && group.toInt(0) > 0)
                 person.groupIds.append(group.toInt());
         }
-        static const QVector<QPair<const char *, int>> phoneKinds{{"workPhone", ContactProperties::WorkPhone},
-                                                                  {"mobilePhone", ContactProperties::MobilePhone},
-                                                                  {"homePhone", ContactProperties::PersonalPhone}};
+        static const QVector<QPair<const char *, QString Person::*>> phoneKinds{
+            {"workPhone", &Person::workPhone}, {"mobilePhone", &Person::mobilePhone}, {"homePhone", &Person::homePhone}};
         for (const auto &kind : phoneKinds) {
             const QString number = entry.value(QLatin1String(kind.first)).toString().trimmed();
             if (number.isEmpty())
                 continue;
             if (isPhoneNumber(number))
-                person.phones.append({kind.second, number});
+                person.*kind.second = number;
             else
                 LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has a" << kind.first
                                    << "that is no phone number; it is left out";

@@ -162,10 +162,17 @@ public:
         // How the contact takes a call to it.
         enum Answers { Answer, Busy, NoAnswer, Decline };
         Answers answers = Answer;
-        // The contact's phone numbers by ContactProperties kind ("workPhone",
-        // "mobilePhone", "homePhone" in the file); a text that is no phone
-        // number is left out.
-        QVector<QPair<int, QString>> phones;
+        // The contact's phone numbers ("workPhone", "mobilePhone",
+        // "homePhone" in the file); empty when the file gives none, or a
+        // text that is no phone number. Held in place, not as a list: a list
+        // would cost a large directory an allocation per person, left behind
+        // among the texts that stay once the people are released.
+        QString workPhone;
+        QString mobilePhone;
+        QString homePhone;
+        // Those numbers by ContactProperties kind, in that order; the empty
+        // ones are left out.
+        QVector<QPair<int, QString>> phones() const;
         // The ids of the account's contact groups the contact is in.
         QVector<int> groupIds;
     };
