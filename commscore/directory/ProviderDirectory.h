@@ -44,6 +44,7 @@
 
 #include "commscore/chat/ProviderChatThreads.h"
 #include "commscore/directory/ProviderFileOutline.h"
+#include "commscore/model/CoreTextPair.h"
 #include "commscore/services/callservices/ProviderCallServices.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
@@ -150,8 +151,11 @@ public:
         QString id;
         QString address;
         QString displayName;
-        // The contact's e-mail address ("email" in the file), or empty.
-        QString email;
+        // The contact's e-mail address ("email" in the file) and work phone
+        // (see below), in one allocation: a directory's contact keeps the
+        // pair as it is.
+        CoreTextPair mailAndPhone;
+        QString email() const { return mailAndPhone.first(); }
         int presence = 0;
         // The pickup target of the contact's line when the account monitors
         // it (busy-lamp field); empty otherwise.
@@ -167,7 +171,7 @@ public:
         // text that is no phone number. Held in place, not as a list: a list
         // would cost a large directory an allocation per person, left behind
         // among the texts that stay once the people are released.
-        QString workPhone;
+        QString workPhone() const { return mailAndPhone.second(); }
         QString mobilePhone;
         QString homePhone;
         // Those numbers by ContactProperties kind, in that order; the empty

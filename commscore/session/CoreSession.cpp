@@ -276,7 +276,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         // come with the contact, not as a change each.
         const int otherPhones = (person.mobilePhone.isEmpty() ? 0 : 1) + (person.homePhone.isEmpty() ? 0 : 1);
         Contact *contact = m_account->contextHandle()->addContact(person.id, person.address, person.displayName,
-                                                                  person.email, person.workPhone, person.presence);
+                                                                  person.mailAndPhone, person.presence);
         // The values below join the contact's in one allocation.
         const int others = otherPhones + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1);
         if (others > 0)
