@@ -13,6 +13,10 @@ constexpr int plainTextKeys[] = {Contact::IdentifierValue, Contact::AddressValue
 
 } // namespace
 
+// A large directory holds a contact per person: the object stays within the
+// allocator's 112-byte blocks.
+static_assert(sizeof(void *) != 8 || sizeof(Contact) <= 104, "a contact fits a 112-byte block");
+
 Contact::Contact(QObject *parent)
     : CoreTrackable(parent)
 {
@@ -265,18 +269,18 @@ void Contact::setLineState(int state)
 
 void Contact::setPresencePolicy(int policy)
 {
-    m_presencePolicy = policy;
+    rare().presencePolicy = policy;
 }
 
 void Contact::addToContactList()
 {
-    m_inContactList = true;
+    rare().inContactList = true;
 }
 
 void Contact::acceptPresenceRequest()
 {
     // The request is granted only with the policy and the list entry in place.
-    if (m_presencePolicy != 0 || !m_inContactList) {
+    if (!m_rare || m_rare->presencePolicy != 0 || !m_rare->inContactList) {
         LOG_CAT(4, "core") << "Presence request accepted out of order";
         return;
     }
@@ -297,9 +301,9 @@ void Contact::setOption(int key, const QVariant &value)
 
 void Contact::answerRequest(RequestAnswer answer)
 {
-    if (m_requestAnswer != RequestPending)
+    if (requestAnswer() != RequestPending)
         return;
-    m_requestAnswer = answer;
+    rare().requestAnswer = answer;
     emit requestAnswered();
 }
 

@@ -236,7 +236,7 @@ public:
     // Sets an option; SetAsideOption with true answers a request without
     // accepting or declining it. Other keys are kept and ignored.
     void setOption(int key, const QVariant &value);
-    RequestAnswer requestAnswer() const { return m_requestAnswer; }
+    RequestAnswer requestAnswer() const { return m_rare ? m_rare->requestAnswer : RequestPending; }
 
     // The two per-contact commands of the contact list's menu, each with the
     // value the menu entry carries; the stand-in keeps the values given, in
@@ -282,6 +282,10 @@ private:
         QList<int> commandBValues;
         QPointer<QObject> extension;
         QPointer<QObject> link;
+        // A presence request's answer and the steps of accepting it.
+        int presencePolicy = -1;
+        bool inContactList = false;
+        RequestAnswer requestAnswer = RequestPending;
     };
     Rare &rare();
 
@@ -312,11 +316,9 @@ private:
     int m_presenceState = 0;
     int m_contactKey = 0;
     int m_lineState = LineUnknown;
-    int m_presencePolicy = -1;
-    RequestAnswer m_requestAnswer = RequestPending;
-    // Small members together: no padding between them.
+    // Small members together: no padding between them, and the object
+    // within a 112-byte block of the allocator (104 bytes at most).
     bool m_needsCompletion = false;
-    bool m_inContactList = false;
     // The plain texts that are set, one bit each.
     quint8 m_setTexts = 0;
     // Whether contactKind() is 0, kept with the value: a long selection's
