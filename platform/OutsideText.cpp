@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar firstStrongIsolate(0x2068);
@@ -55,10 +57,21 @@ QString name(const QString &text)
     bool removed = false;
     QString clean = withoutBidiControls(capped(text, MaximumNameLength), &removed);
     // A name is one line: line breaks and other controls become spaces.
-    for (QChar &c : clean) {
+    // Written only when there is one: writing makes a copy of a text that
+    // is shared, and a large directory reads a name per contact.
+    const auto isLineControl = [](QChar c) {
         const ushort u = c.unicode();
-        if (u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029)
-            c = QLatin1Char(' ');
+        return u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029;
+    };
+    const QChar *const begin = clean.constData();
+    const QChar *const end = begin + clean.size();
+    const QChar *const first = std::find_if(begin, end, isLineControl);
+    if (first != end) {
+        QChar *const written = clean.data();
+        for (QChar *c = written + (first - begin); c != written + clean.size(); ++c) {
+            if (isLineControl(*c))
+                *c = QLatin1Char(' ');
+        }
     }
     if (!removed)
         return clean;

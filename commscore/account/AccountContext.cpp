@@ -199,7 +199,15 @@ void AccountContext::dropKeys(const ContactKeys &keys)
 Contact *AccountContext::addContact(const QString &id, const QString &address, const QString &displayName,
                                     const QString &email, const QString &workPhone, int presenceState)
 {
-    auto *contact = new Contact(id, address, displayName, email, workPhone, this);
+    return addContact(id, address, displayName,
+                      email.isEmpty() && workPhone.isEmpty() ? CoreTextPair() : CoreTextPair(email, workPhone),
+                      presenceState);
+}
+
+Contact *AccountContext::addContact(const QString &id, const QString &address, const QString &displayName,
+                                    const CoreTextPair &mailAndPhone, int presenceState)
+{
+    auto *contact = new Contact(id, address, displayName, mailAndPhone, this);
     contact->setContactKey(m_nextContactKey++);
     contact->setPresenceState(presenceState);
     // A new contact is not filed yet: its keys go in at once, after those

@@ -56,6 +56,10 @@ public:
     Contact *addContact(const QString &id, const QString &address, const QString &displayName,
                         const QString &email = QString(), const QString &workPhone = QString(),
                         int presenceState = 0);
+    // The same with the e-mail address and the work phone as one pair
+    // (CoreTextPair), which the contact keeps as it is.
+    Contact *addContact(const QString &id, const QString &address, const QString &displayName,
+                        const CoreTextPair &mailAndPhone, int presenceState);
     // Room in the directory's indexes for count more contacts, so that
     // filling a large directory files each once instead of growing the
     // tables step by step.

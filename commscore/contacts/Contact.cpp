@@ -13,6 +13,10 @@ constexpr int plainTextKeys[] = {Contact::IdentifierValue, Contact::AddressValue
 
 } // namespace
 
+// A large directory holds a contact per person: the object stays within the
+// allocator's 112-byte blocks.
+static_assert(sizeof(void *) != 8 || sizeof(Contact) <= 104, "a contact fits a 112-byte block");
+
 Contact::Contact(QObject *parent)
     : CoreTrackable(parent)
 {
@@ -25,11 +29,20 @@ Contact::Contact(const QString &id, const QString &address, const QString &displ
 
 Contact::Contact(const QString &id, const QString &address, const QString &displayName, const QString &email,
                  const QString &workPhone, QObject *parent)
+    : Contact(id, address, displayName,
+              email.isEmpty() && workPhone.isEmpty() ? CoreTextPair() : CoreTextPair(email, workPhone), parent)
+{
+}
+
+Contact::Contact(const QString &id, const QString &address, const QString &displayName,
+                 const CoreTextPair &mailAndPhone, QObject *parent)
     : CoreTrackable(parent)
-    , m_texts{id, address, displayName, email, workPhone}
+    , m_texts{id, address, displayName}
+    , m_mailAndPhone(mailAndPhone)
 {
     m_setTexts = quint8((1u << IdentifierText) | (1u << AddressText) | (1u << DisplayNameText)
-                        | (email.isEmpty() ? 0u : 1u << EmailText) | (workPhone.isEmpty() ? 0u : 1u << WorkPhoneText));
+                        | (mailAndPhone.firstLength() == 0 ? 0u : 1u << EmailText)
+                        | (mailAndPhone.secondLength() == 0 ? 0u : 1u << WorkPhoneText));
 }
 
 int Contact::plainTextOf(int key)
@@ -53,21 +66,48 @@ int Contact::plainTextOf(int key)
 QString Contact::text(PlainText which) const
 {
     if (m_setTexts & (1u << which))
-        return m_texts[which];
+        return keptText(which);
     return m_values.value(plainTextKeys[which]).toString();
+}
+
+QString Contact::keptText(PlainText which) const
+{
+    switch (which) {
+    case EmailText:
+        return m_mailAndPhone.first();
+    case WorkPhoneText:
+        return m_mailAndPhone.second();
+    default:
+        return m_texts[which];
+    }
 }
 
 void Contact::setText(PlainText which, const QString &text)
 {
-    m_texts[which] = text;
+    storeText(which, text);
     m_setTexts |= quint8(1u << which);
+}
+
+void Contact::storeText(PlainText which, const QString &text)
+{
+    switch (which) {
+    case EmailText:
+        m_mailAndPhone = m_mailAndPhone.withFirst(text);
+        break;
+    case WorkPhoneText:
+        m_mailAndPhone = m_mailAndPhone.withSecond(text);
+        break;
+    default:
+        m_texts[which] = text;
+        break;
+    }
 }
 
 QVariant Contact::value(int key) const
 {
     const int plain = plainTextOf(key);
     if (plain >= 0 && (m_setTexts & (1u << plain)))
-        return m_texts[plain];
+        return keptText(PlainText(plain));
     return m_values.value(key);
 }
 
@@ -150,7 +190,7 @@ void Contact::setValue(int key, const QVariant &value)
             m_values.insert(key, QVariant());
     } else {
         if (plain >= 0) {
-            m_texts[plain] = QString();
+            storeText(PlainText(plain), QString());
             m_setTexts &= quint8(~(1u << plain));
         }
         m_values.insert(key, value);
@@ -229,18 +269,18 @@ void Contact::setLineState(int state)
 
 void Contact::setPresencePolicy(int policy)
 {
-    m_presencePolicy = policy;
+    rare().presencePolicy = policy;
 }
 
 void Contact::addToContactList()
 {
-    m_inContactList = true;
+    rare().inContactList = true;
 }
 
 void Contact::acceptPresenceRequest()
 {
     // The request is granted only with the policy and the list entry in place.
-    if (m_presencePolicy != 0 || !m_inContactList) {
+    if (!m_rare || m_rare->presencePolicy != 0 || !m_rare->inContactList) {
         LOG_CAT(4, "core") << "Presence request accepted out of order";
         return;
     }
@@ -261,9 +301,9 @@ void Contact::setOption(int key, const QVariant &value)
 
 void Contact::answerRequest(RequestAnswer answer)
 {
-    if (m_requestAnswer != RequestPending)
+    if (requestAnswer() != RequestPending)
         return;
-    m_requestAnswer = answer;
+    rare().requestAnswer = answer;
     emit requestAnswered();
 }
 

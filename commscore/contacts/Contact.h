@@ -12,6 +12,7 @@
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/model/CoreTextPair.h"
 #include "commscore/model/CoreValueMap.h"
 #include "commscore/selection/CoreTrackable.h"
 
@@ -77,6 +78,9 @@ public:
     // no value).
     Contact(const QString &id, const QString &address, const QString &displayName, const QString &email,
             const QString &workPhone, QObject *parent);
+    // The same with the e-mail address and the work phone as one pair.
+    Contact(const QString &id, const QString &address, const QString &displayName, const CoreTextPair &mailAndPhone,
+            QObject *parent);
     ~Contact() override;
 
     // The contact's extension for add-ins (a CoreContactExtension); the
@@ -232,7 +236,7 @@ public:
     // Sets an option; SetAsideOption with true answers a request without
     // accepting or declining it. Other keys are kept and ignored.
     void setOption(int key, const QVariant &value);
-    RequestAnswer requestAnswer() const { return m_requestAnswer; }
+    RequestAnswer requestAnswer() const { return m_rare ? m_rare->requestAnswer : RequestPending; }
 
     // The two per-contact commands of the contact list's menu, each with the
     // value the menu entry carries; the stand-in keeps the values given, in
@@ -278,33 +282,43 @@ private:
         QList<int> commandBValues;
         QPointer<QObject> extension;
         QPointer<QObject> link;
+        // A presence request's answer and the steps of accepting it.
+        int presencePolicy = -1;
+        bool inContactList = false;
+        RequestAnswer requestAnswer = RequestPending;
     };
     Rare &rare();
 
     // The texts every directory contact holds, kept as plain texts rather
     // than values: a large directory pays a text each for them, not a value
     // list. A text of these keys that is set holds the key's value whenever
-    // that value is a text; any other value of the key is in m_values.
+    // that value is a text; any other value of the key is in m_values. The
+    // e-mail address and the work phone, read now and then, share one
+    // allocation (m_mailAndPhone); the others are texts of their own, which
+    // the directory's indexes share.
     enum PlainText { IdentifierText, AddressText, DisplayNameText, EmailText, WorkPhoneText, PlainTextCount };
+    enum { OwnTextCount = EmailText };
     static int plainTextOf(int key);
     // The key's value as text: the plain text when set, else the value's.
     QString text(PlainText which) const;
     void setText(PlainText which, const QString &text);
+    // The kept text, whether or not it is set; and its storing.
+    QString keptText(PlainText which) const;
+    void storeText(PlainText which, const QString &text);
 
     ContactOwner *m_owner = nullptr;
     int m_visibleReferences = 0;
     int m_referencesMade = 0;
 
-    QString m_texts[PlainTextCount];
+    QString m_texts[OwnTextCount];
+    CoreTextPair m_mailAndPhone;
     CoreValueMap m_values;
     int m_presenceState = 0;
     int m_contactKey = 0;
     int m_lineState = LineUnknown;
-    int m_presencePolicy = -1;
-    RequestAnswer m_requestAnswer = RequestPending;
-    // Small members together: no padding between them.
+    // Small members together: no padding between them, and the object
+    // within a 112-byte block of the allocator (104 bytes at most).
     bool m_needsCompletion = false;
-    bool m_inContactList = false;
     // The plain texts that are set, one bit each.
     quint8 m_setTexts = 0;
     // Whether contactKind() is 0, kept with the value: a long selection's

@@ -746,6 +746,18 @@ ProviderDirectory::Person::Answers ProviderDirectory::readAnswers(const QJsonVal
     return Person::Answer;
 }
 
+QVector<QPair<int, QString>> ProviderDirectory::Person::phones() const
+{
+    QVector<QPair<int, QString>> numbers;
+    if (mailAndPhone.secondLength() > 0)
+        numbers.append({ContactProperties::WorkPhone, workPhone()});
+    if (!mobilePhone.isEmpty())
+        numbers.append({ContactProperties::MobilePhone, mobilePhone});
+    if (!homePhone.isEmpty())
+        numbers.append({ContactProperties::PersonalPhone, homePhone});
+    return numbers;
+}
+
 QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValue &value,
                                                                 const QString &what)
 {
@@ -759,7 +771,7 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.id = OutsideText::address(entry.value(QStringLiteral("id")).toString().trimmed());
         person.address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
         person.displayName = OutsideText::name(entry.value(QStringLiteral("displayName")).toString());
-        person.email = OutsideText::address(entry.value(QStringLiteral("email")).toString().trimmed());
+        const QString email = OutsideText::address(entry.value(QStringLiteral("email")).toString().trimmed());
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
         person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
         person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
@@ -768,19 +780,21 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
             if (group.isDouble() && group.toInt(0) > 0)
                 person.groupIds.append(group.toInt());
         }
-        static const QVector<QPair<const char *, int>> phoneKinds{{"workPhone", ContactProperties::WorkPhone},
-                                                                  {"mobilePhone", ContactProperties::MobilePhone},
-                                                                  {"homePhone", ContactProperties::PersonalPhone}};
+        QString workPhone;
+        const QPair<const char *, QString *> phoneKinds[] = {
+            {"workPhone", &workPhone}, {"mobilePhone", &person.mobilePhone}, {"homePhone", &person.homePhone}};
         for (const auto &kind : phoneKinds) {
             const QString number = entry.value(QLatin1String(kind.first)).toString().trimmed();
             if (number.isEmpty())
                 continue;
             if (isPhoneNumber(number))
-                person.phones.append({kind.second, number});
+                *kind.second = number;
             else
                 LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has a" << kind.first
                                    << "that is no phone number; it is left out";
         }
+        if (!email.isEmpty() || !workPhone.isEmpty())
+            person.mailAndPhone = CoreTextPair(email, workPhone);
         if (person.id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;

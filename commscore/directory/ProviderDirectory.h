@@ -44,6 +44,7 @@
 
 #include "commscore/chat/ProviderChatThreads.h"
 #include "commscore/directory/ProviderFileOutline.h"
+#include "commscore/model/CoreTextPair.h"
 #include "commscore/services/callservices/ProviderCallServices.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
@@ -150,8 +151,11 @@ public:
         QString id;
         QString address;
         QString displayName;
-        // The contact's e-mail address ("email" in the file), or empty.
-        QString email;
+        // The contact's e-mail address ("email" in the file) and work phone
+        // (see below), in one allocation: a directory's contact keeps the
+        // pair as it is.
+        CoreTextPair mailAndPhone;
+        QString email() const { return mailAndPhone.first(); }
         int presence = 0;
         // The pickup target of the contact's line when the account monitors
         // it (busy-lamp field); empty otherwise.
@@ -162,10 +166,17 @@ public:
         // How the contact takes a call to it.
         enum Answers { Answer, Busy, NoAnswer, Decline };
         Answers answers = Answer;
-        // The contact's phone numbers by ContactProperties kind ("workPhone",
-        // "mobilePhone", "homePhone" in the file); a text that is no phone
-        // number is left out.
-        QVector<QPair<int, QString>> phones;
+        // The contact's phone numbers ("workPhone", "mobilePhone",
+        // "homePhone" in the file); empty when the file gives none, or a
+        // text that is no phone number. Held in place, not as a list: a list
+        // would cost a large directory an allocation per person, left behind
+        // among the texts that stay once the people are released.
+        QString workPhone() const { return mailAndPhone.second(); }
+        QString mobilePhone;
+        QString homePhone;
+        // Those numbers by ContactProperties kind, in that order; the empty
+        // ones are left out.
+        QVector<QPair<int, QString>> phones() const;
         // The ids of the account's contact groups the contact is in.
         QVector<int> groupIds;
     };

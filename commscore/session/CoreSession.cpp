@@ -274,25 +274,17 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     for (const ProviderDirectory::Person &person : contacts) {
         // The e-mail address and the work phone a directory's people carry
         // come with the contact, not as a change each.
-        // (The provider gives each kind of phone once.)
-        QString workPhone;
-        int otherPhones = 0;
-        for (const auto &phone : person.phones) {
-            if (phone.first == ContactProperties::WorkPhone)
-                workPhone = phone.second;
-            else
-                ++otherPhones;
-        }
+        const int otherPhones = (person.mobilePhone.isEmpty() ? 0 : 1) + (person.homePhone.isEmpty() ? 0 : 1);
         Contact *contact = m_account->contextHandle()->addContact(person.id, person.address, person.displayName,
-                                                                  person.email, workPhone, person.presence);
+                                                                  person.mailAndPhone, person.presence);
         // The values below join the contact's in one allocation.
         const int others = otherPhones + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1);
         if (others > 0)
             contact->reserveValues(contact->valueCount() + others);
-        for (const auto &phone : person.phones) {
-            if (phone.first != ContactProperties::WorkPhone)
-                contact->setValue(phone.first, phone.second);
-        }
+        if (!person.mobilePhone.isEmpty())
+            contact->setValue(ContactProperties::MobilePhone, person.mobilePhone);
+        if (!person.homePhone.isEmpty())
+            contact->setValue(ContactProperties::PersonalPhone, person.homePhone);
         // The core's key of a provider contact is its item id.
         contact->setContactKey(contactItemId);
         for (const int group : person.groupIds)

@@ -46,6 +46,9 @@ void TestOutsideText::name_data()
     QTest::newRow("line break") << "Ada\nBerg" << "Ada Berg";
     QTest::newRow("carriage return and tab") << "Ada\r\tBerg" << "Ada  Berg";
     QTest::newRow("line separator") << QString::fromUtf8("Ada\u2028Berg") << "Ada Berg";
+    QTest::newRow("controls at both ends") << "\tAda Berg\x7f" << " Ada Berg ";
+    QTest::newRow("control after other script")
+        << QString::fromUtf8("Łucja Żak\n") << QString::fromUtf8("Łucja Żak ");
     QTest::newRow("empty") << "" << "";
 }
 
@@ -53,7 +56,10 @@ void TestOutsideText::name()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
+    // The name given shares its text with others: cleaning it leaves them.
+    const QString before(input.constData(), input.size());
     QCOMPARE(OutsideText::name(input), expected);
+    QCOMPARE(input, before);
 }
 
 void TestOutsideText::cappedKeepsSurrogatePairs()

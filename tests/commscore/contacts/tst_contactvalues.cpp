@@ -95,6 +95,13 @@ void tst_ContactValues::everyKeyAnswersItsValue_data()
         << true
         << QList<Change>{{ContactProperties::Email, 7}, {ContactProperties::Email, QStringLiteral("7")},
                          {ContactProperties::Email, 8}, {ContactProperties::Email, QVariant()}};
+    QTest::newRow("texts beyond Latin-1, and long")
+        << true
+        << QList<Change>{{ContactProperties::WorkPhone, QStringLiteral("+1 555 0199")},
+                         {ContactProperties::Email, QString::fromUtf8("łucja@przykład.test")},
+                         {ContactProperties::WorkPhone, QString(5000, QLatin1Char('5'))},
+                         {ContactProperties::Email, QString::fromUtf8("zoë@lumeris.test")},
+                         {ContactProperties::WorkPhone, QStringLiteral("")}};
     QTest::newRow("keys without a plain text")
         << false
         << QList<Change>{{ContactProperties::MobilePhone, QStringLiteral("+1 555 2")},

@@ -412,7 +412,7 @@ void TestProviderFileOutline::peopleAreReadOnFirstUse()
     const QVector<ProviderDirectory::Person> contacts = provider.contacts(QStringLiteral("a@lumeris.test"));
     QCOMPARE(contacts.size(), 2);
     QCOMPARE(contacts.at(0).displayName, QStringLiteral("Ann"));
-    QCOMPARE(contacts.at(1).phones.size(), 1);
+    QCOMPARE(contacts.at(1).phones().size(), 1);
     QCOMPARE(log.entriesContaining(QStringLiteral("Provider contact entry 1 has no id and is skipped")).size(), 1);
     QCOMPARE(copy.contacts(QStringLiteral("a@lumeris.test")).size(), 2);
     QCOMPARE(log.entriesContaining(QStringLiteral("has no id")).size(), 1);
@@ -526,9 +526,9 @@ void TestProviderFileOutline::phoneNumbersOfTheFile()
     QVERIFY2(provider.load(path, &error), qPrintable(error));
     const QVector<ProviderDirectory::Person> contacts = provider.contacts(QStringLiteral("a@lumeris.test"));
     QCOMPARE(contacts.size(), 1);
-    QCOMPARE(contacts.at(0).phones.size(), kept ? 1 : 0);
+    QCOMPARE(contacts.at(0).phones().size(), kept ? 1 : 0);
     if (kept)
-        QCOMPARE(contacts.at(0).phones.at(0).second, number.trimmed());
+        QCOMPARE(contacts.at(0).phones().at(0).second, number.trimmed());
     QCOMPARE(log.contains(QStringLiteral("has a mobilePhone that is no phone number")), !kept);
 }
 
