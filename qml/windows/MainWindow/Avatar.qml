@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import Quorvane.Styles 2.0
-import Quorvane 2.0 as Lumeris
 
 // A round picture of a person: the avatar provider's picture for
 // `avatarKey`, or the person's initials where there is no key, with the
@@ -47,7 +46,9 @@ Item {
         visible: status === Image.Ready
         asynchronous: true
         cache: true
-        source: Lumeris.QmlHelper.smallAvatarSource(avatar.avatarKey, avatar.revision)
+        source: avatar.avatarKey.length > 0
+                ? "image://avatars/" + encodeURIComponent(avatar.avatarKey)
+                  + (avatar.revision > 0 ? "/" + avatar.revision : "") + "/_small/avatar" : ""
         sourceSize: Qt.size(avatar.size, avatar.size)
     }
 

@@ -460,19 +460,6 @@ QString QmlHelper::getAvatarPresenceIcon(int state) const
     return m_avatarPresenceIcons.value(state);
 }
 
-QString QmlHelper::smallAvatarSource(const QString &avatarKey, int revision) const
-{
-    if (avatarKey.isEmpty())
-        return QString();
-    // What the script's encodeURIComponent leaves as it is.
-    static const QByteArray kept = QByteArrayLiteral("!'()*");
-    QString source = QStringLiteral("image://avatars/")
-                   + QString::fromLatin1(QUrl::toPercentEncoding(avatarKey, kept));
-    if (revision > 0)
-        source += QLatin1Char('/') + QString::number(revision);
-    return source + QStringLiteral("/_small/avatar");
-}
-
 QString QmlHelper::getTooltip(int actionId, QObject *actionsProvider) const
 {
     return nativeMenuItemText(actionId, actionsProvider);

@@ -86,12 +86,6 @@ public:
     Q_INVOKABLE QString collapsePattern(const QString &text) const;
     Q_INVOKABLE QString getPresenceIcon(int state) const;
     Q_INVOKABLE QString getAvatarPresenceIcon(int state) const;
-    // The small picture of a person with the avatar provider
-    // ("image://avatars/<key>[/<revision>]/_small/avatar", the key
-    // percent-encoded), or an empty text for an empty key. Made here in one
-    // call: a list's row takes it as one value where putting it together in
-    // its script left several texts to collect for every row scrolled in.
-    Q_INVOKABLE QString smallAvatarSource(const QString &avatarKey, int revision) const;
     Q_INVOKABLE QString getTooltip(int actionId, QObject *actionsProvider) const;
     Q_INVOKABLE QString getGroupName(const QVariant &group) const;
     // The name a contact group shows under: the client's own for the core's

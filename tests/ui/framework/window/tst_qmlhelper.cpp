@@ -16,7 +16,6 @@
 #include "ui/framework/window/WindowServices.h"
 
 #include <QApplication>
-#include <QJSEngine>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -45,8 +44,6 @@ private slots:
     void historyEntryTimeLocally();
     void historyEntryTexts_data();
     void historyEntryTexts();
-    void smallAvatarSource_data();
-    void smallAvatarSource();
     void durations_data();
     void durations();
     void iconMaps_data();
@@ -370,37 +367,6 @@ void tst_QmlHelper::historyEntryTexts()
                  QmlHelper::historyEntryPictureIndex(kind, subtype, missed, direction, elsewhere)),
              address);
     QCOMPARE(helper.historyEntryDetail(kind, seconds, declined, elsewhere, QStringLiteral("See you at 5")), detail);
-}
-
-void tst_QmlHelper::smallAvatarSource_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("revision");
-
-    QTest::newRow("address") << QStringLiteral("person0@lumeris.test") << 0;
-    QTest::newRow("with a revision") << QStringLiteral("person0@lumeris.test") << 3;
-    QTest::newRow("characters the script keeps") << QStringLiteral("a-b_c.d!e~f*g'h(i)") << 0;
-    QTest::newRow("characters of a path or query") << QStringLiteral("sip:+1 555/0100?x=1&y=2#z%") << 0;
-    QTest::newRow("beyond ASCII") << QStringLiteral("j\u00fcrgen.m\u00fcller@lumeris.test") << 0;
-    QTest::newRow("no key") << QString() << 2;
-}
-
-// The address a person's small picture loads from: the same as the pages
-// put together with the script's own encoding.
-void tst_QmlHelper::smallAvatarSource()
-{
-    QFETCH(QString, key);
-    QFETCH(int, revision);
-
-    QJSEngine script;
-    script.globalObject().setProperty(QStringLiteral("key"), key);
-    script.globalObject().setProperty(QStringLiteral("revision"), revision);
-    const QString expected = script
-                                 .evaluate(QStringLiteral(
-                                     "key.length > 0 ? \"image://avatars/\" + encodeURIComponent(key)"
-                                     " + (revision > 0 ? \"/\" + revision : \"\") + \"/_small/avatar\" : \"\""))
-                                 .toString();
-    QCOMPARE(QmlHelper(&m_owner).smallAvatarSource(key, revision), expected);
 }
 
 void tst_QmlHelper::durations_data()
