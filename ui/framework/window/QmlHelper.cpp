@@ -546,12 +546,12 @@ QColor QmlHelper::colorWithScaledSaturation(const QColor &colour, double factor)
 
 QString QmlHelper::getTimelineStatusImageSource(bool missed, int direction, bool answeredElsewhere) const
 {
-    return historyEntryPictures().at(historyEntryPictureIndex(QString(), 0, missed, direction, answeredElsewhere));
+    return historyEntryPicture(QString(), 0, missed, direction, answeredElsewhere);
 }
 
 QString QmlHelper::getVoicemailTypeIndicatorImage(int subtype) const
 {
-    return historyEntryPictures().at(historyEntryPictureIndex(QStringLiteral("voicemail"), subtype, false, 0, false));
+    return historyEntryPicture(QStringLiteral("voicemail"), subtype, false, 0, false);
 }
 
 QString QmlHelper::historyEntryKind(int type, bool missed, int direction) const
@@ -589,8 +589,10 @@ enum HistoryPicture {
 QString QmlHelper::historyEntryPicture(const QString &kind, int voiceMailSubtype, bool missed, int direction,
                                        bool answeredElsewhere) const
 {
-    return historyEntryPictures().at(
-        historyEntryPictureIndex(kind, voiceMailSubtype, missed, direction, answeredElsewhere));
+    // One address, not the whole list: the search's rows ask for theirs one by one.
+    return ThemedIconLoader::instance()->pathPrefix()
+           + QLatin1String(historyPictureFiles[historyEntryPictureIndex(kind, voiceMailSubtype, missed, direction,
+                                                                        answeredElsewhere)]);
 }
 
 QStringList QmlHelper::historyEntryPictures() const
