@@ -31,6 +31,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -126,6 +128,38 @@ QList<QPair<QFont, QString>> textFonts(QQuickItem *item)
     return fonts;
 }
 
+// Characters of the texts and text inputs below the item (hidden ones too,
+// and what a secret input shows in place of each character) that the text's
+// own font lacks, as "<character code> in <text>". Characters that draw
+// nothing (marks of direction, joiners) need no glyph.
+QStringList charactersOutsideTheirFont(QQuickItem *item)
+{
+    QStringList outside;
+    const char *className = item->metaObject()->className();
+    const bool input = qstrcmp(className, "QQuickTextInput") == 0;
+    if (input || qstrcmp(className, "QQuickText") == 0) {
+        QFont font = item->property("font").value<QFont>();
+        // Without merging the metrics answer for the face itself, not for
+        // the font library's fallbacks behind it.
+        font.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetrics metrics(font);
+        QString text = item->property("text").toString();
+        if (input)
+            text += item->property("passwordCharacter").toString();
+        const QVector<uint> characters = text.toUcs4();
+        for (uint character : characters) {
+            if (QChar::category(character) == QChar::Other_Format || QChar::isSpace(character))
+                continue;
+            if (!metrics.inFontUcs4(character))
+                outside.append(QStringLiteral("U+%1 in \"%2\"").arg(character, 4, 16, QLatin1Char('0')).arg(text));
+        }
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        outside += charactersOutsideTheirFont(child);
+    return outside;
+}
+
 // Every visible item that takes the keyboard focus should have a name for
 // assistive technology.
 QStringList unnamedControls(QQuickItem *item)
@@ -171,6 +205,8 @@ private slots:
     void pageLoadsWithoutWarnings();
     void everyControlHasAName();
     void formTextsUseTheReadiedFaces();
+    void formTextsNeedNoFallbackFont_data();
+    void formTextsNeedNoFallbackFont();
     void demoAccountSignsInFromTheKeyboard();
     void wrongPasswordShowsTheCoresReason();
     void signInAgainWhileTheReasonShows();
@@ -341,6 +377,32 @@ void TestLoginWindowPage::formTextsUseTheReadiedFaces()
     }
     QVERIFY(fonts.size() > faces.size());
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1String(", "))));
+}
+
+// A character the style's font lacks (a symbol, an arrow, another mask
+// character) sends the font library sorting all fonts for a fallback and
+// loads another face while the page is made, in front of the window's first
+// frame. The form's texts in every language stay within the font.
+void TestLoginWindowPage::formTextsNeedNoFallbackFont_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "it", "pl"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestLoginWindowPage::formTextsNeedNoFallbackFont()
+{
+    QFETCH(QString, language);
+    const QString translations = QStringLiteral(":/translations");
+    TranslatorSet set;
+    QVERIFY(set.install(0, QStringLiteral("lumeris_") + language, translations));
+    QVERIFY(set.install(1, QStringLiteral("lumeris_qml_") + language, translations));
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    QVERIFY(visibleTexts(window->rootObject()).contains(
+        QCoreApplication::translate("LoginWindow", "Sign in to your account")));
+    const QStringList outside = charactersOutsideTheirFont(window->rootObject());
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String(", "))));
 }
 
 void TestLoginWindowPage::demoAccountSignsInFromTheKeyboard()

@@ -34,7 +34,9 @@ void FontFacePreparer::prepare(const QString &family, const QVector<FontFace> &f
             continue;
         const QFont faceFont = font(family, face);
         // A Text asks which face it got (QFontInfo): that loads the engine
-        // for characters common to all scripts, fallbacks included.
+        // for characters common to all scripts. Qt wraps it in an engine
+        // that would look for fallback fonts only for a character the face
+        // lacks, which the page's texts never hold (their test checks).
         QFontInfo(faceFont).weight();
         // Shaping the line loads the face's engine for the script and
         // builds its shaping plan, as a Text's first layout would.
