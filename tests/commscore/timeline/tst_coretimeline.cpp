@@ -93,6 +93,7 @@ private slots:
     void damagedProviderEntries_data();
     void damagedProviderEntries();
     void providerTimes();
+    void repeatedPartiesShareOneText();
     void builtInDemoTimeline();
 
     void rowsOfTheModes_data();
@@ -285,6 +286,35 @@ void TestCoreTimeline::providerTimes()
     for (const TimelineEntry *entry : data()->entries())
         ids.append(entry->id());
     QCOMPARE(ids, QStringList({"t-1", "t-2", "v-1", "t-3", "v-2", "t-4"}));
+}
+
+// Entries that name the same party that is no contact (by its address or
+// name) hold one copy of its text; the values are as read.
+void TestCoreTimeline::repeatedPartiesShareOneText()
+{
+    const QJsonArray history = QJsonDocument::fromJson(R"([
+        {"id":"a","kind":"call","minutesAgo":1,"address":"+1 555 0100","name":"Desk"},
+        {"id":"b","kind":"call","minutesAgo":2,"address":" +1 555 0100 ","name":"Desk"},
+        {"id":"c","kind":"call","minutesAgo":3,"address":"+1 555 0101"},
+        {"id":"d","kind":"chat","minutesAgo":4,"address":"+1 555 0100","text":"+1 555 0101"},
+        {"id":"e","kind":"call","minutesAgo":5,"contact":"c-1"},
+        {"id":"f","kind":"call","minutesAgo":6,"address":"Desk","name":"+1 555 0101"}
+    ])").array();
+    const QVector<CoreTimelineRecord> records =
+        ProviderTimeline::read(history, QJsonValue(), {QStringLiteral("c-1")}).records(QDateTime::currentDateTimeUtc());
+    QCOMPARE(records.size(), 6);
+    QStringList parties;
+    for (const CoreTimelineRecord &record : records)
+        parties << record.address + QLatin1Char('/') + record.name + QLatin1Char('/') + record.text;
+    QCOMPARE(parties, QStringList({"+1 555 0100/Desk/", "+1 555 0100/Desk/", "+1 555 0101//",
+                                   "+1 555 0100//+1 555 0101", "//", "Desk/+1 555 0101/"}));
+    const auto same = [](const QString &one, const QString &other) { return one.constData() == other.constData(); };
+    QVERIFY(same(records.at(0).address, records.at(1).address));
+    QVERIFY(same(records.at(0).address, records.at(3).address));
+    QVERIFY(same(records.at(0).name, records.at(1).name));
+    QVERIFY(same(records.at(0).name, records.at(5).address));
+    QVERIFY(same(records.at(2).address, records.at(5).name));
+    QVERIFY(records.at(4).address.isEmpty());
 }
 
 // The demo account's history is whole: no entry of the built-in file is
