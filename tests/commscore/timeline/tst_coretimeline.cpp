@@ -110,6 +110,7 @@ private slots:
     void batchRefusesAsAddDoes();
     void waitingHistoryIsFiledOnce();
     void deleteById();
+    void modelsFollowEveryChange();
     void entriesKeepTheirOrder_data();
     void entriesKeepTheirOrder();
     void voiceMailBoxUnreachable();
@@ -924,6 +925,54 @@ void TestCoreTimeline::deleteById()
     first->deleteEntry(QStringLiteral("t-1"));
     QCOMPARE(idsOf(*first), QStringList({"t-3", "v-2"}));
     QCOMPARE(first->missedCallCount(), 0);
+}
+
+// A model that lists every entry and one that lists some follow each
+// change of the timeline (one entry, a batch, a removal, a kind removed),
+// and each holds its rows only.
+void TestCoreTimeline::modelsFollowEveryChange()
+{
+    const auto every = makeModel(1);
+    every->applyConfiguration157();
+    const auto some = makeModel(0);
+    QAbstractItemModelTester everyTester(every.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester someTester(some.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto check = [this, &every, &some](const QStringList &all) {
+        QStringList ids;
+        QStringList calls;
+        for (int index = 0; index < data()->count(); ++index) {
+            ids << data()->rowAt(index)->id();
+            if (data()->rowAt(index)->kind() == TimelineEntry::Call)
+                calls << ids.constLast();
+        }
+        QCOMPARE(ids, all);
+        QCOMPARE(idsOf(*every), all);
+        QCOMPARE(idsOf(*some), calls);
+    };
+    check({"t-1", "t-2", "v-1", "t-3", "v-2", "t-4"});
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto recordOf = [&now](const QString &id, int kind, int minutesAgo) {
+        CoreTimelineRecord record;
+        record.id = id;
+        record.kind = kind;
+        record.time = now.addSecs(-60 * minutesAgo);
+        record.address = QStringLiteral("+1 555 0150");
+        return record;
+    };
+    QVERIFY(data()->add(recordOf(QStringLiteral("n-1"), TimelineEntry::Call, 0)));
+    QVERIFY(data()->add(recordOf(QStringLiteral("n-2"), TimelineEntry::Chat, 15)));
+    check({"n-1", "t-1", "t-2", "n-2", "v-1", "t-3", "v-2", "t-4"});
+    QVERIFY(data()->removeEntry(QStringLiteral("t-1")));
+    check({"n-1", "t-2", "n-2", "v-1", "t-3", "v-2", "t-4"});
+    QCOMPARE(data()->addAll({recordOf(QStringLiteral("n-3"), TimelineEntry::Call, 25),
+                             recordOf(QStringLiteral("n-4"), TimelineEntry::VoiceMail, 1)}),
+             2);
+    check({"n-1", "n-4", "t-2", "n-2", "v-1", "n-3", "t-3", "v-2", "t-4"});
+    QCOMPARE(data()->removeAll(TimelineEntry::VoiceMail), 3);
+    check({"n-1", "t-2", "n-2", "n-3", "t-3", "t-4"});
+    QVERIFY(data()->removeEntry(QStringLiteral("n-1")));
+    check({"t-2", "n-2", "n-3", "t-3", "t-4"});
 }
 
 void TestCoreTimeline::voiceMailBoxUnreachable()
