@@ -51,7 +51,7 @@ CoreTimelineData::Row *CoreTimelineData::findRow(QStringView id, uint hash) cons
     Row *found = nullptr;
     m_rowsById.find(hash, [this, id, &found](quint32 number) {
         Row *candidate = rowOfNumber(number);
-        if (candidate->idView() != id)
+        if (!candidate->hasId(id))
             return false;
         found = candidate;
         return true;
@@ -62,7 +62,7 @@ CoreTimelineData::Row *CoreTimelineData::findRow(QStringView id, uint hash) cons
 quint32 CoreTimelineData::numberOf(const Row *row) const
 {
     quint32 number = 0;
-    m_rowsById.find(qHash(row->idView()), [this, row, &number](quint32 candidate) {
+    m_rowsById.find(row->idHash(), [this, row, &number](quint32 candidate) {
         if (rowOfNumber(candidate) != row)
             return false;
         number = candidate;
@@ -84,7 +84,7 @@ void CoreTimelineData::dropRow(const Row *listed)
     Row *row = const_cast<Row *>(listed);
     countUnseen(row, false);
     const quint32 number = numberOf(row);
-    m_rowsById.remove(qHash(row->idView()), number);
+    m_rowsById.remove(row->idHash(), number);
     // A page may still hold the entry during the signal that led here.
     if (TimelineEntry *object = m_objects.take(row))
         object->deleteLater();
