@@ -356,7 +356,10 @@ int CoreTimelineData::removeAll(int kind)
     if (removed.isEmpty())
         return 0;
     emit entriesAboutToBeReset();
-    m_order = kept;
+    // Without the room of the entries that went: clearing a large call
+    // history may leave a few voice mails and chats.
+    kept.squeeze();
+    m_order = std::move(kept);
     for (const Row *row : qAsConst(removed))
         dropRow(row);
     emit entriesReset();
