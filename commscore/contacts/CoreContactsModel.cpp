@@ -119,7 +119,7 @@ CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
 {
     const Contact *key = contact;
     const Entry entry{key, m_nextOrder++};
-    m_order.insert(CoreHashIndex<quint64>::addressHash(key), entry.order);
+    m_order.insert(CoreHashIndex<quint32>::addressHash(key), entry.order);
     m_all.append(entry);
     // A contact of an account's directory reports through the directory's
     // context, which the list follows once.
@@ -207,6 +207,7 @@ void CoreContactsModel::clear()
     m_all.clear();
     m_gaps = 0;
     m_order.clear();
+    m_nextOrder = 0;
     if (hadRows) {
         endRemoveRows();
         emit countChanged();
@@ -215,10 +216,10 @@ void CoreContactsModel::clear()
 
 void CoreContactsModel::unlist(const Contact *key, bool destroyed)
 {
-    quint64 order = 0;
+    quint32 order = 0;
     if (!findOrder(key, &order))
         return;
-    m_order.remove(CoreHashIndex<quint64>::addressHash(key), order);
+    m_order.remove(CoreHashIndex<quint32>::addressHash(key), order);
     const int row = shownRow(order);
     if (row >= 0) {
         const Contact *outer = std::exchange(m_leaving, key);
@@ -232,13 +233,14 @@ void CoreContactsModel::unlist(const Contact *key, bool destroyed)
     // The contact's place becomes a gap; the gaps go in one pass once they
     // are as many as the listed contacts, so each removal costs little.
     const auto place = std::lower_bound(m_all.begin(), m_all.end(), order,
-                                        [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
+                                        [](const Entry &entry, quint32 wanted) { return entry.order < wanted; });
     Q_ASSERT(place != m_all.end() && place->key == key);
     *place = Entry{nullptr, order};
     if (++m_gaps > m_order.size()) {
         m_all.erase(std::remove_if(m_all.begin(), m_all.end(), [](const Entry &entry) { return !entry.key; }),
                     m_all.end());
         m_gaps = 0;
+        renumber();
     }
     if (row >= 0)
         emit countChanged();
@@ -263,12 +265,32 @@ void CoreContactsModel::dropContext(const AccountContext *context)
         unlist(key);
 }
 
-bool CoreContactsModel::findOrder(const Contact *contact, quint64 *order) const
+void CoreContactsModel::renumber()
+{
+    // The shown rows are an ordered subset of the full list: one walk
+    // through both gives each its new number.
+    m_order.clear();
+    m_order.reserve(m_all.size());
+    int shown = 0;
+    for (int place = 0; place < m_all.size(); ++place) {
+        Entry &entry = m_all[place];
+        if (shown < m_shown.size() && m_shown.at(shown).order == entry.order)
+            m_shown[shown++].order = quint32(place);
+        entry.order = quint32(place);
+        m_order.insert(CoreHashIndex<quint32>::addressHash(entry.key), entry.order);
+    }
+    m_nextOrder = quint32(m_all.size());
+    // Every listed contact shown again: the two lists share one copy.
+    if (m_shown.size() == m_all.size())
+        m_shown = m_all;
+}
+
+bool CoreContactsModel::findOrder(const Contact *contact, quint32 *order) const
 {
     bool found = false;
-    m_order.find(CoreHashIndex<quint64>::addressHash(contact), [this, contact, order, &found](quint64 candidate) {
+    m_order.find(CoreHashIndex<quint32>::addressHash(contact), [this, contact, order, &found](quint32 candidate) {
         const auto place = std::lower_bound(m_all.cbegin(), m_all.cend(), candidate,
-                                            [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
+                                            [](const Entry &entry, quint32 wanted) { return entry.order < wanted; });
         if (place == m_all.cend() || place->order != candidate || place->key != contact)
             return false;
         *order = candidate;
@@ -280,14 +302,14 @@ bool CoreContactsModel::findOrder(const Contact *contact, quint64 *order) const
 
 bool CoreContactsModel::isListed(const Contact *contact) const
 {
-    quint64 order = 0;
+    quint32 order = 0;
     return findOrder(contact, &order);
 }
 
-int CoreContactsModel::shownRow(quint64 order, int *insertAt) const
+int CoreContactsModel::shownRow(quint32 order, int *insertAt) const
 {
     const auto place = std::lower_bound(m_shown.cbegin(), m_shown.cend(), order,
-                                        [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
+                                        [](const Entry &entry, quint32 wanted) { return entry.order < wanted; });
     const int row = int(place - m_shown.cbegin());
     if (insertAt)
         *insertAt = row;
@@ -352,7 +374,7 @@ void CoreContactsModel::applyFilter()
 
 void CoreContactsModel::onContactChanged(Contact *contact)
 {
-    quint64 order = 0;
+    quint32 order = 0;
     if (!findOrder(contact, &order))
         return;
     int insertAt = -1;

@@ -86,7 +86,9 @@ private:
     // A listed contact (null once it left the list) and its order number:
     // each contact gets one when it joins, rising with every join; the
     // lists are sorted by it, so a row is found by binary search and a
-    // removal renumbers nothing. A plain pointer, no guard: the list hears
+    // removal renumbers nothing. The numbers start again from 0 when the
+    // gaps go (renumber), so a number is below the full list's length and
+    // 32 bits hold it: the index of a large directory files half as much. A plain pointer, no guard: the list hears
     // of every listed contact's deletion and drops it then (contactOf tells
     // the one row going of a contact already past its destructor), and a
     // guard would cost each contact of a large directory a shared count for
@@ -94,7 +96,7 @@ private:
     struct Entry
     {
         const Contact *key = nullptr;
-        quint64 order = 0;
+        quint32 order = 0;
     };
     // The entry's contact; null for a gap, and for the row going of a
     // contact whose QObject is being destroyed.
@@ -117,9 +119,11 @@ private:
     void dropContext(const AccountContext *context);
     // The row of the contact with this order number, or -1 when it is not
     // shown; the place its row would take when *insertAt is given.
-    int shownRow(quint64 order, int *insertAt = nullptr) const;
+    int shownRow(quint32 order, int *insertAt = nullptr) const;
     // The order number of a listed contact; false when it is not listed.
-    bool findOrder(const Contact *contact, quint64 *order) const;
+    bool findOrder(const Contact *contact, quint32 *order) const;
+    // Numbers the listed contacts from 0 in their order, once the gaps went.
+    void renumber();
     bool isListed(const Contact *contact) const;
 
     // Every listed contact in order, with the places of contacts that left
@@ -129,8 +133,8 @@ private:
     // The order number of each listed contact, filed by the hash of the
     // contact's pointer; the entry of that number in m_all tells the
     // contacts of one hash apart.
-    CoreHashIndex<quint64> m_order;
-    quint64 m_nextOrder = 0;
+    CoreHashIndex<quint32> m_order;
+    quint32 m_nextOrder = 0;
     // The contexts whose contacts report through them (one connection per
     // context, none per contact).
     QVector<AccountContext *> m_contexts;

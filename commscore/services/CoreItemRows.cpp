@@ -80,7 +80,16 @@ bool CoreItemRows::take(int id, Row *row)
     else
         m_others.remove(id);
     if (--m_count == 0) {
-        m_consecutive = QVector<Stored>();
+        // The rows a reservation made room for may still come: a row taken
+        // as soon as it came (the first contact's, when it has a line the
+        // list follows) must not cost the room of all the others.
+        if (m_consecutive.size() < m_reservedEnd) {
+            m_reservedEnd -= m_consecutive.size();
+            m_consecutive.clear();
+        } else {
+            m_consecutive = QVector<Stored>();
+            m_reservedEnd = 0;
+        }
         m_others.clear();
     }
     return true;
@@ -88,8 +97,10 @@ bool CoreItemRows::take(int id, Row *row)
 
 void CoreItemRows::reserve(int count)
 {
-    if (count > 0)
-        m_consecutive.reserve(m_consecutive.size() + count);
+    if (count <= 0)
+        return;
+    m_reservedEnd = m_consecutive.size() + count;
+    m_consecutive.reserve(m_reservedEnd);
 }
 
 QVector<int> CoreItemRows::ids() const

@@ -37,8 +37,11 @@ public:
     void insert(int id, const Row &row);
     // Takes the row of the id out into *row; false when there is none.
     bool take(int id, Row *row);
-    // Room for count more rows of ids that follow the last one.
+    // Room for count more rows of ids that follow the last one. The room
+    // stays while those rows come, also when every row there was taken.
     void reserve(int count);
+    // How many rows of consecutive ids fit without the storage growing.
+    int capacity() const { return m_consecutive.capacity(); }
     // The ids of all rows, in no particular order.
     QVector<int> ids() const;
 
@@ -60,6 +63,8 @@ private:
     // Rows of the ids from m_firstId on, one per id; then any other id.
     int m_firstId = 0;
     QVector<Stored> m_consecutive;
+    // The size of m_consecutive the last reservation made room for.
+    int m_reservedEnd = 0;
     QHash<int, Stored> m_others;
     int m_count = 0;
     // The rows' presence sources: an account has one or two.

@@ -51,7 +51,7 @@ CoreTimelineData::Row *CoreTimelineData::findRow(QStringView id, uint hash) cons
     Row *found = nullptr;
     m_rowsById.find(hash, [this, id, &found](quint32 number) {
         Row *candidate = rowOfNumber(number);
-        if (candidate->idView() != id)
+        if (!candidate->hasId(id))
             return false;
         found = candidate;
         return true;
@@ -62,7 +62,7 @@ CoreTimelineData::Row *CoreTimelineData::findRow(QStringView id, uint hash) cons
 quint32 CoreTimelineData::numberOf(const Row *row) const
 {
     quint32 number = 0;
-    m_rowsById.find(qHash(row->idView()), [this, row, &number](quint32 candidate) {
+    m_rowsById.find(row->idHash(), [this, row, &number](quint32 candidate) {
         if (rowOfNumber(candidate) != row)
             return false;
         number = candidate;
@@ -78,11 +78,13 @@ quint32 CoreTimelineData::appendRow()
     return m_rowCount++;
 }
 
-void CoreTimelineData::dropRow(Row *row)
+void CoreTimelineData::dropRow(const Row *listed)
 {
+    // The order lists the timeline's own rows.
+    Row *row = const_cast<Row *>(listed);
     countUnseen(row, false);
     const quint32 number = numberOf(row);
-    m_rowsById.remove(qHash(row->idView()), number);
+    m_rowsById.remove(row->idHash(), number);
     // A page may still hold the entry during the signal that led here.
     if (TimelineEntry *object = m_objects.take(row))
         object->deleteLater();
@@ -287,7 +289,7 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
         ++addedCount;
     }
     taken.clear();
-    QVector<Row *> added;
+    QVector<const Row *> added;
     added.reserve(addedCount);
     for (size_t place = 0; place < size_t(size); ++place) {
         // The place of a refused record stays empty, for a later entry.
@@ -308,10 +310,10 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
         m_order.append(added);
     } else {
         // Each after the entries of its time or newer that were there.
-        QVector<Row *> merged;
+        QVector<const Row *> merged;
         merged.reserve(m_order.size() + added.size());
         auto existing = m_order.cbegin();
-        for (Row *row : qAsConst(added)) {
+        for (const Row *row : qAsConst(added)) {
             while (existing != m_order.cend() && (*existing)->time() >= row->time())
                 merged.append(*existing++);
             merged.append(row);
@@ -336,7 +338,7 @@ bool CoreTimelineData::removeEntry(const QString &id)
         return false;
     // Copied: a receiver may read the id while the row goes.
     const QString removedId = id;
-    Row *removed = m_order.at(index);
+    const Row *removed = m_order.at(index);
     emit entryAboutToBeRemoved(index, removedId);
     m_order.removeAt(index);
     dropRow(removed);
@@ -346,16 +348,19 @@ bool CoreTimelineData::removeEntry(const QString &id)
 
 int CoreTimelineData::removeAll(int kind)
 {
-    QVector<Row *> kept;
-    QVector<Row *> removed;
+    QVector<const Row *> kept;
+    QVector<const Row *> removed;
     kept.reserve(m_order.size());
-    for (Row *row : qAsConst(m_order))
+    for (const Row *row : qAsConst(m_order))
         (row->kind() == kind ? removed : kept).append(row);
     if (removed.isEmpty())
         return 0;
     emit entriesAboutToBeReset();
-    m_order = kept;
-    for (Row *row : qAsConst(removed))
+    // Without the room of the entries that went: clearing a large call
+    // history may leave a few voice mails and chats.
+    kept.squeeze();
+    m_order = std::move(kept);
+    for (const Row *row : qAsConst(removed))
         dropRow(row);
     emit entriesReset();
     return removed.size();

@@ -41,6 +41,9 @@ public:
     const Row *rowAt(int index) const;
     // The row of an id, or null.
     const Row *row(const QString &id) const;
+    // The rows in that order. A list of all of them shares this vector
+    // rather than copying it: a large history's order is a pointer a row.
+    const QVector<const Row *> &order() const { return m_order; }
     // The row's entry object, made when first asked for; null for null.
     TimelineEntry *entryOf(const Row *row) const;
     // Every entry's object, newest first: makes an object per entry, so for
@@ -142,7 +145,7 @@ private:
     quint32 appendRow();
     // Forgets a removed row: its object (deleted later), its place in the
     // index and its values; its place is kept for the next entry.
-    void dropRow(Row *row);
+    void dropRow(const Row *row);
     TimelineEntry *objectOf(const Row *row) const { return m_objects.value(row); }
 
     // Checks a record and completes it from its contact; false, with a log
@@ -167,7 +170,7 @@ private:
     // The rows' numbers by the hash of their id (the ids are in the rows),
     // and their order.
     CoreHashIndex<quint32> m_rowsById;
-    QVector<Row *> m_order;
+    QVector<const Row *> m_order;
     // The entry objects made so far (few: the ones someone asked for), by
     // their rows; owned by the timeline, kept for as long as the entry is.
     QHash<const Row *, TimelineEntry *> m_objects;

@@ -357,14 +357,21 @@ bool CoreTimelineModel::isListed(int kind) const
 
 QVector<const CoreTimelineModel::Row *> CoreTimelineModel::listedRows() const
 {
+    if (!m_data)
+        return {};
+    const QVector<const Row *> &order = m_data->order();
+    int listed = 0;
+    for (const Row *entry : order)
+        listed += isListed(entry->kind()) ? 1 : 0;
+    // Every entry listed: the timeline's order is shared until either
+    // changes, rather than copied.
+    if (listed == order.size())
+        return order;
     QVector<const Row *> rows;
-    if (m_data) {
-        rows.reserve(m_data->count());
-        for (int index = 0; index < m_data->count(); ++index) {
-            const Row *entry = m_data->rowAt(index);
-            if (isListed(entry->kind()))
-                rows.append(entry);
-        }
+    rows.reserve(listed);
+    for (const Row *entry : order) {
+        if (isListed(entry->kind()))
+            rows.append(entry);
     }
     return rows;
 }

@@ -51,10 +51,9 @@ void CoreTimelineRow::assign(CoreTimelineRecord &&record)
 template <typename Record>
 void CoreTimelineRow::take(Record &&record)
 {
-    const bool sameTexts = idView() == QStringView(record.id)
-                           && m_texts.view(CoreTimelineTexts::Text) == QStringView(record.text)
-                           && m_texts.view(CoreTimelineTexts::MediaLocation) == QStringView(record.mediaLocation)
-                           && m_texts.view(CoreTimelineTexts::Document) == QStringView(record.document);
+    const bool sameTexts = hasId(record.id) && m_texts.equals(CoreTimelineTexts::Text, record.text)
+                           && m_texts.equals(CoreTimelineTexts::MediaLocation, record.mediaLocation)
+                           && m_texts.equals(CoreTimelineTexts::Document, record.document);
     if (!sameTexts)
         m_texts = CoreTimelineTexts(record.id, record.text, record.mediaLocation, record.document);
     m_time = record.time;

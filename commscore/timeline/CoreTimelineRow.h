@@ -22,8 +22,10 @@ public:
     explicit CoreTimelineRow(const CoreTimelineRecord &record) { assign(record); }
 
     QString id() const { return m_texts.text(CoreTimelineTexts::Id); }
-    // The id without making a text of it.
-    QStringView idView() const { return m_texts.view(CoreTimelineTexts::Id); }
+    // Whether the row has this id, and the hash of its id (as qHash of the
+    // id's text), without making a text of it.
+    bool hasId(QStringView id) const { return m_texts.equals(CoreTimelineTexts::Id, id); }
+    uint idHash() const { return m_texts.hash(CoreTimelineTexts::Id); }
     const QDateTime &time() const { return m_time; }
     const QString &contactId() const { return m_contactId; }
     const QString &name() const { return m_name; }

@@ -1,10 +1,12 @@
 #include "commscore/timeline/CoreTimelineTexts.h"
 
 #include <QAtomicInt>
+#include <QHash>
 
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 // The pack: its count of holders, a word with the fields present (low four
 // bits) and the id's length (the rest), the lengths of the other present
@@ -40,6 +42,20 @@ struct CoreTimelineTexts::Pack
 CoreTimelineTexts::CoreTimelineTexts(const QString &id, const QString &text, const QString &mediaLocation,
                                      const QString &document)
 {
+    if (text.isEmpty() && mediaLocation.isEmpty() && document.isEmpty() && !id.isEmpty()
+        && id.size() <= InPlaceLength) {
+        quint64 word = 1u | (quint64(id.size()) << 1);
+        bool plain = true;
+        for (int i = 0; i < id.size() && plain; ++i) {
+            const ushort character = id.at(i).unicode();
+            plain = character < 0x80;
+            word |= quint64(character) << (8 + 7 * i);
+        }
+        if (plain) {
+            m_word = word;
+            return;
+        }
+    }
     const QString *fields[FieldCount] = {&id, &text, &mediaLocation, &document};
     quint32 present = 0;
     size_t characters = 0;
@@ -60,15 +76,16 @@ CoreTimelineTexts::CoreTimelineTexts(const QString &id, const QString &text, con
     void *memory = std::malloc(sizeof(Pack) + lengths * sizeof(quint32) + characters * sizeof(QChar));
     if (!memory)
         return;
-    m_pack = new (memory) Pack{QAtomicInt(1), present | (idLength << Pack::fieldBits)};
-    auto *length = reinterpret_cast<quint32 *>(m_pack + 1);
+    Pack *const made = new (memory) Pack{QAtomicInt(1), present | (idLength << Pack::fieldBits)};
+    m_word = quint64(reinterpret_cast<quintptr>(made));
+    auto *length = reinterpret_cast<quint32 *>(made + 1);
     for (int field = Text; field < FieldCount; ++field) {
-        if (m_pack->has(Field(field)))
+        if (made->has(Field(field)))
             *length++ = quint32(fields[field]->size());
     }
     auto *character = reinterpret_cast<QChar *>(length);
     for (int field = Id; field < FieldCount; ++field) {
-        if (!m_pack->has(Field(field)))
+        if (!made->has(Field(field)))
             continue;
         const size_t size = field == Id ? idLength : size_t(fields[field]->size());
         std::memcpy(character, fields[field]->constData(), size * sizeof(QChar));
@@ -77,25 +94,24 @@ CoreTimelineTexts::CoreTimelineTexts(const QString &id, const QString &text, con
 }
 
 CoreTimelineTexts::CoreTimelineTexts(const CoreTimelineTexts &other)
-    : m_pack(other.m_pack)
+    : m_word(other.m_word)
 {
-    if (m_pack)
-        m_pack->holders.ref();
+    if (Pack *shared = pack())
+        shared->holders.ref();
 }
 
 CoreTimelineTexts::CoreTimelineTexts(CoreTimelineTexts &&other) noexcept
-    : m_pack(other.m_pack)
+    : m_word(std::exchange(other.m_word, 0))
 {
-    other.m_pack = nullptr;
 }
 
 CoreTimelineTexts &CoreTimelineTexts::operator=(const CoreTimelineTexts &other)
 {
-    if (other.m_pack != m_pack) {
-        if (other.m_pack)
-            other.m_pack->holders.ref();
+    if (other.m_word != m_word) {
+        if (Pack *shared = other.pack())
+            shared->holders.ref();
         release();
-        m_pack = other.m_pack;
+        m_word = other.m_word;
     }
     return *this;
 }
@@ -104,8 +120,7 @@ CoreTimelineTexts &CoreTimelineTexts::operator=(CoreTimelineTexts &&other) noexc
 {
     if (&other != this) {
         release();
-        m_pack = other.m_pack;
-        other.m_pack = nullptr;
+        m_word = std::exchange(other.m_word, 0);
     }
     return *this;
 }
@@ -117,22 +132,52 @@ CoreTimelineTexts::~CoreTimelineTexts()
 
 void CoreTimelineTexts::release()
 {
-    if (m_pack && !m_pack->holders.deref()) {
-        m_pack->~Pack();
-        std::free(m_pack);
+    Pack *const held = pack();
+    if (held && !held->holders.deref()) {
+        held->~Pack();
+        std::free(held);
     }
-    m_pack = nullptr;
+    m_word = 0;
 }
 
-QStringView CoreTimelineTexts::view(Field field) const
+QStringView CoreTimelineTexts::view(Field field, QChar (*buffer)[InPlaceLength]) const
 {
-    if (!m_pack || field < Id || field >= FieldCount || !m_pack->has(field))
+    if (field < Id || field >= FieldCount || !m_word)
         return QStringView();
-    const QChar *character = m_pack->characters();
-    const quint32 *next = m_pack->lengths();
-    for (int before = Id; before < field; ++before) {
-        if (m_pack->has(Field(before)))
-            character += m_pack->lengthOf(Field(before), &next);
+    if (isInPlace()) {
+        if (field != Id)
+            return QStringView();
+        const int length = int((m_word >> 1) & 0xF);
+        for (int i = 0; i < length; ++i)
+            (*buffer)[i] = QChar(ushort((m_word >> (8 + 7 * i)) & 0x7F));
+        return QStringView(*buffer, length);
     }
-    return QStringView(character, m_pack->lengthOf(field, &next));
+    const Pack *const held = pack();
+    if (!held->has(field))
+        return QStringView();
+    const QChar *character = held->characters();
+    const quint32 *next = held->lengths();
+    for (int before = Id; before < field; ++before) {
+        if (held->has(Field(before)))
+            character += held->lengthOf(Field(before), &next);
+    }
+    return QStringView(character, held->lengthOf(field, &next));
+}
+
+QString CoreTimelineTexts::text(Field field) const
+{
+    QChar buffer[InPlaceLength];
+    return view(field, &buffer).toString();
+}
+
+bool CoreTimelineTexts::equals(Field field, QStringView characters) const
+{
+    QChar buffer[InPlaceLength];
+    return view(field, &buffer) == characters;
+}
+
+uint CoreTimelineTexts::hash(Field field) const
+{
+    QChar buffer[InPlaceLength];
+    return qHash(view(field, &buffer));
 }

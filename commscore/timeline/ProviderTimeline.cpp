@@ -61,6 +61,9 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
 {
     ProviderTimeline timeline;
     QSet<QString> ids;
+    // The parties that are no contact, by their texts: a large history names
+    // the same few numbers again and again, and its entries keep one copy.
+    QSet<QString> parties;
     const struct
     {
         const QJsonValue &value;
@@ -94,6 +97,15 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
                 continue;
             }
             ids.insert(entry.record.id);
+            for (QString *party : {&entry.record.address, &entry.record.name}) {
+                if (party->isEmpty())
+                    continue;
+                const auto known = parties.constFind(*party);
+                if (known == parties.cend())
+                    parties.insert(*party);
+                else
+                    *party = *known;
+            }
             timeline.m_entries.append(entry);
         }
     }

@@ -36,6 +36,8 @@ private slots:
     void rowsAnswerAsATableById_data();
     void rowsAnswerAsATableById();
     void aRowsSourceIsFollowed();
+    void theReservedRoomHoldsForTheRowsToCome_data();
+    void theReservedRoomHoldsForTheRowsToCome();
 };
 
 void tst_CoreItemRows::rowsAnswerAsATableById_data()
@@ -124,6 +126,51 @@ void tst_CoreItemRows::aRowsSourceIsFollowed()
     QVERIFY(rows.take(2, &taken));
     QCOMPARE(taken.presences, nullptr);
     QCOMPARE(taken.displayName, QStringLiteral("Bo"));
+}
+
+void tst_CoreItemRows::theReservedRoomHoldsForTheRowsToCome_data()
+{
+    // Rows of ids 1 to 100 come after room for 100 was reserved; the ids
+    // listed are taken as soon as they came, as a list that follows a
+    // contact's line asks for its item at once.
+    QTest::addColumn<QVector<int>>("takenAtOnce");
+    QTest::newRow("none") << QVector<int>{};
+    QTest::newRow("the first") << QVector<int>{1};
+    QTest::newRow("the first two") << QVector<int>{1, 2};
+    QTest::newRow("the first and a later one") << QVector<int>{1, 40};
+}
+
+void tst_CoreItemRows::theReservedRoomHoldsForTheRowsToCome()
+{
+    QFETCH(QVector<int>, takenAtOnce);
+    CoreItemRows rows;
+    rows.reserve(100);
+    const int room = rows.capacity();
+    QVERIFY(room >= 100);
+    for (int id = 1; id <= 100; ++id) {
+        rows.insert(id, {QStringLiteral("Name %1").arg(id), QStringLiteral("a%1@lumeris.test").arg(id),
+                         QStringLiteral("c-%1").arg(id), nullptr});
+        if (takenAtOnce.contains(id)) {
+            CoreItemRows::Row taken;
+            QVERIFY(rows.take(id, &taken));
+            QCOMPARE(taken.contactId, QStringLiteral("c-%1").arg(id));
+        }
+        QCOMPARE(rows.capacity(), room);
+    }
+    QCOMPARE(rows.size(), 100 - takenAtOnce.size());
+    for (int id = 1; id <= 100; ++id) {
+        const bool kept = !takenAtOnce.contains(id);
+        QCOMPARE(rows.contains(id), kept);
+        if (kept)
+            QCOMPARE(*rows.address(id), QStringLiteral("a%1@lumeris.test").arg(id));
+    }
+    // With no reservation pending, the last row taken takes the storage.
+    const QVector<int> left = rows.ids();
+    for (const int id : left) {
+        CoreItemRows::Row taken;
+        QVERIFY(rows.take(id, &taken));
+    }
+    QCOMPARE(rows.capacity(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_CoreItemRows)

@@ -60,6 +60,7 @@ private slots:
     void offlineFilterMovesRunsOfRows();
     void contactsLeaveOneAtATime_data();
     void contactsLeaveOneAtATime();
+    void contactsJoinAfterTheGapsWent();
     void accountListsTheContextsContacts();
     void heldContactsJoinInOneInsertion();
     void sortProxyOrder_data();
@@ -337,6 +338,82 @@ void tst_CoreMainWindowModels::contactsLeaveOneAtATime()
     model.removeContact(*last);
     expected.removeLast();
     QCOMPARE(column(model), expected);
+
+    // Contacts that join later follow every listed one, and each still finds
+    // its row: the first one listed and the new ones leave again, one by
+    // one, past as many gaps as the list keeps.
+    QVector<Contact *> joined;
+    for (int i = 0; i < 40; ++i) {
+        joined.append(makeContact(&owner, QStringLiteral("N%1").arg(i), PresenceState::Available));
+        model.addContact(joined.last());
+        expected.append(QStringLiteral("N%1").arg(i));
+    }
+    model.addContacts({joined.first(), nullptr});
+    QCOMPARE(column(model), expected);
+    QCOMPARE(model.contactCount(), expected.size());
+    model.setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    joined.at(5)->setPresenceState(PresenceState::Offline);
+    QVERIFY(!column(model).contains(QStringLiteral("N5")));
+    model.setFilterFlags(0);
+    const auto first = std::find_if(contacts.cbegin(), contacts.cend(), [](Contact *c) { return c != nullptr; });
+    model.removeContact(*first);
+    expected.removeFirst();
+    for (int i = 0; i < joined.size(); i += 2) {
+        model.removeContact(joined.at(i));
+        expected.removeOne(QStringLiteral("N%1").arg(i));
+        QCOMPARE(model.contactCount(), expected.size());
+    }
+    QCOMPARE(column(model), expected);
+    joined.at(1)->setValue(ContactProperties::DisplayName, QStringLiteral("N1b"));
+    expected[expected.indexOf(QStringLiteral("N1"))] = QStringLiteral("N1b");
+    QCOMPARE(column(model), expected);
+}
+
+// Most contacts leave, so the list drops its gaps and numbers the others
+// anew, some while hidden: the rows, the filter and each contact's changes
+// stay right, and contacts that join later follow the others.
+void tst_CoreMainWindowModels::contactsJoinAfterTheGapsWent()
+{
+    QObject owner;
+    CoreContactsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVector<Contact *> contacts;
+    for (int i = 0; i < 12; ++i) {
+        contacts.append(makeContact(&owner, QStringLiteral("P%1").arg(i),
+                                    i % 4 == 1 ? PresenceState::Offline : PresenceState::Available));
+    }
+    model.addContacts(contacts);
+    model.setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    // Leave: P0, P2, P3, P4, P6, P7, P8, P10 (two removed, the rest deleted).
+    model.removeContact(contacts.at(0));
+    model.removeContact(contacts.at(8));
+    for (int i : {2, 3, 4, 6, 7, 10})
+        delete contacts.at(i);
+    QCOMPARE(model.contactCount(), 4);
+    QCOMPARE(column(model), (QStringList{"P11"}));
+    model.setFilterFlags(0);
+    QCOMPARE(column(model), (QStringList{"P1", "P5", "P9", "P11"}));
+
+    Contact *late = makeContact(&owner, QStringLiteral("Late"), PresenceState::Offline);
+    model.addContact(late);
+    model.addContacts({makeContact(&owner, QStringLiteral("Later"), PresenceState::Available), contacts.at(5)});
+    QCOMPARE(column(model), (QStringList{"P1", "P5", "P9", "P11", "Late", "Later"}));
+    model.setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    QCOMPARE(column(model), (QStringList{"P11", "Later"}));
+    contacts.at(5)->setPresenceState(PresenceState::Busy);
+    late->setPresenceState(PresenceState::Away);
+    QCOMPARE(column(model), (QStringList{"P5", "P11", "Late", "Later"}));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    contacts.at(11)->setValue(ContactProperties::DisplayName, QStringLiteral("P11b"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    model.removeContact(contacts.at(5));
+    model.removeContact(contacts.at(9));
+    model.removeContact(contacts.at(1));
+    QCOMPARE(column(model), (QStringList{"P11b", "Late", "Later"}));
+    model.setFilterFlags(0);
+    QCOMPARE(column(model), (QStringList{"P11b", "Late", "Later"}));
+    QCOMPARE(model.contactCount(), 3);
 }
 
 void tst_CoreMainWindowModels::accountListsTheContextsContacts()

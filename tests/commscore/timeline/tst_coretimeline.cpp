@@ -93,6 +93,7 @@ private slots:
     void damagedProviderEntries_data();
     void damagedProviderEntries();
     void providerTimes();
+    void repeatedPartiesShareOneText();
     void builtInDemoTimeline();
 
     void rowsOfTheModes_data();
@@ -109,6 +110,7 @@ private slots:
     void batchRefusesAsAddDoes();
     void waitingHistoryIsFiledOnce();
     void deleteById();
+    void modelsFollowEveryChange();
     void entriesKeepTheirOrder_data();
     void entriesKeepTheirOrder();
     void voiceMailBoxUnreachable();
@@ -285,6 +287,35 @@ void TestCoreTimeline::providerTimes()
     for (const TimelineEntry *entry : data()->entries())
         ids.append(entry->id());
     QCOMPARE(ids, QStringList({"t-1", "t-2", "v-1", "t-3", "v-2", "t-4"}));
+}
+
+// Entries that name the same party that is no contact (by its address or
+// name) hold one copy of its text; the values are as read.
+void TestCoreTimeline::repeatedPartiesShareOneText()
+{
+    const QJsonArray history = QJsonDocument::fromJson(R"([
+        {"id":"a","kind":"call","minutesAgo":1,"address":"+1 555 0100","name":"Desk"},
+        {"id":"b","kind":"call","minutesAgo":2,"address":" +1 555 0100 ","name":"Desk"},
+        {"id":"c","kind":"call","minutesAgo":3,"address":"+1 555 0101"},
+        {"id":"d","kind":"chat","minutesAgo":4,"address":"+1 555 0100","text":"+1 555 0101"},
+        {"id":"e","kind":"call","minutesAgo":5,"contact":"c-1"},
+        {"id":"f","kind":"call","minutesAgo":6,"address":"Desk","name":"+1 555 0101"}
+    ])").array();
+    const QVector<CoreTimelineRecord> records =
+        ProviderTimeline::read(history, QJsonValue(), {QStringLiteral("c-1")}).records(QDateTime::currentDateTimeUtc());
+    QCOMPARE(records.size(), 6);
+    QStringList parties;
+    for (const CoreTimelineRecord &record : records)
+        parties << record.address + QLatin1Char('/') + record.name + QLatin1Char('/') + record.text;
+    QCOMPARE(parties, QStringList({"+1 555 0100/Desk/", "+1 555 0100/Desk/", "+1 555 0101//",
+                                   "+1 555 0100//+1 555 0101", "//", "Desk/+1 555 0101/"}));
+    const auto same = [](const QString &one, const QString &other) { return one.constData() == other.constData(); };
+    QVERIFY(same(records.at(0).address, records.at(1).address));
+    QVERIFY(same(records.at(0).address, records.at(3).address));
+    QVERIFY(same(records.at(0).name, records.at(1).name));
+    QVERIFY(same(records.at(0).name, records.at(5).address));
+    QVERIFY(same(records.at(2).address, records.at(5).name));
+    QVERIFY(records.at(4).address.isEmpty());
 }
 
 // The demo account's history is whole: no entry of the built-in file is
@@ -894,6 +925,54 @@ void TestCoreTimeline::deleteById()
     first->deleteEntry(QStringLiteral("t-1"));
     QCOMPARE(idsOf(*first), QStringList({"t-3", "v-2"}));
     QCOMPARE(first->missedCallCount(), 0);
+}
+
+// A model that lists every entry and one that lists some follow each
+// change of the timeline (one entry, a batch, a removal, a kind removed),
+// and each holds its rows only.
+void TestCoreTimeline::modelsFollowEveryChange()
+{
+    const auto every = makeModel(1);
+    every->applyConfiguration157();
+    const auto some = makeModel(0);
+    QAbstractItemModelTester everyTester(every.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester someTester(some.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto check = [this, &every, &some](const QStringList &all) {
+        QStringList ids;
+        QStringList calls;
+        for (int index = 0; index < data()->count(); ++index) {
+            ids << data()->rowAt(index)->id();
+            if (data()->rowAt(index)->kind() == TimelineEntry::Call)
+                calls << ids.constLast();
+        }
+        QCOMPARE(ids, all);
+        QCOMPARE(idsOf(*every), all);
+        QCOMPARE(idsOf(*some), calls);
+    };
+    check({"t-1", "t-2", "v-1", "t-3", "v-2", "t-4"});
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto recordOf = [&now](const QString &id, int kind, int minutesAgo) {
+        CoreTimelineRecord record;
+        record.id = id;
+        record.kind = kind;
+        record.time = now.addSecs(-60 * minutesAgo);
+        record.address = QStringLiteral("+1 555 0150");
+        return record;
+    };
+    QVERIFY(data()->add(recordOf(QStringLiteral("n-1"), TimelineEntry::Call, 0)));
+    QVERIFY(data()->add(recordOf(QStringLiteral("n-2"), TimelineEntry::Chat, 15)));
+    check({"n-1", "t-1", "t-2", "n-2", "v-1", "t-3", "v-2", "t-4"});
+    QVERIFY(data()->removeEntry(QStringLiteral("t-1")));
+    check({"n-1", "t-2", "n-2", "v-1", "t-3", "v-2", "t-4"});
+    QCOMPARE(data()->addAll({recordOf(QStringLiteral("n-3"), TimelineEntry::Call, 25),
+                             recordOf(QStringLiteral("n-4"), TimelineEntry::VoiceMail, 1)}),
+             2);
+    check({"n-1", "n-4", "t-2", "n-2", "v-1", "n-3", "t-3", "v-2", "t-4"});
+    QCOMPARE(data()->removeAll(TimelineEntry::VoiceMail), 3);
+    check({"n-1", "t-2", "n-2", "n-3", "t-3", "t-4"});
+    QVERIFY(data()->removeEntry(QStringLiteral("n-1")));
+    check({"t-2", "n-2", "n-3", "t-3", "t-4"});
 }
 
 void TestCoreTimeline::voiceMailBoxUnreachable()

@@ -66,7 +66,13 @@ void TestCoreTimelineRow::textsKeepEachField_data()
 
     const QString none;
     QTest::newRow("nothing") << none << none << none << none;
+    // An id alone of up to eight ASCII characters is kept in place.
     QTest::newRow("id alone") << QStringLiteral("h-109999") << none << none << none;
+    QTest::newRow("id alone, one character") << QStringLiteral("7") << none << none << none;
+    QTest::newRow("id alone, the highest ASCII characters")
+        << QStringLiteral("\u007f~\u007f~\u007f~\u007f\u007f") << none << none << none;
+    QTest::newRow("id alone, nine characters") << QStringLiteral("h-1099999") << none << none << none;
+    QTest::newRow("id alone, beyond ASCII") << QStringLiteral("h-\u0080") << none << none << none;
     QTest::newRow("chat") << QStringLiteral("h-4") << QStringLiteral("Message 4 about the design review") << none
                           << none;
     QTest::newRow("fax") << QStringLiteral("v-1") << none << QStringLiteral("https://media.lumeris.test/v-1")
@@ -96,6 +102,12 @@ void TestCoreTimelineRow::textsKeepEachField()
     const CoreTimelineTexts *const readers[] = {&copy, &assigned};
     for (const CoreTimelineTexts *texts : readers) {
         QCOMPARE(texts->text(CoreTimelineTexts::Id), id);
+        QVERIFY(texts->equals(CoreTimelineTexts::Id, id));
+        QVERIFY(!texts->equals(CoreTimelineTexts::Id, id + QLatin1Char('x')));
+        QVERIFY(!texts->equals(CoreTimelineTexts::Id, id.isEmpty() ? QStringLiteral("x") : id.left(id.size() - 1)));
+        QCOMPARE(texts->hash(CoreTimelineTexts::Id), qHash(id));
+        QVERIFY(texts->equals(CoreTimelineTexts::Text, text));
+        QCOMPARE(texts->hash(CoreTimelineTexts::Text), qHash(text));
         QCOMPARE(texts->text(CoreTimelineTexts::Text), text);
         QCOMPARE(texts->text(CoreTimelineTexts::MediaLocation), mediaLocation);
         QCOMPARE(texts->text(CoreTimelineTexts::Document), document);
@@ -103,7 +115,7 @@ void TestCoreTimelineRow::textsKeepEachField()
 
     CoreTimelineTexts taken = std::move(assigned);
     QCOMPARE(taken.text(CoreTimelineTexts::Document), document);
-    QVERIFY(assigned.view(CoreTimelineTexts::Id).isEmpty());
+    QVERIFY(assigned.text(CoreTimelineTexts::Id).isEmpty());
 }
 
 void TestCoreTimelineRow::rowKeepsItsRecord_data()
@@ -152,7 +164,9 @@ void TestCoreTimelineRow::rowKeepsItsRecord()
 
     CoreTimelineRow row(record);
     compareRecords(row.record(), record);
-    QCOMPARE(row.idView(), QStringView(record.id));
+    QCOMPARE(row.id(), record.id);
+    QVERIFY(row.hasId(record.id));
+    QCOMPARE(row.idHash(), qHash(record.id));
     QCOMPARE(row.text(), record.text);
 
     row.setCountedUnseen(true);
