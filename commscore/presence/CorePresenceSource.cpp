@@ -46,7 +46,15 @@ CorePresence *CorePresenceSource::presenceFor(const QString &key) const
 
 void CorePresenceSource::registerPresence(const QString &key, const QString &displayName)
 {
-    if (key.isEmpty() || m_presences.value(key))
+    if (!key.isEmpty())
+        registerPresence(CoreTextRef(key), displayName);
+}
+
+void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString &displayName)
+{
+    const CoreTextView text = key.view();
+    // A large list registers its people before any presence is made.
+    if (text.isEmpty() || (!m_presences.isEmpty() && m_presences.value(text.toString())))
         return;
     m_avatarBook->addName(key, displayName);
 }
