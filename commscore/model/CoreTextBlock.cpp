@@ -7,14 +7,15 @@
 #include <cstring>
 #include <new>
 
-// The header, each text's length, and then the characters of the texts in
+// The header, where each text ends, and then the characters of the texts in
 // their order: bytes when every character is Latin-1, UTF-16 units
-// otherwise. The lengths take two bytes each while every text is shorter
-// than 65,536 characters, four otherwise, so that the header of four short
-// texts is 16 bytes.
+// otherwise. The ends take two bytes each while the texts hold fewer than
+// 65,536 characters together, four otherwise, so that the header of four
+// short texts is 16 bytes; a text is read without adding up the lengths
+// before it.
 struct alignas(8) CoreTextBlock::Block
 {
-    enum : quint8 { Wide = 1, LongLengths = 2 };
+    enum : quint8 { Wide = 1, LongEnds = 2 };
 
     QAtomicInt ref;
     quint8 count;
@@ -24,21 +25,13 @@ struct alignas(8) CoreTextBlock::Block
     quint8 unused;
 
     bool isWide() const { return flags & Wide; }
-    size_t lengthBytes() const { return flags & LongLengths ? sizeof(quint32) : sizeof(quint16); }
-    int length(int which) const
-    {
-        const char *lengths = reinterpret_cast<const char *>(this + 1);
-        if (flags & LongLengths) {
-            quint32 length;
-            std::memcpy(&length, lengths + size_t(which) * sizeof(quint32), sizeof length);
-            return int(length);
-        }
-        quint16 length;
-        std::memcpy(&length, lengths + size_t(which) * sizeof(quint16), sizeof length);
-        return length;
-    }
-    const char *characters() const { return reinterpret_cast<const char *>(this + 1) + count * lengthBytes(); }
-    char *characters() { return reinterpret_cast<char *>(this + 1) + count * lengthBytes(); }
+    size_t endBytes() const { return flags & LongEnds ? sizeof(quint32) : sizeof(quint16); }
+    const quint16 *shortEnds() const { return reinterpret_cast<const quint16 *>(this + 1); }
+    const quint32 *longEnds() const { return reinterpret_cast<const quint32 *>(this + 1); }
+    // Where the text ends, in characters from the first text's start.
+    quint32 end(int which) const { return flags & LongEnds ? longEnds()[which] : shortEnds()[which]; }
+    const char *characters() const { return reinterpret_cast<const char *>(this + 1) + count * endBytes(); }
+    char *characters() { return reinterpret_cast<char *>(this + 1) + count * endBytes(); }
 };
 
 namespace {
@@ -67,11 +60,6 @@ uint CoreTextView::hash() const
     return m_wide ? qHash(utf16()) : qHash(latin1());
 }
 
-bool CoreTextView::operator==(const QString &text) const
-{
-    return m_wide ? utf16() == QStringView(text) : latin1() == text;
-}
-
 bool CoreTextView::operator==(const CoreTextView &other) const
 {
     if (m_size != other.m_size)
@@ -89,35 +77,34 @@ CoreTextBlock::CoreTextBlock(const QString *texts, int count)
     if (count == 0)
         return;
     bool wide = false;
-    bool longLengths = false;
     size_t characters = 0;
     for (int i = 0; i < count; ++i) {
         wide = wide || !isLatin1(texts[i]);
-        longLengths = longLengths || texts[i].size() > 0xffff;
         characters += size_t(texts[i].size());
     }
+    const bool longEnds = characters > 0xffff;
     const size_t unit = wide ? sizeof(char16_t) : 1;
-    const size_t lengthBytes = longLengths ? sizeof(quint32) : sizeof(quint16);
-    void *memory = ::operator new(sizeof(Block) + size_t(count) * lengthBytes + characters * unit);
+    const size_t endBytes = longEnds ? sizeof(quint32) : sizeof(quint16);
+    void *memory = ::operator new(sizeof(Block) + size_t(count) * endBytes + characters * unit);
     m_block = new (memory) Block;
     m_block->ref.storeRelaxed(1);
     m_block->count = quint8(count);
-    m_block->flags = quint8((wide ? Block::Wide : 0) | (longLengths ? Block::LongLengths : 0));
+    m_block->flags = quint8((wide ? Block::Wide : 0) | (longEnds ? Block::LongEnds : 0));
     m_block->nulls = 0;
     m_block->unused = 0;
-    char *lengths = reinterpret_cast<char *>(m_block + 1);
+    auto *shortEndsOut = reinterpret_cast<quint16 *>(m_block + 1);
+    auto *longEndsOut = reinterpret_cast<quint32 *>(m_block + 1);
     char *out = m_block->characters();
+    quint32 end = 0;
     for (int i = 0; i < count; ++i) {
         const QString &text = texts[i];
         if (text.isNull())
             m_block->nulls |= quint8(1u << i);
-        if (longLengths) {
-            const quint32 length = quint32(text.size());
-            std::memcpy(lengths + size_t(i) * lengthBytes, &length, sizeof length);
-        } else {
-            const quint16 length = quint16(text.size());
-            std::memcpy(lengths + size_t(i) * lengthBytes, &length, sizeof length);
-        }
+        end += quint32(text.size());
+        if (longEnds)
+            longEndsOut[i] = end;
+        else
+            shortEndsOut[i] = quint16(end);
         if (wide) {
             std::memcpy(out, text.utf16(), size_t(text.size()) * unit);
             out += size_t(text.size()) * unit;
@@ -180,19 +167,12 @@ int CoreTextBlock::count() const
 
 CoreTextView CoreTextBlock::viewOf(const Block *block, int which)
 {
-    if (!block || which < 0 || which >= block->count || (block->nulls & (1u << which)))
+    if (!block || uint(which) >= block->count || (block->nulls & (1u << which)))
         return CoreTextView();
-    int skipped = 0;
-    for (int i = 0; i < which; ++i)
-        skipped += block->length(i);
+    const quint32 start = which == 0 ? 0 : block->end(which - 1);
     const bool wide = block->isWide();
-    const char *start = block->characters() + size_t(skipped) * (wide ? sizeof(char16_t) : 1);
-    return CoreTextView(start, block->length(which), wide, false);
-}
-
-CoreTextView CoreTextBlock::view(int which) const
-{
-    return viewOf(m_block, which);
+    return CoreTextView(block->characters() + size_t(start) * (wide ? sizeof(char16_t) : 1),
+                        int(block->end(which) - start), wide, false);
 }
 
 CoreTextBlock CoreTextBlock::with(int which, const QString &text, int count) const

@@ -38,7 +38,29 @@ public:
     uint hash() const;
     // The characters compared, as QString compares them (a null text
     // equals an empty one).
-    bool operator==(const QString &text) const;
+    bool operator==(const QString &text) const
+    {
+        // Inline and without Qt's comparison set-up: look-ups compare a key
+        // with many texts, most of another length or with an early
+        // difference.
+        if (m_size != text.size())
+            return false;
+        const ushort *theirs = text.utf16();
+        if (m_wide) {
+            const auto *mine = static_cast<const ushort *>(m_data);
+            for (int i = 0; i < m_size; ++i) {
+                if (mine[i] != theirs[i])
+                    return false;
+            }
+            return true;
+        }
+        const auto *mine = static_cast<const uchar *>(m_data);
+        for (int i = 0; i < m_size; ++i) {
+            if (mine[i] != theirs[i])
+                return false;
+        }
+        return true;
+    }
     bool operator!=(const QString &text) const { return !(*this == text); }
     bool operator==(const CoreTextView &other) const;
     bool operator!=(const CoreTextView &other) const { return !(*this == other); }
@@ -88,7 +110,7 @@ public:
     // A text as given (a null text stays null; a text past count() is
     // null).
     QString text(int which) const { return view(which).toString(); }
-    CoreTextView view(int which) const;
+    CoreTextView view(int which) const { return viewOf(m_block, which); }
     int length(int which) const { return view(which).size(); }
     // A block of count texts (at least which + 1) with one replaced.
     CoreTextBlock with(int which, const QString &text, int count) const;

@@ -53,9 +53,19 @@ void CorePresenceSource::registerPresence(const QString &key, const QString &dis
 void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString &displayName)
 {
     const CoreTextView text = key.view();
-    // A large list registers its people before any presence is made.
-    if (text.isEmpty() || (!m_presences.isEmpty() && m_presences.value(text.toString())))
+    if (text.isEmpty())
         return;
+    // A large list registers its people while few presences are made (the
+    // user's own, a few more): those are looked at one by one rather than
+    // a text made of each key to look it up.
+    if (m_presences.size() <= 8) {
+        for (auto it = m_presences.cbegin(); it != m_presences.cend(); ++it) {
+            if (it.value() && text == it.key())
+                return;
+        }
+    } else if (m_presences.value(text.toString())) {
+        return;
+    }
     m_avatarBook->addName(key, displayName);
 }
 

@@ -71,13 +71,13 @@ void CoreTimelineRow::take(Record &&record, const CoreTextBlock &contactTexts)
     // allocation; the row keeps none for it.
     // The contact's texts when they are the record's, else the record's
     // own; an empty text is none.
-    const QString contactId = textOrNone(record.contactId);
-    const QString address = textOrNone(record.address);
+    const QString &contactId = record.contactId;
+    const QString &address = record.address;
     if (!contactId.isEmpty() && contactTexts.view(ContactIdText) == contactId
         && (address.isEmpty() || contactTexts.view(AddressText) == address)) {
         m_party = contactTexts;
     } else if (m_party.view(ContactIdText) != contactId || m_party.view(AddressText) != address) {
-        m_party = CoreTextBlock{contactId, address};
+        m_party = CoreTextBlock{textOrNone(contactId), textOrNone(address)};
     }
     m_name = textOrNone(std::forward<Record>(record).name);
     m_durationSeconds = record.durationSeconds;
