@@ -63,22 +63,34 @@ QString numberOf(QStringView address)
     return number.isEmpty() || number == QLatin1String("+") ? QString() : number;
 }
 
+// A character of a QString or a QLatin1String.
+ushort unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+ushort unitOf(char c)
+{
+    return uchar(c);
+}
+
 // Whether the text already is in its normal form, told in one pass over
 // plain ASCII: a user@host address in lower case without scheme, parameters
 // or white space, or a telephone number without separators. Every contact
 // of a large directory is filed under its normalised address at sign-in, and
 // nearly all of them are in this form already. False sends the text through
 // the full rules, which give the same answer for it.
-bool isPlainNormalForm(const QString &text)
+template <typename Text>
+bool isPlainNormalForm(const Text &text)
 {
     const int size = text.size();
     if (size == 0)
         return false;
-    const QChar *chars = text.constData();
+    const auto *chars = text.data();
     int at = -1;
     bool number = true;
     for (int i = 0; i < size; ++i) {
-        const ushort c = chars[i].unicode();
+        const ushort c = unitOf(chars[i]);
         if (c >= 0x80 || c <= 0x20 || (c >= 'A' && c <= 'Z') || c == ':' || c == ';' || c == '?')
             return false;
         if (c == '@') {
@@ -92,10 +104,15 @@ bool isPlainNormalForm(const QString &text)
     }
     if (at >= 0)
         return at > 0 && at < size - 1;
-    return number && !(size == 1 && chars[0] == QLatin1Char('+'));
+    return number && !(size == 1 && unitOf(chars[0]) == '+');
 }
 
 } // namespace
+
+bool isPlainNormalAddress(QLatin1String address)
+{
+    return isPlainNormalForm(address);
+}
 
 QString formatAddress(const QString &address, int format)
 {

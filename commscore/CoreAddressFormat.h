@@ -18,5 +18,10 @@ enum AddressFormat {
 };
 
 QString formatAddress(const QString &address, int format);
+// Whether a text of Latin-1 characters is in the normal form already, told
+// in one pass without making a text of it (true: formatAddress with
+// AddressNormalised answers the text itself). False for a text the full
+// rules must look at.
+bool isPlainNormalAddress(QLatin1String address);
 
 } // namespace CommsCore

@@ -67,11 +67,11 @@ Contact *AccountContext::findContact(const QString &key) const
 {
     if (key.trimmed().isEmpty())
         return nullptr;
-    Contact *byId = firstContact(m_contactsById, &ContactKeys::id, key);
+    Contact *byId = firstContact(m_contactsById, ContactKeys::IdKey, CoreTextView(key));
     Contact *byAddress = nullptr;
     const QString address = CommsCore::formatAddress(key, CommsCore::AddressNormalised);
     if (!address.isEmpty())
-        byAddress = firstContact(m_contactsByAddress, &ContactKeys::address, address);
+        byAddress = firstContact(m_contactsByAddress, ContactKeys::AddressKey, CoreTextView(address));
     if (!byId || !byAddress)
         return byId ? byId : byAddress;
     // Both match: the contact added first answers, as a walk through the
@@ -81,7 +81,12 @@ Contact *AccountContext::findContact(const QString &key) const
 
 Contact *AccountContext::findContactById(const QString &id) const
 {
-    return id.isEmpty() ? nullptr : firstContact(m_contactsById, &ContactKeys::id, id);
+    return id.isEmpty() ? nullptr : firstContact(m_contactsById, ContactKeys::IdKey, CoreTextView(id));
+}
+
+Contact *AccountContext::findContactById(const CoreTextView &id) const
+{
+    return id.isEmpty() ? nullptr : firstContact(m_contactsById, ContactKeys::IdKey, id);
 }
 
 Contact *AccountContext::findContactByNumber(const QString &normalisedNumber) const
@@ -131,32 +136,40 @@ void AccountContext::indexContact(Contact *contact)
     } else {
         order = m_nextContactOrder++;
     }
-    fileContact(contact, contact->value(Contact::IdentifierValue).toString(),
-                contact->value(Contact::AddressValue).toString(), order);
+    fileContact(contact,
+                CoreTextBlock{contact->value(Contact::IdentifierValue).toString(),
+                              contact->value(Contact::AddressValue).toString()},
+                order);
 }
 
-void AccountContext::fileContact(Contact *contact, const QString &id, const QString &address, quint64 order)
+void AccountContext::fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order)
 {
     ContactKeys keys;
     keys.contact = contact;
     keys.order = order;
-    keys.id = id;
-    keys.address = CommsCore::formatAddress(address, CommsCore::AddressNormalised);
-    if (!keys.id.isEmpty())
-        m_contactsById.insert(qHash(keys.id), contact);
-    if (!keys.address.isEmpty())
-        m_contactsByAddress.insert(qHash(keys.address), contact);
+    keys.keys = texts;
+    const CoreTextView address = texts.view(ContactKeys::AddressKey);
+    // An address in the normalised form is filed as the contact keeps it,
+    // told without making a text of it for nearly every one.
+    if (!address.isEmpty() && !(address.isLatin1() && CommsCore::isPlainNormalAddress(address.latin1()))) {
+        const QString normalised = CommsCore::formatAddress(address.toString(), CommsCore::AddressNormalised);
+        if (address != normalised)
+            keys.keys = CoreTextBlock{texts.text(ContactKeys::IdKey), normalised};
+    }
+    if (!keys.id().isEmpty())
+        m_contactsById.insert(keys.id().hash(), contact);
+    if (!keys.address().isEmpty())
+        m_contactsByAddress.insert(keys.address().hash(), contact);
     m_contactKeys.insert(CoreHashIndex<ContactKeys>::addressHash(contact), keys);
 }
 
-Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
-                                      const QString &key) const
+Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, int kind, const CoreTextView &key) const
 {
     Contact *first = nullptr;
     quint64 firstOrder = 0;
-    index.find(qHash(key), [&](Contact *candidate) {
+    index.find(key.hash(), [&](Contact *candidate) {
         const ContactKeys *keys = keysOf(candidate);
-        if (keys && keys->*kind == key && (!first || keys->order < firstOrder)) {
+        if (keys && keys->keys.view(kind) == key && (!first || keys->order < firstOrder)) {
             first = candidate;
             firstOrder = keys->order;
         }
@@ -187,33 +200,32 @@ void AccountContext::dropKeys(const ContactKeys &keys)
 {
     // A copy: the record goes with its index entry below.
     const ContactKeys found = keys;
-    const auto drop = [&found](CoreHashIndex<Contact *> &index, const QString &key) {
+    const auto drop = [&found](CoreHashIndex<Contact *> &index, const CoreTextView &key) {
         if (!key.isEmpty())
-            index.remove(qHash(key), found.contact);
+            index.remove(key.hash(), found.contact);
     };
-    drop(m_contactsById, found.id);
-    drop(m_contactsByAddress, found.address);
+    drop(m_contactsById, found.id());
+    drop(m_contactsByAddress, found.address());
     m_contactKeys.remove(CoreHashIndex<ContactKeys>::addressHash(found.contact), found);
 }
 
 Contact *AccountContext::addContact(const QString &id, const QString &address, const QString &displayName,
                                     const QString &email, const QString &workPhone, int presenceState)
 {
-    return addContact(id, address, displayName,
-                      email.isEmpty() && workPhone.isEmpty() ? CoreTextPair() : CoreTextPair(email, workPhone),
-                      presenceState);
+    return addContact(CoreTextBlock{id, address, email.isEmpty() ? QString() : email,
+                                    workPhone.isEmpty() ? QString() : workPhone},
+                      displayName, presenceState);
 }
 
-Contact *AccountContext::addContact(const QString &id, const QString &address, const QString &displayName,
-                                    const CoreTextPair &mailAndPhone, int presenceState)
+Contact *AccountContext::addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState)
 {
-    auto *contact = new Contact(id, address, displayName, mailAndPhone, this);
+    auto *contact = new Contact(texts, displayName, this);
     contact->setContactKey(m_nextContactKey++);
     contact->setPresenceState(presenceState);
     // A new contact is not filed yet: its keys go in at once, after those
     // of every contact added before it.
     const quint64 order = m_nextContactOrder++;
-    fileContact(contact, id, address, order);
+    fileContact(contact, contact->textBlock(), order);
     // A contact's identifier or address may change later; a contact may also
     // be deleted by the core while the context lives.
     contact->setOwner(this);

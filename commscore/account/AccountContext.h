@@ -44,6 +44,8 @@ public:
     // timeline entry's contact), where findContact would also try it as an
     // address.
     Contact *findContactById(const QString &id) const;
+    // The same for an identifier read in place.
+    Contact *findContactById(const CoreTextView &id) const;
     // The directory's contact whose value of the key (a ContactProperties
     // field) is the text, the first one added when several are; null for
     // an empty text or when none is.
@@ -56,10 +58,10 @@ public:
     Contact *addContact(const QString &id, const QString &address, const QString &displayName,
                         const QString &email = QString(), const QString &workPhone = QString(),
                         int presenceState = 0);
-    // The same with the e-mail address and the work phone as one pair
-    // (CoreTextPair), which the contact keeps as it is.
-    Contact *addContact(const QString &id, const QString &address, const QString &displayName,
-                        const CoreTextPair &mailAndPhone, int presenceState);
+    // The same with the identifier, the address, the e-mail address and
+    // the work phone in one block (by Contact::TextBlockIndex), which the
+    // contact keeps as it is and the directory's indexes share.
+    Contact *addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState);
     // Room in the directory's indexes for count more contacts, so that
     // filling a large directory files each once instead of growing the
     // tables step by step.
@@ -104,13 +106,18 @@ private:
     void ownedContactDeleted(Contact *contact) override;
 
     // The keys findContact answers for a contact of the directory; one
-    // record per contact.
+    // record per contact. The keys are the texts of a block: the
+    // contact's own block while its address is in the normalised form
+    // already (nearly always), else a block of the identifier and the
+    // normalised address.
     struct ContactKeys
     {
+        enum { IdKey = Contact::IdentifierIndex, AddressKey = Contact::AddressIndex };
         Contact *contact = nullptr;
-        QString id;
-        QString address;
+        CoreTextBlock keys;
         quint64 order = 0;
+        CoreTextView id() const { return keys.view(IdKey); }
+        CoreTextView address() const { return keys.view(AddressKey); }
         bool operator==(const ContactKeys &other) const { return contact == other.contact; }
     };
     // The record of a contact of the directory, or null.
@@ -118,9 +125,9 @@ private:
 
     // Files the contact's keys again (a new contact after all others).
     void indexContact(Contact *contact);
-    // Files a contact that has no record yet; address as the contact holds
-    // it.
-    void fileContact(Contact *contact, const QString &id, const QString &address, quint64 order);
+    // Files a contact that has no record yet; texts: its identifier and its
+    // address as the contact holds it, by ContactKeys' key.
+    void fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order);
     void unindexContact(const Contact *contact);
     // Takes a record and its keys out of the indexes.
     void dropKeys(const ContactKeys &keys);
@@ -131,9 +138,8 @@ private:
     int m_retranslateCount = 0;
     int m_nextContactKey = 1;
     // The first contact, in the order contacts were added, whose key of
-    // that kind (ContactKeys::id or ::address) is this one.
-    Contact *firstContact(const CoreHashIndex<Contact *> &index, QString ContactKeys::*kind,
-                          const QString &key) const;
+    // that kind (ContactKeys::IdKey or ::AddressKey) is this one.
+    Contact *firstContact(const CoreHashIndex<Contact *> &index, int kind, const CoreTextView &key) const;
 
     // The directory's contacts by the hash of their identifier and of their
     // normalised address (the keys themselves are in m_contactKeys): one

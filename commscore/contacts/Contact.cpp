@@ -8,14 +8,14 @@
 namespace {
 
 // The key of each of a contact's plain texts, in their order.
-constexpr int plainTextKeys[] = {Contact::IdentifierValue, Contact::AddressValue, ContactProperties::DisplayName,
-                                 ContactProperties::Email, ContactProperties::WorkPhone};
+constexpr int plainTextKeys[] = {Contact::IdentifierValue, Contact::AddressValue, ContactProperties::Email,
+                                 ContactProperties::WorkPhone, ContactProperties::DisplayName};
 
 } // namespace
 
 // A large directory holds a contact per person: the object stays within the
-// allocator's 112-byte blocks.
-static_assert(sizeof(void *) != 8 || sizeof(Contact) <= 104, "a contact fits a 112-byte block");
+// allocator's 96-byte blocks.
+static_assert(sizeof(void *) != 8 || sizeof(Contact) <= 88, "a contact fits a 96-byte block");
 
 Contact::Contact(QObject *parent)
     : CoreTrackable(parent)
@@ -23,26 +23,26 @@ Contact::Contact(QObject *parent)
 }
 
 Contact::Contact(const QString &id, const QString &address, const QString &displayName, QObject *parent)
-    : Contact(id, address, displayName, QString(), QString(), parent)
+    : Contact(CoreTextBlock{id, address}, displayName, parent)
 {
 }
 
 Contact::Contact(const QString &id, const QString &address, const QString &displayName, const QString &email,
                  const QString &workPhone, QObject *parent)
-    : Contact(id, address, displayName,
-              email.isEmpty() && workPhone.isEmpty() ? CoreTextPair() : CoreTextPair(email, workPhone), parent)
+    : Contact(CoreTextBlock{id, address, email.isEmpty() ? QString() : email,
+                            workPhone.isEmpty() ? QString() : workPhone},
+              displayName, parent)
 {
 }
 
-Contact::Contact(const QString &id, const QString &address, const QString &displayName,
-                 const CoreTextPair &mailAndPhone, QObject *parent)
+Contact::Contact(const CoreTextBlock &texts, const QString &displayName, QObject *parent)
     : CoreTrackable(parent)
-    , m_texts{id, address, displayName}
-    , m_mailAndPhone(mailAndPhone)
+    , m_displayName(displayName)
+    , m_texts(texts)
 {
     m_setTexts = quint8((1u << IdentifierText) | (1u << AddressText) | (1u << DisplayNameText)
-                        | (mailAndPhone.firstLength() == 0 ? 0u : 1u << EmailText)
-                        | (mailAndPhone.secondLength() == 0 ? 0u : 1u << WorkPhoneText));
+                        | (texts.length(EmailIndex) == 0 ? 0u : 1u << EmailText)
+                        | (texts.length(WorkPhoneIndex) == 0 ? 0u : 1u << WorkPhoneText));
 }
 
 int Contact::plainTextOf(int key)
@@ -72,14 +72,12 @@ QString Contact::text(PlainText which) const
 
 QString Contact::keptText(PlainText which) const
 {
-    switch (which) {
-    case EmailText:
-        return m_mailAndPhone.first();
-    case WorkPhoneText:
-        return m_mailAndPhone.second();
-    default:
-        return m_texts[which];
-    }
+    return which == DisplayNameText ? m_displayName : m_texts.text(which);
+}
+
+CoreTextView Contact::keptView(PlainText which) const
+{
+    return m_setTexts & (1u << which) ? m_texts.view(which) : CoreTextView();
 }
 
 void Contact::setText(PlainText which, const QString &text)
@@ -90,17 +88,10 @@ void Contact::setText(PlainText which, const QString &text)
 
 void Contact::storeText(PlainText which, const QString &text)
 {
-    switch (which) {
-    case EmailText:
-        m_mailAndPhone = m_mailAndPhone.withFirst(text);
-        break;
-    case WorkPhoneText:
-        m_mailAndPhone = m_mailAndPhone.withSecond(text);
-        break;
-    default:
-        m_texts[which] = text;
-        break;
-    }
+    if (which == DisplayNameText)
+        m_displayName = text;
+    else
+        m_texts = m_texts.with(which, text, TextBlockCount);
 }
 
 QVariant Contact::value(int key) const
@@ -219,7 +210,7 @@ QString Contact::displayName() const
 
 const QString *Contact::keptDisplayName() const
 {
-    return m_setTexts & (1u << DisplayNameText) ? &m_texts[DisplayNameText] : nullptr;
+    return m_setTexts & (1u << DisplayNameText) ? &m_displayName : nullptr;
 }
 
 QString Contact::sortName() const

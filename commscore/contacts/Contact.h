@@ -12,7 +12,7 @@
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include "commscore/contacts/ContactProperties.h"
-#include "commscore/model/CoreTextPair.h"
+#include "commscore/model/CoreTextBlock.h"
 #include "commscore/model/CoreValueMap.h"
 #include "commscore/selection/CoreTrackable.h"
 
@@ -78,9 +78,10 @@ public:
     // no value).
     Contact(const QString &id, const QString &address, const QString &displayName, const QString &email,
             const QString &workPhone, QObject *parent);
-    // The same with the e-mail address and the work phone as one pair.
-    Contact(const QString &id, const QString &address, const QString &displayName, const CoreTextPair &mailAndPhone,
-            QObject *parent);
+    // The same with the identifier, the address, the e-mail address and the
+    // work phone in one block (TextBlockIndex), which the contact keeps as
+    // it is: the directory's tables share it.
+    Contact(const CoreTextBlock &texts, const QString &displayName, QObject *parent);
     ~Contact() override;
 
     // The contact's extension for add-ins (a CoreContactExtension); the
@@ -154,6 +155,15 @@ public:
     // How many references were ever made for this contact.
     int referencesMade() const { return m_referencesMade; }
     QString address() const { return text(AddressText); }
+    // The identifier and the address read in place, without making a text:
+    // null when the contact keeps no plain text of that key (the value is
+    // of another kind; idText() and address() convert it).
+    CoreTextView idView() const { return keptView(IdentifierText); }
+    CoreTextView addressView() const { return keptView(AddressText); }
+    // The block of the texts the contact keeps, by TextBlockIndex. A text
+    // of a key whose value is of another kind is null in it.
+    enum TextBlockIndex { IdentifierIndex = 0, AddressIndex, EmailIndex, WorkPhoneIndex, TextBlockCount };
+    const CoreTextBlock &textBlock() const { return m_texts; }
     // The core's integer key of the contact (0 when it has none yet); lists
     // of keys travel as decimal texts joined with ",".
     virtual int contactKey() const { return m_contactKey; }
@@ -293,31 +303,33 @@ private:
     // than values: a large directory pays a text each for them, not a value
     // list. A text of these keys that is set holds the key's value whenever
     // that value is a text; any other value of the key is in m_values. The
-    // e-mail address and the work phone, read now and then, share one
-    // allocation (m_mailAndPhone); the others are texts of their own, which
-    // the directory's indexes share.
-    enum PlainText { IdentifierText, AddressText, DisplayNameText, EmailText, WorkPhoneText, PlainTextCount };
-    enum { OwnTextCount = EmailText };
+    // identifier, the address, the e-mail address and the work phone share
+    // one block (m_texts, in the order below), which the directory's
+    // indexes and rows share in turn; the display name, which the lists
+    // sort by and copy, is a text of its own.
+    enum PlainText { IdentifierText = IdentifierIndex, AddressText = AddressIndex, EmailText = EmailIndex,
+                     WorkPhoneText = WorkPhoneIndex, DisplayNameText, PlainTextCount };
     static int plainTextOf(int key);
     // The key's value as text: the plain text when set, else the value's.
     QString text(PlainText which) const;
     void setText(PlainText which, const QString &text);
     // The kept text, whether or not it is set; and its storing.
     QString keptText(PlainText which) const;
+    CoreTextView keptView(PlainText which) const;
     void storeText(PlainText which, const QString &text);
 
     ContactOwner *m_owner = nullptr;
     int m_visibleReferences = 0;
     int m_referencesMade = 0;
 
-    QString m_texts[OwnTextCount];
-    CoreTextPair m_mailAndPhone;
+    QString m_displayName;
+    CoreTextBlock m_texts;
     CoreValueMap m_values;
     int m_presenceState = 0;
     int m_contactKey = 0;
     int m_lineState = LineUnknown;
     // Small members together: no padding between them, and the object
-    // within a 112-byte block of the allocator (104 bytes at most).
+    // within a 96-byte block of the allocator (88 bytes at most).
     bool m_needsCompletion = false;
     // The plain texts that are set, one bit each.
     quint8 m_setTexts = 0;

@@ -6,7 +6,7 @@ const CoreAvatarBook::Name *CoreAvatarBook::findName(const QString &key, uint ha
 {
     const Name *found = nullptr;
     m_names.find(hash, [&key, &found](const Name &name) {
-        if (name.key != key)
+        if (name.key.view() != key)
             return false;
         found = &name;
         return true;
@@ -28,19 +28,30 @@ bool CoreAvatarBook::find(const QString &key, Entry *entry) const
 void CoreAvatarBook::setEntry(const QString &key, const Entry &entry)
 {
     QMutexLocker locker(&m_mutex);
-    m_names.remove(qHash(key), Name{key, QString()});
-    m_names.insert(qHash(key), Name{key, entry.displayName});
+    const uint hash = qHash(key);
+    // The key's text stays where it was filed.
+    const Name *known = findName(key, hash);
+    const Name name{known ? known->key : CoreTextRef(key), entry.displayName};
+    if (known)
+        m_names.remove(hash, name);
+    m_names.insert(hash, name);
     if (entry.photo.isNull())
         m_photos.remove(key);
     else
         m_photos.insert(key, entry.photo);
 }
 
-bool CoreAvatarBook::addName(const QString &key, const QString &displayName)
+bool CoreAvatarBook::addName(const CoreTextRef &key, const QString &displayName)
 {
     QMutexLocker locker(&m_mutex);
-    const uint hash = qHash(key);
-    if (findName(key, hash))
+    const CoreTextView text = key.view();
+    const uint hash = text.hash();
+    bool known = false;
+    m_names.find(hash, [&text, &known](const Name &name) {
+        known = name.key.view() == text;
+        return known;
+    });
+    if (known)
         return false;
     // A key without a name has no photo either.
     m_names.insert(hash, Name{key, displayName});
@@ -61,7 +72,11 @@ void CoreAvatarBook::setPhoto(const QString &key, const QImage &photo)
 void CoreAvatarBook::remove(const QString &key)
 {
     QMutexLocker locker(&m_mutex);
-    m_names.remove(qHash(key), Name{key, QString()});
+    const uint hash = qHash(key);
+    if (const Name *known = findName(key, hash)) {
+        const Name name = *known;
+        m_names.remove(hash, name);
+    }
     m_photos.remove(key);
 }
 

@@ -7,6 +7,7 @@
 // writes it on the GUI thread as presences come and photos change.
 
 #include "commscore/model/CoreHashIndex.h"
+#include "commscore/model/CoreTextBlock.h"
 
 #include <QHash>
 #include <QImage>
@@ -27,8 +28,9 @@ public:
     bool find(const QString &key, Entry *entry) const;
     void setEntry(const QString &key, const Entry &entry);
     // Files a key with its name and no photo, unless the book has the key
-    // already: false then, and the entry stays as it was.
-    bool addName(const QString &key, const QString &displayName);
+    // already: false then, and the entry stays as it was. The book shares
+    // the key's block (a contact's, for its address).
+    bool addName(const CoreTextRef &key, const QString &displayName);
     void setPhoto(const QString &key, const QImage &photo);
     void remove(const QString &key);
     void clear();
@@ -38,9 +40,9 @@ public:
 private:
     struct Name
     {
-        QString key;
+        CoreTextRef key;
         QString displayName;
-        bool operator==(const Name &other) const { return key == other.key; }
+        bool operator==(const Name &other) const { return key.view() == other.key.view(); }
     };
     // The name of a key, or null.
     const Name *findName(const QString &key) const { return findName(key, qHash(key)); }

@@ -379,13 +379,13 @@ QSet<QString> ProviderDirectory::readPeopleButTimeline(const QJsonObject &entry,
     QSet<QString> contactIds;
     contactIds.reserve(people->contacts.size());
     for (const Person &contact : qAsConst(people->contacts))
-        contactIds.insert(contact.id);
+        contactIds.insert(contact.id());
     people->chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
     people->assistants = readAssistants(entry.value(QStringLiteral("assistants")), contactIds);
     for (const Person &contact : qAsConst(people->contacts)) {
         // The first contact of an id decides, as a search through the list did.
-        if (contact.answers != Person::Answer && !people->answers.contains(contact.id))
-            people->answers.insert(contact.id, contact.answers);
+        if (contact.answers != Person::Answer && !people->answers.contains(contact.id()))
+            people->answers.insert(contact.id(), contact.answers);
     }
     return contactIds;
 }
@@ -749,7 +749,7 @@ ProviderDirectory::Person::Answers ProviderDirectory::readAnswers(const QJsonVal
 QVector<QPair<int, QString>> ProviderDirectory::Person::phones() const
 {
     QVector<QPair<int, QString>> numbers;
-    if (mailAndPhone.secondLength() > 0)
+    if (texts.length(WorkPhoneText) > 0)
         numbers.append({ContactProperties::WorkPhone, workPhone()});
     if (!mobilePhone.isEmpty())
         numbers.append({ContactProperties::MobilePhone, mobilePhone});
@@ -768,8 +768,8 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         Person person;
-        person.id = OutsideText::address(entry.value(QStringLiteral("id")).toString().trimmed());
-        person.address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
+        const QString id = OutsideText::address(entry.value(QStringLiteral("id")).toString().trimmed());
+        const QString address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
         person.displayName = OutsideText::name(entry.value(QStringLiteral("displayName")).toString());
         const QString email = OutsideText::address(entry.value(QStringLiteral("email")).toString().trimmed());
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
@@ -793,14 +793,15 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
                 LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has a" << kind.first
                                    << "that is no phone number; it is left out";
         }
-        if (!email.isEmpty() || !workPhone.isEmpty())
-            person.mailAndPhone = CoreTextPair(email, workPhone);
-        if (person.id.isEmpty()) {
+        if (id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;
         }
+        // An empty mail address or work phone is none.
+        person.texts = CoreTextBlock{id, address, email.isEmpty() ? QString() : email,
+                                     workPhone.isEmpty() ? QString() : workPhone};
         if (person.displayName.isEmpty())
-            person.displayName = person.address.isEmpty() ? person.id : person.address;
+            person.displayName = address.isEmpty() ? id : address;
         people.append(person);
     }
     return people;

@@ -44,7 +44,7 @@
 
 #include "commscore/chat/ProviderChatThreads.h"
 #include "commscore/directory/ProviderFileOutline.h"
-#include "commscore/model/CoreTextPair.h"
+#include "commscore/model/CoreTextBlock.h"
 #include "commscore/services/callservices/ProviderCallServices.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
@@ -148,14 +148,16 @@ public:
     // to see the account's presence.
     struct Person
     {
-        QString id;
-        QString address;
+        // The person's id, address, e-mail address ("email" in the file)
+        // and work phone (see below) in one allocation, in this order (a
+        // contact's, Contact::TextBlockIndex): a directory's contact keeps
+        // the block as it is, and the directory's tables share it.
+        enum Text { IdText, AddressText, EmailText, WorkPhoneText, TextCount };
+        CoreTextBlock texts;
+        QString id() const { return texts.text(IdText); }
+        QString address() const { return texts.text(AddressText); }
+        QString email() const { return texts.text(EmailText); }
         QString displayName;
-        // The contact's e-mail address ("email" in the file) and work phone
-        // (see below), in one allocation: a directory's contact keeps the
-        // pair as it is.
-        CoreTextPair mailAndPhone;
-        QString email() const { return mailAndPhone.first(); }
         int presence = 0;
         // The pickup target of the contact's line when the account monitors
         // it (busy-lamp field); empty otherwise.
@@ -171,7 +173,7 @@ public:
         // text that is no phone number. Held in place, not as a list: a list
         // would cost a large directory an allocation per person, left behind
         // among the texts that stay once the people are released.
-        QString workPhone() const { return mailAndPhone.second(); }
+        QString workPhone() const { return texts.text(WorkPhoneText); }
         QString mobilePhone;
         QString homePhone;
         // Those numbers by ContactProperties kind, in that order; the empty

@@ -46,8 +46,26 @@ CorePresence *CorePresenceSource::presenceFor(const QString &key) const
 
 void CorePresenceSource::registerPresence(const QString &key, const QString &displayName)
 {
-    if (key.isEmpty() || m_presences.value(key))
+    if (!key.isEmpty())
+        registerPresence(CoreTextRef(key), displayName);
+}
+
+void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString &displayName)
+{
+    const CoreTextView text = key.view();
+    if (text.isEmpty())
         return;
+    // A large list registers its people while few presences are made (the
+    // user's own, a few more): those are looked at one by one rather than
+    // a text made of each key to look it up.
+    if (m_presences.size() <= 8) {
+        for (auto it = m_presences.cbegin(); it != m_presences.cend(); ++it) {
+            if (it.value() && text == it.key())
+                return;
+        }
+    } else if (m_presences.value(text.toString())) {
+        return;
+    }
     m_avatarBook->addName(key, displayName);
 }
 

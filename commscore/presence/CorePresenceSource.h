@@ -6,6 +6,8 @@
 // location is published with the presence. Owned by the account
 // (CoreAccount::presenceSource); CoreControl changes its answers.
 
+#include "commscore/model/CoreTextBlock.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -47,6 +49,9 @@ public:
     // object per contact that no page ever looks at). A key already known
     // keeps its presence and name.
     void registerPresence(const QString &key, const QString &displayName);
+    // The same with the key as a text of a block (a contact's address),
+    // which the avatar book shares.
+    void registerPresence(const CoreTextRef &key, const QString &displayName);
     // Room for count more registered keys.
     void reservePresences(int count);
     // The names and photos of the source's presences, for any thread; it

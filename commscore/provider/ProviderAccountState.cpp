@@ -60,9 +60,9 @@ void askAgain(CoreAccount *account, const QSet<QString> &answered)
         pending.insert(requestKey(requests->data(requests->index(row), CorePresenceRequestModel::AddressRole).toString()));
     const ProviderDirectory &provider = CoreProcessState::instance()->provider();
     for (const ProviderDirectory::Person &person : provider.presenceRequests(account->userName())) {
-        const QString key = requestKey(person.address);
+        const QString key = requestKey(person.address());
         if (answered.contains(key) && !pending.contains(key))
-            requests->addRequest(person.id, person.address, person.displayName);
+            requests->addRequest(person.id(), person.address(), person.displayName);
     }
 }
 
@@ -170,7 +170,7 @@ QVector<CoreTimelineRecord> ProviderAccountState::history() const
         return {};
     QSet<QString> contactIds;
     for (const ProviderDirectory::Person &person : CoreProcessState::instance()->provider().contacts(m_userName))
-        contactIds.insert(person.id);
+        contactIds.insert(person.id());
     const ProviderTimeline kept =
         ProviderTimeline::read(m_kept.value(historyKey), m_kept.value(voiceMailsKey), contactIds);
     return kept.records(QDateTime::currentDateTimeUtc());

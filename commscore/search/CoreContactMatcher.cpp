@@ -50,7 +50,7 @@ struct CoreContactMatcher::Search
             return true;
         if (!needle.isEmpty()
             && (CoreWordPrefix::atFolded(row.name, needle, folded) >= 0
-                || CoreWordPrefix::atFolded(row.address, needle, folded) >= 0))
+                || CoreWordPrefix::atFolded(row.address.view(), needle, folded) >= 0))
             return true;
         if (digits.isEmpty())
             return false;
@@ -361,7 +361,8 @@ CoreContactMatcher::Row CoreContactMatcher::rowOf(const Contact *contact, bool w
     row.contact = contact;
     if (contact) {
         row.name = contact->displayName();
-        row.address = contact->address();
+        row.address = contact->addressView().isNull() ? CoreTextRef(contact->address())
+                                                      : CoreTextRef(contact->textBlock(), Contact::AddressIndex);
         if (withNumbers)
             row.numbers = contact->phoneNumbers();
     }

@@ -20,6 +20,7 @@
 // (CoreSearchParts); a cancelled one stops within a few rows and answers
 // nothing, so the search of the next key does not wait for it.
 
+#include "commscore/model/CoreTextBlock.h"
 #include "commscore/search/CoreSearchedRows.h"
 
 #include <QObject>
@@ -85,7 +86,8 @@ private:
     {
         const Contact *contact = nullptr;
         QString name;
-        QString address;
+        // The contact's address in its block, shared rather than made.
+        CoreTextRef address;
         QList<QPair<int, QString>> numbers;
     };
     using Rows = QVector<Row>;

@@ -25,13 +25,15 @@ inline ushort fold(ushort c)
 }
 
 // Whether text holds needle at place; needle: asciiFolded's answer, not
-// empty, and place + its size within text.
-inline bool holdsAt(const ushort *text, int place, const QString &needle)
+// empty, and place + its size within text. Unit: ushort (UTF-16) or uchar
+// (Latin-1).
+template <typename Unit>
+inline bool holdsAt(const Unit *text, int place, const QString &needle)
 {
     const ushort *wanted = reinterpret_cast<const ushort *>(needle.constData());
     const int size = needle.size();
     for (int i = 0; i < size; ++i) {
-        if (fold(text[place + i]) != wanted[i])
+        if (fold(ushort(text[place + i])) != wanted[i])
             return false;
     }
     return true;

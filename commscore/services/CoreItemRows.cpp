@@ -13,16 +13,20 @@ const CoreItemRows::Stored *CoreItemRows::stored(int id) const
     return other == m_others.cend() ? nullptr : &other.value();
 }
 
-const QString *CoreItemRows::address(int id) const
+bool CoreItemRows::address(int id, CoreTextView *address) const
 {
     const Stored *row = stored(id);
-    return row ? &row->address : nullptr;
+    if (row)
+        *address = row->texts.view(AddressText);
+    return row;
 }
 
-const QString *CoreItemRows::contactId(int id) const
+bool CoreItemRows::contactId(int id, CoreTextView *contactId) const
 {
     const Stored *row = stored(id);
-    return row ? &row->contactId : nullptr;
+    if (row)
+        *contactId = row->texts.view(ContactIdText);
+    return row;
 }
 
 CorePresenceSource *CoreItemRows::presences(int id) const
@@ -59,8 +63,7 @@ void CoreItemRows::insert(int id, const Row &row)
         ++m_count;
     }
     place->displayName = row.displayName;
-    place->address = row.address;
-    place->contactId = row.contactId;
+    place->texts = row.texts;
     place->source = placeOf(row.presences);
     place->used = true;
 }
@@ -71,8 +74,7 @@ bool CoreItemRows::take(int id, Row *row)
     if (!place)
         return false;
     row->displayName = std::move(place->displayName);
-    row->address = std::move(place->address);
-    row->contactId = std::move(place->contactId);
+    row->texts = std::move(place->texts);
     row->presences = place->source ? m_sources.at(int(place->source - 1)).data() : nullptr;
     const qint64 within = qint64(id) - m_firstId;
     if (within >= 0 && within < m_consecutive.size())

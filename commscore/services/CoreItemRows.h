@@ -3,8 +3,11 @@
 // The items of the user's list that the core service keeps as plain rows
 // until someone asks for one (CoreService::addItemRow), by item id. A large
 // account's list holds a row per contact: the rows of consecutive ids sit in
-// one array, the few others in a table, and each row holds its three texts
-// and the place of its presence source in a small list of the sources.
+// one array, the few others in a table, and each row holds its display name,
+// a block of its contact id and address (the contact's own, shared), and the
+// place of its presence source in a small list of the sources.
+
+#include "commscore/model/CoreTextBlock.h"
 
 #include <QHash>
 #include <QPointer>
@@ -16,21 +19,26 @@ class CorePresenceSource;
 class CoreItemRows
 {
 public:
+    // Where a row's block holds its texts: a contact's block
+    // (Contact::TextBlockIndex) serves as it is.
+    enum { ContactIdText = 0, AddressText = 1 };
     struct Row
     {
         QString displayName;
-        QString address;
-        QString contactId;
+        // The contact id and the address, by the indexes above.
+        CoreTextBlock texts;
         // Null when the row has none, or once it went.
         CorePresenceSource *presences = nullptr;
+        QString address() const { return texts.text(AddressText); }
+        QString contactId() const { return texts.text(ContactIdText); }
     };
 
     int size() const { return m_count; }
     bool contains(int id) const { return stored(id) != nullptr; }
-    // The row's address and contact id, or null when there is no row of
-    // the id; valid until the rows change.
-    const QString *address(int id) const;
-    const QString *contactId(int id) const;
+    // The row's address and contact id read in place; false when there is
+    // no row of the id. Valid until the rows change.
+    bool address(int id, CoreTextView *address) const;
+    bool contactId(int id, CoreTextView *contactId) const;
     // The row's presence source; null when it has none or there is no row.
     CorePresenceSource *presences(int id) const;
     // Adds the row of the id, or replaces the one it has.
@@ -49,8 +57,7 @@ private:
     struct Stored
     {
         QString displayName;
-        QString address;
-        QString contactId;
+        CoreTextBlock texts;
         // The place of the row's presence source in m_sources, plus one;
         // 0 for none.
         quint32 source = 0;

@@ -14,6 +14,17 @@
 
 namespace {
 
+// A character of a QString or a QLatin1String.
+ushort unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+ushort unitOf(char c)
+{
+    return uchar(c);
+}
+
 // The text case-folded. Most addresses are ASCII without capitals: they
 // fold to themselves, found without the look-up of each character.
 QString caseFolded(const QString &text)
@@ -56,8 +67,8 @@ CoreItem *CoreService::itemObject(int id) const
     // changes, so a const look-up may make it. Its contact id stays in the
     // index under the same key.
     auto *self = const_cast<CoreService *>(this);
-    auto *made = new CoreItem(id, taken.displayName, taken.address, self);
-    made->setField(CoreItem::ContactIdField, taken.contactId);
+    auto *made = new CoreItem(id, taken.displayName, taken.address(), self);
+    made->setField(CoreItem::ContactIdField, taken.contactId());
     made->setListed(true);
     if (taken.presences)
         made->setPresenceSourceOnDemand(taken.presences);
@@ -72,16 +83,19 @@ int CoreService::lowestLiveId(const CoreHashIndex<int> &index, const QString &ke
     index.find(qHash(key), [&](int id) {
         if (foundId >= 0 && id > foundId)
             return false;
-        QString address;
+        bool same = false;
         if (const CoreItem *made = m_items.value(id)) {
-            address = made->address();
+            const QString address = made->address();
+            same = (folded ? caseFolded(address) : address) == key;
         } else {
-            const QString *rowAddress = m_rows.address(id);
-            if (!rowAddress)
+            // A row's address is compared in place; only the few the
+            // folded index holds are made into a text to fold.
+            CoreTextView rowAddress;
+            if (!m_rows.address(id, &rowAddress))
                 return false;
-            address = *rowAddress;
+            same = folded ? caseFolded(rowAddress.toString()) == key : rowAddress == key;
         }
-        if ((folded ? caseFolded(address) : address) == key)
+        if (same)
             foundId = id;
         return false;
     });
@@ -110,8 +124,9 @@ int CoreService::idByContactId(const QVariant &value) const
                 objectId = id;
             return false;
         }
-        const QString *rowContactId = m_rows.contactId(id);
-        if (rowContactId && *rowContactId == key && QVariant(*rowContactId) == value && (rowId < 0 || id < rowId))
+        CoreTextView rowContactId;
+        if (m_rows.contactId(id, &rowContactId) && rowContactId == key && (rowId < 0 || id < rowId)
+            && QVariant(rowContactId.toString()) == value)
             rowId = id;
         return false;
     });
@@ -120,11 +135,16 @@ int CoreService::idByContactId(const QVariant &value) const
 
 void CoreService::updateIndex(CoreHashIndex<int> &index, const QString &key, int id, bool add)
 {
+    updateIndex(index, qHash(key), id, add);
+}
+
+void CoreService::updateIndex(CoreHashIndex<int> &index, uint hash, int id, bool add)
+{
     // One entry per item and key.
     if (add)
-        index.insert(qHash(key), id);
+        index.insert(hash, id);
     else
-        index.remove(qHash(key), id);
+        index.remove(hash, id);
 }
 
 void CoreService::indexItem(int id, const QString &address, bool add)
@@ -134,6 +154,26 @@ void CoreService::indexItem(int id, const QString &address, bool add)
     // text in the index above, and only the others take an entry here.
     const QString folded = caseFolded(address);
     if (folded != address)
+        updateIndex(m_itemIdsByFoldedAddress, folded, id, add);
+}
+
+void CoreService::indexItem(int id, const CoreTextView &address, bool add)
+{
+    updateIndex(m_itemIdsByAddress, address.hash(), id, add);
+    // As indexItem with a text: only what folding changes is filed again.
+    const bool plain = address.visit([](auto characters) {
+        for (const auto c : characters) {
+            const ushort unit = unitOf(c);
+            if (unit >= 0x80 || (unit >= 'A' && unit <= 'Z'))
+                return false;
+        }
+        return true;
+    });
+    if (plain)
+        return;
+    const QString text = address.toString();
+    const QString folded = caseFolded(text);
+    if (folded != text)
         updateIndex(m_itemIdsByFoldedAddress, folded, id, add);
 }
 
@@ -181,10 +221,10 @@ bool CoreService::findItemRow(const QString &key, QString *address, CorePresence
     if (key.isEmpty())
         return false;
     const auto answer = [this, address, presences](int id) {
-        const QString *rowAddress = m_rows.address(id);
-        if (!rowAddress)
+        CoreTextView rowAddress;
+        if (!m_rows.address(id, &rowAddress))
             return false;
-        *address = *rowAddress;
+        *address = rowAddress.toString();
         *presences = m_rows.presences(id);
         return true;
     };
@@ -281,9 +321,16 @@ void CoreService::addItemRow(int id, const QString &displayName, const QString &
                              CorePresenceSource *presences)
 {
     removeItem(id);
-    m_rows.insert(id, CoreItemRows::Row{displayName, address, contactId, presences});
-    updateIndex(m_itemIdsByContactId, contactId, id, true);
-    indexItem(id, address, true);
+    addItemRow(id, displayName, CoreTextBlock{contactId, address}, presences);
+}
+
+void CoreService::addItemRow(int id, const QString &displayName, const CoreTextBlock &texts,
+                             CorePresenceSource *presences)
+{
+    removeItem(id);
+    m_rows.insert(id, CoreItemRows::Row{displayName, texts, presences});
+    updateIndex(m_itemIdsByContactId, texts.view(CoreItemRows::ContactIdText).hash(), id, true);
+    indexItem(id, texts.view(CoreItemRows::AddressText), true);
 }
 
 void CoreService::reserveItemRows(int count)
@@ -315,8 +362,8 @@ void CoreService::removeItem(int id)
     }
     CoreItemRows::Row row;
     if (m_rows.take(id, &row)) {
-        indexItem(id, row.address, false);
-        updateIndex(m_itemIdsByContactId, row.contactId, id, false);
+        indexItem(id, row.texts.view(CoreItemRows::AddressText), false);
+        updateIndex(m_itemIdsByContactId, row.texts.view(CoreItemRows::ContactIdText).hash(), id, false);
     }
     delete removed;
 }

@@ -105,6 +105,9 @@ public:
     // object.
     void addItemRow(int id, const QString &displayName, const QString &address, const QString &contactId,
                     CorePresenceSource *presences);
+    // The same with the contact id and the address in a block (by
+    // CoreItemRows' indexes: a contact's block), which the row shares.
+    void addItemRow(int id, const QString &displayName, const CoreTextBlock &texts, CorePresenceSource *presences);
     // Room for count more rows and their look-up entries.
     void reserveItemRows(int count);
     void removeItem(int id);
@@ -132,10 +135,13 @@ private:
     // rows, the lowest id first in each): its id, or -1 when none.
     int idByContactId(const QVariant &value) const;
     void indexItem(int id, const QString &address, bool add);
+    // The same for a row's address, read in place.
+    void indexItem(int id, const CoreTextView &address, bool add);
     // Keeps an item with an object in the index by contact id as its
     // ContactIdField changes.
     void followContactId(CoreItem *item);
     static void updateIndex(CoreHashIndex<int> &index, const QString &key, int id, bool add);
+    static void updateIndex(CoreHashIndex<int> &index, uint hash, int id, bool add);
     bool hasItem(int id) const;
     // The item's object, made from its row when it has none yet; null for
     // an unknown id.

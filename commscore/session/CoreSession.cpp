@@ -271,12 +271,17 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     m_account->contextHandle()->reserveContacts(contacts.size());
     m_account->presenceSource()->reservePresences(contacts.size());
     m_account->coreService()->reserveItemRows(contacts.size());
+    static_assert(int(ProviderDirectory::Person::IdText) == int(Contact::IdentifierIndex)
+                      && int(ProviderDirectory::Person::AddressText) == int(Contact::AddressIndex)
+                      && int(ProviderDirectory::Person::EmailText) == int(Contact::EmailIndex)
+                      && int(ProviderDirectory::Person::WorkPhoneText) == int(Contact::WorkPhoneIndex),
+                  "a provider contact's texts are a contact's block");
     for (const ProviderDirectory::Person &person : contacts) {
         // The e-mail address and the work phone a directory's people carry
         // come with the contact, not as a change each.
         const int otherPhones = (person.mobilePhone.isEmpty() ? 0 : 1) + (person.homePhone.isEmpty() ? 0 : 1);
-        Contact *contact = m_account->contextHandle()->addContact(person.id, person.address, person.displayName,
-                                                                  person.mailAndPhone, person.presence);
+        Contact *contact =
+            m_account->contextHandle()->addContact(person.texts, person.displayName, person.presence);
         // The values below join the contact's in one allocation.
         const int others = otherPhones + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1);
         if (others > 0)
@@ -291,13 +296,16 @@ void CoreSession::onSignInSucceeded(const QString &userName)
             contact->joinGroup(group);
         // The item's object and its presence are made when a page, the
         // avatar provider or the core first asks for them.
+        // The presence, the avatar book and the item's row share the
+        // contact's block for its address and id.
         CorePresenceSource *presences = nullptr;
-        if (!person.address.isEmpty()) {
+        if (person.texts.length(ProviderDirectory::Person::AddressText) > 0) {
             presences = m_account->presenceSource();
-            presences->registerPresence(person.address, person.displayName);
+            presences->registerPresence(CoreTextRef(person.texts, ProviderDirectory::Person::AddressText),
+                                        person.displayName);
         }
         const int itemId = contactItemId++;
-        m_account->coreService()->addItemRow(itemId, person.displayName, person.address, person.id, presences);
+        m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences);
         if (!person.busyLampLine.isEmpty()) {
             contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
             contact->setLineState(person.lineState);
@@ -312,7 +320,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         sessions->setSpacesOffered(provider.offersSpaces(userName));
     publishAssistants(m_account, provider.assistants(userName));
     for (const ProviderDirectory::Person &entry : provider.directoryEntries(userName))
-        CoreDirectoryLookup::addEntry(entry.id, entry.address, entry.displayName);
+        CoreDirectoryLookup::addEntry(entry.id(), entry.address(), entry.displayName);
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
     m_account->callRequestService()->setOffered(provider.offersCallRequests(userName));
@@ -351,8 +359,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
             m_account->listModel(CorePresenceRequestModel::ModelId))) {
         for (const ProviderDirectory::Person &person : provider.presenceRequests(userName)) {
-            if (!kept->wasAnswered(person.address))
-                requests->addRequest(person.id, person.address, person.displayName);
+            if (!kept->wasAnswered(person.address()))
+                requests->addRequest(person.id(), person.address(), person.displayName);
         }
     }
     kept->follow();

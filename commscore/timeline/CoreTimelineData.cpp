@@ -169,7 +169,8 @@ int CoreTimelineData::insertionIndex(const QDateTime &time) const
     return int(place - m_order.cbegin());
 }
 
-bool CoreTimelineData::accept(CoreTimelineRecord &record, const AccountContext *directory, uint *hash) const
+bool CoreTimelineData::accept(CoreTimelineRecord &record, const AccountContext *directory, uint *hash,
+                              CoreTextBlock *contactTexts) const
 {
     if (record.id.isEmpty()) {
         LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
@@ -198,8 +199,13 @@ bool CoreTimelineData::accept(CoreTimelineRecord &record, const AccountContext *
         }
         if (record.name.isEmpty())
             record.name = contact->displayName();
-        if (record.address.isEmpty())
-            record.address = contact->address();
+        // The row takes the address from the contact's block, without a
+        // text made for each entry; a contact keeps its address there
+        // unless it is a value of another kind.
+        if (contact->addressView().isNull())
+            record.address = record.address.isEmpty() ? contact->address() : record.address;
+        else
+            *contactTexts = contact->textBlock();
     }
     // What the entry object reads: a voice mail's missed state is whether
     // it is unheard.
@@ -209,9 +215,10 @@ bool CoreTimelineData::accept(CoreTimelineRecord &record, const AccountContext *
     return true;
 }
 
-void CoreTimelineData::keep(Row *row, quint32 number, CoreTimelineRecord &&record, uint hash)
+void CoreTimelineData::keep(Row *row, quint32 number, CoreTimelineRecord &&record, uint hash,
+                            const CoreTextBlock &contactTexts)
 {
-    row->assign(std::move(record));
+    row->assign(std::move(record), contactTexts);
     m_rowsById.insert(hash, number);
     countUnseen(row, isUnseen(*row));
 }
@@ -220,13 +227,14 @@ bool CoreTimelineData::add(const CoreTimelineRecord &record, const AccountContex
 {
     CoreTimelineRecord accepted = record;
     uint hash = 0;
-    if (!accept(accepted, directory, &hash))
+    CoreTextBlock contactTexts;
+    if (!accept(accepted, directory, &hash, &contactTexts))
         return false;
     // A place cleared when its entry went, else a new one.
     const quint32 number = m_freeRows.isEmpty() ? appendRow() : m_freeRows.takeLast();
     Row *added = rowOfNumber(number);
     const QString id = accepted.id;
-    keep(added, number, std::move(accepted), hash);
+    keep(added, number, std::move(accepted), hash, contactTexts);
     const int index = insertionIndex(added->time());
     m_order.insert(index, added);
     emit entryAdded(index, id);
@@ -280,11 +288,12 @@ int CoreTimelineData::addAll(QVector<CoreTimelineRecord> &&records, const Accoun
     int addedCount = 0;
     for (int index = 0; index < size; ++index) {
         uint hash = 0;
-        if (!accept(given[index], directory, &hash))
+        CoreTextBlock contactTexts;
+        if (!accept(given[index], directory, &hash, &contactTexts))
             continue;
         const size_t place = size_t(placeOf[size_t(index)]);
         const quint32 number = first + quint32(place);
-        keep(rowOfNumber(number), number, std::move(given[index]), hash);
+        keep(rowOfNumber(number), number, std::move(given[index]), hash, contactTexts);
         kept[place] = true;
         ++addedCount;
     }
@@ -426,9 +435,9 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
         return 0;
     QVector<QPair<QString, QString>> names;
     for (const Row *listed : qAsConst(m_order)) {
-        if (listed->contactId().isEmpty())
+        if (listed->contactIdView().isEmpty())
             continue;
-        const Contact *contact = context->findContactById(listed->contactId());
+        const Contact *contact = context->findContactById(listed->contactIdView());
         if (!contact || contact->displayName().isEmpty() || contact->displayName() == listed->name())
             continue;
         names.append(qMakePair(listed->id(), contact->displayName()));
@@ -458,7 +467,7 @@ QString CoreTimelineData::lastDialedNumber() const
 {
     // Entries are newest first.
     for (const Row *listed : m_order) {
-        if (listed->kind() == 0 && listed->direction() == 0 && !listed->address().isEmpty())
+        if (listed->kind() == 0 && listed->direction() == 0 && !listed->addressView().isEmpty())
             return listed->address();
     }
     return QString();

@@ -149,11 +149,14 @@ private:
     TimelineEntry *objectOf(const Row *row) const { return m_objects.value(row); }
 
     // Checks a record and completes it from its contact; false, with a log
-    // record, when refused. *hash: its id's.
-    bool accept(CoreTimelineRecord &record, const AccountContext *directory, uint *hash) const;
+    // record, when refused. *hash: its id's. *contactTexts: the block of
+    // the contact it names, whose address stands for an empty one of the
+    // record (the row shares the block).
+    bool accept(CoreTimelineRecord &record, const AccountContext *directory, uint *hash,
+                CoreTextBlock *contactTexts) const;
     // Keeps an accepted record in an empty row, counted and found by its id
     // but not yet in the order.
-    void keep(Row *row, quint32 number, CoreTimelineRecord &&record, uint hash);
+    void keep(Row *row, quint32 number, CoreTimelineRecord &&record, uint hash, const CoreTextBlock &contactTexts);
 
     // Whether the row counts as unseen, and the counts following it.
     static bool isUnseen(const Row &row);

@@ -1,5 +1,7 @@
 #include "commscore/timeline/CoreTimelineRow.h"
 
+#include "commscore/contacts/Contact.h"
+
 #include <utility>
 
 namespace {
@@ -21,9 +23,9 @@ CoreTimelineRecord CoreTimelineRow::record() const
     CoreTimelineRecord record;
     record.id = id();
     record.time = m_time;
-    record.contactId = m_contactId;
+    record.contactId = contactId();
     record.name = m_name;
-    record.address = m_address;
+    record.address = address();
     record.mediaLocation = mediaLocation();
     record.document = document();
     record.text = text();
@@ -40,17 +42,24 @@ CoreTimelineRecord CoreTimelineRow::record() const
 
 void CoreTimelineRow::assign(const CoreTimelineRecord &record)
 {
-    take(record);
+    take(record, CoreTextBlock());
 }
 
 void CoreTimelineRow::assign(CoreTimelineRecord &&record)
 {
-    take(std::move(record));
+    take(std::move(record), CoreTextBlock());
+}
+
+void CoreTimelineRow::assign(CoreTimelineRecord &&record, const CoreTextBlock &contactTexts)
+{
+    take(std::move(record), contactTexts);
 }
 
 template <typename Record>
-void CoreTimelineRow::take(Record &&record)
+void CoreTimelineRow::take(Record &&record, const CoreTextBlock &contactTexts)
 {
+    static_assert(int(ContactIdText) == int(Contact::IdentifierIndex) && int(AddressText) == int(Contact::AddressIndex),
+                  "a contact's block holds a row's party texts");
     const bool sameTexts = hasId(record.id) && m_texts.equals(CoreTimelineTexts::Text, record.text)
                            && m_texts.equals(CoreTimelineTexts::MediaLocation, record.mediaLocation)
                            && m_texts.equals(CoreTimelineTexts::Document, record.document);
@@ -59,9 +68,17 @@ void CoreTimelineRow::take(Record &&record)
     m_time = record.time;
     // An empty text the provider file's reader made may still hold an
     // allocation; the row keeps none for it.
-    m_contactId = textOrNone(std::forward<Record>(record).contactId);
+    // The contact's texts when they are the record's, else the record's
+    // own; an empty text is none.
+    const QString &contactId = record.contactId;
+    const QString &address = record.address;
+    if (!contactId.isEmpty() && contactTexts.view(ContactIdText) == contactId
+        && (address.isEmpty() || contactTexts.view(AddressText) == address)) {
+        m_party = contactTexts;
+    } else if (m_party.view(ContactIdText) != contactId || m_party.view(AddressText) != address) {
+        m_party = CoreTextBlock{textOrNone(contactId), textOrNone(address)};
+    }
     m_name = textOrNone(std::forward<Record>(record).name);
-    m_address = textOrNone(std::forward<Record>(record).address);
     m_durationSeconds = record.durationSeconds;
     m_kind = qint8(record.kind);
     m_direction = qint8(record.direction);

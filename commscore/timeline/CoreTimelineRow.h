@@ -4,10 +4,12 @@
 // record with the entry's current state, in a small fixed row. The lists
 // read the time, the party, the kind, the numbers and the flags of every
 // row they show; the texts read now and then (the id, a chat's message, a
-// voice mail's media and document) sit packed in one allocation. The name,
-// address and contact id of an entry that names a contact are the contact's
-// own texts, shared rather than copied.
+// voice mail's media and document) sit packed in one allocation. The name of
+// an entry that names a contact is the contact's own text, and its contact
+// id and address are the contact's block of texts, shared rather than
+// copied.
 
+#include "commscore/model/CoreTextBlock.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/CoreTimelineTexts.h"
 
@@ -27,9 +29,12 @@ public:
     bool hasId(QStringView id) const { return m_texts.equals(CoreTimelineTexts::Id, id); }
     uint idHash() const { return m_texts.hash(CoreTimelineTexts::Id); }
     const QDateTime &time() const { return m_time; }
-    const QString &contactId() const { return m_contactId; }
+    QString contactId() const { return m_party.text(ContactIdText); }
     const QString &name() const { return m_name; }
-    const QString &address() const { return m_address; }
+    QString address() const { return m_party.text(AddressText); }
+    // The contact id and the address without making a text of them.
+    CoreTextView contactIdView() const { return m_party.view(ContactIdText); }
+    CoreTextView addressView() const { return m_party.view(AddressText); }
     QString mediaLocation() const { return m_texts.text(CoreTimelineTexts::MediaLocation); }
     QString document() const { return m_texts.text(CoreTimelineTexts::Document); }
     QString text() const { return m_texts.text(CoreTimelineTexts::Text); }
@@ -48,6 +53,11 @@ public:
     // differ); a record given as a temporary hands over its texts.
     void assign(const CoreTimelineRecord &record);
     void assign(CoreTimelineRecord &&record);
+    // The same for a record that names a directory contact, with the
+    // contact's block of texts (Contact::TextBlockIndex): the row shares it
+    // while the record's contact id and address are the contact's (an
+    // empty address is the contact's).
+    void assign(CoreTimelineRecord &&record, const CoreTextBlock &contactTexts);
 
     void setName(const QString &name) { m_name = name.isEmpty() ? QString() : name; }
     void setUnread(bool unread) { setFlag(Unread, unread); }
@@ -67,12 +77,15 @@ private:
     };
     void setFlag(Flag flag, bool on) { m_flags = on ? quint8(m_flags | flag) : quint8(m_flags & ~flag); }
     template <typename Record>
-    void take(Record &&record);
+    void take(Record &&record, const CoreTextBlock &contactTexts);
+
+    // Where m_party holds the texts: a contact's block serves as it is.
+    enum { ContactIdText = 0, AddressText = 1 };
 
     QDateTime m_time;
-    QString m_contactId;
+    // The contact id and the address.
+    CoreTextBlock m_party;
     QString m_name;
-    QString m_address;
     CoreTimelineTexts m_texts;
     qint32 m_durationSeconds = 0;
     // A TimelineEntry::EntryType, a direction (1 incoming, 0 outgoing) and

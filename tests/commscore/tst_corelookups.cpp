@@ -244,6 +244,13 @@ void tst_CoreLookups::newContactAnswersItsKeys_data()
     QTest::newRow("no id") << "" << "ann@lumeris.test" << "Ann" << QStringList{"ann@lumeris.test"}
                            << QStringList{"", " ", "c-7"};
     QTest::newRow("no address") << "c-7" << "" << "" << QStringList{"c-7"} << QStringList{"", "ann@lumeris.test"};
+    QTest::newRow("Latin-1 beyond ASCII")
+        << QString::fromUtf8("c-é") << QString::fromUtf8("zoë@lumeris.test") << "Zoë"
+        << QStringList{QString::fromUtf8("c-é"), QString::fromUtf8("sip:ZOË@lumeris.test")}
+        << QStringList{"c-e", "zoe@lumeris.test"};
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("c-大") << QString::fromUtf8("Łucja@Lumeris.test") << "Łucja"
+                                    << QStringList{QString::fromUtf8("c-大"), QString::fromUtf8("łucja@lumeris.test")}
+                                    << QStringList{"c-", QString::fromUtf8("lucja@lumeris.test")};
 }
 
 void tst_CoreLookups::newContactAnswersItsKeys()

@@ -81,14 +81,17 @@ void tst_CoreItemRows::rowsAnswerAsATableById()
             CoreItemRows::Row taken;
             QCOMPARE(rows.take(step.id, &taken), expected.contains(step.id));
             const CoreItemRows::Row wanted = expected.take(step.id);
-            QCOMPARE(taken.address, wanted.address);
+            QCOMPARE(taken.address(), wanted.address());
             QCOMPARE(taken.displayName, wanted.displayName);
-            QCOMPARE(taken.contactId, wanted.contactId);
+            QCOMPARE(taken.contactId(), wanted.contactId());
             QCOMPARE(taken.presences, wanted.presences);
         } else {
-            // The step's number in the texts: a replaced row answers its new ones.
-            const CoreItemRows::Row row{QStringLiteral("Name %1").arg(i), QStringLiteral("a%1@lumeris.test").arg(i),
-                                        QStringLiteral("c-%1").arg(i), sources[step.source]};
+            // The step's number in the texts: a replaced row answers its new
+            // ones. Every third address is beyond Latin-1.
+            const QString address =
+                (i % 3 == 2 ? QStringLiteral("ł%1@lumeris.test") : QStringLiteral("a%1@lumeris.test")).arg(i);
+            const CoreItemRows::Row row{QStringLiteral("Name %1").arg(i),
+                                        CoreTextBlock{QStringLiteral("c-%1").arg(i), address}, sources[step.source]};
             rows.insert(step.id, row);
             expected.insert(step.id, row);
         }
@@ -97,11 +100,13 @@ void tst_CoreItemRows::rowsAnswerAsATableById()
             const auto wanted = expected.constFind(id);
             const bool known = wanted != expected.cend();
             QCOMPARE(rows.contains(id), known);
-            QCOMPARE(rows.address(id) != nullptr, known);
-            QCOMPARE(rows.contactId(id) != nullptr, known);
+            CoreTextView address;
+            CoreTextView contactId;
+            QCOMPARE(rows.address(id, &address), known);
+            QCOMPARE(rows.contactId(id, &contactId), known);
             if (known) {
-                QCOMPARE(*rows.address(id), wanted->address);
-                QCOMPARE(*rows.contactId(id), wanted->contactId);
+                QCOMPARE(address.toString(), wanted->address());
+                QCOMPARE(contactId.toString(), wanted->contactId());
             }
             QCOMPARE(rows.presences(id), known ? wanted->presences : nullptr);
         }
@@ -117,8 +122,8 @@ void tst_CoreItemRows::aRowsSourceIsFollowed()
 {
     auto source = std::make_unique<CorePresenceSource>();
     CoreItemRows rows;
-    rows.insert(1, {QStringLiteral("Ann"), QStringLiteral("ann@lumeris.test"), QStringLiteral("c-1"), source.get()});
-    rows.insert(2, {QStringLiteral("Bo"), QStringLiteral("bo@lumeris.test"), QStringLiteral("c-2"), source.get()});
+    rows.insert(1, {QStringLiteral("Ann"), {QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test")}, source.get()});
+    rows.insert(2, {QStringLiteral("Bo"), {QStringLiteral("c-2"), QStringLiteral("bo@lumeris.test")}, source.get()});
     QCOMPARE(rows.presences(2), source.get());
     source.reset();
     QCOMPARE(rows.presences(1), nullptr);

@@ -55,6 +55,8 @@ private slots:
     void textsKeepEachField();
     void rowKeepsItsRecord_data();
     void rowKeepsItsRecord();
+    void rowSharesItsContactsTexts_data();
+    void rowSharesItsContactsTexts();
 };
 
 void TestCoreTimelineRow::textsKeepEachField_data()
@@ -173,6 +175,48 @@ void TestCoreTimelineRow::rowKeepsItsRecord()
     row.assign(changed);
     compareRecords(row.record(), changed);
     QVERIFY(row.isCountedUnseen());
+}
+
+void TestCoreTimelineRow::rowSharesItsContactsTexts_data()
+{
+    QTest::addColumn<QString>("contactId");
+    QTest::addColumn<QString>("address");
+    // The row's party as it reads back.
+    QTest::addColumn<QString>("rowContactId");
+    QTest::addColumn<QString>("rowAddress");
+    QTest::newRow("the contact's address") << "c-7" << "" << "c-7" << "ana@lumeris.test";
+    QTest::newRow("the same address given") << "c-7" << "ana@lumeris.test" << "c-7" << "ana@lumeris.test";
+    QTest::newRow("an address of its own") << "c-7" << QString::fromUtf8("+1 555 ✆") << "c-7"
+                                           << QString::fromUtf8("+1 555 ✆");
+    QTest::newRow("another contact") << "c-8" << "" << "c-8" << "";
+    QTest::newRow("no contact") << "" << "bo@lumeris.test" << "" << "bo@lumeris.test";
+}
+
+void TestCoreTimelineRow::rowSharesItsContactsTexts()
+{
+    QFETCH(QString, contactId);
+    QFETCH(QString, address);
+    QFETCH(QString, rowContactId);
+    QFETCH(QString, rowAddress);
+    // A contact's block: its id, address, mail address and work phone.
+    auto contactTexts = std::make_unique<CoreTextBlock>(CoreTextBlock{
+        QStringLiteral("c-7"), QStringLiteral("ana@lumeris.test"), QStringLiteral("ana@mail.lumeris.test")});
+    CoreTimelineRecord record = recordOf(0, QStringLiteral("h-1"));
+    record.contactId = contactId;
+    record.address = address;
+    CoreTimelineRow row;
+    row.assign(CoreTimelineRecord(record), *contactTexts);
+    // The row keeps its texts after the contact's block is gone.
+    contactTexts.reset();
+    QCOMPARE(row.contactId(), rowContactId);
+    QCOMPARE(row.address(), rowAddress);
+    QCOMPARE(row.contactIdView().toString(), rowContactId);
+    QCOMPARE(row.addressView().toString(), rowAddress);
+    QCOMPARE(row.record().address, rowAddress);
+    // Assigned its own record again, the row answers the same.
+    row.assign(row.record());
+    QCOMPARE(row.contactId(), rowContactId);
+    QCOMPARE(row.address(), rowAddress);
 }
 
 QTEST_GUILESS_MAIN(TestCoreTimelineRow)

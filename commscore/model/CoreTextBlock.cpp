@@ -1,0 +1,226 @@
+#include "commscore/model/CoreTextBlock.h"
+
+#include <QAtomicInt>
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+// The header, where each text ends, and then the characters of the texts in
+// their order: bytes when every character is Latin-1, UTF-16 units
+// otherwise. The ends take two bytes each while the texts hold fewer than
+// 65,536 characters together, four otherwise, so that the header of four
+// short texts is 16 bytes; a text is read without adding up the lengths
+// before it.
+struct alignas(8) CoreTextBlock::Block
+{
+    enum : quint8 { Wide = 1, LongEnds = 2 };
+
+    QAtomicInt ref;
+    quint8 count;
+    quint8 flags;
+    // One bit per null text.
+    quint8 nulls;
+    quint8 unused;
+
+    bool isWide() const { return flags & Wide; }
+    size_t endBytes() const { return flags & LongEnds ? sizeof(quint32) : sizeof(quint16); }
+    const quint16 *shortEnds() const { return reinterpret_cast<const quint16 *>(this + 1); }
+    const quint32 *longEnds() const { return reinterpret_cast<const quint32 *>(this + 1); }
+    // Where the text ends, in characters from the first text's start.
+    quint32 end(int which) const { return flags & LongEnds ? longEnds()[which] : shortEnds()[which]; }
+    const char *characters() const { return reinterpret_cast<const char *>(this + 1) + count * endBytes(); }
+    char *characters() { return reinterpret_cast<char *>(this + 1) + count * endBytes(); }
+};
+
+namespace {
+
+bool isLatin1(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
+} // namespace
+
+QString CoreTextView::toString() const
+{
+    if (m_null)
+        return QString();
+    if (m_wide)
+        return utf16().toString();
+    // An empty text that is not null stays so.
+    if (m_size == 0)
+        return QLatin1String("");
+    return QString(latin1());
+}
+
+uint CoreTextView::hash() const
+{
+    return m_wide ? qHash(utf16()) : qHash(latin1());
+}
+
+bool CoreTextView::operator==(const CoreTextView &other) const
+{
+    if (m_size != other.m_size)
+        return false;
+    return visit([&other](auto mine) { return other.visit([mine](auto theirs) { return mine == theirs; }); });
+}
+
+CoreTextBlock::CoreTextBlock(const QString *texts, int count)
+{
+    static_assert(sizeof(Block) == 8, "the header of a block stays small");
+    Q_ASSERT(count >= 0 && count <= MaximumCount);
+    // Trailing null texts take no room: a block of null texts is none.
+    while (count > 0 && texts[count - 1].isNull())
+        --count;
+    if (count == 0)
+        return;
+    bool wide = false;
+    size_t characters = 0;
+    for (int i = 0; i < count; ++i) {
+        wide = wide || !isLatin1(texts[i]);
+        characters += size_t(texts[i].size());
+    }
+    const bool longEnds = characters > 0xffff;
+    const size_t unit = wide ? sizeof(char16_t) : 1;
+    const size_t endBytes = longEnds ? sizeof(quint32) : sizeof(quint16);
+    void *memory = ::operator new(sizeof(Block) + size_t(count) * endBytes + characters * unit);
+    m_block = new (memory) Block;
+    m_block->ref.storeRelaxed(1);
+    m_block->count = quint8(count);
+    m_block->flags = quint8((wide ? Block::Wide : 0) | (longEnds ? Block::LongEnds : 0));
+    m_block->nulls = 0;
+    m_block->unused = 0;
+    auto *shortEndsOut = reinterpret_cast<quint16 *>(m_block + 1);
+    auto *longEndsOut = reinterpret_cast<quint32 *>(m_block + 1);
+    char *out = m_block->characters();
+    quint32 end = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString &text = texts[i];
+        if (text.isNull())
+            m_block->nulls |= quint8(1u << i);
+        end += quint32(text.size());
+        if (longEnds)
+            longEndsOut[i] = end;
+        else
+            shortEndsOut[i] = quint16(end);
+        if (wide) {
+            std::memcpy(out, text.utf16(), size_t(text.size()) * unit);
+            out += size_t(text.size()) * unit;
+        } else {
+            for (const QChar c : text)
+                *out++ = char(uchar(c.unicode()));
+        }
+    }
+}
+
+CoreTextBlock::CoreTextBlock(const CoreTextBlock &other) noexcept
+    : m_block(other.m_block)
+{
+    if (m_block)
+        m_block->ref.ref();
+}
+
+CoreTextBlock::CoreTextBlock(CoreTextBlock &&other) noexcept
+    : m_block(other.m_block)
+{
+    other.m_block = nullptr;
+}
+
+CoreTextBlock &CoreTextBlock::operator=(const CoreTextBlock &other) noexcept
+{
+    if (other.m_block)
+        other.m_block->ref.ref();
+    release(m_block);
+    m_block = other.m_block;
+    return *this;
+}
+
+CoreTextBlock &CoreTextBlock::operator=(CoreTextBlock &&other) noexcept
+{
+    if (this != &other) {
+        release(m_block);
+        m_block = other.m_block;
+        other.m_block = nullptr;
+    }
+    return *this;
+}
+
+CoreTextBlock::~CoreTextBlock()
+{
+    release(m_block);
+}
+
+void CoreTextBlock::release(Block *block)
+{
+    if (block && !block->ref.deref()) {
+        block->~Block();
+        ::operator delete(block);
+    }
+}
+
+int CoreTextBlock::count() const
+{
+    return m_block ? m_block->count : 0;
+}
+
+CoreTextView CoreTextBlock::viewOf(const Block *block, int which)
+{
+    if (!block || uint(which) >= block->count || (block->nulls & (1u << which)))
+        return CoreTextView();
+    const quint32 start = which == 0 ? 0 : block->end(which - 1);
+    const bool wide = block->isWide();
+    return CoreTextView(block->characters() + size_t(start) * (wide ? sizeof(char16_t) : 1),
+                        int(block->end(which) - start), wide, false);
+}
+
+CoreTextBlock CoreTextBlock::with(int which, const QString &text, int count) const
+{
+    count = qBound(which + 1, count, int(MaximumCount));
+    QString texts[MaximumCount];
+    for (int i = 0; i < count; ++i)
+        texts[i] = i == which ? text : this->text(i);
+    return CoreTextBlock(texts, count);
+}
+
+CoreTextRef::CoreTextRef(const CoreTextBlock &block, int which)
+{
+    Q_ASSERT(which >= 0 && which < CoreTextBlock::MaximumCount);
+    if (!block.m_block)
+        return;
+    Q_ASSERT((quintptr(block.m_block) & 7) == 0);
+    block.m_block->ref.ref();
+    m_bits = quintptr(block.m_block) | quintptr(which);
+}
+
+CoreTextRef::CoreTextRef(const CoreTextRef &other) noexcept
+    : m_bits(other.m_bits)
+{
+    if (m_bits)
+        reinterpret_cast<CoreTextBlock::Block *>(m_bits & ~quintptr(7))->ref.ref();
+}
+
+CoreTextRef &CoreTextRef::operator=(const CoreTextRef &other) noexcept
+{
+    CoreTextRef copy(other);
+    std::swap(m_bits, copy.m_bits);
+    return *this;
+}
+
+CoreTextRef &CoreTextRef::operator=(CoreTextRef &&other) noexcept
+{
+    std::swap(m_bits, other.m_bits);
+    return *this;
+}
+
+CoreTextRef::~CoreTextRef()
+{
+    CoreTextBlock::release(reinterpret_cast<CoreTextBlock::Block *>(m_bits & ~quintptr(7)));
+}
+
+CoreTextView CoreTextRef::view() const
+{
+    return CoreTextBlock::viewOf(reinterpret_cast<const CoreTextBlock::Block *>(m_bits & ~quintptr(7)),
+                                 int(m_bits & 7));
+}
