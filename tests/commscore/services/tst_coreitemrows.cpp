@@ -153,12 +153,12 @@ void tst_CoreItemRows::theReservedRoomHoldsForTheRowsToCome()
     const int room = rows.capacity();
     QVERIFY(room >= 100);
     for (int id = 1; id <= 100; ++id) {
-        rows.insert(id, {QStringLiteral("Name %1").arg(id), QStringLiteral("a%1@lumeris.test").arg(id),
-                         QStringLiteral("c-%1").arg(id), nullptr});
+        rows.insert(id, {QStringLiteral("Name %1").arg(id),
+                         {QStringLiteral("c-%1").arg(id), QStringLiteral("a%1@lumeris.test").arg(id)}, nullptr});
         if (takenAtOnce.contains(id)) {
             CoreItemRows::Row taken;
             QVERIFY(rows.take(id, &taken));
-            QCOMPARE(taken.contactId, QStringLiteral("c-%1").arg(id));
+            QCOMPARE(taken.contactId(), QStringLiteral("c-%1").arg(id));
         }
         QCOMPARE(rows.capacity(), room);
     }
@@ -166,8 +166,10 @@ void tst_CoreItemRows::theReservedRoomHoldsForTheRowsToCome()
     for (int id = 1; id <= 100; ++id) {
         const bool kept = !takenAtOnce.contains(id);
         QCOMPARE(rows.contains(id), kept);
+        CoreTextView address;
+        QCOMPARE(rows.address(id, &address), kept);
         if (kept)
-            QCOMPARE(*rows.address(id), QStringLiteral("a%1@lumeris.test").arg(id));
+            QCOMPARE(address.toString(), QStringLiteral("a%1@lumeris.test").arg(id));
     }
     // With no reservation pending, the last row taken takes the storage.
     const QVector<int> left = rows.ids();
