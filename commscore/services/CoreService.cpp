@@ -25,15 +25,23 @@ ushort unitOf(char c)
     return uchar(c);
 }
 
-// The text case-folded. Most addresses are ASCII without capitals: they
-// fold to themselves, found without the look-up of each character.
+// Whether the characters fold to themselves. Most addresses are ASCII
+// without capitals: they do, told without the look-up of each character.
+template <typename Characters>
+bool foldsToItself(const Characters &characters)
+{
+    for (const auto c : characters) {
+        const ushort unit = unitOf(c);
+        if (unit >= 0x80 || (unit >= 'A' && unit <= 'Z'))
+            return false;
+    }
+    return true;
+}
+
+// The text case-folded.
 QString caseFolded(const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 || (c.unicode() >= 'A' && c.unicode() <= 'Z'))
-            return text.toCaseFolded();
-    }
-    return text;
+    return foldsToItself(text) ? text : text.toCaseFolded();
 }
 
 } // namespace
@@ -161,15 +169,7 @@ void CoreService::indexItem(int id, const CoreTextView &address, bool add)
 {
     updateIndex(m_itemIdsByAddress, address.hash(), id, add);
     // As indexItem with a text: only what folding changes is filed again.
-    const bool plain = address.visit([](auto characters) {
-        for (const auto c : characters) {
-            const ushort unit = unitOf(c);
-            if (unit >= 0x80 || (unit >= 'A' && unit <= 'Z'))
-                return false;
-        }
-        return true;
-    });
-    if (plain)
+    if (address.visit([](auto characters) { return foldsToItself(characters); }))
         return;
     const QString text = address.toString();
     const QString folded = caseFolded(text);
