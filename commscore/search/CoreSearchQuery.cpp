@@ -107,6 +107,23 @@ bool CoreSearchQuery::applyFieldMap(Contact *contact, const QVariantMap &fields,
     return true;
 }
 
+bool CoreSearchQuery::applyFields(Contact *contact, const FieldTexts &fields)
+{
+    if (!contact || fields.isEmpty())
+        return false;
+    bool withDisplayName = false;
+    for (const auto &field : fields) {
+        contact->setValue(contactValueOf(field.first), field.second);
+        withDisplayName = withDisplayName || field.first == DisplayNameField;
+    }
+    if (!withDisplayName && contact->displayName().isEmpty()) {
+        const QString name = (contact->firstName() + QLatin1Char(' ') + contact->lastName()).trimmed();
+        if (!name.isEmpty())
+            contact->setValue(ContactProperties::DisplayName, name);
+    }
+    return true;
+}
+
 bool CoreSearchQuery::addContact(Contact *contact, int flags, bool notify, bool unique)
 {
     Q_UNUSED(flags)

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QPair>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 
@@ -98,6 +100,12 @@ public:
     // build it) into the contact; removed: fields to drop. False for a null
     // contact or an empty map.
     bool applyFieldMap(Contact *contact, const QVariantMap &fields, const QVariantMap &removed, int flags);
+    // A result's fields as field ids and texts, each field once: what the
+    // search groups hand over for every result of a search.
+    using FieldTexts = QVarLengthArray<QPair<int, QString>, 32>;
+    // The same for fields given as ids and texts, with no map to build and
+    // read back for each of the many results of one search.
+    bool applyFields(Contact *contact, const FieldTexts &fields);
     // Holds a contact made by createContact and lists it. False for a null
     // contact, one held already, or, with unique, one whose key text another
     // held contact has.

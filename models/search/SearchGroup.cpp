@@ -281,10 +281,18 @@ void SearchGroup::appendResults(const CoreSearchResultList &results, int first)
     m_query->releaseRows();
 }
 
-QVariantMap SearchGroup::fieldMap(const CoreDirectoryResult *result) const
+CoreSearchQuery::FieldTexts SearchGroup::fieldTexts(const CoreDirectoryResult *result) const
 {
-    QVariantMap map;
-    const auto set = [&map](int field, const QString &text) { map.insert(QString::number(field), text); };
+    CoreSearchQuery::FieldTexts map;
+    const auto set = [&map](int field, const QString &text) {
+        for (auto &given : map) {
+            if (given.first == field) {
+                given.second = text;
+                return;
+            }
+        }
+        map.append({field, text});
+    };
     const auto setFilled = [&set](int field, const QString &text) {
         if (!text.isEmpty())
             set(field, text);
@@ -337,20 +345,27 @@ Contact *SearchGroup::addResult(const CoreDirectoryResult *result)
 {
     if (!result || !m_query)
         return nullptr;
-    const QVariantMap fields = fieldMap(result);
+    const CoreSearchQuery::FieldTexts fields = fieldTexts(result);
+    const auto text = [&fields](int field) {
+        for (const auto &given : fields) {
+            if (given.first == field)
+                return given.second;
+        }
+        return QString();
+    };
     for (const int required : qAsConst(m_requiredFields)) {
-        if (fields.value(QString::number(required)).toString().isEmpty())
+        if (text(required).isEmpty())
             return nullptr;
     }
     Contact *contact = m_query->createContact(-1);
-    const QString chatAddress = fields.value(QString::number(CoreSearchQuery::ChatAddressField)).toString();
-    const QString email = fields.value(QString::number(CoreSearchQuery::EmailField)).toString();
+    const QString chatAddress = text(CoreSearchQuery::ChatAddressField);
+    const QString email = text(CoreSearchQuery::EmailField);
     if (!chatAddress.isEmpty())
         CoreSearchQuery::prepareAddress(contact, chatAddress);
     else if (!email.isEmpty())
         CoreSearchQuery::prepareAddress(contact, email);
     // A second result of the same person in one answer is dropped.
-    if (!m_query->applyFieldMap(contact, fields, QVariantMap(), 0) || !m_query->addContact(contact, 0, true, true)) {
+    if (!m_query->applyFields(contact, fields) || !m_query->addContact(contact, 0, true, true)) {
         delete contact;
         return nullptr;
     }

@@ -21,6 +21,7 @@
 // page that shows few rows at first, a row limiter that collapses again
 // whenever a new search starts. A stopped contact group shows no rows.
 
+#include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchRequest.h"
 #include "commscore/search/CoreSearchResult.h"
 
@@ -37,7 +38,6 @@ class CoreConfiguration;
 class CoreDirectoryResult;
 class CoreSearchGroupEntry;
 class CoreSearchOperation;
-class CoreSearchQuery;
 class CoreSearchResultGroups;
 class CoreSearchSource;
 class QAbstractItemModel;
@@ -152,8 +152,9 @@ private:
     // for every page.
     void takeAnswer(const CoreSearchResultList &results, CoreSearchOperation *operation);
     void appendResults(const CoreSearchResultList &results, int first);
-    // The field map of a result in this group.
-    QVariantMap fieldMap(const CoreDirectoryResult *result) const;
+    // The fields of a result in this group, each once (the last text given
+    // for a field holds).
+    CoreSearchQuery::FieldTexts fieldTexts(const CoreDirectoryResult *result) const;
 
     QPointer<CoreAccount> m_context;
     QPointer<CoreSearchSource> m_source;

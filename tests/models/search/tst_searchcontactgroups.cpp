@@ -76,6 +76,7 @@ private slots:
     void minimumSearchLength();
     void answerBecomesContacts_data();
     void answerBecomesContacts();
+    void resultFieldsReachTheContact();
     void largeListFollowsNoPresence_data();
     void largeListFollowsNoPresence();
     void peopleFoundByTheContactsGroupLeaveTheOther_data();
@@ -271,6 +272,39 @@ void TestSearchContactGroups::answerBecomesContacts()
     // The same answer again replaces the rows, it does not add to them.
     group->onFinished(results(answer));
     QCOMPARE(rowTexts(group->groupModel()), rows);
+}
+
+// Each field of a result fills its value of the contact, an empty one
+// included, and a contact named by no one is named by its first and last
+// name.
+void TestSearchContactGroups::resultFieldsReachTheContact()
+{
+    std::unique_ptr<SearchGroup> group = makeGroup(CoreSearchSource::DirectoryKind, {}, 0);
+    QSignalSpy created(group.get(), &SearchGroup::contactCreated);
+    CoreDirectoryResult::Data data;
+    data.identifier = QStringLiteral("z");
+    data.displayName = QStringLiteral("Zoe Strand");
+    data.firstName = QStringLiteral("Zoe");
+    data.lastName = QStringLiteral("Strand");
+    data.email = QStringLiteral("zoe@example.com");
+    data.workPhone = QStringLiteral("+1 555 0100");
+    data.attributes.insert(CoreDirectoryResult::MobilePhoneAttribute, QStringLiteral("+1 555 0101"));
+    data.attributes.insert(CoreDirectoryResult::ExtensionAttribute, QStringLiteral("4711"));
+    group->onFinished({CoreSearchResultRef(new CoreDirectoryResult(data))});
+
+    QCOMPARE(created.count(), 1);
+    auto *contact = created.first().at(0).value<Contact *>();
+    QVERIFY(contact);
+    QCOMPARE(contact->displayName(), QStringLiteral("Zoe Strand"));
+    QCOMPARE(contact->value(ContactProperties::FirstName).toString(), QStringLiteral("Zoe"));
+    QCOMPARE(contact->value(ContactProperties::LastName).toString(), QStringLiteral("Strand"));
+    QCOMPARE(contact->value(ContactProperties::Email).toString(), QStringLiteral("zoe@example.com"));
+    QCOMPARE(contact->value(ContactProperties::WorkPhone).toString(), QStringLiteral("+1 555 0100"));
+    QCOMPARE(contact->value(ContactProperties::MobilePhone).toString(), QStringLiteral("+1 555 0101"));
+    QCOMPARE(contact->value(ContactProperties::Extension).toString(), QStringLiteral("4711"));
+    QVERIFY(contact->value(ContactProperties::Jid).toString().isEmpty());
+    QCOMPARE(CoreSearchQuery::keyOf(contact), QStringLiteral("z"));
+    QCOMPARE(contact->address(), QStringLiteral("zoe@example.com"));
 }
 
 void TestSearchContactGroups::largeListFollowsNoPresence_data()
