@@ -6,6 +6,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Rows matched between two looks at whether the search was cancelled.
@@ -187,8 +189,8 @@ void CoreTextMatcher::run(const std::shared_ptr<Search> &search)
     m_pool->start([this, search] {
         const Rows &rows = search->copy->rows;
         const CoreSearchedText &text = search->text;
-        QVector<bool> found(int(rows.size()), false);
-        bool *out = found.data();
+        QVector<bool> matched(int(rows.size()), false);
+        bool *out = matched.data();
         CoreSearchParts::run(m_helpers, int(rows.size()), search->rowsPerPart, search->maxParts,
                              [this, &search, &rows, &text, out](int, int begin, int end) {
                                  for (int at = begin; at < end; ++at) {
@@ -201,13 +203,21 @@ void CoreTextMatcher::run(const std::shared_ptr<Search> &search)
                                          [&row]() -> const QStringList & { return row.numbers; });
                                  }
                              });
+        QVector<int> found;
+        if (!search->cancelled->load()) {
+            found.reserve(int(std::count(matched.cbegin(), matched.cend(), true)));
+            for (int row = 0; row < matched.size(); ++row) {
+                if (matched.at(row))
+                    found.append(row);
+            }
+        }
         // Also a cancelled search reports back: the copy is free then.
         QMetaObject::invokeMethod(
             this, [this, search, found] { answer(search, found); }, Qt::QueuedConnection);
     });
 }
 
-void CoreTextMatcher::answer(const std::shared_ptr<Search> &search, const QVector<bool> &found)
+void CoreTextMatcher::answer(const std::shared_ptr<Search> &search, const QVector<int> &found)
 {
     // No search holding the copy, the next changes of the list are written
     // into it in place.

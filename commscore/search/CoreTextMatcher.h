@@ -14,9 +14,10 @@
 // copy shares the texts with the list (a row's pointers, not its texts
 // again).
 //
-// A search answers, for every row of the list as it is when the answer
-// comes, whether the row is found: when rows came, went or changed while
-// it ran, it runs again first. Searches run one after the other, a long
+// A search answers the rows found, by their numbers in the list as it is
+// when the answer comes, in list order (listed on the search's thread, so
+// that an answer costs the GUI thread its rows found, not a look at every
+// row): when rows came, went or changed while it ran, it runs again first. Searches run one after the other, a long
 // list's in parts side by side (CoreSearchParts); a cancelled one stops
 // within a few rows and answers nothing, so the search of the next key
 // does not wait for it.
@@ -43,8 +44,8 @@ class CoreTextMatcher : public QObject
     Q_OBJECT
 
 public:
-    // Whether each row of the list is found, in list order.
-    using Found = std::function<void(const QVector<bool> &rows)>;
+    // The numbers of the rows found, in list order.
+    using Found = std::function<void(const QVector<int> &rows)>;
     // Set to stop a search: it answers nothing then.
     using Cancel = std::shared_ptr<std::atomic<bool>>;
 
@@ -89,7 +90,7 @@ private:
     struct Search;
 
     void run(const std::shared_ptr<Search> &search);
-    void answer(const std::shared_ptr<Search> &search, const QVector<bool> &found);
+    void answer(const std::shared_ptr<Search> &search, const QVector<int> &found);
     void follow();
     // The copy is dropped and read again (in slices when it was prepared).
     void forgetRows();

@@ -34,11 +34,11 @@ void SearchFoundRows::setSearchText(const QString &text)
     }
     if (trimmed.isEmpty()) {
         setInFlight(nullptr);
-        showFound(CoreSearchedText(), QVector<bool>());
+        showFound(CoreSearchedText(), QVector<int>());
         return;
     }
     const CoreSearchedText searched(trimmed);
-    setInFlight(m_matcher->find(searched, [this, searched](const QVector<bool> &found) {
+    setInFlight(m_matcher->find(searched, [this, searched](const QVector<int> &found) {
         // The rows are in place before the search is said to be over.
         showFound(searched, found);
         setInFlight(nullptr);
@@ -53,18 +53,11 @@ void SearchFoundRows::setInFlight(const CoreTextMatcher::Cancel &search)
         emit searchingChanged();
 }
 
-void SearchFoundRows::showFound(const CoreSearchedText &text, const QVector<bool> &found)
+void SearchFoundRows::showFound(const CoreSearchedText &text, const QVector<int> &found)
 {
     beginResetModel();
     m_shown = text;
-    m_rows.clear();
-    if (!text.isEmpty()) {
-        m_rows.reserve(int(std::count(found.cbegin(), found.cend(), true)));
-        for (int row = 0; row < found.size(); ++row) {
-            if (found.at(row))
-                m_rows.append(row);
-        }
-    }
+    m_rows = text.isEmpty() ? QVector<int>() : found;
     endResetModel();
 }
 

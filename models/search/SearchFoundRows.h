@@ -55,7 +55,8 @@ signals:
 
 private:
     void setInFlight(const CoreTextMatcher::Cancel &search);
-    void showFound(const CoreSearchedText &text, const QVector<bool> &found);
+    // found: the source rows the text finds, in order.
+    void showFound(const CoreSearchedText &text, const QVector<int> &found);
     // Whether a source row shows the text whose rows are shown.
     bool matches(int sourceRow) const;
     // Where a source row is, or would be, among the rows found.

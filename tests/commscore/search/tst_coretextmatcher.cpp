@@ -46,7 +46,7 @@ private slots:
 private:
     // Runs one search to its answer: the names found.
     std::optional<QStringList> find(const QString &text);
-    QStringList namesOf(const QVector<bool> &found) const;
+    QStringList namesOf(const QVector<int> &found) const;
     // What a search of text should find in the list as it is now.
     QStringList expected(const QString &text) const;
 
@@ -74,21 +74,23 @@ void TestCoreTextMatcher::cleanup()
 
 std::optional<QStringList> TestCoreTextMatcher::find(const QString &text)
 {
-    std::optional<QVector<bool>> answer;
-    m_matcher->find(CoreSearchedText(text), [&answer](const QVector<bool> &found) { answer = found; });
+    std::optional<QVector<int>> answer;
+    m_matcher->find(CoreSearchedText(text), [&answer](const QVector<int> &found) { answer = found; });
     if (!QTest::qWaitFor([&answer] { return answer.has_value(); }))
         return std::nullopt;
-    if (answer->size() != m_list->rowCount())
-        return QStringList{QStringLiteral("an answer of %1 rows for %2").arg(answer->size()).arg(m_list->rowCount())};
     return namesOf(*answer);
 }
 
-QStringList TestCoreTextMatcher::namesOf(const QVector<bool> &found) const
+// The names of the rows found; an answer that names no row of the list as
+// it is now, or not in list order, reads as such.
+QStringList TestCoreTextMatcher::namesOf(const QVector<int> &found) const
 {
     QStringList names;
-    for (int row = 0; row < found.size(); ++row) {
-        if (found.at(row))
-            names.append(m_list->item(row)->text());
+    for (int i = 0; i < found.size(); ++i) {
+        const int row = found.at(i);
+        if (row < 0 || row >= m_list->rowCount() || (i > 0 && row <= found.at(i - 1)))
+            return QStringList{QStringLiteral("row %1 of %2 rows, out of order or place").arg(row).arg(m_list->rowCount())};
+        names.append(m_list->item(row)->text());
     }
     return names;
 }
@@ -179,8 +181,8 @@ void TestCoreTextMatcher::listChangesWhileASearchRuns()
     for (int i = 0; i < 20000; ++i)
         m_list->appendRow(itemOf(QStringLiteral("Entry %1").arg(i), QStringLiteral("+1 555 %1").arg(i)));
     const QString text = QStringLiteral("nor");
-    std::optional<QVector<bool>> answer;
-    m_matcher->find(CoreSearchedText(text), [&answer](const QVector<bool> &found) { answer = found; });
+    std::optional<QVector<int>> answer;
+    m_matcher->find(CoreSearchedText(text), [&answer](const QVector<int> &found) { answer = found; });
     switch (change) {
     case Insert:
         m_list->insertRow(0, itemOf(QStringLiteral("Noor Haddad")));
@@ -201,7 +203,6 @@ void TestCoreTextMatcher::listChangesWhileASearchRuns()
         break;
     }
     QTRY_VERIFY(answer.has_value());
-    QCOMPARE(answer->size(), m_list->rowCount());
     QCOMPARE(namesOf(*answer), expected(text));
 }
 
@@ -209,7 +210,7 @@ void TestCoreTextMatcher::cancelledSearchAnswersNothing()
 {
     int answers = 0;
     const CoreTextMatcher::Cancel cancel =
-        m_matcher->find(CoreSearchedText(QStringLiteral("n")), [&answers](const QVector<bool> &) { ++answers; });
+        m_matcher->find(CoreSearchedText(QStringLiteral("n")), [&answers](const QVector<int> &) { ++answers; });
     cancel->store(true);
     // A later search answers; the cancelled one, which ran before it, never.
     QCOMPARE(find(QStringLiteral("bo")), std::optional<QStringList>(QStringList{"Bo Nilsson"}));
