@@ -267,8 +267,15 @@ void CoreSelectionTrackerBase::reset()
 
 QList<QObject *> CoreSelectionTrackerBase::objects() const
 {
+    // Room for every selected row too, so that a long selection's list is
+    // not grown again and again while its rows are read.
+    int rows = 0;
+    for (const RowSet &set : m_rowSets) {
+        for (const QItemSelectionRange &range : set.rows)
+            rows += range.height();
+    }
     QList<QObject *> alive;
-    alive.reserve(m_tracked.size() - m_gone);
+    alive.reserve(m_tracked.size() - m_gone + rows);
     for (const Tracked &tracked : m_tracked) {
         if (tracked.isHeld())
             alive.append(tracked.object);
