@@ -33,6 +33,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 const char *const IncludedSetProvider::TargetIndexProperty = CoreMenuRow::TargetPositionProperty;
 
@@ -413,11 +414,16 @@ void IncludedSetProvider::scanContact(ContactScan &scan, Contact *contact, QList
         if (!name->isEmpty()) {
             if (++scan.names == 1) {
                 scan.firstName = *name;
-            } else if (*name < scan.firstName) {
-                scan.secondName = std::move(scan.firstName);
+            } else if (scan.names == 2) {
+                if (*name < scan.firstName)
+                    scan.secondName = std::exchange(scan.firstName, *name);
+                else
+                    scan.secondName = *name;
+            } else if (name->at(0) <= scan.firstName.at(0) && *name < scan.firstName) {
+                // Of more than two only the first counts; a name whose first
+                // character sorts after the first name's is not compared
+                // whole, so most of a long selection's names are passed over.
                 scan.firstName = *name;
-            } else if (scan.names == 2 || *name < scan.secondName) {
-                scan.secondName = *name;
             }
         }
     }

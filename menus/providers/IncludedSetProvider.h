@@ -116,7 +116,8 @@ protected:
         // All of them may take the multi-contact commands (none: false).
         bool usable = false;
         // Their display names (when asked for): how many are not empty,
-        // the first in order and, of two, the other one.
+        // the first in order and, of two, the other one (of more, the
+        // second name is not kept up to date).
         int names = 0;
         QString firstName;
         QString secondName;

@@ -318,6 +318,11 @@ void TestIncludedSetProvider::headerNamesTheSelection_data()
     QTest::newRow("three") << QStringList{QStringLiteral("Sam Okafor"), QStringLiteral("Ada Berg"),
                                           QStringLiteral("Lu Chen")}
                            << QStringLiteral("Ada Berg and 2 others");
+    QTest::newRow("later names before, level with and after the first")
+        << QStringList{QStringLiteral("Lu Chen"), QStringLiteral("Sam Okafor"), QStringLiteral("Zed Ray"),
+                       QStringLiteral("Ada Berg"), QStringLiteral("Tom Ek"), QStringLiteral("Ad Lo"),
+                       QStringLiteral("Ada Ny")}
+        << QStringLiteral("Ad Lo and 6 others");
     QTest::newRow("a long name is shortened")
         << QStringList{QString(100, QLatin1Char('n'))} << QString(79, QLatin1Char('n')) + QChar(0x2026);
 }
