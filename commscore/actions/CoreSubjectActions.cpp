@@ -6,6 +6,7 @@
 #include "commscore/contacts/ContactProperties.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -30,6 +31,15 @@ void addCallOffers(QList<CoreSubjectActions::Offer> &offers, const CoreAccount *
 
 } // namespace
 
+Contact *CoreSubjectActions::contactOf(QObject *subject)
+{
+    if (!subject)
+        return nullptr;
+    if (typeid(*subject) == typeid(Contact))
+        return static_cast<Contact *>(subject);
+    return dynamic_cast<Contact *>(subject);
+}
+
 QList<CoreSubjectActions::Offer> CoreSubjectActions::offersFor(const QList<QObject *> &subjects,
                                                                const CoreAccount *account)
 {
@@ -43,9 +53,7 @@ QList<CoreSubjectActions::Offer> CoreSubjectActions::offersFor(const QList<QObje
     bool anyReachable = false;
     bool allListed = true;
     for (QObject *subject : subjects) {
-        // By the object's type alone: a meta-object look-up would fetch the
-        // private data of each of a long selection's objects.
-        auto *contact = dynamic_cast<Contact *>(subject);
+        Contact *contact = contactOf(subject);
         if (!contact)
             continue;
         if (++contacts == 1)

@@ -11,6 +11,7 @@
 
 #include <QList>
 
+class Contact;
 class CoreAccount;
 class QObject;
 
@@ -27,4 +28,10 @@ public:
     // The offers in ascending action id; the ways of calling only as the
     // account offers them (all of them without an account).
     static QList<Offer> offersFor(const QList<QObject *> &subjects, const CoreAccount *account);
+
+    // The subject as a contact, or null. By the object's type alone: a
+    // meta-object look-up would fetch the private data of each of a long
+    // selection's objects; a contact itself is told by one comparison of
+    // its type, without a walk through the type's bases.
+    static Contact *contactOf(QObject *subject);
 };

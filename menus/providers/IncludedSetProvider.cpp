@@ -8,6 +8,7 @@
 #include "commscore/actions/CoreCommand.h"
 #include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/actions/CoreMenuRow.h"
+#include "commscore/actions/CoreSubjectActions.h"
 #include "commscore/CoreUiControllerBase.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreGroupEntry.h"
@@ -314,9 +315,7 @@ void IncludedSetProvider::watchSubjects()
         scan.keys.reserve(subjects.size());
     bool onlyContacts = true;
     for (QObject *subject : subjects) {
-        // By the object's type alone: a meta-object look-up would fetch the
-        // private data of each object as well.
-        auto *contact = dynamic_cast<Contact *>(subject);
+        Contact *contact = CoreSubjectActions::contactOf(subject);
         if (!contact) {
             onlyContacts = false;
             break;
@@ -343,7 +342,7 @@ void IncludedSetProvider::watchSubjects()
         m_headerEntries += entries;
     };
     for (QObject *subject : subjects) {
-        if (subjects.size() > 1 && dynamic_cast<Contact *>(subject)) {
+        if (subjects.size() > 1 && CoreSubjectActions::contactOf(subject)) {
             contacts.append(subject);
             continue;
         }

@@ -3,6 +3,8 @@
 #include "commscore/actions/CoreCommand.h"
 #include "commscore/actions/CoreCommandBinding.h"
 #include "commscore/actions/CoreMenuRow.h"
+#include "commscore/actions/CoreSubjectActions.h"
+#include "commscore/session/calls/CoreDialData.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/selection/CoreSelectionTracker.h"
@@ -56,6 +58,7 @@ private slots:
     void aSelectionIsReadOncePerChange();
     void subjectCommandsRunOnTheSubject();
     void otherObjectsAreNoSource();
+    void onlyContactsAreContactSubjects();
 
 private:
     QObject *m_owner = nullptr;
@@ -428,6 +431,20 @@ void TestCoreCommandBinding::otherObjectsAreNoSource()
     QVERIFY(binding->setSource(nullptr));
     QCOMPARE(binding->source(), nullptr);
     QCOMPARE(binding->rowCount(), 0);
+}
+
+// A contact is taken as one; another trackable, a plain object and none
+// are not.
+void TestCoreCommandBinding::onlyContactsAreContactSubjects()
+{
+    Contact *contact = makeContact(QStringLiteral("kept"), true, 0, true, m_owner);
+    CoreDialData dialData(-1);
+    QObject plain;
+    QCOMPARE(CoreSubjectActions::contactOf(contact), contact);
+    QCOMPARE(CoreSubjectActions::contactOf(static_cast<QObject *>(contact)), contact);
+    QCOMPARE(CoreSubjectActions::contactOf(&dialData), nullptr);
+    QCOMPARE(CoreSubjectActions::contactOf(&plain), nullptr);
+    QCOMPARE(CoreSubjectActions::contactOf(nullptr), nullptr);
 }
 
 QTEST_MAIN(TestCoreCommandBinding)
