@@ -693,6 +693,12 @@ int CoreOrderProxy::sourceRowAt(int row) const
     return sourceRow >= 0 && sourceRow < source->rowCount() && source->columnCount() > 0 ? sourceRow : -1;
 }
 
+int CoreOrderProxy::sourceRowsForReading() const
+{
+    const QAbstractItemModel *source = sourceModel();
+    return source && source->columnCount() > 0 ? source->rowCount() : 0;
+}
+
 QModelIndex CoreOrderProxy::mapFromSource(const QModelIndex &sourceIndex) const
 {
     if (!sourceIndex.isValid() || sourceIndex.parent().isValid() || size_t(sourceIndex.row()) >= m_rowOf.size())

@@ -84,6 +84,18 @@ public:
     // The source row of a row, as mapToSource answers it (-1 for none),
     // without making the indexes: for reading many rows at once.
     int sourceRowAt(int row) const;
+    // The same for one of many rows read in a row: sourceRows is the
+    // source's row count, asked once for all of them (0 when the source has
+    // no rows or no column).
+    int sourceRowAt(int row, int sourceRows) const
+    {
+        if (row < 0 || size_t(row) >= m_order.size())
+            return -1;
+        const int sourceRow = m_order[size_t(row)];
+        return sourceRow >= 0 && sourceRow < sourceRows ? sourceRow : -1;
+    }
+    // The source's row count as the second sourceRowAt takes it.
+    int sourceRowsForReading() const;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
     QHash<int, QByteArray> roleNames() const override;
 

@@ -25,8 +25,10 @@ struct PassThrough
 {
     const QAbstractProxyModel *proxy = nullptr;
     bool sameRows = false;
-    // The ordering proxy maps a row without making indexes.
+    // The ordering proxy maps a row without making indexes; its source's
+    // row count, asked once for a range's rows.
     const CoreOrderProxy *order = nullptr;
+    int orderSourceRows = 0;
 };
 
 using Chain = QVarLengthArray<PassThrough, 4>;
@@ -40,11 +42,11 @@ Chain passThroughChain(const QAbstractItemModel *model)
         const QMetaObject *meta = model->metaObject();
         const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
         if (meta == &CoreWrapperModel::staticMetaObject)
-            chain.append({proxy, true, nullptr});
+            chain.append({proxy, true, nullptr, 0});
         else if (meta == &CoreOrderProxy::staticMetaObject)
-            chain.append({proxy, false, static_cast<const CoreOrderProxy *>(model)});
+            chain.append({proxy, false, static_cast<const CoreOrderProxy *>(model), 0});
         else if (meta == &CoreSortProxy::staticMetaObject)
-            chain.append({proxy, false, nullptr});
+            chain.append({proxy, false, nullptr, 0});
         else
             break;
         model = proxy->sourceModel();
@@ -90,7 +92,7 @@ struct RowVisit
 // QItemSelectionRange::indexes() orders them; false once the visit stopped.
 // A list that hands out its rows' objects directly (CoreRowObjects) is read
 // without a QVariant per row and without touching the objects.
-bool visitRange(const QItemSelectionRange &range, const Chain &chain, const RowVisit &visit)
+bool visitRange(const QItemSelectionRange &range, Chain chain, const RowVisit &visit)
 {
     const QAbstractItemModel *model = range.model();
     if (!model)
@@ -110,11 +112,16 @@ bool visitRange(const QItemSelectionRange &range, const Chain &chain, const RowV
         return true;
     const auto *direct = dynamic_cast<const CoreRowObjects *>(bottom);
     const bool vouched = visit.trackablesOnly && direct && direct->rowObjectsTrackable(visit.role);
+    // The lists below are not changed by reading them.
+    for (PassThrough &step : chain) {
+        if (step.order)
+            step.orderSourceRows = step.order->sourceRowsForReading();
+    }
     for (int row = range.top(); row <= range.bottom(); ++row) {
         int sourceRow = row;
         for (const PassThrough &step : chain) {
             if (step.order)
-                sourceRow = step.order->sourceRowAt(sourceRow);
+                sourceRow = step.order->sourceRowAt(sourceRow, step.orderSourceRows);
             else if (!step.sameRows)
                 sourceRow = step.proxy->mapToSource(step.proxy->index(sourceRow, 0)).row();
             if (sourceRow < 0)

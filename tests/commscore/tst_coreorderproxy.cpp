@@ -302,9 +302,14 @@ void tst_CoreOrderProxy::followsItsRowsAsTheSortProxyDoes()
         QCOMPARE(proxy.mapFromSource(proxy.mapToSource(proxy.index(row, 0))).row(), row);
         // The quick mapping of a selection's readers answers the same.
         QCOMPARE(proxy.sourceRowAt(row), proxy.mapToSource(proxy.index(row, 0)).row());
+        QCOMPARE(proxy.sourceRowAt(row, proxy.sourceRowsForReading()), proxy.sourceRowAt(row));
     }
     QCOMPARE(proxy.sourceRowAt(-1), -1);
     QCOMPARE(proxy.sourceRowAt(proxy.rowCount()), -1);
+    QCOMPARE(proxy.sourceRowAt(proxy.rowCount(), proxy.sourceRowsForReading()), -1);
+    // Read against a source of no rows, no row has a source row.
+    if (proxy.rowCount() > 0)
+        QCOMPARE(proxy.sourceRowAt(0, 0), -1);
     if (change != QLatin1String("reset")) {
         QCOMPARE(kept.data().toString(), QStringLiteral("Kept"));
         QCOMPARE(selection.selectedIndexes(), QModelIndexList{kept});
