@@ -2,6 +2,8 @@
 
 #include "platform/CheckedConnect.h"
 
+#include <QQmlEngine>
+
 PageIncubationController::PageIncubationController(QObject *parent)
     : QObject(parent)
 {
@@ -17,8 +19,27 @@ void PageIncubationController::incubatingObjectCountChanged(int count)
         m_turn.start();
 }
 
+PageIncubationController *PageIncubationController::of(QQmlEngine *engine)
+{
+    return engine ? dynamic_cast<PageIncubationController *>(engine->incubationController()) : nullptr;
+}
+
+void PageIncubationController::holdSliceForFrame()
+{
+    // Only a slice already due is held: one that is not yet asked for
+    // comes in a later turn anyway.
+    if (m_turn.isActive())
+        m_holdForFrame = true;
+}
+
 void PageIncubationController::incubateSlice()
 {
+    if (m_holdForFrame) {
+        // Held once: the slice after it goes whatever windows show.
+        m_holdForFrame = false;
+        m_turn.start();
+        return;
+    }
     incubateFor(SliceMs);
     if (incubatingObjectCount() > 0)
         m_turn.start();

@@ -19,6 +19,17 @@ public:
 
     explicit PageIncubationController(QObject *parent = nullptr);
 
+    // The engine's controller when it is one of these, else null.
+    static PageIncubationController *of(QQmlEngine *engine);
+
+    // A window was just shown (a page made in the last slice, say): its
+    // first frame is drawn once the window system's events of this turn are
+    // handled, which comes after the timers. A slice due in this turn waits
+    // for the next one, so that the frame and the slice do not add up in one
+    // turn; the frame of a page that costs a third of a frame to make and a
+    // frame to draw then fits its turn.
+    void holdSliceForFrame();
+
 protected:
     void incubatingObjectCountChanged(int count) override;
 
@@ -26,4 +37,5 @@ private:
     void incubateSlice();
 
     QTimer m_turn;
+    bool m_holdForFrame = false;
 };

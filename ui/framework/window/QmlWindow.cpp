@@ -13,6 +13,7 @@
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/framework/window/CallbackObject.h"
+#include "ui/framework/window/PageIncubationController.h"
 #include "ui/framework/window/PlacementRules.h"
 #include "ui/framework/window/QmlWindowComponent.h"
 #include "ui/framework/window/QmlWindowContext.h"
@@ -1067,6 +1068,12 @@ bool QmlWindow::event(QEvent *event)
         }
         break;
     }
+    case QEvent::Show:
+        // The frame drawn as the window is exposed in this turn gets the turn
+        // to itself, without a slice of another window's page before it.
+        if (PageIncubationController *incubation = PageIncubationController::of(engine()))
+            incubation->holdSliceForFrame();
+        break;
     case QEvent::Leave:
         emit leaveEvent();
         break;

@@ -22,7 +22,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickImageProvider>
@@ -98,6 +100,32 @@ int errorCount(const MemoryLogAppender &log)
     return count;
 }
 
+// Notes, when the engine makes the page's root, the number of turns
+// counted and whether a window was exposed by then.
+class TurnRecordingIncubator : public QQmlIncubator
+{
+public:
+    TurnRecordingIncubator(const int &turns, const QWindow *window)
+        : QQmlIncubator(QQmlIncubator::Asynchronous)
+        , m_turns(turns)
+        , m_window(window)
+    {
+    }
+    int turnOfRoot = -1;
+    bool windowExposedAtRoot = false;
+
+protected:
+    void setInitialState(QObject *) override
+    {
+        turnOfRoot = m_turns;
+        windowExposedAtRoot = m_window->isExposed();
+    }
+
+private:
+    const int &m_turns;
+    const QWindow *m_window;
+};
+
 bool showExposed(QWindow *window)
 {
     window->show();
@@ -128,6 +156,8 @@ private slots:
     void pageThatCannotBeMadeLater();
     void windowGoesWhileItsPageIsMade_data();
     void windowGoesWhileItsPageIsMade();
+    void shownWindowsFrameHasItsTurn_data();
+    void shownWindowsFrameHasItsTurn();
     void fitToPage_data();
     void fitToPage();
     void languageChangeReevaluatesTexts();
@@ -430,6 +460,50 @@ void TestQmlWindow::windowGoesWhileItsPageIsMade()
     QTRY_VERIFY(context.isNull());
     QCOMPARE(loaded.count(), how == QLatin1String("replace") ? 1 : 0);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
+}
+
+void TestQmlWindow::shownWindowsFrameHasItsTurn_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("no window shown: the page starts in the first turn") << "none" << false;
+    QTest::newRow("a window shown meanwhile: its frame goes first") << "meanwhile" << true;
+    QTest::newRow("a window shown before the page was asked for holds nothing") << "before" << false;
+}
+
+void TestQmlWindow::shownWindowsFrameHasItsTurn()
+{
+    // A window shown while a page is made draws its first frame in the turn
+    // that shows it; the page's next slice waits until the window is exposed.
+    QFETCH(QString, shown);
+    QFETCH(bool, held);
+    QQmlComponent component(sharedQmlEngine());
+    component.setData("import QtQuick 2.15\nItem {}", QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QmlWindow other;
+    if (shown == QLatin1String("before"))
+        QVERIFY(showExposed(&other));
+    // Turns counted by a zero timer started after the slice was asked for:
+    // in each turn it runs after the slice. The page's first slice makes its
+    // root, however many slices the rest takes.
+    int turns = 0;
+    TurnRecordingIncubator incubator(turns, &other);
+    component.create(incubator);
+    QVERIFY(incubator.isLoading());
+    if (shown == QLatin1String("meanwhile"))
+        other.show();
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&turns] { ++turns; });
+    turn.start();
+    QTRY_VERIFY(incubator.isReady());
+    if (held) {
+        QVERIFY(incubator.turnOfRoot > 0);
+        QVERIFY(incubator.windowExposedAtRoot);
+    } else {
+        QCOMPARE(incubator.turnOfRoot, 0);
+    }
+    delete incubator.object();
 }
 
 void TestQmlWindow::fitToPage_data()
