@@ -15,8 +15,13 @@ AccountContext::AccountContext(const QString &userName, const QHash<int, QVarian
     : QObject(parent)
     , m_userName(userName)
     , m_values(values)
-    , m_ownContact(new Contact(this))
+    , m_ownContact(nullptr)
 {
+    // A large directory's contacts are all children of the context: the
+    // news of each child's birth and death would travel through every
+    // application-wide event filter, and nothing here listens for it.
+    d_ptr->receiveChildEvents = false;
+    m_ownContact = new Contact(this);
     m_ownContact->setValue(Contact::ContactKindValue, 0);
     // The add-ins speak of the user through the own contact's extension.
     m_ownContact->setExtension(new CoreContactExtension);

@@ -326,9 +326,14 @@ void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
     // rows after it, in the list and in every proxy on it.
     QPointer<CoreContactsModel> list = m_account->coreService()->contactList();
     QSignalSpy removed(list.data(), &QAbstractItemModel::rowsRemoved);
+    // The directory's contacts go with the account, the first and the last.
+    const QPointer<Contact> first = m_account->contextHandle()->findContactById(contactId(0));
+    const QPointer<Contact> last = m_account->contextHandle()->findContactById(contactId(contactCount - 1));
+    QVERIFY(first && last);
     QVERIFY(m_session->loginHandler()->signOut());
     m_account = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(list.isNull(), 60000);
+    QTRY_VERIFY(first.isNull() && last.isNull());
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toInt(), 0);
     QCOMPARE(removed.at(0).at(2).toInt(), contactCount - 1);
