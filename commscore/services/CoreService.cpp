@@ -30,12 +30,13 @@ ushort unitOf(char c)
 template <typename Characters>
 bool foldsToItself(const Characters &characters)
 {
+    // One pass without a branch per character: nearly every text does.
+    uint changes = 0;
     for (const auto c : characters) {
-        const ushort unit = unitOf(c);
-        if (unit >= 0x80 || (unit >= 'A' && unit <= 'Z'))
-            return false;
+        const uint unit = unitOf(c);
+        changes |= uint(unit >= 0x80) | uint(unit - 'A' < 26u);
     }
-    return true;
+    return changes == 0;
 }
 
 // The text case-folded.
