@@ -48,6 +48,10 @@
 
 namespace {
 
+// How many contacts of an account being built go between two passes of the
+// client's requests (CoreSession::setPassRequests).
+constexpr int passRequestsEvery = 4096;
+
 bool makeFolder(const QString &path)
 {
     if (path.isEmpty())
@@ -277,6 +281,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
                       && int(ProviderDirectory::Person::WorkPhoneText) == int(Contact::WorkPhoneIndex),
                   "a provider contact's texts are a contact's block");
     for (const ProviderDirectory::Person &person : contacts) {
+        if (m_passRequests && contactItemId % passRequestsEvery == 0)
+            m_passRequests();
         // The e-mail address and the work phone a directory's people carry
         // come with the contact, not as a change each.
         const int otherPhones = (person.mobilePhone.isEmpty() ? 0 : 1) + (person.homePhone.isEmpty() ? 0 : 1);

@@ -71,6 +71,7 @@ private slots:
     void presenceChangeUnderTheOfflineFilter();
     void presencesAreMadeWhenAskedFor();
     void listItemsAreMadeWhenAskedFor();
+    void requestsPassWhileTheAccountIsBuilt();
     // Last: it signs the account out.
     void signOutEmptiesTheContactListAtOnce();
 
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<TestProvider> m_provider;
     std::unique_ptr<CoreSession> m_session;
     CoreAccount *m_account = nullptr;
+    int m_requestPasses = 0;
 };
 
 void tst_LargeAccount::initTestCase()
@@ -115,6 +117,7 @@ void tst_LargeAccount::initTestCase()
     m_session = std::make_unique<CoreSession>();
     const QDir data(CommsCore::dataDirectory());
     QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
+    m_session->setPassRequests([this] { ++m_requestPasses; });
     QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
     QTRY_VERIFY_WITH_TIMEOUT(m_session->account() != nullptr, 60000);
     m_account = m_session->account();
@@ -314,6 +317,13 @@ void tst_LargeAccount::listItemsAreMadeWhenAskedFor()
     const QList<int> listedAfter = service->listedItemIds(0);
     QCOMPARE(listedAfter.size(), allListed.size() - 1);
     QVERIFY(!listedAfter.contains(9000));
+}
+
+// Building the account takes this thread a while: the client's requests
+// pass meanwhile, not only once the account is ready.
+void tst_LargeAccount::requestsPassWhileTheAccountIsBuilt()
+{
+    QVERIFY(m_requestPasses > 0);
 }
 
 void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
