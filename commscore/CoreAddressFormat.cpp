@@ -74,6 +74,32 @@ ushort unitOf(char c)
     return uchar(c);
 }
 
+// What a character of plain ASCII may be in a text in its normal form: one
+// it never holds (white space, capitals, the separators of a scheme and of
+// parameters), the "@" of a user@host address, or one that no telephone
+// number holds.
+enum PlainKind : quint8 { Refused = 1, AtSign = 2, NoNumber = 4 };
+
+struct PlainKinds
+{
+    quint8 of[0x80] = {};
+
+    constexpr PlainKinds()
+    {
+        for (int c = 0; c < 0x80; ++c) {
+            const bool digit = c >= '0' && c <= '9';
+            if (c <= 0x20 || (c >= 'A' && c <= 'Z') || c == ':' || c == ';' || c == '?')
+                of[c] = Refused;
+            else if (c == '@')
+                of[c] = AtSign | NoNumber;
+            else if (!digit && c != '*' && c != '#')
+                of[c] = NoNumber;
+        }
+    }
+};
+
+constexpr PlainKinds plainKinds;
+
 // Whether the text already is in its normal form, told in one pass over
 // plain ASCII: a user@host address in lower case without scheme, parameters
 // or white space, or a telephone number without separators. Every contact
@@ -87,24 +113,26 @@ bool isPlainNormalForm(const Text &text)
     if (size == 0)
         return false;
     const auto *chars = text.data();
+    // A leading "+" belongs to a number (alone it is none); anywhere else a
+    // "+" makes the text no number.
+    const int first = unitOf(chars[0]) == '+' ? 1 : 0;
+    if (first == size)
+        return false;
     int at = -1;
-    bool number = true;
-    for (int i = 0; i < size; ++i) {
+    uint kinds = 0;
+    for (int i = first; i < size; ++i) {
         const ushort c = unitOf(chars[i]);
-        if (c >= 0x80 || c <= 0x20 || (c >= 'A' && c <= 'Z') || c == ':' || c == ';' || c == '?')
-            return false;
-        if (c == '@') {
-            if (at >= 0)
+        const uint kind = c < 0x80 ? plainKinds.of[c] : uint(Refused);
+        if (kind & (Refused | AtSign)) {
+            if ((kind & Refused) || at >= 0)
                 return false;
             at = i;
         }
-        const bool digit = c >= '0' && c <= '9';
-        if (!digit && c != '*' && c != '#' && !(c == '+' && i == 0))
-            number = false;
+        kinds |= kind;
     }
     if (at >= 0)
         return at > 0 && at < size - 1;
-    return number && !(size == 1 && unitOf(chars[0]) == '+');
+    return !(kinds & NoNumber);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/dialogs/PasswordChangeDialog.h"
 #include "ui/framework/text/WebAddress.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/WindowDismissalRelay.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
@@ -48,6 +49,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QQmlComponent>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -216,6 +218,9 @@ LoginWindowController *StandardApplication::createLoginWindowController()
     if (login) {
         disconnect(login, &LoginHandler::loginNotice, this, &StandardApplication::onLoginNotice);
         CHECKED_CONNECT(login, &LoginHandler::loginNotice, this, &StandardApplication::onLoginNotice);
+        disconnect(login, &LoginHandler::attemptRunningChanged, this, &StandardApplication::onAttemptRunningChanged);
+        CHECKED_CONNECT(login, &LoginHandler::attemptRunningChanged, this,
+                        &StandardApplication::onAttemptRunningChanged);
     } else
         LOG(4) << "No login object: its notices are not shown";
     CHECKED_CONNECT(controller, &LoginWindowController::reshown, this,
@@ -231,13 +236,39 @@ LoginWindowController *StandardApplication::createLoginWindowController()
     return controller;
 }
 
+void StandardApplication::onAttemptRunningChanged()
+{
+    // On the next turn: the login page makes what it shows for a running
+    // attempt first, and the engine's loader would hold its load back while
+    // it reads the main window's page.
+    QTimer::singleShot(0, this, &StandardApplication::preloadMainPage);
+}
+
+void StandardApplication::preloadMainPage()
+{
+    LoginHandler *login = coreSession() ? coreSession()->loginHandler() : nullptr;
+    QQmlEngine *engine = sharedQmlEngine();
+    if (!login || !login->stateTest1() || !engine || m_mainPagePreload || mainWindowController())
+        return;
+    LOG(1) << "Reading the main window's page while the sign-in runs";
+    // Kept until the main window has made its page: the engine keeps the
+    // loaded types after that. A failed attempt leaves it for the next.
+    m_mainPagePreload =
+        new QQmlComponent(engine, QUrl(MainWindowController::pageUrl()), QQmlComponent::Asynchronous, this);
+}
+
 // --- sign-in preparation ----------------------------------------------------
 
 void StandardApplication::afterSessionStarted()
 {
     // An account's history is filed once its main window has drawn.
-    if (CoreSession *session = coreSession())
+    if (CoreSession *session = coreSession()) {
         session->setHistoryWaits(true);
+        // The engine's loader reads the main window's page meanwhile
+        // (preloadMainPage) and stops at each module plugin until this
+        // thread has set it up.
+        session->setPassRequests(&passRequestsOfQmlLoaders);
+    }
     if (loginWindowController() && !m_agreementPending)
         prepareSignIn(true, false);
 }
@@ -370,6 +401,7 @@ void StandardApplication::switchToMainWindow()
     delete loginWindowController();
 
     createMainWindowController();
+    delete m_mainPagePreload.data();
     afterMainWindowFirstFrame();
 
     CoreAccount *account = primaryCoreObject();

@@ -103,6 +103,12 @@ private slots:
 
 private:
     void showStartFailureBox();
+    // While a sign-in attempt runs, the engine's loader thread reads and
+    // compiles the main window's page, so that the window does not wait for
+    // it once the account is ready (building a large account takes this
+    // thread a while meanwhile).
+    void onAttemptRunningChanged();
+    void preloadMainPage();
 
     NotificationWindowTracker *m_notificationWindowTracker = nullptr;
     QPointer<PasswordChangeDialog> m_passwordChangeDialog;
@@ -110,4 +116,5 @@ private:
     QPointer<MessageBoxDialog> m_reauthenticationBox;
     QPointer<MessageBoxDialog> m_leaveConfirmationBox;
     bool m_exitUnderWay = false;
+    QPointer<QQmlComponent> m_mainPagePreload;
 };

@@ -15,8 +15,13 @@ AccountContext::AccountContext(const QString &userName, const QHash<int, QVarian
     : QObject(parent)
     , m_userName(userName)
     , m_values(values)
-    , m_ownContact(new Contact(this))
+    , m_ownContact(nullptr)
 {
+    // A large directory's contacts are all children of the context: the
+    // news of each child's birth and death would travel through every
+    // application-wide event filter, and nothing here listens for it.
+    d_ptr->receiveChildEvents = false;
+    m_ownContact = new Contact(this);
     m_ownContact->setValue(Contact::ContactKindValue, 0);
     // The add-ins speak of the user through the own contact's extension.
     m_ownContact->setExtension(new CoreContactExtension);
@@ -144,6 +149,13 @@ void AccountContext::indexContact(Contact *contact)
 
 void AccountContext::fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order)
 {
+    fileContact(contact, texts, order, texts.view(ContactKeys::IdKey).hash(),
+                texts.view(ContactKeys::AddressKey).hash());
+}
+
+void AccountContext::fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order, uint idHash,
+                                 uint addressHash)
+{
     ContactKeys keys;
     keys.contact = contact;
     keys.order = order;
@@ -153,13 +165,15 @@ void AccountContext::fileContact(Contact *contact, const CoreTextBlock &texts, q
     // told without making a text of it for nearly every one.
     if (!address.isEmpty() && !(address.isLatin1() && CommsCore::isPlainNormalAddress(address.latin1()))) {
         const QString normalised = CommsCore::formatAddress(address.toString(), CommsCore::AddressNormalised);
-        if (address != normalised)
+        if (address != normalised) {
             keys.keys = CoreTextBlock{texts.text(ContactKeys::IdKey), normalised};
+            addressHash = keys.address().hash();
+        }
     }
     if (!keys.id().isEmpty())
-        m_contactsById.insert(keys.id().hash(), contact);
+        m_contactsById.insert(idHash, contact);
     if (!keys.address().isEmpty())
-        m_contactsByAddress.insert(keys.address().hash(), contact);
+        m_contactsByAddress.insert(addressHash, contact);
     m_contactKeys.insert(CoreHashIndex<ContactKeys>::addressHash(contact), keys);
 }
 
@@ -219,13 +233,25 @@ Contact *AccountContext::addContact(const QString &id, const QString &address, c
 
 Contact *AccountContext::addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState)
 {
+    return addContact(texts, displayName, presenceState, texts.view(ContactKeys::IdKey).hash(),
+                      texts.view(ContactKeys::AddressKey).hash());
+}
+
+Contact *AccountContext::addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState,
+                                    uint idHash, uint addressHash)
+{
     auto *contact = new Contact(texts, displayName, this);
     contact->setContactKey(m_nextContactKey++);
     contact->setPresenceState(presenceState);
     // A new contact is not filed yet: its keys go in at once, after those
     // of every contact added before it.
     const quint64 order = m_nextContactOrder++;
-    fileContact(contact, contact->textBlock(), order);
+    // The hashes are of the texts given, which the contact keeps as they are.
+    const CoreTextBlock kept = contact->textBlock();
+    if (kept.isSharedWith(texts))
+        fileContact(contact, kept, order, idHash, addressHash);
+    else
+        fileContact(contact, kept, order);
     // A contact's identifier or address may change later; a contact may also
     // be deleted by the core while the context lives.
     contact->setOwner(this);

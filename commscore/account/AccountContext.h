@@ -62,6 +62,10 @@ public:
     // the work phone in one block (by Contact::TextBlockIndex), which the
     // contact keeps as it is and the directory's indexes share.
     Contact *addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState);
+    // The same with the hashes (CoreTextView::hash) of the identifier and
+    // the address known already.
+    Contact *addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState, uint idHash,
+                        uint addressHash);
     // Room in the directory's indexes for count more contacts, so that
     // filling a large directory files each once instead of growing the
     // tables step by step.
@@ -128,6 +132,8 @@ private:
     // Files a contact that has no record yet; texts: its identifier and its
     // address as the contact holds it, by ContactKeys' key.
     void fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order);
+    // The same with the hashes of the texts' identifier and address.
+    void fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order, uint idHash, uint addressHash);
     void unindexContact(const Contact *contact);
     // Takes a record and its keys out of the indexes.
     void dropKeys(const ContactKeys &keys);

@@ -43,9 +43,14 @@ void CoreAvatarBook::setEntry(const QString &key, const Entry &entry)
 
 bool CoreAvatarBook::addName(const CoreTextRef &key, const QString &displayName)
 {
+    return addName(key, displayName, key.view().hash());
+}
+
+bool CoreAvatarBook::addName(const CoreTextRef &key, const QString &displayName, uint keyHash)
+{
     QMutexLocker locker(&m_mutex);
     const CoreTextView text = key.view();
-    const uint hash = text.hash();
+    const uint hash = keyHash;
     bool known = false;
     m_names.find(hash, [&text, &known](const Name &name) {
         known = name.key.view() == text;

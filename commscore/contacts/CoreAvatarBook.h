@@ -31,6 +31,8 @@ public:
     // already: false then, and the entry stays as it was. The book shares
     // the key's block (a contact's, for its address).
     bool addName(const CoreTextRef &key, const QString &displayName);
+    // The same with the key's hash (CoreTextView::hash) known already.
+    bool addName(const CoreTextRef &key, const QString &displayName, uint keyHash);
     void setPhoto(const QString &key, const QImage &photo);
     void remove(const QString &key);
     void clear();

@@ -55,9 +55,32 @@ QString CoreTextView::toString() const
     return QString(latin1());
 }
 
+namespace {
+
+// qHash's value of a text without a seed, h = 31 * h + c over its
+// characters, taken four characters a step: the directory's indexes hash
+// every contact's id and address at sign-in, and a step of one character
+// waits for the one before it.
+template <typename Unit>
+uint hashOf(const Unit *characters, int size)
+{
+    uint h = 0;
+    int i = 0;
+    for (; i + 4 <= size; i += 4) {
+        h = h * 923521u + uint(characters[i]) * 29791u + uint(characters[i + 1]) * 961u
+            + uint(characters[i + 2]) * 31u + uint(characters[i + 3]);
+    }
+    for (; i < size; ++i)
+        h = h * 31u + uint(characters[i]);
+    return h;
+}
+
+} // namespace
+
 uint CoreTextView::hash() const
 {
-    return m_wide ? qHash(utf16()) : qHash(latin1());
+    return m_wide ? hashOf(static_cast<const char16_t *>(m_data), m_size)
+                  : hashOf(static_cast<const uchar *>(m_data), m_size);
 }
 
 bool CoreTextView::operator==(const CoreTextView &other) const

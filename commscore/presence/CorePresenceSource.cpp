@@ -52,6 +52,11 @@ void CorePresenceSource::registerPresence(const QString &key, const QString &dis
 
 void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString &displayName)
 {
+    registerPresence(key, displayName, key.view().hash());
+}
+
+void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString &displayName, uint keyHash)
+{
     const CoreTextView text = key.view();
     if (text.isEmpty())
         return;
@@ -66,7 +71,7 @@ void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString 
     } else if (m_presences.value(text.toString())) {
         return;
     }
-    m_avatarBook->addName(key, displayName);
+    m_avatarBook->addName(key, displayName, keyHash);
 }
 
 void CorePresenceSource::reservePresences(int count)

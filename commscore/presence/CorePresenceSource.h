@@ -52,6 +52,8 @@ public:
     // The same with the key as a text of a block (a contact's address),
     // which the avatar book shares.
     void registerPresence(const CoreTextRef &key, const QString &displayName);
+    // The same with the key's hash (CoreTextView::hash) known already.
+    void registerPresence(const CoreTextRef &key, const QString &displayName, uint keyHash);
     // Room for count more registered keys.
     void reservePresences(int count);
     // The names and photos of the source's presences, for any thread; it

@@ -30,12 +30,13 @@ ushort unitOf(char c)
 template <typename Characters>
 bool foldsToItself(const Characters &characters)
 {
+    // One pass without a branch per character: nearly every text does.
+    uint changes = 0;
     for (const auto c : characters) {
-        const ushort unit = unitOf(c);
-        if (unit >= 0x80 || (unit >= 'A' && unit <= 'Z'))
-            return false;
+        const uint unit = unitOf(c);
+        changes |= uint(unit >= 0x80) | uint(unit - 'A' < 26u);
     }
-    return true;
+    return changes == 0;
 }
 
 // The text case-folded.
@@ -167,7 +168,12 @@ void CoreService::indexItem(int id, const QString &address, bool add)
 
 void CoreService::indexItem(int id, const CoreTextView &address, bool add)
 {
-    updateIndex(m_itemIdsByAddress, address.hash(), id, add);
+    indexItem(id, address, add, address.hash());
+}
+
+void CoreService::indexItem(int id, const CoreTextView &address, bool add, uint addressHash)
+{
+    updateIndex(m_itemIdsByAddress, addressHash, id, add);
     // As indexItem with a text: only what folding changes is filed again.
     if (address.visit([](auto characters) { return foldsToItself(characters); }))
         return;
@@ -327,10 +333,17 @@ void CoreService::addItemRow(int id, const QString &displayName, const QString &
 void CoreService::addItemRow(int id, const QString &displayName, const CoreTextBlock &texts,
                              CorePresenceSource *presences)
 {
+    addItemRow(id, displayName, texts, presences, texts.view(CoreItemRows::ContactIdText).hash(),
+               texts.view(CoreItemRows::AddressText).hash());
+}
+
+void CoreService::addItemRow(int id, const QString &displayName, const CoreTextBlock &texts,
+                             CorePresenceSource *presences, uint contactIdHash, uint addressHash)
+{
     removeItem(id);
     m_rows.insert(id, CoreItemRows::Row{displayName, texts, presences});
-    updateIndex(m_itemIdsByContactId, texts.view(CoreItemRows::ContactIdText).hash(), id, true);
-    indexItem(id, texts.view(CoreItemRows::AddressText), true);
+    updateIndex(m_itemIdsByContactId, contactIdHash, id, true);
+    indexItem(id, texts.view(CoreItemRows::AddressText), true, addressHash);
 }
 
 void CoreService::reserveItemRows(int count)

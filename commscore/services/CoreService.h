@@ -108,6 +108,10 @@ public:
     // The same with the contact id and the address in a block (by
     // CoreItemRows' indexes: a contact's block), which the row shares.
     void addItemRow(int id, const QString &displayName, const CoreTextBlock &texts, CorePresenceSource *presences);
+    // The same with the hashes (CoreTextView::hash) of the contact id and
+    // the address known already.
+    void addItemRow(int id, const QString &displayName, const CoreTextBlock &texts, CorePresenceSource *presences,
+                    uint contactIdHash, uint addressHash);
     // Room for count more rows and their look-up entries.
     void reserveItemRows(int count);
     void removeItem(int id);
@@ -137,6 +141,7 @@ private:
     void indexItem(int id, const QString &address, bool add);
     // The same for a row's address, read in place.
     void indexItem(int id, const CoreTextView &address, bool add);
+    void indexItem(int id, const CoreTextView &address, bool add, uint addressHash);
     // Keeps an item with an object in the index by contact id as its
     // ContactIdField changes.
     void followContactId(CoreItem *item);

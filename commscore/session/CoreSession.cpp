@@ -48,6 +48,10 @@
 
 namespace {
 
+// How many contacts of an account being built go between two passes of the
+// client's requests (CoreSession::setPassRequests).
+constexpr int passRequestsEvery = 4096;
+
 bool makeFolder(const QString &path)
 {
     if (path.isEmpty())
@@ -277,11 +281,17 @@ void CoreSession::onSignInSucceeded(const QString &userName)
                       && int(ProviderDirectory::Person::WorkPhoneText) == int(Contact::WorkPhoneIndex),
                   "a provider contact's texts are a contact's block");
     for (const ProviderDirectory::Person &person : contacts) {
+        if (m_passRequests && contactItemId % passRequestsEvery == 0)
+            m_passRequests();
         // The e-mail address and the work phone a directory's people carry
         // come with the contact, not as a change each.
         const int otherPhones = (person.mobilePhone.isEmpty() ? 0 : 1) + (person.homePhone.isEmpty() ? 0 : 1);
-        Contact *contact =
-            m_account->contextHandle()->addContact(person.texts, person.displayName, person.presence);
+        // Each index that files the contact's id or address shares their
+        // hashes, taken once here.
+        const uint idHash = person.texts.view(ProviderDirectory::Person::IdText).hash();
+        const uint addressHash = person.texts.view(ProviderDirectory::Person::AddressText).hash();
+        Contact *contact = m_account->contextHandle()->addContact(person.texts, person.displayName, person.presence,
+                                                                  idHash, addressHash);
         // The values below join the contact's in one allocation.
         const int others = otherPhones + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1);
         if (others > 0)
@@ -302,10 +312,11 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         if (person.texts.length(ProviderDirectory::Person::AddressText) > 0) {
             presences = m_account->presenceSource();
             presences->registerPresence(CoreTextRef(person.texts, ProviderDirectory::Person::AddressText),
-                                        person.displayName);
+                                        person.displayName, addressHash);
         }
         const int itemId = contactItemId++;
-        m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences);
+        m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences, idHash,
+                                             addressHash);
         if (!person.busyLampLine.isEmpty()) {
             contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
             contact->setLineState(person.lineState);

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class CoreAccount;
 class CoreConfiguration;
 class CoreCredentialStore;
@@ -57,6 +59,11 @@ public:
     // window has drawn, so that a large history does not hold that window
     // back. Off: it is filed with the sign-in.
     void setHistoryWaits(bool waits) { m_historyWaits = waits; }
+    // Called every few thousand contacts while a signed-in account is built
+    // on this thread, which takes a while for a large directory: the client
+    // answers there what other threads of its own wait for meanwhile. Null:
+    // nothing is called.
+    void setPassRequests(std::function<void()> pass) { m_passRequests = std::move(pass); }
 
     // Where the core keeps the account's credentials; null before start.
     CoreCredentialStore *credentialStore() const { return m_credentialStore; }
@@ -193,6 +200,7 @@ private:
     bool m_detailedLogging = false;
     bool m_diagnosticOption = false;
     bool m_historyWaits = false;
+    std::function<void()> m_passRequests;
     // Counts sign-ins and sign-outs: a sign-in that waits for the account's
     // people goes on only if nothing came in between.
     quint64 m_signInAttempt = 0;

@@ -45,6 +45,11 @@ void tst_CoreAddressFormat::normalised_data()
     QTest::newRow("plus then star") << "+*72#" << "+*72#";
     QTest::newRow("digits then plus") << "12+" << "";
     QTest::newRow("at sign last") << "ann@" << "";
+    QTest::newRow("in normal form") << "ann.lee@lumeris.test" << "ann.lee@lumeris.test";
+    QTest::newRow("plus before user") << "+ann@lumeris.test" << "+ann@lumeris.test";
+    QTest::newRow("number in normal form") << "+15550102030" << "+15550102030";
+    QTest::newRow("capital last") << "ann@lumeris.tesT" << "ann@lumeris.test";
+    QTest::newRow("delete character") << "ann\x7f@lumeris.test" << "ann\x7f@lumeris.test";
 }
 
 void tst_CoreAddressFormat::normalised()
@@ -55,6 +60,11 @@ void tst_CoreAddressFormat::normalised()
     QCOMPARE(normalised, expected);
     // No address reads as a null text, as callers test for.
     QCOMPARE(normalised.isNull(), expected.isEmpty());
+    // The quick check for a text already in its normal form never says so of
+    // one the rules change or refuse.
+    const QByteArray latin1 = address.toLatin1();
+    if (QString::fromLatin1(latin1) == address && CommsCore::isPlainNormalAddress(QLatin1String(latin1)))
+        QCOMPARE(expected, address);
 }
 
 void tst_CoreAddressFormat::normalFormKeepsItsText_data()

@@ -71,6 +71,7 @@ private slots:
     void presenceChangeUnderTheOfflineFilter();
     void presencesAreMadeWhenAskedFor();
     void listItemsAreMadeWhenAskedFor();
+    void requestsPassWhileTheAccountIsBuilt();
     // Last: it signs the account out.
     void signOutEmptiesTheContactListAtOnce();
 
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<TestProvider> m_provider;
     std::unique_ptr<CoreSession> m_session;
     CoreAccount *m_account = nullptr;
+    int m_requestPasses = 0;
 };
 
 void tst_LargeAccount::initTestCase()
@@ -115,6 +117,7 @@ void tst_LargeAccount::initTestCase()
     m_session = std::make_unique<CoreSession>();
     const QDir data(CommsCore::dataDirectory());
     QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
+    m_session->setPassRequests([this] { ++m_requestPasses; });
     QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
     QTRY_VERIFY_WITH_TIMEOUT(m_session->account() != nullptr, 60000);
     m_account = m_session->account();
@@ -316,6 +319,13 @@ void tst_LargeAccount::listItemsAreMadeWhenAskedFor()
     QVERIFY(!listedAfter.contains(9000));
 }
 
+// Building the account takes this thread a while: the client's requests
+// pass meanwhile, not only once the account is ready.
+void tst_LargeAccount::requestsPassWhileTheAccountIsBuilt()
+{
+    QVERIFY(m_requestPasses > 0);
+}
+
 void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
 {
     // Pages may hold the avatar book past the account: the contacts leave it.
@@ -326,9 +336,14 @@ void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
     // rows after it, in the list and in every proxy on it.
     QPointer<CoreContactsModel> list = m_account->coreService()->contactList();
     QSignalSpy removed(list.data(), &QAbstractItemModel::rowsRemoved);
+    // The directory's contacts go with the account, the first and the last.
+    const QPointer<Contact> first = m_account->contextHandle()->findContactById(contactId(0));
+    const QPointer<Contact> last = m_account->contextHandle()->findContactById(contactId(contactCount - 1));
+    QVERIFY(first && last);
     QVERIFY(m_session->loginHandler()->signOut());
     m_account = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(list.isNull(), 60000);
+    QTRY_VERIFY(first.isNull() && last.isNull());
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toInt(), 0);
     QCOMPARE(removed.at(0).at(2).toInt(), contactCount - 1);
