@@ -119,6 +119,11 @@ FocusScope {
         focus: true
         model: list.model
         reuseItems: true
+        // Rows beyond the view are made ahead only while the list has
+        // room: a list of no height yet (one that shows once it has rows)
+        // would make a buffer's worth of them at once, in the frame that
+        // gives it its height, rather than the few it shows.
+        cacheBuffer: height > 0 ? 320 : 0
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: false
         currentIndex: -1

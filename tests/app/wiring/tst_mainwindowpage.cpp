@@ -251,6 +251,7 @@ private slots:
     void openingAContactCallsIt();
     void ongoingRowShowsTheCallersPicture_data();
     void ongoingRowShowsTheCallersPicture();
+    void callsArrivingAtOnceGetTheirRowsInOrder();
     void menuBarShowsTheWindowsMenus();
     void callAsListsTheDemosIdentities();
     void arrowsMoveBetweenOpenMenuBarMenus();
@@ -2434,6 +2435,44 @@ void tst_MainWindowPage::ongoingRowShowsTheCallersPicture()
     // A contact's picture is the one its row in the contacts shows.
     if (party.isEmpty())
         QCOMPARE(avatarKey, visibleItem(row, QStringLiteral("rowAvatar"))->property("avatarKey").toString());
+}
+
+// Calls that arrive at once each get their row, the latest on top,
+// though the list (of no height until it has rows) makes in the frame that
+// shows it only the rows it has room for and the others after it.
+void tst_MainWindowPage::callsArrivingAtOnceGetTheirRowsInOrder()
+{
+    QVERIFY(signIn());
+    QVERIFY(!visibleItem(page(), QStringLiteral("ongoingList")));
+    QStringList parties;
+    QList<int> sessionIds;
+    auto endCalls = qScopeGuard([&sessionIds] {
+        for (int sessionId : qAsConst(sessionIds))
+            CoreControl::endCall(sessionId);
+    });
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    for (int i = 0; i < 10; ++i) {
+        parties.append(QStringLiteral("+1 555 02%1").arg(i, 2, 10, QLatin1Char('0')));
+        sessionIds.append(CoreControl::startCall(parties.last(), true));
+        QVERIFY(sessionIds.last() > 0);
+    }
+    QVERIFY(frames.wait());
+    QQuickItem *list = visibleItem(page(), QStringLiteral("ongoingList"));
+    QVERIFY(list);
+    auto *view = qobject_cast<QQuickItem *>(list->property("view").value<QObject *>());
+    QVERIFY(view);
+    QTRY_COMPARE(view->property("count").toInt(), parties.size());
+    const auto rowAt = [view](int index) {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        return row;
+    };
+    for (int i = 0; i < parties.size(); ++i) {
+        const int contain = 4;
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, contain));
+        QTRY_VERIFY(rowAt(i));
+        QCOMPARE(rowAt(i)->property("name").toString(), parties.at(parties.size() - 1 - i));
+    }
 }
 
 int tst_MainWindowPage::callFromRow(QQuickItem *row, bool byKeyboard)
