@@ -2530,7 +2530,11 @@ void tst_MainWindowPage::contactsDropOntoACallUnderWay()
     }
     QVERIFY(second);
     QVERIFY(QMetaObject::invokeMethod(contextObject("activeSelectionHandler"), "clearSelection"));
+    // The rows show the selection cleared, and then the one made.
+    QTRY_VERIFY(!first->property("selected").toBool());
     click(second);
+    QTRY_VERIFY(second->property("selected").toBool());
+    QVERIFY(!first->property("selected").toBool());
     auto *dropped = qobject_cast<Contact *>(contactOfRow(second));
     QVERIFY(dropped);
     const QString key = QString::number(dropped->contactKey());
