@@ -74,6 +74,17 @@ int contactValueOf(int field)
     }
 }
 
+// A contact without a display name of its own is named by its first and
+// last name.
+void nameByFirstAndLast(Contact *contact)
+{
+    if (!contact->displayName().isEmpty())
+        return;
+    const QString name = (contact->firstName() + QLatin1Char(' ') + contact->lastName()).trimmed();
+    if (!name.isEmpty())
+        contact->setValue(ContactProperties::DisplayName, name);
+}
+
 } // namespace
 
 Contact *CoreSearchQuery::createContact(int id)
@@ -97,13 +108,8 @@ bool CoreSearchQuery::applyFieldMap(Contact *contact, const QVariantMap &fields,
         contact->setValue(contactValueOf(it.key().toInt()), QVariant());
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         contact->setValue(contactValueOf(it.key().toInt()), it.value());
-    // Without a display name of its own the contact is named by its first
-    // and last name.
-    if (!fields.contains(QString::number(DisplayNameField)) && contact->displayName().isEmpty()) {
-        const QString name = (contact->firstName() + QLatin1Char(' ') + contact->lastName()).trimmed();
-        if (!name.isEmpty())
-            contact->setValue(ContactProperties::DisplayName, name);
-    }
+    if (!fields.contains(QString::number(DisplayNameField)))
+        nameByFirstAndLast(contact);
     return true;
 }
 
@@ -116,11 +122,8 @@ bool CoreSearchQuery::applyFields(Contact *contact, const FieldTexts &fields)
         contact->setValue(contactValueOf(field.first), field.second);
         withDisplayName = withDisplayName || field.first == DisplayNameField;
     }
-    if (!withDisplayName && contact->displayName().isEmpty()) {
-        const QString name = (contact->firstName() + QLatin1Char(' ') + contact->lastName()).trimmed();
-        if (!name.isEmpty())
-            contact->setValue(ContactProperties::DisplayName, name);
-    }
+    if (!withDisplayName)
+        nameByFirstAndLast(contact);
     return true;
 }
 
