@@ -410,6 +410,10 @@ bool Application::relaunchFromConfiguredDirectory()
 
 void Application::createQmlEngine(const QString &firstPage)
 {
+    // The font configuration's thread fills the font database while the
+    // engine is made and the first page's imports are read; fonts wait for
+    // it below.
+    FontConfigWarmUp::applicationMade();
     new QmlEngineHolder(this);
     // The loader thread starts on the first page at once; what follows is
     // needed only when the page is made.
@@ -423,9 +427,9 @@ void Application::createQmlEngine(const QString &firstPage)
     passRequestsOfQmlLoaders();
     // Fonts are resolved from here on (the translator set's hidden widget
     // resolves the application font, the style reads the font database):
-    // until here the font configuration is read beside the settings, the
-    // paths, the style's colours and the loader thread's imports, and it
-    // must not be read twice.
+    // until here the font configuration is read, and the font database
+    // filled, beside the settings, the paths, the style's colours and the
+    // loader thread's imports, and neither must be done twice.
     FontConfigWarmUp::wait();
     m_translatorSet = new TranslatorSet(this);
     passRequestsOfQmlLoaders();
