@@ -47,6 +47,7 @@
 #include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/text/FontFacePreparer.h"
 #include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/QmlWindow.h"
@@ -435,6 +436,14 @@ void Application::createQmlEngine(const QString &firstPage)
     passRequestsOfQmlLoaders();
     style->registerFonts();
     passRequestsOfQmlLoaders();
+    // The first font of the process costs the most. Loaded here, while the
+    // loader thread registers the types of the page's first module and asks
+    // nothing of this thread, it does not hold up the loader's later
+    // requests, which come while the first window readies its faces.
+    if (!firstPage.isEmpty()) {
+        FontFacePreparer::prepareApplicationFont();
+        passRequestsOfQmlLoaders();
+    }
 
     // The provider's branding colours override the style's own.
     auto *colorSource = new CoreColorSource(this);
