@@ -411,10 +411,6 @@ bool Application::relaunchFromConfiguredDirectory()
 
 void Application::createQmlEngine(const QString &firstPage)
 {
-    // The font configuration's thread fills the font database while the
-    // engine is made and the first page's imports are read; fonts wait for
-    // it below.
-    FontConfigWarmUp::applicationMade();
     new QmlEngineHolder(this);
     // The loader thread starts on the first page at once; what follows is
     // needed only when the page is made.
