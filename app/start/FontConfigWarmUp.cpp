@@ -1,6 +1,5 @@
 #include "app/start/FontConfigWarmUp.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -38,8 +37,12 @@ void decide(NextStep step)
 
 void fillFontDatabase()
 {
-    // Qt fills its database when the first one is made.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    // Only a GUI application has a platform, and with it a font database;
+    // Qt fills the database when the first one is made. The application
+    // object may still be being made: the platform's name is set once for
+    // the process before the thread is told to go on, whereas the object's
+    // type changes under it.
+    if (!QGuiApplication::platformName().isEmpty())
         QFontDatabase();
 }
 
