@@ -10,12 +10,13 @@
 // for all of them; the configuration is the process's one, so what the thread
 // reads is what Qt's font database uses afterwards.
 //
-// Once the GUI application object exists (applicationMade()), the same
-// thread also fills Qt's font database from that configuration, which needs
-// the application's platform: meanwhile the start makes the QML engine and
-// sends the first page to its loader, instead of filling the database itself
-// when it first resolves a font. Qt guards the font database with a lock of
-// its own, so a font resolved meanwhile only waits for the filling.
+// Once the GUI application's platform exists (applicationMade(), called
+// while the application object is made), the same thread also fills Qt's
+// font database from that configuration: meanwhile the start finishes the
+// application object, makes the QML engine and sends the first page to its
+// loader, instead of filling the database itself when it first resolves a
+// font. Qt guards the font database with a lock of its own, so a font
+// resolved meanwhile only waits for the filling.
 //
 // The object that starts the reading waits for it when it goes; wait() lets
 // the first user of fonts wait for it earlier. A wait before the application
@@ -37,8 +38,8 @@ public:
     FontConfigWarmUp(const FontConfigWarmUp &) = delete;
     FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
 
-    // The GUI application object exists: a reading in progress goes on to
-    // fill the font database. Does nothing once wait() has been called.
+    // The GUI application's platform exists: a reading in progress goes on
+    // to fill the font database. Does nothing once wait() has been called.
     static void applicationMade();
 
     // Returns once a reading in progress is done, with the filling of the
