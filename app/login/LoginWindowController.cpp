@@ -73,6 +73,8 @@ LoginWindowController::LoginWindowController(LoginHandler *loginObject, Settings
     if (!loginObject)
         LOG(4) << "Login window without a login object";
     setTitle(ApplicationIdentity::applicationName());
+    // The engine's loader thread may wait for this thread (loadLoginPage).
+    passRequestsOfQmlLoaders();
 
     TextFieldActionsHandler *textFieldActions = ensureTextFieldActionsHandler(textFieldActionsHandler());
     const MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);

@@ -47,6 +47,7 @@
 #include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/text/FontFacePreparer.h"
 #include "ui/framework/text/LanguageChangeNotifier.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/QmlWindow.h"
@@ -423,14 +424,22 @@ void Application::createQmlEngine(const QString &firstPage)
     passRequestsOfQmlLoaders();
     // Fonts are resolved from here on (the translator set's hidden widget
     // resolves the application font, the style reads the font database):
-    // until here the font configuration is read beside the settings, the
-    // paths, the style's colours and the loader thread's imports, and it
-    // must not be read twice.
+    // until here the font configuration is read, and the font database
+    // filled, beside the settings, the paths, the style's colours and the
+    // loader thread's imports, and neither must be done twice.
     FontConfigWarmUp::wait();
     m_translatorSet = new TranslatorSet(this);
     passRequestsOfQmlLoaders();
     style->registerFonts();
     passRequestsOfQmlLoaders();
+    // The first font of the process costs the most. Loaded here, while the
+    // loader thread registers the types of the page's first module and asks
+    // nothing of this thread, it does not hold up the loader's later
+    // requests, which come while the first window readies its faces.
+    if (!firstPage.isEmpty()) {
+        FontFacePreparer::prepareApplicationFont();
+        passRequestsOfQmlLoaders();
+    }
 
     // The provider's branding colours override the style's own.
     auto *colorSource = new CoreColorSource(this);

@@ -1,7 +1,11 @@
 #include "app/start/FontConfigWarmUp.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -12,18 +16,61 @@ namespace {
 std::mutex warmUpMutex;
 std::thread warmUpThread;
 
+// Whether the thread goes on after the reading: it waits for one of the two
+// answers. Guarded by its own lock, which wait() does not hold while it
+// joins the thread.
+enum class NextStep { Undecided, FillDatabase, End };
+std::mutex nextStepMutex;
+std::condition_variable nextStepDecided;
+NextStep nextStep = NextStep::Undecided;
+
+void decide(NextStep step)
+{
+    {
+        std::lock_guard<std::mutex> lock(nextStepMutex);
+        if (nextStep != NextStep::Undecided)
+            return;
+        nextStep = step;
+    }
+    nextStepDecided.notify_all();
+}
+
+void fillFontDatabase()
+{
+    // Only a GUI application has a platform, and with it a font database;
+    // Qt fills the database when the first one is made. The application
+    // object may still be being made: the platform's name is set once for
+    // the process before the thread is told to go on, whereas the object's
+    // type changes under it.
+    if (!QGuiApplication::platformName().isEmpty())
+        QFontDatabase();
+}
+
 } // namespace
 
 FontConfigWarmUp::FontConfigWarmUp()
-    : FontConfigWarmUp([] { FcInit(); })
+    : FontConfigWarmUp([] { FcInit(); }, &fillFontDatabase)
 {
 }
 
-FontConfigWarmUp::FontConfigWarmUp(std::function<void()> work)
+FontConfigWarmUp::FontConfigWarmUp(std::function<void()> work, std::function<void()> afterApplication)
 {
     std::lock_guard<std::mutex> lock(warmUpMutex);
-    if (!warmUpThread.joinable())
-        warmUpThread = std::thread(std::move(work));
+    if (warmUpThread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> stepLock(nextStepMutex);
+        nextStep = NextStep::Undecided;
+    }
+    warmUpThread = std::thread([work = std::move(work), afterApplication = std::move(afterApplication)] {
+        work();
+        std::unique_lock<std::mutex> stepLock(nextStepMutex);
+        nextStepDecided.wait(stepLock, [] { return nextStep != NextStep::Undecided; });
+        const bool fill = nextStep == NextStep::FillDatabase;
+        stepLock.unlock();
+        if (fill && afterApplication)
+            afterApplication();
+    });
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()
@@ -31,9 +78,15 @@ FontConfigWarmUp::~FontConfigWarmUp()
     wait();
 }
 
+void FontConfigWarmUp::applicationMade()
+{
+    decide(NextStep::FillDatabase);
+}
+
 void FontConfigWarmUp::wait()
 {
     std::lock_guard<std::mutex> lock(warmUpMutex);
+    decide(NextStep::End);
     if (warmUpThread.joinable())
         warmUpThread.join();
 }

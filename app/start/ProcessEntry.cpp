@@ -264,6 +264,10 @@ int runProcess(int &argc, char **argv)
         return reportStartProblem(argc, argv, problem);
 
     prepareSharedOpenGLContext();
+    // The font database can be filled once the application's platform
+    // exists: from then on the font configuration's thread fills it while
+    // the application object finishes its own setting up.
+    qAddPreRoutine([] { FontConfigWarmUp::applicationMade(); });
     std::unique_ptr<Application> application(createApplication(mode, argc, argv));
 
     int exitCode = 1;

@@ -203,6 +203,11 @@ LoginWindowController *StandardApplication::createLoginWindowController()
     // The settings shown before sign-in are those of the signed-out state.
     if (SettingsModel *model = settingsModel())
         model->rebuildPages(SettingsContext::forLocal(login));
+    // The engine's loader thread is still reading the login page and waits
+    // for this thread at each module plugin it sets up: it is answered
+    // between the steps that make the window, not only once the window
+    // asks for its page.
+    passRequestsOfQmlLoaders();
 
     auto *controller =
         new LoginWindowController(login, settingsModel(), corePromptAdapter(), nullptr);

@@ -4,7 +4,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
+
+// When the application is made, relative to the reading.
+enum class ApplicationMade { DuringTheReading, AfterTheReading, Never };
+Q_DECLARE_METATYPE(ApplicationMade)
 
 class tst_FontConfigWarmUp : public QObject
 {
@@ -12,6 +17,8 @@ class tst_FontConfigWarmUp : public QObject
 
 private slots:
     void environmentWritesWaitForTheReading();
+    void databaseIsFilledOnlyForAMadeApplication_data();
+    void databaseIsFilledOnlyForAMadeApplication();
 };
 
 // The reading looks variables up while the start goes on; a variable written
@@ -39,6 +46,61 @@ void tst_FontConfigWarmUp::environmentWritesWaitForTheReading()
     FontConfigWarmUp::setEnvironmentVariable(name, "2");
     QCOMPARE(qgetenv(name), QByteArray("2"));
     qunsetenv(name);
+}
+
+void tst_FontConfigWarmUp::databaseIsFilledOnlyForAMadeApplication_data()
+{
+    QTest::addColumn<ApplicationMade>("made");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("made during the reading") << ApplicationMade::DuringTheReading << true;
+    QTest::newRow("made after the reading") << ApplicationMade::AfterTheReading << true;
+    // A start that ends early (a start problem, a relaunch) waits without
+    // an application: the thread must end rather than wait for one.
+    QTest::newRow("never made") << ApplicationMade::Never << false;
+}
+
+// The database can only be filled once the application's platform exists,
+// and whoever waits for the warm-up finds it filled; with no application
+// coming, a wait must not hang.
+void tst_FontConfigWarmUp::databaseIsFilledOnlyForAMadeApplication()
+{
+    QFETCH(ApplicationMade, made);
+    QFETCH(bool, filled);
+
+    std::promise<void> readingMayEnd;
+    std::shared_future<void> mayEnd = readingMayEnd.get_future().share();
+    std::promise<void> readingEnded;
+    std::future<void> ended = readingEnded.get_future();
+    std::atomic<int> fillings{0};
+    std::atomic<bool> filledAfterTheReading{false};
+    std::atomic<bool> readingDone{false};
+    {
+        const FontConfigWarmUp warmUp(
+            [&] {
+                mayEnd.wait();
+                readingDone = true;
+                readingEnded.set_value();
+            },
+            [&] {
+                filledAfterTheReading = readingDone.load();
+                ++fillings;
+            });
+        if (made == ApplicationMade::DuringTheReading) {
+            FontConfigWarmUp::applicationMade();
+            readingMayEnd.set_value();
+        } else {
+            readingMayEnd.set_value();
+            ended.wait();
+            if (made == ApplicationMade::AfterTheReading)
+                FontConfigWarmUp::applicationMade();
+        }
+        FontConfigWarmUp::wait();
+        QCOMPARE(fillings.load(), filled ? 1 : 0);
+        // An application made once the wait is over comes too late.
+        FontConfigWarmUp::applicationMade();
+    }
+    QCOMPARE(fillings.load(), filled ? 1 : 0);
+    QCOMPARE(filledAfterTheReading.load(), filled);
 }
 
 QTEST_APPLESS_MAIN(tst_FontConfigWarmUp)

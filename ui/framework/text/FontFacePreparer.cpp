@@ -20,13 +20,18 @@ QFont FontFacePreparer::font(const QString &family, const FontFace &face)
     return font;
 }
 
-void FontFacePreparer::prepare(const QString &family, const QVector<FontFace> &faces,
-                               const std::function<void()> &betweenFaces)
+void FontFacePreparer::prepareApplicationFont()
 {
     // Every Text compares the face it got with the application font's,
     // which loads the application font too: the first Text of a process
     // would pay for it.
     QFontInfo(QFont()).weight();
+}
+
+void FontFacePreparer::prepare(const QString &family, const QVector<FontFace> &faces,
+                               const std::function<void()> &betweenFaces)
+{
+    prepareApplicationFont();
     if (betweenFaces)
         betweenFaces();
     for (const FontFace &face : faces) {
@@ -38,6 +43,8 @@ void FontFacePreparer::prepare(const QString &family, const QVector<FontFace> &f
         // that would look for fallback fonts only for a character the face
         // lacks, which the page's texts never hold (their test checks).
         QFontInfo(faceFont).weight();
+        if (betweenFaces)
+            betweenFaces();
         // Shaping the line loads the face's engine for the script and
         // builds its shaping plan, as a Text's first layout would.
         QTextLayout layout(QString::fromLatin1(sampleText), faceFont);

@@ -32,11 +32,17 @@ public:
     // font.weight.
     static QFont font(const QString &family, const FontFace &face);
 
+    // Loads the application font on the calling thread: every Text compares
+    // its own font with it. The first font of a process costs the most (the
+    // font library's first face, the fallback families), so a start may do
+    // this on its own, before it knows a page's faces.
+    static void prepareApplicationFont();
+
     // Lays out a short line in each face on the calling thread, whose font
-    // cache keeps the engines, and loads the application font, which every
-    // Text compares its own with. Faces already in that cache cost almost
-    // nothing.
-    // betweenFaces, when given, runs after each face.
+    // cache keeps the engines, and loads the application font. Faces and an
+    // application font already in that cache cost almost nothing.
+    // betweenFaces, when given, runs after the application font and after
+    // each step of a face.
     static void prepare(const QString &family, const QVector<FontFace> &faces,
                         const std::function<void()> &betweenFaces = {});
 };
