@@ -1,5 +1,7 @@
 #include "commscore/contacts/CoreAvatarBook.h"
 
+#include "commscore/model/CoreTextBlockInPlace.h"
+
 #include <QMutexLocker>
 
 const CoreAvatarBook::Name *CoreAvatarBook::findName(const QString &key, uint hash) const
@@ -49,11 +51,11 @@ bool CoreAvatarBook::addName(const CoreTextRef &key, const QString &displayName)
 bool CoreAvatarBook::addName(const CoreTextRef &key, const QString &displayName, uint keyHash)
 {
     QMutexLocker locker(&m_mutex);
-    const CoreTextView text = key.view();
+    const CoreTextView text = CoreTextBlockInPlace::view(key);
     const uint hash = keyHash;
     bool known = false;
     m_names.find(hash, [&text, &known](const Name &name) {
-        known = name.key.view() == text;
+        known = CoreTextBlockInPlace::view(name.key) == text;
         return known;
     });
     if (known)

@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/CoreAddressFormat.h"
 #include "commscore/directory/ProviderFileOutline.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "platform/FileAccess.h"
@@ -800,6 +801,10 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         // An empty mail address or work phone is none.
         person.texts = CoreTextBlock{id, address, email.isEmpty() ? QString() : email,
                                      workPhone.isEmpty() ? QString() : workPhone};
+        person.idHash = person.texts.view(Person::IdText).hash();
+        const CoreTextView filedAddress = person.texts.view(Person::AddressText);
+        person.addressHash = filedAddress.hash();
+        person.addressNormal = filedAddress.isLatin1() && CommsCore::isPlainNormalAddress(filedAddress.latin1());
         if (person.displayName.isEmpty())
             person.displayName = address.isEmpty() ? id : address;
         people.append(person);

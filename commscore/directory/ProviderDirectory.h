@@ -159,6 +159,15 @@ public:
         QString email() const { return texts.text(EmailText); }
         QString displayName;
         int presence = 0;
+        // What the indexes that file the person by id and address take from
+        // the texts above, worked out by the reader (off the GUI thread,
+        // which files a large directory's people at sign-in): their hashes
+        // (CoreTextView::hash), and whether the address is in the core's
+        // normal form already (CommsCore::isPlainNormalAddress), so that it
+        // is filed as it is and folds to itself.
+        uint idHash = 0;
+        uint addressHash = 0;
+        bool addressNormal = false;
         // The pickup target of the contact's line when the account monitors
         // it (busy-lamp field); empty otherwise.
         QString busyLampLine;

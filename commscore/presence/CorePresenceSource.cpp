@@ -1,6 +1,7 @@
 #include "commscore/presence/CorePresenceSource.h"
 
 #include "commscore/contacts/CoreAvatarBook.h"
+#include "commscore/model/CoreTextBlockInPlace.h"
 #include "commscore/presence/CorePresence.h"
 
 CorePresenceSource::CorePresenceSource(QObject *parent)
@@ -57,7 +58,7 @@ void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString 
 
 void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString &displayName, uint keyHash)
 {
-    const CoreTextView text = key.view();
+    const CoreTextView text = CoreTextBlockInPlace::view(key);
     if (text.isEmpty())
         return;
     // A large list registers its people while few presences are made (the
