@@ -373,6 +373,13 @@ ProviderDirectory::People ProviderDirectory::readPeopleOf(const QJsonObject &ent
 QSet<QString> ProviderDirectory::readPeopleButTimeline(const QJsonObject &entry, People *people)
 {
     people->contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+    // Filed here, off the GUI thread that files the contacts themselves.
+    people->contactNames.reserve(people->contacts.size());
+    for (const Person &contact : qAsConst(people->contacts)) {
+        if (contact.texts.length(Person::AddressText) > 0)
+            people->contactNames.add(CoreTextRef(contact.texts, Person::AddressText), contact.displayName,
+                                     contact.addressHash);
+    }
     people->contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
     people->presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                           QStringLiteral("presence request"));
@@ -984,6 +991,18 @@ QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &us
 {
     const Account *account = findAccount(userName);
     return account ? peopleOf(*account).contacts : QVector<Person>();
+}
+
+CoreAvatarBook::Names ProviderDirectory::takeContactNames(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return {};
+    PendingPeople &pending = *account->people;
+    const std::lock_guard<std::mutex> lock(pending.mutex);
+    if (!pending.read)
+        return {};
+    return std::exchange(pending.people.contactNames, CoreAvatarBook::Names());
 }
 
 ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &userName,

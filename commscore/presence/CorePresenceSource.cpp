@@ -75,6 +75,17 @@ void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString 
     m_avatarBook->addName(key, displayName, keyHash);
 }
 
+void CorePresenceSource::registerPresences(CoreAvatarBook::Names names)
+{
+    // A key with a presence keeps it and its name.
+    QStringList made;
+    for (auto it = m_presences.cbegin(); it != m_presences.cend(); ++it) {
+        if (it.value())
+            made.append(it.key());
+    }
+    m_avatarBook->addNames(std::move(names), made);
+}
+
 void CorePresenceSource::reservePresences(int count)
 {
     m_avatarBook->reserve(count);

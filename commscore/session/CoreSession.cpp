@@ -274,7 +274,16 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     // loop over the returned value would copy every contact to iterate.
     const QVector<ProviderDirectory::Person> contacts = provider.contacts(userName);
     m_account->contextHandle()->reserveContacts(contacts.size());
-    m_account->presenceSource()->reservePresences(contacts.size());
+    // The avatar book's names were filed as the contacts were read: the
+    // presence source takes them whole. Without them (handed to an earlier
+    // sign-in, the people not read again since), each contact registers its
+    // own below.
+    CoreAvatarBook::Names names = provider.takeContactNames(userName);
+    const bool namesFiled = names.size() > 0;
+    if (namesFiled)
+        m_account->presenceSource()->registerPresences(std::move(names));
+    else
+        m_account->presenceSource()->reservePresences(contacts.size());
     m_account->coreService()->reserveItemRows(contacts.size());
     static_assert(int(ProviderDirectory::Person::IdText) == int(Contact::IdentifierIndex)
                       && int(ProviderDirectory::Person::AddressText) == int(Contact::AddressIndex)
@@ -311,8 +320,9 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         CorePresenceSource *presences = nullptr;
         if (CoreTextBlockInPlace::length(person.texts, ProviderDirectory::Person::AddressText) > 0) {
             presences = m_account->presenceSource();
-            presences->registerPresence(CoreTextRef(person.texts, ProviderDirectory::Person::AddressText),
-                                        person.displayName, person.addressHash);
+            if (!namesFiled)
+                presences->registerPresence(CoreTextRef(person.texts, ProviderDirectory::Person::AddressText),
+                                            person.displayName, person.addressHash);
         }
         const int itemId = contactItemId++;
         m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences, person.idHash,
