@@ -341,7 +341,9 @@ void CoreService::addItemRow(int id, const QString &displayName, const CoreTextB
 void CoreService::addItemRow(int id, const QString &displayName, const CoreTextBlock &texts,
                              CorePresenceSource *presences, uint contactIdHash, uint addressHash, bool addressFolded)
 {
-    removeItem(id);
+    // A new id (each of a large account's rows) has nothing to replace.
+    if (m_items.contains(id) || m_rows.contains(id))
+        removeItem(id);
     m_rows.insert(id, CoreItemRows::Row{displayName, texts, presences});
     updateIndex(m_itemIdsByContactId, contactIdHash, id, true);
     indexItem(id, CoreTextBlockInPlace::view(texts, CoreItemRows::AddressText), true, addressHash, addressFolded);
