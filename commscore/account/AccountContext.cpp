@@ -6,6 +6,9 @@
 #include "commscore/contacts/ContactProperties.h"
 #include "commscore/contacts/CoreContactExtension.h"
 #include "commscore/CoreAddressFormat.h"
+#include "commscore/model/CoreTextBlockInPlace.h"
+
+#include <QMetaMethod>
 
 #include <algorithm>
 #include <utility>
@@ -154,25 +157,26 @@ void AccountContext::fileContact(Contact *contact, const CoreTextBlock &texts, q
 }
 
 void AccountContext::fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order, uint idHash,
-                                 uint addressHash)
+                                 uint addressHash, bool addressNormal)
 {
     ContactKeys keys;
     keys.contact = contact;
     keys.order = order;
     keys.keys = texts;
-    const CoreTextView address = texts.view(ContactKeys::AddressKey);
+    const CoreTextView address = CoreTextBlockInPlace::view(texts, ContactKeys::AddressKey);
     // An address in the normalised form is filed as the contact keeps it,
     // told without making a text of it for nearly every one.
-    if (!address.isEmpty() && !(address.isLatin1() && CommsCore::isPlainNormalAddress(address.latin1()))) {
+    if (!addressNormal && !address.isEmpty()
+        && !(address.isLatin1() && CommsCore::isPlainNormalAddress(address.latin1()))) {
         const QString normalised = CommsCore::formatAddress(address.toString(), CommsCore::AddressNormalised);
         if (address != normalised) {
             keys.keys = CoreTextBlock{texts.text(ContactKeys::IdKey), normalised};
             addressHash = keys.address().hash();
         }
     }
-    if (!keys.id().isEmpty())
+    if (CoreTextBlockInPlace::length(keys.keys, ContactKeys::IdKey) > 0)
         m_contactsById.insert(idHash, contact);
-    if (!keys.address().isEmpty())
+    if (CoreTextBlockInPlace::length(keys.keys, ContactKeys::AddressKey) > 0)
         m_contactsByAddress.insert(addressHash, contact);
     m_contactKeys.insert(CoreHashIndex<ContactKeys>::addressHash(contact), keys);
 }
@@ -238,18 +242,16 @@ Contact *AccountContext::addContact(const CoreTextBlock &texts, const QString &d
 }
 
 Contact *AccountContext::addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState,
-                                    uint idHash, uint addressHash)
+                                    uint idHash, uint addressHash, bool addressNormal)
 {
-    auto *contact = new Contact(texts, displayName, this);
-    contact->setContactKey(m_nextContactKey++);
-    contact->setPresenceState(presenceState);
+    auto *contact = new Contact(texts, displayName, presenceState, m_nextContactKey++, this);
     // A new contact is not filed yet: its keys go in at once, after those
     // of every contact added before it.
     const quint64 order = m_nextContactOrder++;
     // The hashes are of the texts given, which the contact keeps as they are.
     const CoreTextBlock kept = contact->textBlock();
     if (kept.isSharedWith(texts))
-        fileContact(contact, kept, order, idHash, addressHash);
+        fileContact(contact, kept, order, idHash, addressHash, addressNormal);
     else
         fileContact(contact, kept, order);
     // A contact's identifier or address may change later; a contact may also
@@ -325,6 +327,11 @@ void AccountContext::releaseAnnouncements()
     if (added.isEmpty())
         return;
     emit contactsAdded(added);
+    // Announced one by one only to those that follow them one at a time
+    // (none while an account is built, before its lists are made).
+    static const QMetaMethod contactAddedSignal = QMetaMethod::fromSignal(&AccountContext::contactAdded);
+    if (!isSignalConnected(contactAddedSignal))
+        return;
     // A receiver may delete contacts: the rest are announced while they live.
     for (const auto &contact : held) {
         if (lives(contact))

@@ -63,9 +63,11 @@ public:
     // contact keeps as it is and the directory's indexes share.
     Contact *addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState);
     // The same with the hashes (CoreTextView::hash) of the identifier and
-    // the address known already.
+    // the address known already, and with addressNormal true when the
+    // address is known to be in its normal form
+    // (CommsCore::isPlainNormalAddress), so that it is filed as it is.
     Contact *addContact(const CoreTextBlock &texts, const QString &displayName, int presenceState, uint idHash,
-                        uint addressHash);
+                        uint addressHash, bool addressNormal = false);
     // Room in the directory's indexes for count more contacts, so that
     // filling a large directory files each once instead of growing the
     // tables step by step.
@@ -133,7 +135,8 @@ private:
     // address as the contact holds it, by ContactKeys' key.
     void fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order);
     // The same with the hashes of the texts' identifier and address.
-    void fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order, uint idHash, uint addressHash);
+    void fileContact(Contact *contact, const CoreTextBlock &texts, quint64 order, uint idHash, uint addressHash,
+                     bool addressNormal = false);
     void unindexContact(const Contact *contact);
     // Takes a record and its keys out of the indexes.
     void dropKeys(const ContactKeys &keys);

@@ -2,6 +2,7 @@
 #include "commscore/contacts/CoreContactLink.h"
 
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/model/CoreTextBlockInPlace.h"
 #include "commscore/presence/PresenceState.h"
 #include "platform/Log.h"
 
@@ -36,13 +37,21 @@ Contact::Contact(const QString &id, const QString &address, const QString &displ
 }
 
 Contact::Contact(const CoreTextBlock &texts, const QString &displayName, QObject *parent)
+    : Contact(texts, displayName, 0, 0, parent)
+{
+}
+
+Contact::Contact(const CoreTextBlock &texts, const QString &displayName, int presenceState, int contactKey,
+                 QObject *parent)
     : CoreTrackable(parent)
     , m_displayName(displayName)
     , m_texts(texts)
+    , m_presenceState(presenceState)
+    , m_contactKey(contactKey)
 {
     m_setTexts = quint8((1u << IdentifierText) | (1u << AddressText) | (1u << DisplayNameText)
-                        | (texts.length(EmailIndex) == 0 ? 0u : 1u << EmailText)
-                        | (texts.length(WorkPhoneIndex) == 0 ? 0u : 1u << WorkPhoneText));
+                        | (CoreTextBlockInPlace::length(texts, EmailIndex) == 0 ? 0u : 1u << EmailText)
+                        | (CoreTextBlockInPlace::length(texts, WorkPhoneIndex) == 0 ? 0u : 1u << WorkPhoneText));
 }
 
 int Contact::plainTextOf(int key)

@@ -82,6 +82,10 @@ public:
     // work phone in one block (TextBlockIndex), which the contact keeps as
     // it is: the directory's tables share it.
     Contact(const CoreTextBlock &texts, const QString &displayName, QObject *parent);
+    // The same with its presence (a PresenceState::State) and its key from
+    // the start: a contact being made has no one to tell of them.
+    Contact(const CoreTextBlock &texts, const QString &displayName, int presenceState, int contactKey,
+            QObject *parent);
     ~Contact() override;
 
     // The contact's extension for add-ins (a CoreContactExtension); the

@@ -1,5 +1,7 @@
 #include "commscore/contacts/CoreAvatarBook.h"
 
+#include "commscore/model/CoreTextBlockInPlace.h"
+
 #include <QMutexLocker>
 
 const CoreAvatarBook::Name *CoreAvatarBook::findName(const QString &key, uint hash) const
@@ -49,18 +51,58 @@ bool CoreAvatarBook::addName(const CoreTextRef &key, const QString &displayName)
 bool CoreAvatarBook::addName(const CoreTextRef &key, const QString &displayName, uint keyHash)
 {
     QMutexLocker locker(&m_mutex);
-    const CoreTextView text = key.view();
-    const uint hash = keyHash;
+    return addTo(m_names, key, displayName, keyHash);
+}
+
+bool CoreAvatarBook::addTo(CoreHashIndex<Name> &names, const CoreTextRef &key, const QString &displayName,
+                           uint keyHash)
+{
+    const CoreTextView text = CoreTextBlockInPlace::view(key);
     bool known = false;
-    m_names.find(hash, [&text, &known](const Name &name) {
-        known = name.key.view() == text;
+    names.find(keyHash, [&text, &known](const Name &name) {
+        known = CoreTextBlockInPlace::view(name.key) == text;
         return known;
     });
     if (known)
         return false;
     // A key without a name has no photo either.
-    m_names.insert(hash, Name{key, displayName});
+    names.insert(keyHash, Name{key, displayName});
     return true;
+}
+
+void CoreAvatarBook::dropFrom(CoreHashIndex<Name> &names, const CoreTextView &key, uint keyHash)
+{
+    const Name *found = nullptr;
+    names.find(keyHash, [&key, &found](const Name &name) {
+        if (CoreTextBlockInPlace::view(name.key) != key)
+            return false;
+        found = &name;
+        return true;
+    });
+    if (found) {
+        const Name name = *found;
+        names.remove(keyHash, name);
+    }
+}
+
+void CoreAvatarBook::addNames(Names names, const QStringList &skipped)
+{
+    QMutexLocker locker(&m_mutex);
+    // The book's few entries (and the skipped keys) win over the names:
+    // those of their keys go, and the book's join the names' table, which
+    // becomes the book's without a copy of its entries.
+    CoreHashIndex<Name> joined = std::move(names.m_names);
+    if (joined.isEmpty())
+        return;
+    for (const QString &key : skipped)
+        dropFrom(joined, CoreTextView(key), qHash(key));
+    m_names.forEach([&joined](const Name &name) {
+        const CoreTextView key = CoreTextBlockInPlace::view(name.key);
+        const uint hash = key.hash();
+        dropFrom(joined, key, hash);
+        joined.insert(hash, name);
+    });
+    m_names = std::move(joined);
 }
 
 void CoreAvatarBook::setPhoto(const QString &key, const QImage &photo)

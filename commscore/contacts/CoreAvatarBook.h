@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 class CoreAvatarBook
 {
@@ -39,6 +40,12 @@ public:
     // Room for count more entries.
     void reserve(int count);
 
+    class Names;
+    // Files names made apart (see Names) in one step, as addName would one
+    // by one after the book's entries: a key the book has, or one of
+    // skipped, keeps its entry as it is.
+    void addNames(Names names, const QStringList &skipped);
+
 private:
     struct Name
     {
@@ -46,6 +53,11 @@ private:
         QString displayName;
         bool operator==(const Name &other) const { return key.view() == other.key.view(); }
     };
+    // Whether the table has a name of the key; files it otherwise.
+    static bool addTo(CoreHashIndex<Name> &names, const CoreTextRef &key, const QString &displayName, uint keyHash);
+    // Takes the name of the key out of the table, when there is one.
+    static void dropFrom(CoreHashIndex<Name> &names, const CoreTextView &key, uint keyHash);
+
     // The name of a key, or null.
     const Name *findName(const QString &key) const { return findName(key, qHash(key)); }
     const Name *findName(const QString &key, uint hash) const;
@@ -56,4 +68,25 @@ private:
     // that an entry without one costs its name alone.
     CoreHashIndex<Name> m_names;
     QHash<QString, QImage> m_photos;
+
+public:
+    // Names filed without a book, as a book files them (the first name of a
+    // key stays), to join one in one step (addNames): a large directory's
+    // reader files its people's names as it reads them, off the GUI thread
+    // that fills the book at sign-in. Any one thread at a time.
+    class Names
+    {
+    public:
+        void reserve(int count) { m_names.reserve(count); }
+        // As addName: false when the key has a name already.
+        bool add(const CoreTextRef &key, const QString &displayName, uint keyHash)
+        {
+            return addTo(m_names, key, displayName, keyHash);
+        }
+        int size() const { return m_names.size(); }
+
+    private:
+        friend class CoreAvatarBook;
+        CoreHashIndex<Name> m_names;
+    };
 };

@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/CoreAddressFormat.h"
 #include "commscore/directory/ProviderFileOutline.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "platform/FileAccess.h"
@@ -19,11 +20,13 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -372,6 +375,13 @@ ProviderDirectory::People ProviderDirectory::readPeopleOf(const QJsonObject &ent
 QSet<QString> ProviderDirectory::readPeopleButTimeline(const QJsonObject &entry, People *people)
 {
     people->contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+    // Filed here, off the GUI thread that files the contacts themselves.
+    people->contactNames.reserve(people->contacts.size());
+    for (const Person &contact : qAsConst(people->contacts)) {
+        if (contact.texts.length(Person::AddressText) > 0)
+            people->contactNames.add(CoreTextRef(contact.texts, Person::AddressText), contact.displayName,
+                                     contact.addressHash);
+    }
     people->contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
     people->presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                           QStringLiteral("presence request"));
@@ -765,32 +775,59 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
     const QJsonArray entries = value.toArray();
     // The people stay for the session: no room to spare.
     people.reserve(entries.size());
+    // The members a person may have, in this order; any other is ignored.
+    static const QLatin1String memberNames[] = {
+        QLatin1String("id"),        QLatin1String("address"),   QLatin1String("displayName"),
+        QLatin1String("email"),     QLatin1String("presence"),  QLatin1String("busyLampLine"),
+        QLatin1String("lineState"), QLatin1String("answers"),   QLatin1String("groups"),
+        QLatin1String("workPhone"), QLatin1String("mobilePhone"), QLatin1String("homePhone")};
+    enum Member { IdMember, AddressMember, DisplayNameMember, EmailMember, PresenceMember, BusyLampLineMember,
+                  LineStateMember, AnswersMember, GroupsMember, WorkPhoneMember, MobilePhoneMember, HomePhoneMember,
+                  MemberCount };
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
+        // One pass over the entry's members: a look-up by name searches the
+        // entry once for each name, present or not, for every one of a
+        // large directory's people. An absent member stays undefined, as a
+        // look-up answers.
+        QJsonValue members[MemberCount];
+        std::fill(std::begin(members), std::end(members), QJsonValue(QJsonValue::Undefined));
+        for (auto member = entry.constBegin(); member != entry.constEnd(); ++member) {
+            const QString name = member.key();
+            const auto known = std::find(std::begin(memberNames), std::end(memberNames), name);
+            if (known != std::end(memberNames))
+                members[known - std::begin(memberNames)] = member.value();
+        }
         Person person;
-        const QString id = OutsideText::address(entry.value(QStringLiteral("id")).toString().trimmed());
-        const QString address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
-        person.displayName = OutsideText::name(entry.value(QStringLiteral("displayName")).toString());
-        const QString email = OutsideText::address(entry.value(QStringLiteral("email")).toString().trimmed());
-        person.presence = entry.value(QStringLiteral("presence")).toInt(0);
-        person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
-        person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
-        person.answers = readAnswers(entry.value(QStringLiteral("answers")), what, i);
-        for (const QJsonValue &group : entry.value(QStringLiteral("groups")).toArray()) {
+        const QString id = OutsideText::address(members[IdMember].toString().trimmed());
+        const QString address = OutsideText::address(members[AddressMember].toString().trimmed());
+        person.displayName = OutsideText::name(members[DisplayNameMember].toString());
+        const QString email = OutsideText::address(members[EmailMember].toString().trimmed());
+        person.presence = members[PresenceMember].toInt(0);
+        person.busyLampLine = OutsideText::address(members[BusyLampLineMember].toString().trimmed());
+        person.lineState = readLineState(members[LineStateMember], what, i);
+        person.answers = readAnswers(members[AnswersMember], what, i);
+        for (const QJsonValue &group : members[GroupsMember].toArray()) {
             if (group.isDouble() && group.toInt(0) > 0)
                 person.groupIds.append(group.toInt());
         }
         QString workPhone;
-        const QPair<const char *, QString *> phoneKinds[] = {
-            {"workPhone", &workPhone}, {"mobilePhone", &person.mobilePhone}, {"homePhone", &person.homePhone}};
+        const struct
+        {
+            const char *name;
+            Member member;
+            QString *number;
+        } phoneKinds[] = {{"workPhone", WorkPhoneMember, &workPhone},
+                          {"mobilePhone", MobilePhoneMember, &person.mobilePhone},
+                          {"homePhone", HomePhoneMember, &person.homePhone}};
         for (const auto &kind : phoneKinds) {
-            const QString number = entry.value(QLatin1String(kind.first)).toString().trimmed();
+            const QString number = members[kind.member].toString().trimmed();
             if (number.isEmpty())
                 continue;
             if (isPhoneNumber(number))
-                *kind.second = number;
+                *kind.number = number;
             else
-                LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has a" << kind.first
+                LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has a" << kind.name
                                    << "that is no phone number; it is left out";
         }
         if (id.isEmpty()) {
@@ -800,6 +837,10 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         // An empty mail address or work phone is none.
         person.texts = CoreTextBlock{id, address, email.isEmpty() ? QString() : email,
                                      workPhone.isEmpty() ? QString() : workPhone};
+        person.idHash = person.texts.view(Person::IdText).hash();
+        const CoreTextView filedAddress = person.texts.view(Person::AddressText);
+        person.addressHash = filedAddress.hash();
+        person.addressNormal = filedAddress.isLatin1() && CommsCore::isPlainNormalAddress(filedAddress.latin1());
         if (person.displayName.isEmpty())
             person.displayName = address.isEmpty() ? id : address;
         people.append(person);
@@ -979,6 +1020,18 @@ QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &us
 {
     const Account *account = findAccount(userName);
     return account ? peopleOf(*account).contacts : QVector<Person>();
+}
+
+CoreAvatarBook::Names ProviderDirectory::takeContactNames(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return {};
+    PendingPeople &pending = *account->people;
+    const std::lock_guard<std::mutex> lock(pending.mutex);
+    if (!pending.read)
+        return {};
+    return std::exchange(pending.people.contactNames, CoreAvatarBook::Names());
 }
 
 ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &userName,

@@ -43,6 +43,7 @@
 // access codes are data of the simulated provider: they never reach the log.
 
 #include "commscore/chat/ProviderChatThreads.h"
+#include "commscore/contacts/CoreAvatarBook.h"
 #include "commscore/directory/ProviderFileOutline.h"
 #include "commscore/model/CoreTextBlock.h"
 #include "commscore/services/callservices/ProviderCallServices.h"
@@ -159,6 +160,15 @@ public:
         QString email() const { return texts.text(EmailText); }
         QString displayName;
         int presence = 0;
+        // What the indexes that file the person by id and address take from
+        // the texts above, worked out by the reader (off the GUI thread,
+        // which files a large directory's people at sign-in): their hashes
+        // (CoreTextView::hash), and whether the address is in the core's
+        // normal form already (CommsCore::isPlainNormalAddress), so that it
+        // is filed as it is and folds to itself.
+        uint idHash = 0;
+        uint addressHash = 0;
+        bool addressNormal = false;
         // The pickup target of the contact's line when the account monitors
         // it (busy-lamp field); empty otherwise.
         QString busyLampLine;
@@ -215,6 +225,10 @@ public:
     QVector<Room> rooms(const QString &userName) const;
     QVector<ScriptedEvent> events(const QString &userName) const;
     QVector<Person> contacts(const QString &userName) const;
+    // The account's contacts' names by address as an avatar book files them
+    // (CoreAvatarBook::addName in the contacts' order), filed as they were
+    // read; handed over once (empty afterwards, and until read again).
+    CoreAvatarBook::Names takeContactNames(const QString &userName) const;
     QVector<ContactGroup> contactGroups(const QString &userName) const;
     // How the account's contact with this id takes a call (Answer for an
     // unknown one).
@@ -284,6 +298,9 @@ private:
         ProviderChatThreads chats;
         // How the contacts that do not simply answer take a call, by id.
         QHash<QString, Person::Answers> answers;
+        // The contacts' names by address, filed for an avatar book as the
+        // reader reads them (takeContactNames).
+        CoreAvatarBook::Names contactNames;
     };
     // An account's people, as text or read (defined in the .cpp); copies of
     // the directory share it.

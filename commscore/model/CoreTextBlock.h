@@ -74,6 +74,7 @@ public:
 
 private:
     friend class CoreTextBlock;
+    friend class CoreTextBlockInPlace;
     CoreTextView(const void *data, int size, bool wide, bool null)
         : m_data(data), m_size(size), m_wide(wide), m_null(null)
     {
@@ -119,6 +120,7 @@ public:
 
 private:
     friend class CoreTextRef;
+    friend class CoreTextBlockInPlace;
     struct Block;
     static void release(Block *block);
     static CoreTextView viewOf(const Block *block, int which);
@@ -145,6 +147,7 @@ public:
     QString toString() const { return view().toString(); }
 
 private:
+    friend class CoreTextBlockInPlace;
     // The block's address, whose low bits (the block is 8-aligned) tell the
     // text.
     quintptr m_bits = 0;

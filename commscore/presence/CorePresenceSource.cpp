@@ -1,6 +1,7 @@
 #include "commscore/presence/CorePresenceSource.h"
 
 #include "commscore/contacts/CoreAvatarBook.h"
+#include "commscore/model/CoreTextBlockInPlace.h"
 #include "commscore/presence/CorePresence.h"
 
 CorePresenceSource::CorePresenceSource(QObject *parent)
@@ -57,7 +58,7 @@ void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString 
 
 void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString &displayName, uint keyHash)
 {
-    const CoreTextView text = key.view();
+    const CoreTextView text = CoreTextBlockInPlace::view(key);
     if (text.isEmpty())
         return;
     // A large list registers its people while few presences are made (the
@@ -72,6 +73,17 @@ void CorePresenceSource::registerPresence(const CoreTextRef &key, const QString 
         return;
     }
     m_avatarBook->addName(key, displayName, keyHash);
+}
+
+void CorePresenceSource::registerPresences(CoreAvatarBook::Names names)
+{
+    // A key with a presence keeps it and its name.
+    QStringList made;
+    for (auto it = m_presences.cbegin(); it != m_presences.cend(); ++it) {
+        if (it.value())
+            made.append(it.key());
+    }
+    m_avatarBook->addNames(std::move(names), made);
 }
 
 void CorePresenceSource::reservePresences(int count)

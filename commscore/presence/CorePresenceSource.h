@@ -6,6 +6,7 @@
 // location is published with the presence. Owned by the account
 // (CoreAccount::presenceSource); CoreControl changes its answers.
 
+#include "commscore/contacts/CoreAvatarBook.h"
 #include "commscore/model/CoreTextBlock.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QSharedPointer>
 
-class CoreAvatarBook;
 class CorePresence;
 
 class CorePresenceSource : public QObject
@@ -54,6 +54,9 @@ public:
     void registerPresence(const CoreTextRef &key, const QString &displayName);
     // The same with the key's hash (CoreTextView::hash) known already.
     void registerPresence(const CoreTextRef &key, const QString &displayName, uint keyHash);
+    // Makes the keys of names filed apart known at once, as
+    // registerPresence would one by one.
+    void registerPresences(CoreAvatarBook::Names names);
     // Room for count more registered keys.
     void reservePresences(int count);
     // The names and photos of the source's presences, for any thread; it

@@ -54,12 +54,13 @@ void CoreItemRows::insert(int id, const Row &row)
         if (m_consecutive.isEmpty() && m_count == 0)
             m_firstId = id;
         if (qint64(id) - m_firstId == m_consecutive.size()) {
-            m_consecutive.append(Stored());
-            place = &m_consecutive.last();
-        } else {
-            const qint64 within = qint64(id) - m_firstId;
-            place = within >= 0 && within < m_consecutive.size() ? &m_consecutive[int(within)] : &m_others[id];
+            // The next id of a list being filled: the row is made in place.
+            m_consecutive.append(Stored{row.displayName, row.texts, placeOf(row.presences), true});
+            ++m_count;
+            return;
         }
+        const qint64 within = qint64(id) - m_firstId;
+        place = within >= 0 && within < m_consecutive.size() ? &m_consecutive[int(within)] : &m_others[id];
         ++m_count;
     }
     place->displayName = row.displayName;

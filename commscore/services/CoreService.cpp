@@ -6,6 +6,7 @@
 #include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CoreEventSourceModel.h"
+#include "commscore/model/CoreTextBlockInPlace.h"
 #include "commscore/presence/CorePresenceSource.h"
 #include "commscore/session/calls/CoreDialData.h"
 #include "platform/Log.h"
@@ -171,11 +172,11 @@ void CoreService::indexItem(int id, const CoreTextView &address, bool add)
     indexItem(id, address, add, address.hash());
 }
 
-void CoreService::indexItem(int id, const CoreTextView &address, bool add, uint addressHash)
+void CoreService::indexItem(int id, const CoreTextView &address, bool add, uint addressHash, bool foldedAlready)
 {
     updateIndex(m_itemIdsByAddress, addressHash, id, add);
     // As indexItem with a text: only what folding changes is filed again.
-    if (address.visit([](auto characters) { return foldsToItself(characters); }))
+    if (foldedAlready || address.visit([](auto characters) { return foldsToItself(characters); }))
         return;
     const QString text = address.toString();
     const QString folded = caseFolded(text);
@@ -338,12 +339,14 @@ void CoreService::addItemRow(int id, const QString &displayName, const CoreTextB
 }
 
 void CoreService::addItemRow(int id, const QString &displayName, const CoreTextBlock &texts,
-                             CorePresenceSource *presences, uint contactIdHash, uint addressHash)
+                             CorePresenceSource *presences, uint contactIdHash, uint addressHash, bool addressFolded)
 {
-    removeItem(id);
+    // A new id (each of a large account's rows) has nothing to replace.
+    if (m_items.contains(id) || m_rows.contains(id))
+        removeItem(id);
     m_rows.insert(id, CoreItemRows::Row{displayName, texts, presences});
     updateIndex(m_itemIdsByContactId, contactIdHash, id, true);
-    indexItem(id, texts.view(CoreItemRows::AddressText), true, addressHash);
+    indexItem(id, CoreTextBlockInPlace::view(texts, CoreItemRows::AddressText), true, addressHash, addressFolded);
 }
 
 void CoreService::reserveItemRows(int count)

@@ -109,9 +109,11 @@ public:
     // CoreItemRows' indexes: a contact's block), which the row shares.
     void addItemRow(int id, const QString &displayName, const CoreTextBlock &texts, CorePresenceSource *presences);
     // The same with the hashes (CoreTextView::hash) of the contact id and
-    // the address known already.
+    // the address known already, and with addressFolded true when the
+    // address is known to fold to itself (as one in the core's normal form
+    // does), so that it is not looked at again.
     void addItemRow(int id, const QString &displayName, const CoreTextBlock &texts, CorePresenceSource *presences,
-                    uint contactIdHash, uint addressHash);
+                    uint contactIdHash, uint addressHash, bool addressFolded = false);
     // Room for count more rows and their look-up entries.
     void reserveItemRows(int count);
     void removeItem(int id);
@@ -141,7 +143,7 @@ private:
     void indexItem(int id, const QString &address, bool add);
     // The same for a row's address, read in place.
     void indexItem(int id, const CoreTextView &address, bool add);
-    void indexItem(int id, const CoreTextView &address, bool add, uint addressHash);
+    void indexItem(int id, const CoreTextView &address, bool add, uint addressHash, bool foldedAlready = false);
     // Keeps an item with an object in the index by contact id as its
     // ContactIdField changes.
     void followContactId(CoreItem *item);

@@ -18,6 +18,7 @@
 #include "commscore/CoreProcessState.h"
 #include "commscore/CorePromptSource.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
+#include "commscore/model/CoreTextBlockInPlace.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
@@ -273,7 +274,16 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     // loop over the returned value would copy every contact to iterate.
     const QVector<ProviderDirectory::Person> contacts = provider.contacts(userName);
     m_account->contextHandle()->reserveContacts(contacts.size());
-    m_account->presenceSource()->reservePresences(contacts.size());
+    // The avatar book's names were filed as the contacts were read: the
+    // presence source takes them whole. Without them (handed to an earlier
+    // sign-in, the people not read again since), each contact registers its
+    // own below.
+    CoreAvatarBook::Names names = provider.takeContactNames(userName);
+    const bool namesFiled = names.size() > 0;
+    if (namesFiled)
+        m_account->presenceSource()->registerPresences(std::move(names));
+    else
+        m_account->presenceSource()->reservePresences(contacts.size());
     m_account->coreService()->reserveItemRows(contacts.size());
     static_assert(int(ProviderDirectory::Person::IdText) == int(Contact::IdentifierIndex)
                       && int(ProviderDirectory::Person::AddressText) == int(Contact::AddressIndex)
@@ -287,11 +297,10 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         // come with the contact, not as a change each.
         const int otherPhones = (person.mobilePhone.isEmpty() ? 0 : 1) + (person.homePhone.isEmpty() ? 0 : 1);
         // Each index that files the contact's id or address shares their
-        // hashes, taken once here.
-        const uint idHash = person.texts.view(ProviderDirectory::Person::IdText).hash();
-        const uint addressHash = person.texts.view(ProviderDirectory::Person::AddressText).hash();
+        // hashes and the address's form, which the reader worked out.
         Contact *contact = m_account->contextHandle()->addContact(person.texts, person.displayName, person.presence,
-                                                                  idHash, addressHash);
+                                                                  person.idHash, person.addressHash,
+                                                                  person.addressNormal);
         // The values below join the contact's in one allocation.
         const int others = otherPhones + (person.busyLampLine.isEmpty() ? 0 : 1) + (person.groupIds.isEmpty() ? 0 : 1);
         if (others > 0)
@@ -309,14 +318,15 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         // The presence, the avatar book and the item's row share the
         // contact's block for its address and id.
         CorePresenceSource *presences = nullptr;
-        if (person.texts.length(ProviderDirectory::Person::AddressText) > 0) {
+        if (CoreTextBlockInPlace::length(person.texts, ProviderDirectory::Person::AddressText) > 0) {
             presences = m_account->presenceSource();
-            presences->registerPresence(CoreTextRef(person.texts, ProviderDirectory::Person::AddressText),
-                                        person.displayName, addressHash);
+            if (!namesFiled)
+                presences->registerPresence(CoreTextRef(person.texts, ProviderDirectory::Person::AddressText),
+                                            person.displayName, person.addressHash);
         }
         const int itemId = contactItemId++;
-        m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences, idHash,
-                                             addressHash);
+        m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences, person.idHash,
+                                             person.addressHash, person.addressNormal);
         if (!person.busyLampLine.isEmpty()) {
             contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
             contact->setLineState(person.lineState);

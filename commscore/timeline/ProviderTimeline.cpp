@@ -1,5 +1,6 @@
 #include "commscore/timeline/ProviderTimeline.h"
 
+#include "commscore/model/CoreHashIndex.h"
 #include "commscore/provider/ProviderJson.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
@@ -60,7 +61,9 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
                                         const QSet<QString> &contactIds)
 {
     ProviderTimeline timeline;
-    QSet<QString> ids;
+    // The entries kept so far by the hash of their ids: a large history's
+    // ids are told apart without a node and a copy of each in a set.
+    CoreHashIndex<int> ids;
     // The parties that are no contact, by their texts: a large history names
     // the same few numbers again and again, and its entries keep one copy.
     QSet<QString> parties;
@@ -80,6 +83,7 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
         const QJsonArray array = list.value.toArray();
         // The entries stay for the session: no room to spare.
         timeline.m_entries.reserve(timeline.m_entries.size() + array.size());
+        ids.reserve(timeline.m_entries.size() + array.size());
         for (int i = 0; i < array.size(); ++i) {
             Entry entry;
             QString reason;
@@ -88,15 +92,20 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
                 reason = QStringLiteral("it is not an object");
             else
                 ok = readEntry(array.at(i).toObject(), list.voiceMail, contactIds, &entry, &reason);
-            if (ok && ids.contains(entry.record.id)) {
-                ok = false;
-                reason = QStringLiteral("its id is taken by an earlier entry");
+            const uint idHash = ok ? qHash(entry.record.id) : 0;
+            if (ok) {
+                ids.find(idHash, [&timeline, &entry, &ok](int kept) {
+                    ok = timeline.m_entries.at(kept).record.id != entry.record.id;
+                    return !ok;
+                });
+                if (!ok)
+                    reason = QStringLiteral("its id is taken by an earlier entry");
             }
             if (!ok) {
                 LOG_CAT(3, "core") << "Provider" << list.name << "entry" << i << "is skipped:" << reason;
                 continue;
             }
-            ids.insert(entry.record.id);
+            ids.insert(idHash, timeline.m_entries.size());
             for (QString *party : {&entry.record.address, &entry.record.name}) {
                 if (party->isEmpty())
                     continue;

@@ -74,6 +74,7 @@ private slots:
     void requestsPassWhileTheAccountIsBuilt();
     // Last: it signs the account out.
     void signOutEmptiesTheContactListAtOnce();
+    void signingInAgainFilesEveryContactAgain();
 
 private:
     std::unique_ptr<CoreProcessGuard> m_core;
@@ -348,6 +349,30 @@ void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
     QCOMPARE(removed.at(0).at(1).toInt(), 0);
     QCOMPARE(removed.at(0).at(2).toInt(), contactCount - 1);
     QVERIFY(!book->find(QStringLiteral("person5@lumeris.test"), &entry));
+}
+
+// The people are read again for the next sign-in, and filed again for each
+// look-up, the avatar book's among them.
+void tst_LargeAccount::signingInAgainFilesEveryContactAgain()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->loginHandler()->isReadyForSignIn(), 60000);
+    QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->account() != nullptr, 60000);
+    m_account = m_session->account();
+    QCOMPARE(m_account->coreService()->contactList()->rowCount(), contactCount);
+    const QSharedPointer<const CoreAvatarBook> book = m_account->presenceSource()->avatarBook();
+    for (const int i : {0, 4242, contactCount - 1}) {
+        const QString address = QStringLiteral("person%1@lumeris.test").arg(i);
+        CoreAvatarBook::Entry entry;
+        QVERIFY(book->find(address, &entry));
+        QCOMPARE(entry.displayName, contactName(i));
+        const Contact *contact = m_account->contextHandle()->findContactById(contactId(i));
+        QVERIFY(contact);
+        QCOMPARE(m_account->contextHandle()->findContact(address), contact);
+        CoreItem *item = m_account->coreService()->contact(address.toUpper()).item();
+        QVERIFY(item);
+        QCOMPARE(item->field(CoreItem::ContactIdField).toString(), contactId(i));
+    }
 }
 
 QTEST_MAIN(tst_LargeAccount)

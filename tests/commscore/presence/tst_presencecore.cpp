@@ -62,6 +62,7 @@ private slots:
     void acceptNeedsItsSteps();
     void publishingTheOwnPresence_data();
     void publishingTheOwnPresence();
+    void namesFiledApartJoinAsOneByOne();
     void registeredKeysKeepWhatTheyHave();
 
 private:
@@ -208,6 +209,45 @@ void TestPresenceCore::publishingTheOwnPresence()
         QCOMPARE(own->lastPublishedState(), state);
         QCOMPARE(own->lastPublishedDuration(), duration);
     }
+}
+
+// Names filed apart (as a large directory's reader files them) join the
+// book as the same registrations one by one would: the first name of a key
+// stays, and keys the book has or a presence holds keep what they have.
+void TestPresenceCore::namesFiledApartJoinAsOneByOne()
+{
+    const QString ana = QStringLiteral("ana@lumeris.test");
+    const QString ben = QStringLiteral("ben@lumeris.test");
+    const QVector<QPair<QString, QString>> registrations = {
+        {ana, QStringLiteral("Other")},          {QStringLiteral("carl@lumeris.test"), QStringLiteral("Carl")},
+        {ben, QStringLiteral("Other")},          {QStringLiteral("carl@lumeris.test"), QStringLiteral("Carl 2")},
+        {QStringLiteral("+15550100"), QStringLiteral("Dora")}, {QStringLiteral("Eve@Lumeris.test"), QStringLiteral("Eve")},
+    };
+    CorePresenceSource oneByOne;
+    CorePresenceSource together;
+    for (CorePresenceSource *source : {&oneByOne, &together}) {
+        source->registerPresence(ana, QStringLiteral("Ana"));
+        source->addPresence(ben, QStringLiteral("Ben"));
+    }
+    CoreAvatarBook::Names names;
+    for (const auto &registration : registrations) {
+        oneByOne.registerPresence(registration.first, registration.second);
+        names.add(CoreTextRef(registration.first), registration.second, qHash(registration.first));
+    }
+    QCOMPARE(names.size(), registrations.size() - 1);
+    together.registerPresences(std::move(names));
+
+    const auto nameOf = [](const CorePresenceSource &source, const QString &key) {
+        CoreAvatarBook::Entry entry;
+        return source.avatarBook()->find(key, &entry) ? entry.displayName : QStringLiteral("(none)");
+    };
+    QCOMPARE(nameOf(together, ana), QStringLiteral("Ana"));
+    QCOMPARE(nameOf(together, ben), QStringLiteral("Ben"));
+    QCOMPARE(nameOf(together, QStringLiteral("carl@lumeris.test")), QStringLiteral("Carl"));
+    for (const auto &registration : registrations)
+        QCOMPARE(nameOf(together, registration.first), nameOf(oneByOne, registration.first));
+    // A registered key's presence is made when asked for, with its name.
+    QCOMPARE(together.presenceFor(QStringLiteral("+15550100"))->displayName(), QStringLiteral("Dora"));
 }
 
 void TestPresenceCore::registeredKeysKeepWhatTheyHave()

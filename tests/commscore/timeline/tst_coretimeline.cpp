@@ -199,6 +199,8 @@ void TestCoreTimeline::damagedProviderEntries_data()
         << QByteArray(R"({"id":7,"kind":"call","minutesAgo":1,"address":"+1 555 0199"})") << false;
     QTest::newRow("repeated id")
         << QByteArray(R"({"id":"good","kind":"call","minutesAgo":1,"address":"+1 555 0199"})") << false;
+    QTest::newRow("voice mail of a repeated id")
+        << QByteArray(R"({"id":"good","minutesAgo":1,"address":"+1 555 0199"})") << true;
     QTest::newRow("unknown kind")
         << QByteArray(R"({"id":"x","kind":"fax","minutesAgo":1,"address":"+1 555 0199"})") << false;
     QTest::newRow("no time") << QByteArray(R"({"id":"x","kind":"call","address":"+1 555 0199"})") << false;
