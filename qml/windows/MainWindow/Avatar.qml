@@ -18,6 +18,13 @@ Item {
     property string initials: ""
     property string presenceColorName: ""
 
+    // Whether the picture has come. Image.Ready is read once per avatar:
+    // read in the bindings that follow a reused row's picture, the type
+    // would be looked up again, one more object to collect, for every row
+    // that scrolls in.
+    readonly property int readyStatus: Image.Ready
+    readonly property bool pictureShown: picture.status === readyStatus
+
     implicitWidth: size
     implicitHeight: size
     Accessible.ignored: true
@@ -30,7 +37,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            visible: picture.status !== Image.Ready
+            visible: !avatar.pictureShown
             text: avatar.initials
             font.family: avatar.frame.fontFamily
             font.pixelSize: Math.round(avatar.size * 0.38)
@@ -43,7 +50,7 @@ Item {
         id: picture
 
         anchors.fill: parent
-        visible: status === Image.Ready
+        visible: avatar.pictureShown
         asynchronous: true
         cache: true
         source: avatar.avatarKey.length > 0

@@ -6,9 +6,13 @@ import Quorvane.Styles 2.0
 ListRow {
     id: row
 
-    property string name: ""
+    // The name and the avatar's key go straight to the items that use
+    // them: a reused row takes new ones for every contact that scrolls in,
+    // and each pass through a property of its own would be one more script
+    // string to collect.
+    property alias name: nameText.text
     property string detail: ""
-    property string avatarKey: ""
+    property alias avatarKey: avatar.avatarKey
     // Shown where there is no picture (no avatarKey).
     property string initials: ""
     property string presenceColorName: ""
@@ -28,7 +32,6 @@ ListRow {
         anchors.verticalCenter: parent.verticalCenter
         frame: row.frame
         size: 32
-        avatarKey: row.avatarKey
         initials: row.initials
         presenceColorName: row.presenceColorName
     }
@@ -49,7 +52,6 @@ ListRow {
             anchors.right: parent.right
             anchors.top: parent.top
             textFormat: Text.PlainText
-            text: row.name
             elide: Text.ElideRight
             font.family: row.frame.fontFamily
             font.pixelSize: Metrics.fontPixelSize

@@ -97,6 +97,33 @@ ColumnLayout {
         return pictures
     }
 
+    // The presence's colour names and texts by state, each asked for once
+    // (the texts again for another language) rather than by every contact
+    // row that scrolls in: each call from a row's script is one more object
+    // to collect.
+    readonly property var presenceColorNames: ({})
+    readonly property var presenceTexts: {
+        // Read for its change: another language starts an empty table.
+        var language = frame ? frame.lc : ""
+        return {}
+    }
+    function presenceColorNameOf(state) {
+        var name = presenceColorNames[state]
+        if (name === undefined) {
+            name = rootWindow.stateColorName(state)
+            presenceColorNames[state] = name
+        }
+        return name
+    }
+    function presenceTextOf(state) {
+        var text = presenceTexts[state]
+        if (text === undefined) {
+            text = presenceHelper.availabilityText(state)
+            presenceTexts[state] = text
+        }
+        return text
+    }
+
     // How a search result of the history reads: its kind for the row's
     // icon and colour, and the line below the name (the history's own list
     // reads them made by its model). From the row's plain values: a row
@@ -184,9 +211,9 @@ ColumnLayout {
             name: model.displayName || model.display || ""
             detail: model.address || ""
             avatarKey: model.address || ""
-            presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
+            presenceColorName: model.presenceState !== undefined ? area.presenceColorNameOf(model.presenceState) : ""
             presenceText: presenceHelper && model.presenceState !== undefined
-                          ? presenceHelper.availabilityText(model.presenceState) + area.frame.lc : ""
+                          ? area.presenceTextOf(model.presenceState) : ""
             showsContact: true
             hasHoverCard: true
             dragFormat: area.frame.contactDragFormat
@@ -253,9 +280,8 @@ ColumnLayout {
             name: rowModel ? rowModel.displayName || rowModel.display || "" : ""
             detail: rowModel ? rowModel.address || "" : ""
             avatarKey: detail
-            presenceColorName: presence !== undefined ? rootWindow.stateColorName(presence) : ""
-            presenceText: presenceHelper && presence !== undefined
-                          ? presenceHelper.availabilityText(presence) + area.frame.lc : ""
+            presenceColorName: presence !== undefined ? area.presenceColorNameOf(presence) : ""
+            presenceText: presenceHelper && presence !== undefined ? area.presenceTextOf(presence) : ""
             showsContact: true
             hasHoverCard: true
             dragFormat: area.frame.contactDragFormat

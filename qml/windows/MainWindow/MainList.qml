@@ -55,13 +55,19 @@ FocusScope {
     }
     // Whether a row is selected: the wrapper model's selection model knows
     // (Control and Shift select several rows); without one, the current row.
+    // While nothing is selected the model is not asked: each call of the
+    // model's method from a row's script is one more object to collect, for
+    // every row that scrolls in.
     function isRowSelected(row) {
         if (selectionRevision < 0)
             return false
         if (!model || !model.selectionModel)
             return row === view.currentIndex
-        return model.isRowSelected(row)
+        return anySelected && model.isRowSelected(row)
     }
+    // Whether the selection model holds any row, read once per change of
+    // the selection rather than by every row.
+    readonly property bool anySelected: model && model.selectionModel ? model.selectionModel.hasSelection : false
     // The current row: the selection handler's, which outlives the view's
     // own when the rows are filtered or reset.
     function currentRow() {

@@ -27,12 +27,24 @@ ListRow {
     property bool missed: kind === "missed"
     readonly property bool hasDetail: detail.length > 0
 
+    // The weights, spacings and colours of the style, read once per row:
+    // read in the bindings that follow the entries a reused row shows, each
+    // type name would be looked up, and each colour asked of the style,
+    // again for every entry that scrolls in, one more object each to
+    // collect.
+    readonly property int plainWeight: Font.Normal
+    readonly property int emphasisWeight: Font.Medium
+    readonly property int textMargin: Metrics.spacingMedium
+    readonly property int markSpacing: Metrics.spacingSmall
+    readonly property color nameColor: frame.styleColor("PrimaryText")
+    readonly property color missedColor: frame.styleColor("AccentMissedCalls")
+
     Accessible.role: Accessible.ListItem
     Accessible.name: [name, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
     Accessible.selected: selected
 
     // From the texts themselves: the column's own height is the row's.
-    implicitHeight: Math.max(48, texts.height + 2 * Metrics.spacingMedium)
+    implicitHeight: Math.max(48, texts.height + 2 * textMargin)
 
     // Anchors, not layouts: a reused row is rebound as a list
     // scrolls, and layouts would arrange every row again on each change.
@@ -79,8 +91,8 @@ ListRow {
             elide: Text.ElideRight
             font.family: row.frame.fontFamily
             font.pixelSize: Metrics.fontPixelSize
-            font.weight: row.missed || row.unread ? Font.Medium : Font.Normal
-            color: row.missed ? row.frame.styleColor("AccentMissedCalls") : row.frame.styleColor("PrimaryText")
+            font.weight: row.missed || row.unread ? row.emphasisWeight : row.plainWeight
+            color: row.missed ? row.missedColor : row.nameColor
         }
 
         // A detail too long for one line goes on to a second.
@@ -111,7 +123,7 @@ ListRow {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(timeLabel.width, row.unread ? 8 : 0)
-        height: timeLabel.height + (row.unread ? Metrics.spacingSmall + 8 : 0)
+        height: timeLabel.height + (row.unread ? row.markSpacing + 8 : 0)
 
         Text {
             id: timeLabel

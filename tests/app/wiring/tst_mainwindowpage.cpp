@@ -573,6 +573,18 @@ void tst_MainWindowPage::contactsShowTheirPresence()
     QCOMPARE(visibleTexts(list).count(QStringLiteral("Available")), available - 1);
     QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Available), 1);
     QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy);
+
+    // The rows' presence texts follow the language, and come back with it,
+    // however many rows have shown them before.
+    {
+        TranslatorSet german;
+        const QString translations = QStringLiteral(":/translations");
+        QVERIFY(german.install(0, QStringLiteral("lumeris_de"), translations));
+        QVERIFY(german.install(1, QStringLiteral("lumeris_qml_de"), translations));
+        QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Verfügbar")), available);
+        QCOMPARE(visibleTexts(list).count(QStringLiteral("Available")), 0);
+    }
+    QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Available")), available);
 }
 
 void tst_MainWindowPage::presenceWatcherReportsTheContactsInView_data()
