@@ -16,12 +16,21 @@ void SessionMenuBarQueue::add(CommsSessionUiData *session)
     if (!session)
         return;
     m_pending.append(session);
-    if (!m_timer.isActive())
+    if (!m_timer.isActive()) {
+        // The sessions of this turn add their rows to the main window, which
+        // draws them in the next turn: the first menus wait a turn more so
+        // as not to add to that frame.
+        m_waitOneTurn = true;
         m_timer.start();
+    }
 }
 
 void SessionMenuBarQueue::buildNext()
 {
+    if (m_waitOneTurn) {
+        m_waitOneTurn = false;
+        return;
+    }
     while (!m_pending.isEmpty()) {
         const QPointer<CommsSessionUiData> session = m_pending.takeFirst();
         if (session && !session->hasMenuBar()) {

@@ -332,6 +332,9 @@ void TestCommunicationsWindowManager::newSessionsGetTheirMenusOneATurn()
     // One asked for its menus early, one went: neither holds the others up.
     data[1]->menuBarHandler();
     data[2].reset();
+    // The turn after they came draws their rows: the menus wait for the one
+    // after it.
+    QCoreApplication::processEvents();
     QVERIFY(!data[0]->hasMenuBar());
     QCoreApplication::processEvents();
     QVERIFY(data[0]->hasMenuBar());
