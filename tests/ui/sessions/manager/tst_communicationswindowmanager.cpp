@@ -400,7 +400,9 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
     // others along.
     const int second = CoreControl::startCall(QStringLiteral("+49 40 555 0102"), false);
     const int third = CoreControl::startCall(QStringLiteral("+49 40 555 0103"), false);
-    QCOMPARE(manager->detachedWindows().size(), 2);
+    // The second call's turn is taken: the third's window comes in the next.
+    QCOMPARE(manager->detachedWindows().size(), 1);
+    QTRY_COMPARE(manager->detachedWindows().size(), 2);
     QPointer<CommunicationsWindow> secondWindow =
         manager->detachedWindowFor(account->sessionControl()->session(second));
     QPointer<CommunicationsWindow> thirdWindow = manager->detachedWindowFor(account->sessionControl()->session(third));
