@@ -19,6 +19,8 @@
 #include "ui/framework/items/CreationUiModes.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/text/WebAddress.h"
+#include "ui/framework/window/PageIncubationController.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/manager/CommsSessionController.h"
@@ -271,6 +273,11 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     m_sessions.insert(session, uiData);
     m_sessionOrder.append(session);
     m_sessionListModel->append(uiData);
+    // The main window draws the session's row in the next turn: a slice of
+    // the pages being made (an earlier session's window) due then waits for
+    // the turn after, so that the two do not add up.
+    if (PageIncubationController *incubation = PageIncubationController::of(sharedQmlEngine()))
+        incubation->holdSliceForFrame();
     m_menuBarQueue->add(uiData);
     emit sessionUiDataAdded(uiData);
     if (contactCardMode != 0)
