@@ -1,6 +1,7 @@
 #include "ui/sessions/manager/SessionArrivalQueue.h"
 
 #include "platform/CheckedConnect.h"
+#include "ui/framework/window/EventTurnShare.h"
 
 SessionArrivalQueue::SessionArrivalQueue(QObject *parent)
     : QObject(parent)
@@ -21,6 +22,9 @@ void SessionArrivalQueue::add(QObject *session, std::function<void()> step)
         // The turn ends with the timer's next tick.
         if (!m_timer.isActive())
             m_timer.start();
+        // Nothing else deferred adds to this turn.
+        if (EventTurnShare *share = EventTurnShare::instance())
+            share->claim(EventTurnShare::SessionArrival);
         step();
         return;
     }
@@ -44,6 +48,14 @@ void SessionArrivalQueue::runNext()
         m_pending.removeFirst();
     if (m_pending.isEmpty()) {
         m_timer.stop();
+        m_turnTaken = false;
+        m_turnSession = nullptr;
+        return;
+    }
+    // The next session waits while a slice of a page or a menu bar has the
+    // turn; no session has it then.
+    EventTurnShare *share = EventTurnShare::instance();
+    if (share && !share->take(EventTurnShare::SessionArrival)) {
         m_turnTaken = false;
         m_turnSession = nullptr;
         return;

@@ -15,7 +15,9 @@
 // A step runs at once while the queue is idle; once a session has had its
 // steps in a turn, the steps of the sessions after it wait for the turns
 // that follow, one session a turn. Further steps of the session whose turn
-// it is run at once. The steps of a session that goes are dropped.
+// it is run at once. The steps of a session that goes are dropped. A turn
+// that other deferred work has (a slice of a page, a menu bar) shows no
+// session.
 class SessionArrivalQueue : public QObject
 {
     Q_OBJECT

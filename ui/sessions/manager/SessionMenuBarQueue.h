@@ -11,7 +11,8 @@ class CommsSessionUiData;
 // second turn after the first of them came: sessions that come together
 // (calls that arrive at once) do not build all their menu trees in one turn,
 // nor in the turn that draws their rows. A session whose menus are asked
-// for earlier builds them then, and is skipped here.
+// for earlier builds them then, and is skipped here. A turn that other
+// deferred work has (a slice of a page, a new session's window) builds none.
 class SessionMenuBarQueue : public QObject
 {
     Q_OBJECT

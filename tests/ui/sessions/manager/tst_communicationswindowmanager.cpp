@@ -332,11 +332,12 @@ void TestCommunicationsWindowManager::newSessionsGetTheirMenusOneATurn()
     // One asked for its menus early, one went: neither holds the others up.
     data[1]->menuBarHandler();
     data[2].reset();
-    // The turn after they came draws their rows: the menus wait for the one
-    // after it.
+    // The turn after they came draws their rows: the menus wait for a later
+    // one (the first free of other deferred work), and build one a turn.
     QCoreApplication::processEvents();
     QVERIFY(!data[0]->hasMenuBar());
-    QCoreApplication::processEvents();
+    for (int turn = 0; turn < 50 && !data[0]->hasMenuBar(); ++turn)
+        QCoreApplication::processEvents();
     QVERIFY(data[0]->hasMenuBar());
     QVERIFY(!data[3]->hasMenuBar());
     QTRY_VERIFY(data[3]->hasMenuBar());
