@@ -277,8 +277,6 @@ CoreActionsProvider::CoreActionsProvider(QObject *owner, bool callMenu, const QV
                 m_offered.append(id.toInt());
         }
     }
-    for (int id : qAsConst(m_offered))
-        m_rowActions.append(new CoreAction(id, this));
 }
 
 CoreActionsProvider::~CoreActionsProvider() = default;
@@ -471,8 +469,6 @@ void CoreActionsProvider::setActionKinds(const QList<int> &kinds, int flag)
     m_actionIds = ids;
     qDeleteAll(m_rowActions);
     m_rowActions.clear();
-    for (int id : qAsConst(m_offered))
-        m_rowActions.append(new CoreAction(id, this));
     endResetModel();
     announceChange();
 }
@@ -517,8 +513,12 @@ QVariant CoreActionsProvider::data(const QModelIndex &index, int role) const
         return isActionEnabled(id) && currentTarget() != nullptr;
     case IconNameRole:
         return QString::fromLatin1(QMetaEnum::fromType<CoreAction::Kind>().valueToKey(id));
-    case ActionRole:
-        return QVariant::fromValue<QObject *>(m_rowActions.at(index.row()));
+    case ActionRole: {
+        CoreAction *&action = m_rowActions[id];
+        if (!action)
+            action = new CoreAction(id, const_cast<CoreActionsProvider *>(this));
+        return QVariant::fromValue<QObject *>(action);
+    }
     default:
         return QVariant();
     }

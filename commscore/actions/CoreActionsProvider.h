@@ -181,7 +181,9 @@ private:
     QPointer<QObject> m_boundItem;
     QList<int> m_disabledActions;
     QList<int> m_offered;
-    QList<CoreAction *> m_rowActions;
+    // The rows' action objects by kind (owned), each made when its row's
+    // action is first asked for: most providers' rows are never shown.
+    mutable QHash<int, CoreAction *> m_rowActions;
     QPointer<CoreSelectionTrackerBase> m_tracker;
     // The target for several tracked objects; replaced when they change.
     CoreSelection *m_selectionTarget = nullptr;

@@ -139,10 +139,14 @@ void UiStyle::setDarkMode(bool on)
 
 void UiStyle::setDevicePixelRatio(double ratio, bool notify)
 {
+    // Every new window reports its screen's ratio, mostly the one in use:
+    // the icons' snapshot is published anew only for another ratio.
+    const bool changed = !qFuzzyCompare(ratio, m_devicePixelRatio);
     m_devicePixelRatio = ratio;
     // The icon loader must see the new scale folder even when the windows
     // do not ask for a repaint.
-    publishIconSnapshot();
+    if (changed)
+        publishIconSnapshot();
     if (notify)
         notifyColorsChanged();
 }

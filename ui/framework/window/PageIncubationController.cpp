@@ -1,6 +1,7 @@
 #include "ui/framework/window/PageIncubationController.h"
 
 #include "platform/CheckedConnect.h"
+#include "ui/framework/window/EventTurnShare.h"
 
 #include <QQmlEngine>
 
@@ -37,6 +38,12 @@ void PageIncubationController::incubateSlice()
     if (m_holdForFrame) {
         // Held once: the slice after it goes whatever windows show.
         m_holdForFrame = false;
+        m_turn.start();
+        return;
+    }
+    // A turn that another piece of deferred work has gets no slice too.
+    EventTurnShare *share = EventTurnShare::instance();
+    if (share && !share->take(EventTurnShare::PageSlice)) {
         m_turn.start();
         return;
     }

@@ -76,6 +76,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -377,6 +378,17 @@ void MainWindowController::createActiveCommunications()
                     m_activeSelectionHandler, &SelectionHandler::reselectFirstActiveCall);
     CHECKED_CONNECT(this, &MainWindowController::selectActiveRowRequested, m_activeSelectionHandler,
                     &SelectionHandler::reselectFirstActiveCall);
+    // The rows of the calls under way show their parties' initials in a
+    // font nothing else in the window uses at first (12 px medium, on a
+    // 32 px avatar): looked up now, at sign-in, it is at hand in the frame
+    // that shows the first calls instead of being looked up and opened
+    // there.
+    if (const UiStyle *style = UiStyle::instance()) {
+        m_callRowInitialsFont.setFamily(style->fontFamily());
+        m_callRowInitialsFont.setPixelSize(12);
+        m_callRowInitialsFont.setWeight(QFont::Medium);
+        QFontMetricsF(m_callRowInitialsFont).height();
+    }
 }
 
 void MainWindowController::applyContactListOrder()

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QFont>
 #include <QItemSelection>
 #include <QPoint>
 #include <QPointer>
@@ -695,6 +696,9 @@ private:
     // view 0 shows an empty list.
     QAbstractItemModel *m_conversationSourceModel = nullptr;
     CoreActiveCommsFilter *m_activeCommsFilter = nullptr;
+    // The font of the initials in the rows of the calls under way, loaded
+    // with the window and held while it lives.
+    QFont m_callRowInitialsFont;
     CoreWrapperModel *m_activeModel = nullptr;
     CoreWrapperModel *m_proxyTimelineModel = nullptr;
     CoreTimelineModel *m_timelineModel = nullptr;

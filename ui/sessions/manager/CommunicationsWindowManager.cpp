@@ -1,5 +1,6 @@
-#include "ui/sessions/manager/SessionMenuBarQueue.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/SessionArrivalQueue.h"
+#include "ui/sessions/manager/SessionMenuBarQueue.h"
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/CoreChatMemberList.h"
@@ -18,6 +19,8 @@
 #include "ui/framework/items/CreationUiModes.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/text/WebAddress.h"
+#include "ui/framework/window/PageIncubationController.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/manager/CommsSessionController.h"
@@ -62,6 +65,7 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
     : SessionUiDirectory(nullptr)
     , m_sessionListModel(new CommsSessionListModel(this))
     , m_menuBarQueue(new SessionMenuBarQueue(this))
+    , m_arrivalQueue(new SessionArrivalQueue(this))
     , m_tabsModel(new TabbedCommunicationsModel(this))
     , m_windowOperations(std::make_unique<WindowOperations>())
     , m_notificationTracker(notificationTracker)
@@ -206,7 +210,7 @@ void CommunicationsWindowManager::onSessionAdded(CommunicationSession *session, 
         LOG(4) << "No client configuration: session" << session->sessionId() << "gets no user interface";
         return;
     }
-    CommsSessionUiData *uiData = createSessionUiData(session, contactCardMode);
+    createSessionUiData(session, contactCardMode);
     if (!alert) {
         const bool show = configuration->boolValue(showSessionsAtOnceConfiguration) || contactCardMode != 0
             || !session->announcesFirst();
@@ -216,14 +220,34 @@ void CommunicationsWindowManager::onSessionAdded(CommunicationSession *session, 
         const bool recordLetsShow = !record || !record->holdsUi() || record->presents()
             || record->hasTitleSource() || record->showsAtOnce() || record->state() == CoreSessionRecord::Live;
         if (show && recordLetsShow)
-            showSession(session, true);
+            m_arrivalQueue->add(session, [this, session] {
+                if (stillArriving(session))
+                    showSession(session, true);
+            });
         return;
     }
-    if (m_notificationsAllowed) {
-        notifyIncomingSession(uiData, session->contentFlags());
-        return;
-    }
-    addPendingAlert(session, session->contentFlags());
+    // Announced in its turn: sessions that come together do not all open
+    // their notifications in one turn.
+    m_arrivalQueue->add(session, [this, session] {
+        CommsSessionUiData *uiData = stillArriving(session) ? findSessionUiData(session) : nullptr;
+        if (!uiData)
+            return;
+        if (m_notificationsAllowed)
+            notifyIncomingSession(uiData, session->contentFlags());
+        else
+            addPendingAlert(session, session->contentFlags());
+    });
+}
+
+int CommunicationsWindowManager::sessionsWaitingTheirTurn() const
+{
+    return m_arrivalQueue->pending();
+}
+
+bool CommunicationsWindowManager::stillArriving(CommunicationSession *session) const
+{
+    // Ended, it may still be in the table until the core lets it go.
+    return findSessionUiData(session) && session->state() != CommunicationSession::Ended;
 }
 
 void CommunicationsWindowManager::addPendingAlert(CommunicationSession *session, int flags)
@@ -249,6 +273,11 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     m_sessions.insert(session, uiData);
     m_sessionOrder.append(session);
     m_sessionListModel->append(uiData);
+    // The main window draws the session's row in the next turn: a slice of
+    // the pages being made (an earlier session's window) due then waits for
+    // the turn after, so that the two do not add up.
+    if (PageIncubationController *incubation = PageIncubationController::of(sharedQmlEngine()))
+        incubation->holdSliceForFrame();
     m_menuBarQueue->add(uiData);
     emit sessionUiDataAdded(uiData);
     if (contactCardMode != 0)
@@ -319,6 +348,8 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
 
 void CommunicationsWindowManager::onSessionRemoved(CommunicationSession *session)
 {
+    // A session that ends before its turn gets no window or notification.
+    m_arrivalQueue->drop(session);
     for (int i = m_pendingAlerts.size() - 1; i >= 0; --i) {
         if (m_pendingAlerts.at(i).session == session || !m_pendingAlerts.at(i).session)
             m_pendingAlerts.removeAt(i);
@@ -727,7 +758,11 @@ void CommunicationsWindowManager::onSessionWindowRequested(CommunicationSession 
                << ")";
         return;
     }
-    showSession(session, activate);
+    // In the session's turn, after its announcement.
+    m_arrivalQueue->add(session, [this, session, activate] {
+        if (stillArriving(session))
+            showSession(session, activate);
+    });
 }
 
 bool CommunicationsWindowManager::activateTabbedSession(CommunicationSession *session)

@@ -18,6 +18,7 @@
 class CommsNotificationController;
 class CommsSessionController;
 class CommsSessionListModel;
+class SessionArrivalQueue;
 class SessionMenuBarQueue;
 class CommsSessionUiData;
 class CommunicationsWindow;
@@ -155,6 +156,9 @@ public:
 
     // Whether new sessions may be announced now.
     bool notificationsAllowed() const { return m_notificationsAllowed; }
+    // How many new sessions wait for their turn to be announced or shown
+    // (sessions that came together get one turn each).
+    int sessionsWaitingTheirTurn() const;
     // The window whose taskbar alert waits until the account's attention
     // state lets it through; null when none waits.
     QWindow *windowAwaitingAlert() const { return m_windowAwaitingAlert.data(); }
@@ -290,6 +294,9 @@ private:
     void onDetachedWindowDestroyed(QObject *window);
     CommsSessionUiData *createSessionUiData(CommunicationSession *session, int contactCardMode);
     void onSessionRemoved(CommunicationSession *session);
+    // Whether a new session waiting for its turn is still to be announced
+    // and shown: it has its UI data and has not ended.
+    bool stillArriving(CommunicationSession *session) const;
     void notifyIncomingSession(CommsSessionUiData *uiData, int flags);
     bool showsTabs() const;
     // The taskbar alert of a window: given at once while the main window
@@ -315,6 +322,9 @@ private:
     CommsSessionListModel *m_sessionListModel = nullptr;
     // Builds the new sessions' menu bars in the turns after they come.
     SessionMenuBarQueue *m_menuBarQueue = nullptr;
+    // Opens the new sessions' notifications and windows one session a turn,
+    // in the order they came.
+    SessionArrivalQueue *m_arrivalQueue = nullptr;
     TabbedCommunicationsModel *m_tabsModel = nullptr;
     QList<QPointer<CommunicationsWindow>> m_detachedWindows;
     QHash<CommunicationSession *, CommsSessionUiData *> m_sessions;

@@ -29,6 +29,8 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommsSessionController.h"
+#include "ui/sessions/manager/CommsSessionListModel.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/notifications/CommsNotification.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
@@ -47,6 +49,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -117,6 +120,10 @@ private slots:
     void callerNamedFromTheDirectory_data();
     void callerNamedFromTheDirectory();
     void showingASessionAgainLogsNoFault();
+    void callsThatComeTogetherShowInTurn();
+    void callHandledBeforeItsTurn_data();
+    void callHandledBeforeItsTurn();
+    void managerGoesWithCallsWaitingTheirTurn();
     void ringRules_data();
     void ringRules();
     void ringSignalsFollowTheRing_data();
@@ -133,6 +140,11 @@ private:
     CommsSessionController *controller() const { return m_manager->sessionController(); }
     // A call that rings in from the number and asks to be taken up.
     CoreSessionRequest *request(const QString &number, CommunicationSession **session = nullptr);
+    // Calls from numbers ending 0, 1, ... that ring in in one turn, each
+    // shown in a window of its own.
+    QList<QPointer<CommunicationSession>> callsTogether(int count);
+    // Whether the call has its window and its notification.
+    bool shown(CommunicationSession *call) const;
 
     SignedInCore m_core{QStringLiteral("requests@lumeris.test"), QStringLiteral("Ida Falk")};
     std::unique_ptr<NotificationWindowTracker> m_tracker;
@@ -426,6 +438,118 @@ void TestCommsSessionController::signOutWithRequestsWaiting()
         if (asked)
             QCOMPARE(asked->acceptCount() + asked->rejectCount(), 0);
     }
+}
+
+// --- calls that come together ---------------------------------------------------------
+
+QList<QPointer<CommunicationSession>> TestCommsSessionController::callsTogether(int count)
+{
+    m_manager->setTabAreaShown(false);
+    QList<QPointer<CommunicationSession>> calls;
+    for (int i = 0; i < count; ++i)
+        calls.append(m_core.startCall(QStringLiteral("+1 555 041%1").arg(i), true));
+    return calls;
+}
+
+bool TestCommsSessionController::shown(CommunicationSession *call) const
+{
+    return call && m_manager->detachedWindowFor(call)
+        && m_tracker->findWindow(call, CommsNotification::CallNotification);
+}
+
+void TestCommsSessionController::callsThatComeTogetherShowInTurn()
+{
+    const QList<QPointer<CommunicationSession>> calls = callsTogether(4);
+    for (const QPointer<CommunicationSession> &call : calls)
+        QVERIFY(call && m_manager->findSessionUiData(call));
+    QCOMPARE(m_manager->auxiliaryTabModel()->rowCount(), 4);
+    // At every turn the calls that are shown are the first ones, one more
+    // a turn at most: -1 when a call is shown before one that came earlier.
+    const auto shownFromTheFirst = [this, &calls] {
+        int count = 0;
+        for (const QPointer<CommunicationSession> &call : calls) {
+            if (!shown(call))
+                break;
+            ++count;
+        }
+        for (int i = count; i < calls.size(); ++i) {
+            if (shown(calls.at(i)))
+                return -1;
+        }
+        return count;
+    };
+    QList<int> turns{shownFromTheFirst()};
+    QTimer probe;
+    probe.setInterval(0);
+    connect(&probe, &QTimer::timeout, this, [&] { turns.append(shownFromTheFirst()); });
+    probe.start();
+    QTRY_COMPARE(shownFromTheFirst(), calls.size());
+    probe.stop();
+    QCOMPARE(turns.constFirst(), 1);
+    QString seen;
+    for (int count : turns)
+        seen += QString::number(count) + QLatin1Char(' ');
+    for (int i = 1; i < turns.size(); ++i)
+        QVERIFY2(turns.at(i) >= turns.at(i - 1) && turns.at(i) <= turns.at(i - 1) + 1,
+                 qPrintable(QStringLiteral("calls shown at the turns: ") + seen));
+    // Each window and notification is its own caller's, and each call gets
+    // its menus.
+    for (int i = 0; i < calls.size(); ++i) {
+        CommsSessionUiData *uiData = m_manager->findSessionUiData(calls.at(i));
+        QCOMPARE(m_manager->detachedWindowFor(calls.at(i))->sessionUiData(), uiData);
+        QCOMPARE(m_tracker->findWindow(calls.at(i), CommsNotification::CallNotification)->partyName(),
+                 QStringLiteral("+1 555 041%1").arg(i));
+        QTRY_VERIFY(uiData->hasMenuBar());
+    }
+}
+
+void TestCommsSessionController::callHandledBeforeItsTurn_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("answered") << "answer" << true;
+    QTest::newRow("declined") << "decline" << false;
+    QTest::newRow("ended by the caller") << "end" << false;
+}
+
+void TestCommsSessionController::callHandledBeforeItsTurn()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, window);
+    const QList<QPointer<CommunicationSession>> calls = callsTogether(3);
+    QVERIFY(calls.at(1) && calls.at(2));
+    CommsSessionUiData *second = m_manager->findSessionUiData(calls.at(1));
+    QVERIFY(second);
+    QVERIFY(!m_manager->detachedWindowFor(calls.at(1)));
+    if (action == QLatin1String("answer"))
+        QVERIFY(second->answerCall());
+    else if (action == QLatin1String("decline"))
+        QVERIFY(second->declineCall());
+    else
+        QVERIFY(CoreControl::endCall(calls.at(1)->sessionId()));
+    // The call after it comes in its turn all the same; the handled one
+    // rings no more, and has its window only when it goes on.
+    QTRY_VERIFY(shown(calls.at(2)));
+    QCOMPARE(bool(calls.at(1) && m_manager->detachedWindowFor(calls.at(1))), window);
+    QVERIFY(!calls.at(1) || !m_tracker->findWindow(calls.at(1), CommsNotification::CallNotification));
+}
+
+void TestCommsSessionController::managerGoesWithCallsWaitingTheirTurn()
+{
+    const QList<QPointer<CommunicationSession>> calls = callsTogether(3);
+    QVERIFY(shown(calls.at(0)));
+    // The manager goes (the account signs out) before the others' turns.
+    m_manager.reset();
+    int turns = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    connect(&probe, &QTimer::timeout, this, [&turns] { ++turns; });
+    probe.start();
+    QTRY_VERIFY(turns > 3);
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        QVERIFY(!qobject_cast<CommunicationsWindow *>(window));
+    for (const QPointer<CommunicationSession> &call : calls.mid(1))
+        QVERIFY(!m_tracker->findWindow(call, CommsNotification::CallNotification));
 }
 
 // --- the caller -----------------------------------------------------------------------

@@ -332,8 +332,12 @@ void TestCommunicationsWindowManager::newSessionsGetTheirMenusOneATurn()
     // One asked for its menus early, one went: neither holds the others up.
     data[1]->menuBarHandler();
     data[2].reset();
-    QVERIFY(!data[0]->hasMenuBar());
+    // The turn after they came draws their rows: the menus wait for a later
+    // one (the first free of other deferred work), and build one a turn.
     QCoreApplication::processEvents();
+    QVERIFY(!data[0]->hasMenuBar());
+    for (int turn = 0; turn < 50 && !data[0]->hasMenuBar(); ++turn)
+        QCoreApplication::processEvents();
     QVERIFY(data[0]->hasMenuBar());
     QVERIFY(!data[3]->hasMenuBar());
     QTRY_VERIFY(data[3]->hasMenuBar());
@@ -397,7 +401,9 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
     // others along.
     const int second = CoreControl::startCall(QStringLiteral("+49 40 555 0102"), false);
     const int third = CoreControl::startCall(QStringLiteral("+49 40 555 0103"), false);
-    QCOMPARE(manager->detachedWindows().size(), 2);
+    // The second call's turn is taken: the third's window comes in the next.
+    QCOMPARE(manager->detachedWindows().size(), 1);
+    QTRY_COMPARE(manager->detachedWindows().size(), 2);
     QPointer<CommunicationsWindow> secondWindow =
         manager->detachedWindowFor(account->sessionControl()->session(second));
     QPointer<CommunicationsWindow> thirdWindow = manager->detachedWindowFor(account->sessionControl()->session(third));

@@ -275,9 +275,10 @@ void TestSessionTabs::callsBecomeTabsOfAWideMainWindow()
     QVERIFY(m_operations->shown.contains(m_mainWindow.get()));
     QCOMPARE(CoreNavigation::viewInFront(), QStringLiteral("communicationsTab"));
 
+    // A call that comes in the same turn becomes a tab in a turn of its own.
     CommunicationSession *second = m_core.startCall(QStringLiteral("Omar Reyes"));
     CommsSessionUiData *secondData = manager()->findSessionUiData(second);
-    QCOMPARE(tabs->count(), 2);
+    QTRY_COMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabAt(0), secondData);
     QCOMPARE(tabs->activeTab(), secondData);
     QVERIFY(!firstData->isActiveTab());
@@ -309,7 +310,7 @@ void TestSessionTabs::narrowMainWindowOpensWindows()
     m_manager->setTabAreaShown(true);
     m_mainWindow.reset();
     CommunicationSession *other = m_core.startCall(QStringLiteral("Omar Reyes"));
-    QVERIFY(manager()->detachedWindowFor(other));
+    QTRY_VERIFY(manager()->detachedWindowFor(other));
     QCOMPARE(manager()->detachedWindows().size(), 2);
 }
 
@@ -363,7 +364,7 @@ void TestSessionTabs::tearOffAndReattach()
     CommunicationSession *kept = m_core.startCall(QStringLiteral("Omar Reyes"));
     CommunicationSession *call = m_core.startCall(QStringLiteral("Lena Hart"));
     CommsSessionUiData *uiData = manager()->findSessionUiData(call);
-    QCOMPARE(tabs->tabAt(0), uiData);
+    QTRY_COMPARE(tabs->tabAt(0), uiData);
 
     emit uiData->detachTab();
     QPointer<CommunicationsWindow> window = manager()->detachedWindowFor(call);
@@ -465,9 +466,9 @@ void TestSessionTabs::gateHoldsAnnouncements()
     notifier->setNotificationsAllowed(true);
     QCOMPARE(announced.size(), 1);
 
-    // With the gate open, an incoming call is announced at once.
+    // With the gate open, an incoming call is announced in its turn.
     m_core.startCall(QStringLiteral("Kai Moreno"), true);
-    QCOMPARE(announced.size(), 2);
+    QTRY_COMPARE(announced.size(), 2);
 }
 
 void TestSessionTabs::callIdQueries()
@@ -538,6 +539,7 @@ void TestSessionTabs::alertWaitsForTheAttentionState()
 
     attention->setHoldsAlerts(true);
     m_core.startCall(QStringLiteral("Omar Reyes"), true);
+    QTRY_COMPARE(manager()->sessionsWaitingTheirTurn(), 0);
     QVERIFY(m_operations->alerted.isEmpty());
     QCOMPARE(manager()->windowAwaitingAlert(), m_mainWindow.get());
     attention->setHoldsAlerts(false);
@@ -807,6 +809,7 @@ void TestSessionTabs::chatRequestShowsTheChatBesideTheCall()
     CommunicationSession *call = m_core.startCall(QStringLiteral("Lena Hart"));
     CommunicationSession *front = m_core.startCall(QStringLiteral("Omar Reyes"));
     QVERIFY(call && front);
+    QTRY_COMPARE(manager()->sessionsWaitingTheirTurn(), 0);
     CommsSessionUiData *uiData = manager()->findSessionUiData(call);
     uiData->setRightPaneChatVisible(!visible, false);
     // The information is open: the chat takes the pane's place.

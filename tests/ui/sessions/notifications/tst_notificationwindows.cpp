@@ -79,7 +79,7 @@ private slots:
     void callNotificationLeavesTheCallWindowsControlsFree();
     void fourthWaitsUntilOneCloses_data();
     void fourthWaitsUntilOneCloses();
-    void callsOfOneTurnShowTogether();
+    void callsOfOneTurnShowInTheirTurns();
     void oneWindowPerSessionAndType();
     void closesWhenTheSessionEnds_data();
     void closesWhenTheSessionEnds();
@@ -193,7 +193,14 @@ CommsSessionUiData *TestNotificationWindows::incomingCall(int number)
 CommsNotification *TestNotificationWindows::callWindow(int number)
 {
     CommsSessionUiData *uiData = incomingCall(number);
-    return uiData ? tracker()->findWindow(uiData->session(), CommsNotification::CallNotification) : nullptr;
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    // A call that rings in the turn of another is announced in a turn of
+    // its own.
+    const auto window = [this, session] {
+        return session ? tracker()->findWindow(session, CommsNotification::CallNotification) : nullptr;
+    };
+    QTest::qWaitFor([&window] { return window() != nullptr; });
+    return window();
 }
 
 // --- placement ---------------------------------------------------------------------
@@ -342,25 +349,34 @@ void TestNotificationWindows::fourthWaitsUntilOneCloses()
     QCOMPARE(tracker()->windows().at(2), waiting.data());
 }
 
-// Calls that arrive in one turn of the event loop: their pages are made in
-// the turns after it, and the windows are arranged once, not once a call.
-void TestNotificationWindows::callsOfOneTurnShowTogether()
+// Calls that arrive in one turn of the event loop: the first one's window
+// opens at once, the others' one a turn after it, each page made in the
+// turns after its window; they end up arranged as calls that came one
+// after another.
+void TestNotificationWindows::callsOfOneTurnShowInTheirTurns()
 {
     QSignalSpy arranged(tracker(), &NotificationWindowTracker::windowsArranged);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(incomingCall(100 + i));
-    const QList<CommsNotification *> windows = tracker()->windows();
-    QCOMPARE(windows.size(), 3);
-    QCOMPARE(arranged.count(), 0);
-    for (const CommsNotification *window : windows) {
-        QVERIFY(window->isPageLoading());
-        QVERIFY(!window->rootObject());
-        QVERIFY(!window->isVisible());
+    QList<CommunicationSession *> calls;
+    for (int i = 0; i < 3; ++i) {
+        CommsSessionUiData *uiData = incomingCall(100 + i);
+        QVERIFY(uiData);
+        calls.append(uiData->session());
     }
+    QCOMPARE(tracker()->windowCount(), 1);
+    QCOMPARE(arranged.count(), 0);
+    const CommsNotification *first = tracker()->findWindow(calls.at(0), CommsNotification::CallNotification);
+    QVERIFY(first);
+    QVERIFY(first->isPageLoading());
+    QVERIFY(!first->rootObject());
+    QVERIFY(!first->isVisible());
 
+    QTRY_COMPARE(tracker()->windowCount(), 3);
     QTRY_VERIFY(settled());
+    // The latest call lowest.
     const QList<QPoint> cascade{{1564, 957}, {1559, 952}, {1554, 947}};
+    const QList<CommsNotification *> windows = tracker()->windows();
     for (int i = 0; i < windows.size(); ++i) {
+        QCOMPARE(windows.at(i), tracker()->findWindow(calls.at(2 - i), CommsNotification::CallNotification));
         QVERIFY(windows.at(i)->isVisible());
         QCOMPARE(windows.at(i)->position(), cascade.at(i));
     }
