@@ -96,7 +96,10 @@ void TestSessionUiTeardown::cleanup()
 CommsSessionUiData *TestSessionUiTeardown::callAskingToEnd(const QString &number)
 {
     CommunicationSession *call = m_core.startCall(number);
-    CommsSessionUiData *uiData = call ? manager()->findSessionUiData(call) : nullptr;
+    QPointer<CommsSessionUiData> uiData = call ? manager()->findSessionUiData(call) : nullptr;
+    // Calls that start in one turn are shown in turns that follow.
+    if (!uiData || !QTest::qWaitFor([this] { return manager()->sessionsWaitingTheirTurn() == 0; }))
+        return nullptr;
     if (!uiData || uiData->type() != TabData::MainWindowTab || uiData->closeUi())
         return nullptr;
     return uiData->endQuestion() ? uiData : nullptr;
