@@ -945,7 +945,13 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
 
     // What a session without a conversation answers to its chat's commands.
     const QString noChat = QStringLiteral("the session has no chat: its party is no contact of the account");
-    const QString first = arguments.value(0);
+    // A contact may be named by its id or its address; the chats are kept
+    // under its id, so every command finds the same chat either way.
+    QString first = arguments.value(0);
+    if (!entry->arguments.isEmpty() && entry->arguments.first().second == Kind::Contact) {
+        if (Contact *contact = account->contextHandle()->findContact(first))
+            first = contact->value(Contact::IdentifierValue).toString();
+    }
     const QString second = arguments.value(1);
     bool done = false;
     // A call to the user goes where the user's call services send it; only

@@ -1538,6 +1538,11 @@ void TestProviderCommands::filesAreOfferedAndBrokenOff()
     QCOMPARE(transfer->progress(), 50);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(ProviderCommands::run("file-fail", {"c-1"}), QStringLiteral("the contact sends no file"));
+
+    // Named by her address, she offers into the same chat, not a second one.
+    QCOMPARE(ProviderCommands::run("file", {"ana@lumeris.test", "notes.txt", "10"}), QString());
+    QVERIFY(!account()->chats()->conversation("ana@lumeris.test"));
+    QCOMPARE(chat->transfers()->currentItem()->fileName(), QStringLiteral("notes.txt"));
 }
 
 void TestProviderCommands::devicesComeAndGo()
