@@ -81,6 +81,14 @@ ColumnLayout {
         return qsTr("Call in progress")
     }
 
+    // Whether a screen reader reads the window: the contact rows make their
+    // spoken names only while one does, and make them all when one starts.
+    // Joined for every contact that scrolls in, the names were a third of
+    // what the script engine collected while the list scrolled. (A history
+    // row's spoken name is one text made by its model: left out, the
+    // engine would collect less often but return more memory each time.)
+    readonly property bool namesSpoken: Lumeris.QmlHelper.accessibilityActive
+
     // The entry types of the history's rows, looked up once.
     readonly property int callEntry: Lumeris.TimelineEntry.Call
     readonly property int chatEntry: Lumeris.TimelineEntry.Chat
@@ -122,6 +130,24 @@ ColumnLayout {
             presenceTexts[state] = text
         }
         return text
+    }
+    // What a contact row's accessible name adds to the contact's name for
+    // a presence state: ", " and the presence text, joined once per state,
+    // or nothing.
+    readonly property var presenceSuffixes: {
+        var texts = presenceTexts
+        return {}
+    }
+    function presenceSuffixOf(state) {
+        if (!presenceHelper || state === undefined)
+            return ""
+        var suffix = presenceSuffixes[state]
+        if (suffix === undefined) {
+            var text = presenceTextOf(state)
+            suffix = text.length > 0 ? ", " + text : ""
+            presenceSuffixes[state] = suffix
+        }
+        return suffix
     }
 
     // How a search result of the history reads: its kind for the row's
@@ -214,6 +240,11 @@ ColumnLayout {
             presenceColorName: model.presenceState !== undefined ? area.presenceColorNameOf(model.presenceState) : ""
             presenceText: presenceHelper && model.presenceState !== undefined
                           ? area.presenceTextOf(model.presenceState) : ""
+            // While a screen reader reads the window: as the row's own
+            // reads it, with the presence's part joined once per state, so
+            // that a row that scrolls in makes two script strings here
+            // rather than five.
+            Accessible.name: area.namesSpoken ? name + area.presenceSuffixOf(model.presenceState) : ""
             showsContact: true
             hasHoverCard: true
             dragFormat: area.frame.contactDragFormat
@@ -392,8 +423,12 @@ ColumnLayout {
             unread: model.unread === true
             Accessible.name: model.spokenText
             hasHoverCard: true
-            hoverMessage: chat ? model.text || "" : ""
-            hoverTime: chat ? timeText : ""
+            // Read only for the row a card can be asked for (under the
+            // pointer, or the current one for the keyboard): every other
+            // chat row that scrolls in would make a script string of its
+            // message and time for nothing.
+            hoverMessage: chat && (hovered || current) ? model.text || "" : ""
+            hoverTime: chat && (hovered || current) ? timeText : ""
 
             readonly property bool chat: model.kind === area.chatEntry
 
