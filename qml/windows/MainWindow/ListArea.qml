@@ -89,9 +89,6 @@ ColumnLayout {
     // engine would collect less often but return more memory each time.)
     readonly property bool namesSpoken: Lumeris.QmlHelper.accessibilityActive
 
-    // The entry types of the history's rows, looked up once.
-    readonly property int callEntry: Lumeris.TimelineEntry.Call
-    readonly property int chatEntry: Lumeris.TimelineEntry.Chat
     // The pictures of the history's rows, which each row's model numbers;
     // made again when the style's colours change. Copied into a script
     // array: a row then takes its address as it is, where reading the
@@ -104,6 +101,11 @@ ColumnLayout {
             pictures.push(list[i])
         return pictures
     }
+    // The numbers of a missed call's and a chat's pictures among them.
+    readonly property int missedPicture: historyPictures.indexOf(
+        Lumeris.QmlHelper.historyEntryPicture("missed", 0, true, Lumeris.TimelineEntry.Incoming, false))
+    readonly property int chatPicture: historyPictures.indexOf(
+        Lumeris.QmlHelper.historyEntryPicture("chat", 0, false, Lumeris.TimelineEntry.Incoming, false))
 
     // The presence's colour names and texts by state, each asked for once
     // (the texts again for another language) rather than by every contact
@@ -414,8 +416,12 @@ ColumnLayout {
             rowIndex: index
             selected: list ? list.isRowSelected(index) : false
             kind: model.kindName
-            // From the plain roles, not by reading the kind's name again.
-            missed: model.missed === true && model.kind === area.callEntry
+            // From the picture's number, which the row reads anyway: a
+            // missed call's picture is the missed-call one, a chat's the
+            // chat one. Each role a binding reads is one more object to
+            // collect, and one more time the binding runs as a reused row
+            // takes its next entry.
+            missed: model.pictureIndex === area.missedPicture
             iconSource: area.historyPictures[model.pictureIndex] || ""
             name: model.name || model.address || ""
             detail: model.detailText
@@ -430,7 +436,7 @@ ColumnLayout {
             hoverMessage: chat && (hovered || current) ? model.text || "" : ""
             hoverTime: chat && (hovered || current) ? timeText : ""
 
-            readonly property bool chat: model.kind === area.chatEntry
+            readonly property bool chat: model.pictureIndex === area.chatPicture
 
             function offerToPlayer() {
                 if (selected)
