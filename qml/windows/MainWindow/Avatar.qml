@@ -53,9 +53,13 @@ Item {
         visible: avatar.pictureShown
         asynchronous: true
         cache: true
-        source: avatar.avatarKey.length > 0
-                ? "image://avatars/" + encodeURIComponent(avatar.avatarKey)
-                  + (avatar.revision > 0 ? "/" + avatar.revision : "") + "/_small/avatar" : ""
+        // The key read once: each read is one more script string to
+        // collect, for every reused row that scrolls in.
+        source: {
+            var key = avatar.avatarKey
+            return key.length > 0 ? "image://avatars/" + encodeURIComponent(key)
+                                    + (avatar.revision > 0 ? "/" + avatar.revision : "") + "/_small/avatar" : ""
+        }
         sourceSize: Qt.size(avatar.size, avatar.size)
     }
 

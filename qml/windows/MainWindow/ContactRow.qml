@@ -19,7 +19,10 @@ ListRow {
     property string presenceText: ""
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: presenceText.length > 0 ? name + ", " + presenceText : name
+    Accessible.name: {
+        var presence = presenceText
+        return presence.length > 0 ? name + ", " + presence : name
+    }
     Accessible.selected: selected
 
     // Anchors, not layouts: a reused row is rebound as a list
@@ -68,7 +71,8 @@ ListRow {
             anchors.topMargin: 2
             textFormat: Text.PlainText
             visible: text.length > 0
-            text: row.presenceText.length > 0 ? row.presenceText : row.detail
+            // Each read of a text is one more script string to collect.
+            text: row.presenceText || row.detail
             elide: Text.ElideRight
             font.family: row.frame.fontFamily
             font.pixelSize: Metrics.captionPixelSize

@@ -81,9 +81,14 @@ ColumnLayout {
         return qsTr("Call in progress")
     }
 
-    // The entry types of the history's rows, looked up once.
-    readonly property int callEntry: Lumeris.TimelineEntry.Call
-    readonly property int chatEntry: Lumeris.TimelineEntry.Chat
+    // Whether a screen reader reads the window: the contact rows make their
+    // spoken names only while one does, and make them all when one starts.
+    // Joined for every contact that scrolls in, the names were a third of
+    // what the script engine collected while the list scrolled. (A history
+    // row's spoken name is one text made by its model: left out, the
+    // engine would collect less often but return more memory each time.)
+    readonly property bool namesSpoken: Lumeris.QmlHelper.accessibilityActive
+
     // The pictures of the history's rows, which each row's model numbers;
     // made again when the style's colours change. Copied into a script
     // array: a row then takes its address as it is, where reading the
@@ -96,6 +101,11 @@ ColumnLayout {
             pictures.push(list[i])
         return pictures
     }
+    // The numbers of a missed call's and a chat's pictures among them.
+    readonly property int missedPicture: historyPictures.indexOf(
+        Lumeris.QmlHelper.historyEntryPicture("missed", 0, true, Lumeris.TimelineEntry.Incoming, false))
+    readonly property int chatPicture: historyPictures.indexOf(
+        Lumeris.QmlHelper.historyEntryPicture("chat", 0, false, Lumeris.TimelineEntry.Incoming, false))
 
     // The presence's colour names and texts by state, each asked for once
     // (the texts again for another language) rather than by every contact
@@ -122,6 +132,24 @@ ColumnLayout {
             presenceTexts[state] = text
         }
         return text
+    }
+    // What a contact row's accessible name adds to the contact's name for
+    // a presence state: ", " and the presence text, joined once per state,
+    // or nothing.
+    readonly property var presenceSuffixes: {
+        var texts = presenceTexts
+        return {}
+    }
+    function presenceSuffixOf(state) {
+        if (!presenceHelper || state === undefined)
+            return ""
+        var suffix = presenceSuffixes[state]
+        if (suffix === undefined) {
+            var text = presenceTextOf(state)
+            suffix = text.length > 0 ? ", " + text : ""
+            presenceSuffixes[state] = suffix
+        }
+        return suffix
     }
 
     // How a search result of the history reads: its kind for the row's
@@ -214,6 +242,11 @@ ColumnLayout {
             presenceColorName: model.presenceState !== undefined ? area.presenceColorNameOf(model.presenceState) : ""
             presenceText: presenceHelper && model.presenceState !== undefined
                           ? area.presenceTextOf(model.presenceState) : ""
+            // While a screen reader reads the window: as the row's own
+            // reads it, with the presence's part joined once per state, so
+            // that a row that scrolls in makes two script strings here
+            // rather than five.
+            Accessible.name: area.namesSpoken ? name + area.presenceSuffixOf(model.presenceState) : ""
             showsContact: true
             hasHoverCard: true
             dragFormat: area.frame.contactDragFormat
@@ -383,8 +416,12 @@ ColumnLayout {
             rowIndex: index
             selected: list ? list.isRowSelected(index) : false
             kind: model.kindName
-            // From the plain roles, not by reading the kind's name again.
-            missed: model.missed === true && model.kind === area.callEntry
+            // From the picture's number, which the row reads anyway: a
+            // missed call's picture is the missed-call one, a chat's the
+            // chat one. Each role a binding reads is one more object to
+            // collect, and one more time the binding runs as a reused row
+            // takes its next entry.
+            missed: model.pictureIndex === area.missedPicture
             iconSource: area.historyPictures[model.pictureIndex] || ""
             name: model.name || model.address || ""
             detail: model.detailText
@@ -392,10 +429,14 @@ ColumnLayout {
             unread: model.unread === true
             Accessible.name: model.spokenText
             hasHoverCard: true
-            hoverMessage: chat ? model.text || "" : ""
-            hoverTime: chat ? timeText : ""
+            // Read only for the row a card can be asked for (under the
+            // pointer, or the current one for the keyboard): every other
+            // chat row that scrolls in would make a script string of its
+            // message and time for nothing.
+            hoverMessage: chat && (hovered || current) ? model.text || "" : ""
+            hoverTime: chat && (hovered || current) ? timeText : ""
 
-            readonly property bool chat: model.kind === area.chatEntry
+            readonly property bool chat: model.pictureIndex === area.chatPicture
 
             function offerToPlayer() {
                 if (selected)

@@ -70,6 +70,7 @@
 #include "ui/windows/VoicemailVideoWindow.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QCursor>
 #include <QSet>
 #include <QDialogButtonBox>
@@ -130,6 +131,22 @@ QQuickItem *visibleItem(QQuickItem *root, const QString &name)
 }
 
 // Every text shown below root, visible ones only.
+// What a screen reader hears an item called.
+QString spokenName(QQuickItem *item)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A contact row as a screen reader hears it: its name, and its presence
+// after a comma when it shows one.
+QString contactRowSpoken(QQuickItem *row)
+{
+    const QString name = row->property("name").toString();
+    const QString presence = row->property("presenceText").toString();
+    return presence.isEmpty() ? name : name + QStringLiteral(", ") + presence;
+}
+
 QStringList visibleTexts(QQuickItem *root)
 {
     QStringList texts;
@@ -585,6 +602,31 @@ void tst_MainWindowPage::contactsShowTheirPresence()
         QCOMPARE(visibleTexts(list).count(QStringLiteral("Available")), 0);
     }
     QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Available")), available);
+
+    // Once a screen reader reads the window, it hears each row as its name
+    // and presence, in the language shown.
+    QAccessible::setActive(true);
+    const auto readerGone = qScopeGuard([] { QAccessible::setActive(false); });
+    const QList<QQuickItem *> rows = visibleItems(list, QStringLiteral("contactRow"));
+    QVERIFY(!rows.isEmpty());
+    const QString firstName = contact.value(QStringLiteral("displayName")).toString();
+    QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [&firstName](QQuickItem *row) {
+        return spokenName(row) == firstName + QStringLiteral(", Available");
+    }));
+    for (QQuickItem *row : rows)
+        QCOMPARE(spokenName(row), contactRowSpoken(row));
+    {
+        TranslatorSet german;
+        const QString translations = QStringLiteral(":/translations");
+        QVERIFY(german.install(0, QStringLiteral("lumeris_de"), translations));
+        QVERIFY(german.install(1, QStringLiteral("lumeris_qml_de"), translations));
+        QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Verfügbar")), available);
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [&firstName](QQuickItem *row) {
+            return spokenName(row) == firstName + QStringLiteral(", Verfügbar");
+        }));
+        for (QQuickItem *row : rows)
+            QCOMPARE(spokenName(row), contactRowSpoken(row));
+    }
 }
 
 void tst_MainWindowPage::presenceWatcherReportsTheContactsInView_data()
@@ -1364,6 +1406,22 @@ void tst_MainWindowPage::historyShowsCallsAndVoicemails()
         QCOMPARE(name->property("font").value<QFont>().weight() == QFont::Medium, missed);
     }
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history.png")));
+
+    // A screen reader, once it reads the window, hears each row as its
+    // name, the line below it and its time.
+    {
+        QAccessible::setActive(true);
+        const auto readerGone = qScopeGuard([] { QAccessible::setActive(false); });
+        const QList<QQuickItem *> rows = visibleItems(list, QStringLiteral("historyRow"));
+        QVERIFY(!rows.isEmpty());
+        for (QQuickItem *row : rows) {
+            QStringList parts{row->property("name").toString(), row->property("detail").toString(),
+                              row->property("timeText").toString()};
+            parts.removeAll(QString());
+            QVERIFY(parts.size() >= 2);
+            QCOMPARE(spokenName(row), parts.join(QStringLiteral(", ")));
+        }
+    }
 
     window()->updateVoiceMailMessagesCount(QVariant(2));
     QQuickItem *count = visibleItem(page(), QStringLiteral("chipCountBadge"));

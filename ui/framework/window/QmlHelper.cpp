@@ -20,6 +20,7 @@
 #include "ui/framework/window/SharedHelpers.h"
 #include "ui/framework/window/WindowServices.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -118,8 +119,34 @@ const char defaultLanguage[] = "en_US";
 
 } // namespace
 
+// Hears the platform tell that an assistive technology started or stopped
+// reading the windows.
+class QmlHelper::AccessibilityObserver : public QAccessible::ActivationObserver
+{
+public:
+    explicit AccessibilityObserver(QmlHelper *helper)
+        : m_helper(helper)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~AccessibilityObserver() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (m_helper->m_accessibilityActive == active)
+            return;
+        m_helper->m_accessibilityActive = active;
+        emit m_helper->accessibilityActiveChanged();
+    }
+
+private:
+    QmlHelper *m_helper;
+};
+
 QmlHelper::QmlHelper(QObject *parent)
     : QObject(parent)
+    , m_accessibilityObserver(std::make_unique<AccessibilityObserver>(this))
+    , m_accessibilityActive(QAccessible::isActive())
 {
     if (QCoreApplication *app = QCoreApplication::instance()) {
         if (app->metaObject()->indexOfSignal("customHubUrlClicked(QString)") >= 0)

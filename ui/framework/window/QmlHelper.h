@@ -24,6 +24,8 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <memory>
+
 class CoreSettingValue;
 class QTimer;
 
@@ -32,6 +34,11 @@ class QmlHelper : public QObject
     Q_OBJECT
     Q_PROPERTY(QString dateChangeProperty READ dateChangeProperty NOTIFY dateChanged)
     Q_PROPERTY(QString activeLanguage READ activeLanguage NOTIFY activeLanguageChanged)
+    // Whether an assistive technology (a screen reader) is reading the
+    // windows. Long lists make their rows' spoken names only while one is:
+    // made for every row that scrolls in, they would be a large part of
+    // what the script engine has to collect.
+    Q_PROPERTY(bool accessibilityActive READ accessibilityActive NOTIFY accessibilityActiveChanged)
 
 public:
     explicit QmlHelper(QObject *parent = nullptr);
@@ -39,6 +46,7 @@ public:
 
     QString dateChangeProperty() const { return QString(); }
     QString activeLanguage() const;
+    bool accessibilityActive() const { return m_accessibilityActive; }
 
 signals:
     // A page asks to open a hub address; only http and https reach the
@@ -47,6 +55,7 @@ signals:
     // Local midnight passed: day texts ("Today") must be formatted again.
     void dateChanged();
     void activeLanguageChanged(const QString &language);
+    void accessibilityActiveChanged();
 
 public:
     Q_INVOKABLE QString shortcutHintText() const;
@@ -159,6 +168,8 @@ public:
     static qint64 msecsToMidnight(const QDateTime &now);
 
 private:
+    class AccessibilityObserver;
+
     void rescheduleMidnight();
     void relayHubUrl(const QString &url);
     void takeUiLocale();
@@ -181,4 +192,6 @@ private:
     mutable QDate m_today;
     mutable QTimeZone m_zone;
     mutable QDeadlineTimer m_todayKept;
+    std::unique_ptr<AccessibilityObserver> m_accessibilityObserver;
+    bool m_accessibilityActive = false;
 };

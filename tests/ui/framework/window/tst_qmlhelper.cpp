@@ -15,6 +15,7 @@
 #include "ui/framework/window/QmlHelper.h"
 #include "ui/framework/window/WindowServices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QScopeGuard>
@@ -34,6 +35,7 @@ private slots:
     void formatXmlToTree_data();
     void formatXmlToTree();
     void userAgentGainsTokensOnce();
+    void accessibilityFollowsTheScreenReader();
     void phoneNumbers();
     void historyEntryDay_data();
     void historyEntryDay();
@@ -135,6 +137,30 @@ void tst_QmlHelper::formatXmlToTree()
     QFETCH(QString, expected);
     QmlHelper helper(&m_owner);
     QCOMPARE(helper.formatXmlToTree(xml), expected);
+}
+
+// The lists make their rows' spoken names while a screen reader reads the
+// windows: every helper hears it start and stop, once each.
+void tst_QmlHelper::accessibilityFollowsTheScreenReader()
+{
+    QmlHelper first;
+    QmlHelper second;
+    QVERIFY(!first.accessibilityActive());
+    QSignalSpy firstChanged(&first, &QmlHelper::accessibilityActiveChanged);
+    QSignalSpy secondChanged(&second, &QmlHelper::accessibilityActiveChanged);
+    const auto readerGone = qScopeGuard([] { QAccessible::setActive(false); });
+
+    QAccessible::setActive(true);
+    QVERIFY(first.accessibilityActive());
+    QVERIFY(second.accessibilityActive());
+    QAccessible::setActive(true);
+    QCOMPARE(firstChanged.count(), 1);
+    QCOMPARE(secondChanged.count(), 1);
+
+    QAccessible::setActive(false);
+    QVERIFY(!first.accessibilityActive());
+    QCOMPARE(firstChanged.count(), 2);
+    QCOMPARE(secondChanged.count(), 2);
 }
 
 void tst_QmlHelper::userAgentGainsTokensOnce()
