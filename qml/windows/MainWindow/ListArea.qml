@@ -506,7 +506,7 @@ ColumnLayout {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.top: groupsPane.visible ? groupsPane.bottom : parent.top
+                anchors.top: groupsPane.shown ? groupsPane.bottom : parent.top
                 visible: area.peopleView && !area.searchShown
                 frame: area.frame
                 model: area.peopleView ? mainWindowBaseModel : null

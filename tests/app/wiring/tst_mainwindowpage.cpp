@@ -699,6 +699,12 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
     window()->showContactsView();
+    // The contacts below the demo's groups.
+    QQuickItem *people = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(people);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("contactGroupsPane")));
+    settle();
+    const qreal peopleHeight = people->height();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("okafor"));
@@ -711,6 +717,9 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QQuickItem *results = nullptr;
     QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     QVERIFY(!visibleItem(page(), QStringLiteral("peopleList")));
+    // The hidden contact list keeps its place below the hidden groups: it
+    // makes no rows for room no one sees.
+    QCOMPARE(people->height(), peopleHeight);
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 1);
     QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Sam Okafor")));
     for (QQuickItem *chip : visibleItems(page(), QStringLiteral("searchPageChip"))) {
