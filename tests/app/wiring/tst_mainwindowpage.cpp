@@ -826,6 +826,12 @@ void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
             if (!row->isVisible() || !index.isValid() || index.toInt() < 0
                 || index.toInt() >= search->model()->rowCount())
                 continue;
+            // Only the rows in view are made: the rows below it would be
+            // pushed down by each group that answers.
+            if (row->y() >= view->property("contentY").toReal() + view->height()) {
+                wrong.append(QStringLiteral("%1: made below the view").arg(index.toInt()));
+                continue;
+            }
             const QString text = shown(row->property("item").value<QQuickItem *>());
             if (text != expected(index.toInt()))
                 wrong.append(QStringLiteral("%1: %2 for %3").arg(index.toInt()).arg(text, expected(index.toInt())));
