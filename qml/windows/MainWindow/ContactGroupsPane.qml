@@ -26,8 +26,14 @@ ColumnLayout {
 
     readonly property alias view: groupsView
 
+    // Whether the pane has groups to show, whatever its parents show: the
+    // contact list below it goes by this, not by the pane's visibility,
+    // which also turns false while the whole view is hidden (the list
+    // would then grow and make rows no one sees).
+    readonly property bool shown: model !== null && groupsView.count > 0
+
     spacing: 0
-    visible: model !== null && groupsView.count > 0
+    visible: shown
 
     // The group or member contact of a row, asked of the model where the
     // row is acted on: a row that held its object would keep it, and its

@@ -547,7 +547,7 @@ ColumnLayout {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.top: groupsPane.visible ? groupsPane.bottom : parent.top
+                anchors.top: groupsPane.shown ? groupsPane.bottom : parent.top
                 visible: area.peopleView && !area.searchShown
                 frame: area.frame
                 model: area.peopleView ? mainWindowBaseModel : null
@@ -739,6 +739,13 @@ ColumnLayout {
                 // the view goes where a row is chosen (selectRow), never
                 // after that row by itself, away from the first results.
                 view.highlightFollowsCurrentItem: false
+                // A key's results come a group at a time, each pushing the
+                // rows below it down: rows made ahead of the view would be
+                // made for nothing, and a row kept for later use would come
+                // back at its old place with what it showed there. Only
+                // the rows in view are made, each for the row it shows.
+                view.cacheBuffer: 0
+                view.reuseItems: false
                 accessibleName: qsTr("Search results") + area.frame.lc
                 emptyIcon: "search"
                 //: Shown in place of search results when nothing was found; %1 is the searched text

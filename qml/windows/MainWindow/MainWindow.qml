@@ -43,9 +43,14 @@ Window {
     readonly property bool searchShown: mainWindowSearchManager !== null && mainWindowSearchManager.showingResults
     property var searchResults: null
 
+    // The results of the shown page while they show, else none: the list
+    // gets its model once, when the first key's results come, rather than
+    // the recent searches first; the same model again changes nothing.
     function refreshSearchResults() {
         var manager = mainWindowSearchManager
-        searchResults = manager ? manager.model : null
+        var results = manager && manager.showingResults ? manager.model : null
+        if (results !== searchResults)
+            searchResults = results
     }
 
     function clearSearchField() {

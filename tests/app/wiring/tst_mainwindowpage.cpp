@@ -741,6 +741,12 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
     window()->showContactsView();
+    // The contacts below the demo's groups.
+    QQuickItem *people = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(people);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("contactGroupsPane")));
+    settle();
+    const qreal peopleHeight = people->height();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("okafor"));
@@ -753,6 +759,9 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QQuickItem *results = nullptr;
     QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
     QVERIFY(!visibleItem(page(), QStringLiteral("peopleList")));
+    // The hidden contact list keeps its place below the hidden groups: it
+    // makes no rows for room no one sees.
+    QCOMPARE(people->height(), peopleHeight);
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 1);
     QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Sam Okafor")));
     for (QQuickItem *chip : visibleItems(page(), QStringLiteral("searchPageChip"))) {
@@ -859,6 +868,12 @@ void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
             if (!row->isVisible() || !index.isValid() || index.toInt() < 0
                 || index.toInt() >= search->model()->rowCount())
                 continue;
+            // Only the rows in view are made: the rows below it would be
+            // pushed down by each group that answers.
+            if (row->y() >= view->property("contentY").toReal() + view->height()) {
+                wrong.append(QStringLiteral("%1: made below the view").arg(index.toInt()));
+                continue;
+            }
             const QString text = shown(row->property("item").value<QQuickItem *>());
             if (text != expected(index.toInt()))
                 wrong.append(QStringLiteral("%1: %2 for %3").arg(index.toInt()).arg(text, expected(index.toInt())));
