@@ -101,6 +101,18 @@ public:
         }
     }
 
+    // Calls visit(hash, value) for every entry, in no particular order,
+    // with a hash that files the value in the same place again (hash 0 is
+    // given as 1). The index must not change meanwhile.
+    template <typename Visit>
+    void forEachEntry(Visit visit) const
+    {
+        for (const Slot &slot : m_slots) {
+            if (slot.hash)
+                visit(uint(slot.hash), slot.value);
+        }
+    }
+
     void clear()
     {
         m_slots = QVector<Slot>();
