@@ -138,6 +138,9 @@ private:
     // The contexts whose contacts report through them (one connection per
     // context, none per contact).
     QVector<AccountContext *> m_contexts;
+    // The one of them a contact was last found to report through; null
+    // once it goes.
+    AccountContext *m_lastContext = nullptr;
     // The shown rows: always an ordered subset of m_all.
     QVector<Entry> m_shown;
     // The contact whose row is being removed, which may be mid-deletion,
