@@ -83,6 +83,28 @@ bool CoreContactsModel::rowNumber(int row, int role, int *number) const
     return true;
 }
 
+bool CoreContactsModel::rowTexts(int first, int count, int role, QString *texts) const
+{
+    if (first < 0 || count < 0 || first > m_shown.size() - count || (role != Qt::DisplayRole && role != DisplayNameRole))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Contact *contact = contactOf(m_shown.at(first + i));
+        texts[i] = contact ? contact->displayName() : QString();
+    }
+    return true;
+}
+
+bool CoreContactsModel::rowNumbers(int first, int count, int role, int *numbers) const
+{
+    if (first < 0 || count < 0 || first > m_shown.size() - count || role != PresenceStateRole)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Contact *contact = contactOf(m_shown.at(first + i));
+        numbers[i] = contact ? contact->presenceState() : 0;
+    }
+    return true;
+}
+
 bool CoreContactsModel::rowObjectsTrackable(int role) const
 {
     return role == ModelItemRole || role == ContactRole;

@@ -58,6 +58,8 @@ public:
     // A shown row's display name and presence state, as data() gives them.
     bool rowText(int row, int role, QString *text) const override;
     bool rowNumber(int row, int role, int *number) const override;
+    bool rowTexts(int first, int count, int role, QString *texts) const override;
+    bool rowNumbers(int first, int count, int role, int *numbers) const override;
     // Its rows' objects are contacts.
     bool rowObjectsTrackable(int role) const override;
 
