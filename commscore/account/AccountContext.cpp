@@ -178,7 +178,7 @@ void AccountContext::fileContact(Contact *contact, const CoreTextBlock &texts, q
         m_contactsById.insert(idHash, contact);
     if (CoreTextBlockInPlace::length(keys.keys, ContactKeys::AddressKey) > 0)
         m_contactsByAddress.insert(addressHash, contact);
-    m_contactKeys.insert(CoreHashIndex<ContactKeys>::addressHash(contact), keys);
+    m_contactKeys.insert(CoreHashIndex<ContactKeys>::addressHash(contact), std::move(keys));
 }
 
 Contact *AccountContext::firstContact(const CoreHashIndex<Contact *> &index, int kind, const CoreTextView &key) const

@@ -83,6 +83,28 @@ bool CoreContactsModel::rowNumber(int row, int role, int *number) const
     return true;
 }
 
+bool CoreContactsModel::rowTexts(int first, int count, int role, QString *texts) const
+{
+    if (first < 0 || count < 0 || first > m_shown.size() - count || (role != Qt::DisplayRole && role != DisplayNameRole))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Contact *contact = contactOf(m_shown.at(first + i));
+        texts[i] = contact ? contact->displayName() : QString();
+    }
+    return true;
+}
+
+bool CoreContactsModel::rowNumbers(int first, int count, int role, int *numbers) const
+{
+    if (first < 0 || count < 0 || first > m_shown.size() - count || role != PresenceStateRole)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Contact *contact = contactOf(m_shown.at(first + i));
+        numbers[i] = contact ? contact->presenceState() : 0;
+    }
+    return true;
+}
+
 bool CoreContactsModel::rowObjectsTrackable(int role) const
 {
     return role == ModelItemRole || role == ContactRole;
@@ -122,9 +144,14 @@ CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
     m_order.insert(CoreHashIndex<quint32>::addressHash(key), entry.order);
     m_all.append(entry);
     // A contact of an account's directory reports through the directory's
-    // context, which the list follows once.
-    auto *context = qobject_cast<AccountContext *>(contact->parent());
+    // context, which the list follows once. A directory's contacts come
+    // together: the context followed last is told without a cast.
+    QObject *parent = contact->parent();
+    if (parent && parent == m_lastContext && contact->owner() == static_cast<ContactOwner *>(m_lastContext))
+        return entry;
+    auto *context = qobject_cast<AccountContext *>(parent);
     if (context && contact->owner() == context) {
+        m_lastContext = context;
         if (!m_contexts.contains(context)) {
             m_contexts.append(context);
             connect(context, &AccountContext::contactChanged, this, &CoreContactsModel::onContactChanged);
@@ -157,27 +184,33 @@ void CoreContactsModel::addContact(Contact *contact)
 
 void CoreContactsModel::addContacts(const QVector<Contact *> &contacts)
 {
-    QVector<Entry> shown;
-    shown.reserve(contacts.size());
-    m_all.reserve(m_all.size() + contacts.size());
+    const int listedBefore = m_all.size();
+    m_all.reserve(listedBefore + contacts.size());
     m_order.reserve(m_order.size() + contacts.size());
+    int shown = 0;
     for (Contact *contact : contacts) {
         if (!contact || isListed(contact))
             continue;
-        const Entry entry = list(contact);
+        list(contact);
         if (isShown(contact))
-            shown.append(entry);
+            ++shown;
     }
-    if (shown.isEmpty())
+    if (shown == 0)
         return;
     // Newer than every listed contact: their rows follow the last one.
-    beginInsertRows(QModelIndex(), m_shown.size(), m_shown.size() + shown.size() - 1);
-    if (m_shown.isEmpty() && m_gaps == 0 && shown.size() == m_all.size()) {
+    beginInsertRows(QModelIndex(), m_shown.size(), m_shown.size() + shown - 1);
+    if (m_shown.isEmpty() && m_gaps == 0 && shown == m_all.size()) {
         // Every listed contact is shown (a first fill without a filter):
         // the two lists share one copy until either changes.
         m_shown = m_all;
     } else {
-        m_shown.append(shown);
+        // The contacts just listed that are shown; nothing changed them
+        // since they were told apart above.
+        m_shown.reserve(m_shown.size() + shown);
+        for (int i = listedBefore; i < m_all.size(); ++i) {
+            if (isShown(contactOf(m_all.at(i))))
+                m_shown.append(m_all.at(i));
+        }
     }
     endInsertRows();
     emit countChanged();
@@ -200,6 +233,7 @@ void CoreContactsModel::clear()
     for (AccountContext *context : qAsConst(m_contexts))
         disconnect(context, nullptr, this, nullptr);
     m_contexts.clear();
+    m_lastContext = nullptr;
     const bool hadRows = !m_shown.isEmpty();
     if (hadRows)
         beginRemoveRows(QModelIndex(), 0, m_shown.size() - 1);
@@ -251,6 +285,8 @@ void CoreContactsModel::dropContext(const AccountContext *context)
     // The context's contacts are deleted after it: they go now, in one
     // removal when they are all the list holds.
     m_contexts.removeAll(const_cast<AccountContext *>(context));
+    if (m_lastContext == context)
+        m_lastContext = nullptr;
     QVector<const Contact *> leaving;
     for (const Entry &entry : qAsConst(m_all)) {
         const Contact *contact = contactOf(entry);

@@ -58,6 +58,8 @@ public:
     // A shown row's display name and presence state, as data() gives them.
     bool rowText(int row, int role, QString *text) const override;
     bool rowNumber(int row, int role, int *number) const override;
+    bool rowTexts(int first, int count, int role, QString *texts) const override;
+    bool rowNumbers(int first, int count, int role, int *numbers) const override;
     // Its rows' objects are contacts.
     bool rowObjectsTrackable(int role) const override;
 
@@ -138,6 +140,9 @@ private:
     // The contexts whose contacts report through them (one connection per
     // context, none per contact).
     QVector<AccountContext *> m_contexts;
+    // The one of them a contact was last found to report through; null
+    // once it goes.
+    AccountContext *m_lastContext = nullptr;
     // The shown rows: always an ordered subset of m_all.
     QVector<Entry> m_shown;
     // The contact whose row is being removed, which may be mid-deletion,

@@ -382,6 +382,13 @@ QSet<QString> ProviderDirectory::readPeopleButTimeline(const QJsonObject &entry,
             people->contactNames.add(CoreTextRef(contact.texts, Person::AddressText), contact.displayName,
                                      contact.addressHash);
     }
+    // As the contacts' item ids go: from 1 up, in the contacts' order.
+    people->itemRows.reserve(people->contacts.size());
+    int itemId = 1;
+    for (const Person &contact : qAsConst(people->contacts)) {
+        people->itemRows.add(itemId++, contact.displayName, contact.texts, contact.texts.length(Person::AddressText) > 0,
+                             contact.idHash, contact.addressHash, contact.addressNormal);
+    }
     people->contactGroups = readContactGroups(entry.value(QStringLiteral("contactGroups")));
     people->presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                           QStringLiteral("presence request"));
@@ -1032,6 +1039,18 @@ CoreAvatarBook::Names ProviderDirectory::takeContactNames(const QString &userNam
     if (!pending.read)
         return {};
     return std::exchange(pending.people.contactNames, CoreAvatarBook::Names());
+}
+
+CoreItemRowTable ProviderDirectory::takeItemRows(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return {};
+    PendingPeople &pending = *account->people;
+    const std::lock_guard<std::mutex> lock(pending.mutex);
+    if (!pending.read)
+        return {};
+    return std::exchange(pending.people.itemRows, CoreItemRowTable());
 }
 
 ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &userName,

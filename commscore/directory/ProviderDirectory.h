@@ -47,6 +47,7 @@
 #include "commscore/directory/ProviderFileOutline.h"
 #include "commscore/model/CoreTextBlock.h"
 #include "commscore/services/callservices/ProviderCallServices.h"
+#include "commscore/services/CoreItemRowTable.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
 
@@ -229,6 +230,11 @@ public:
     // (CoreAvatarBook::addName in the contacts' order), filed as they were
     // read; handed over once (empty afterwards, and until read again).
     CoreAvatarBook::Names takeContactNames(const QString &userName) const;
+    // The account's contacts as rows of the user's list (for
+    // CoreService::addItemRows): the contact at place i in contacts() is the
+    // row of item i + 1, with the presence source when it has an address;
+    // made as they were read, and handed over once like the names above.
+    CoreItemRowTable takeItemRows(const QString &userName) const;
     QVector<ContactGroup> contactGroups(const QString &userName) const;
     // How the account's contact with this id takes a call (Answer for an
     // unknown one).
@@ -301,6 +307,9 @@ private:
         // The contacts' names by address, filed for an avatar book as the
         // reader reads them (takeContactNames).
         CoreAvatarBook::Names contactNames;
+        // The contacts' rows of the user's list, made by the reader as well
+        // (takeItemRows).
+        CoreItemRowTable itemRows;
     };
     // An account's people, as text or read (defined in the .cpp); copies of
     // the directory share it.

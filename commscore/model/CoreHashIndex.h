@@ -52,11 +52,13 @@ public:
             rehash(wanted);
     }
 
-    void insert(uint hash, const T &value)
+    void insert(uint hash, const T &value) { insert(hash, T(value)); }
+    // The same, the value moved into the index.
+    void insert(uint hash, T &&value)
     {
         if (overLoaded(m_size + 1, capacity()))
             rehash(capacity() ? capacity() * 2 : minimumCapacity);
-        place(stored(hash), value);
+        place(stored(hash), std::move(value));
         ++m_size;
     }
 
@@ -101,6 +103,18 @@ public:
         }
     }
 
+    // Calls visit(hash, value) for every entry, in no particular order,
+    // with a hash that files the value in the same place again (hash 0 is
+    // given as 1). The index must not change meanwhile.
+    template <typename Visit>
+    void forEachEntry(Visit visit) const
+    {
+        for (const Slot &slot : m_slots) {
+            if (slot.hash)
+                visit(uint(slot.hash), slot.value);
+        }
+    }
+
     void clear()
     {
         m_slots = QVector<Slot>();
@@ -129,14 +143,14 @@ private:
     int home(quint32 hash) const { return int((hash * 2654435769u) >> m_shift); }
     int next(int i) const { return (i + 1) & (capacity() - 1); }
 
-    void place(quint32 hash, const T &value)
+    void place(quint32 hash, T value)
     {
         int i = home(hash);
         while (m_slots.at(i).hash)
             i = next(i);
         Slot &slot = m_slots[i];
         slot.hash = hash;
-        slot.value = value;
+        slot.value = std::move(value);
     }
 
     void rehash(int newCapacity)

@@ -181,8 +181,7 @@ int CoreOrderProxy::placeOf(int sourceRow, int skipProxyRow) const
 void CoreOrderProxy::sortAll()
 {
     const int rows = int(m_texts.size());
-    for (int row = 0; row < rows; ++row)
-        m_texts[size_t(row)] = textOf(row);
+    readTexts();
     std::vector<int> all(static_cast<size_t>(rows));
     std::iota(all.begin(), all.end(), 0);
     m_ranks.assign(size_t(rows), 0);
@@ -248,8 +247,24 @@ void CoreOrderProxy::readBands()
     m_bands.assign(rows, 0);
     if (m_availabilityRole == 0 || !sourceModel())
         return;
+    // A list that answers directly is read in one call.
+    std::vector<int> states(m_direct ? rows : 0);
+    if (m_direct && m_direct->rowNumbers(0, int(rows), m_availabilityRole, states.data())) {
+        for (size_t row = 0; row < rows; ++row)
+            m_bands[row] = quint8(availabilityBand(states[row]));
+        return;
+    }
     for (size_t row = 0; row < rows; ++row)
         m_bands[row] = quint8(bandOf(int(row)));
+}
+
+void CoreOrderProxy::readTexts()
+{
+    const int rows = int(m_texts.size());
+    if (m_direct && m_sortColumn == 0 && m_direct->rowTexts(0, rows, Qt::DisplayRole, m_texts.data()))
+        return;
+    for (int row = 0; row < rows; ++row)
+        m_texts[size_t(row)] = textOf(row);
 }
 
 void CoreOrderProxy::splitIntoBands(std::vector<int> &order) const
@@ -345,8 +360,7 @@ void CoreOrderProxy::withholdUntilOrdered()
     if (shown)
         beginResetModel();
     const int rows = int(m_texts.size());
-    for (int row = 0; row < rows; ++row)
-        m_texts[size_t(row)] = textOf(row);
+    readTexts();
     m_ranks.assign(size_t(rows), 0);
     readBands();
     m_order.clear();

@@ -119,6 +119,8 @@ private:
     int placeOf(int sourceRow, int skipProxyRow = -1) const;
     int bandOf(int sourceRow) const;
     void readBands();
+    // Reads every row's text for the sort into m_texts.
+    void readTexts();
     // Splits an order by text (ascending) into the availability bands,
     // keeping the order within each band.
     void splitIntoBands(std::vector<int> &order) const;

@@ -69,6 +69,30 @@ void CoreItemRows::insert(int id, const Row &row)
     place->used = true;
 }
 
+void CoreItemRows::insert(int id, const QString &displayName, const CoreTextBlock &texts, bool withFirstSource)
+{
+    const quint32 source = withFirstSource ? 1 : 0;
+    if (m_consecutive.isEmpty() && m_count == 0)
+        m_firstId = id;
+    const qint64 within = qint64(id) - m_firstId;
+    if (within == m_consecutive.size()) {
+        m_consecutive.append(Stored{displayName, texts, source, true});
+    } else {
+        Stored &place = within >= 0 && within < m_consecutive.size() ? m_consecutive[int(within)] : m_others[id];
+        Q_ASSERT(!place.used);
+        place = Stored{displayName, texts, source, true};
+    }
+    ++m_count;
+}
+
+bool CoreItemRows::setFirstSource(CorePresenceSource *presences)
+{
+    if (!m_sources.isEmpty())
+        return false;
+    m_sources.append(presences);
+    return true;
+}
+
 bool CoreItemRows::take(int id, Row *row)
 {
     Stored *place = stored(id);

@@ -43,6 +43,13 @@ public:
     CorePresenceSource *presences(int id) const;
     // Adds the row of the id, or replaces the one it has.
     void insert(int id, const Row &row);
+    // Adds the row of an id that has none, for rows made before their
+    // presence source exists (off the GUI thread): withFirstSource, the
+    // row's source is the one setFirstSource names later.
+    void insert(int id, const QString &displayName, const CoreTextBlock &texts, bool withFirstSource);
+    // Names the source of the rows inserted withFirstSource, while the rows
+    // have no source yet; false otherwise.
+    bool setFirstSource(CorePresenceSource *presences);
     // Takes the row of the id out into *row; false when there is none.
     bool take(int id, Row *row);
     // Room for count more rows of ids that follow the last one. The room

@@ -359,6 +359,44 @@ void CoreService::reserveItemRows(int count)
     m_itemIdsByAddress.reserve(m_itemIdsByAddress.size() + count);
 }
 
+bool CoreService::addItemRows(CoreItemRowTable &&table, CorePresenceSource *presences)
+{
+    if (table.isEmpty())
+        return true;
+    if (m_rows.size() > 0)
+        return false;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (table.contains(it.key()))
+            return false;
+    }
+    m_rows = std::move(table.m_rows);
+    m_rows.setFirstSource(presences);
+    takeIndex(m_itemIdsByContactId, std::move(table.m_idsByContactId));
+    takeIndex(m_itemIdsByAddress, std::move(table.m_idsByAddress));
+    // Only the few addresses that folding may change are looked at here.
+    for (const int id : qAsConst(table.m_unfoldedIds)) {
+        CoreTextView address;
+        if (m_rows.address(id, &address) && !address.visit([](auto characters) { return foldsToItself(characters); })) {
+            const QString text = address.toString();
+            const QString folded = caseFolded(text);
+            if (folded != text)
+                updateIndex(m_itemIdsByFoldedAddress, folded, id, true);
+        }
+    }
+    table = CoreItemRowTable();
+    return true;
+}
+
+void CoreService::takeIndex(CoreHashIndex<int> &index, CoreHashIndex<int> &&entries)
+{
+    // The larger table takes the other's entries.
+    if (index.size() < entries.size())
+        std::swap(index, entries);
+    index.reserve(index.size() + entries.size());
+    entries.forEachEntry([&index](uint hash, int id) { index.insert(hash, id); });
+    entries.clear();
+}
+
 CoreServiceAccount *CoreService::addAccount(int id, const QString &title)
 {
     delete m_accounts.value(id).data();

@@ -8,6 +8,7 @@
 #include "commscore/account/CoreServiceAccountRef.h"
 #include "commscore/CoreItemRef.h"
 #include "commscore/model/CoreHashIndex.h"
+#include "commscore/services/CoreItemRowTable.h"
 #include "commscore/services/CoreItemRows.h"
 
 #include <QAbstractItemModel>
@@ -116,6 +117,12 @@ public:
                     uint contactIdHash, uint addressHash, bool addressFolded = false);
     // Room for count more rows and their look-up entries.
     void reserveItemRows(int count);
+    // Adds the table's rows as addItemRow would, the rows made with
+    // presence having presences as their source, in one step: the table's
+    // rows and look-up entries become the service's. Only while the service
+    // keeps no rows and none of the table's ids has an item; false (and the
+    // table left as it was) otherwise.
+    bool addItemRows(CoreItemRowTable &&table, CorePresenceSource *presences);
     void removeItem(int id);
     // The object open() makes for the item (owned by the service).
     CoreItem *setOpenedObject(int itemId, int id, const QString &displayName, const QString &address);
@@ -149,6 +156,8 @@ private:
     void followContactId(CoreItem *item);
     static void updateIndex(CoreHashIndex<int> &index, const QString &key, int id, bool add);
     static void updateIndex(CoreHashIndex<int> &index, uint hash, int id, bool add);
+    // Makes the entries of the index its own, with those it holds already.
+    static void takeIndex(CoreHashIndex<int> &index, CoreHashIndex<int> &&entries);
     bool hasItem(int id) const;
     // The item's object, made from its row when it has none yet; null for
     // an unknown id.

@@ -284,7 +284,14 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         m_account->presenceSource()->registerPresences(std::move(names));
     else
         m_account->presenceSource()->reservePresences(contacts.size());
-    m_account->coreService()->reserveItemRows(contacts.size());
+    // So were the contacts' rows of the user's list, with their look-up
+    // entries: the service takes them whole, or each contact adds its own
+    // below.
+    CoreItemRowTable rows = provider.takeItemRows(userName);
+    const bool rowsFiled = rows.size() == contacts.size() && rows.size() > 0
+                           && m_account->coreService()->addItemRows(std::move(rows), m_account->presenceSource());
+    if (!rowsFiled)
+        m_account->coreService()->reserveItemRows(contacts.size());
     static_assert(int(ProviderDirectory::Person::IdText) == int(Contact::IdentifierIndex)
                       && int(ProviderDirectory::Person::AddressText) == int(Contact::AddressIndex)
                       && int(ProviderDirectory::Person::EmailText) == int(Contact::EmailIndex)
@@ -325,8 +332,9 @@ void CoreSession::onSignInSucceeded(const QString &userName)
                                             person.displayName, person.addressHash);
         }
         const int itemId = contactItemId++;
-        m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences, person.idHash,
-                                             person.addressHash, person.addressNormal);
+        if (!rowsFiled)
+            m_account->coreService()->addItemRow(itemId, person.displayName, person.texts, presences, person.idHash,
+                                                 person.addressHash, person.addressNormal);
         if (!person.busyLampLine.isEmpty()) {
             contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
             contact->setLineState(person.lineState);

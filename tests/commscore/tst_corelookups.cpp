@@ -6,6 +6,7 @@
 #include "commscore/CoreItem.h"
 #include "commscore/model/CoreHashIndex.h"
 #include "commscore/model/CoreValueMap.h"
+#include "commscore/presence/CorePresenceSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/CoreService.h"
 
@@ -33,6 +34,8 @@ private slots:
     void heldContactsAnnouncedWhileTheyLive();
     void sharedAddressesAnswerTheLowestItem();
     void rowsAndObjectsShareTheLookUps();
+    void rowsTakenWholeAnswerAsRowsAddedOneByOne_data();
+    void rowsTakenWholeAnswerAsRowsAddedOneByOne();
     void contactIdFollowsTheField();
     void contactComesWithItsPresence();
     void valueReportsLeavePresenceOut();
@@ -463,6 +466,104 @@ void tst_CoreLookups::rowsAndObjectsShareTheLookUps()
     QVERIFY(service.itemByAttribute(CoreItem::ContactIdField, QStringLiteral("c-5")).isEmpty());
     QVERIFY(!service.findItemRow("c-5", &address, &presences));
     QCOMPARE(service.contact("AGAIN@lumeris.test").item()->displayName(), QStringLiteral("Ann Again"));
+}
+
+// A table of rows made elsewhere and handed to the service whole answers
+// every look-up as the same rows added one at a time, alongside the items the
+// service has already; a service that keeps rows, or has an item of one of
+// the table's ids, refuses it and stays as it was.
+void tst_CoreLookups::rowsTakenWholeAnswerAsRowsAddedOneByOne_data()
+{
+    QTest::addColumn<int>("itemId");
+    QTest::addColumn<int>("rowId");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty service") << -1 << -1 << true;
+    QTest::newRow("an item sharing an address and a contact id") << 9 << -1 << true;
+    QTest::newRow("an item sharing the lowest id's keys") << 0 << -1 << true;
+    QTest::newRow("an item of a row's id") << 2 << -1 << false;
+    QTest::newRow("a row kept already") << -1 << 20 << false;
+}
+
+void tst_CoreLookups::rowsTakenWholeAnswerAsRowsAddedOneByOne()
+{
+    QFETCH(int, itemId);
+    QFETCH(int, rowId);
+    QFETCH(bool, taken);
+    struct Row
+    {
+        QString name, address, contactId;
+        bool folded;
+    };
+    // Two rows share an address, one's address folds to another's, one
+    // has no address (and so no presence), one has a capital the reader did
+    // not tell about.
+    const QVector<Row> rows{{"Ann", "ann@lumeris.test", "c-1", true},
+                            {"Bo", "Ann@Lumeris.test", "c-2", false},
+                            {"Cy", "ann@lumeris.test", "c-1", true},
+                            {"Di", "", "c-4", true},
+                            {"Ed", "ed@lumeris.test", "", true},
+                            {"Flo", "FLO@lumeris.test", "c-6", false}};
+    CorePresenceSource presences;
+    CoreService oneByOne;
+    CoreService whole;
+    for (CoreService *service : {&oneByOne, &whole}) {
+        if (itemId >= 0) {
+            service->addItem(itemId, "Item", "ann@lumeris.test")
+                ->setField(CoreItem::ContactIdField, QStringLiteral("c-1"));
+        }
+        if (rowId >= 0)
+            service->addItemRow(rowId, "Kept", "kept@lumeris.test", "c-20", &presences);
+    }
+    CoreItemRowTable table;
+    table.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        const CoreTextBlock texts{row.contactId, row.address};
+        const bool withPresence = !row.address.isEmpty();
+        oneByOne.addItemRow(i + 1, row.name, texts, withPresence ? &presences : nullptr);
+        table.add(i + 1, row.name, texts, withPresence, texts.view(CoreItemRows::ContactIdText).hash(),
+                  texts.view(CoreItemRows::AddressText).hash(), row.folded);
+    }
+    QCOMPARE(whole.addItemRows(std::move(table), &presences), taken);
+    if (!taken) {
+        QCOMPARE(table.size(), rows.size());
+        QString address;
+        CorePresenceSource *found = nullptr;
+        QVERIFY(!whole.findItemRow("ed@lumeris.test", &address, &found));
+        return;
+    }
+    QCOMPARE(whole.listedItemIds(0), oneByOne.listedItemIds(0));
+    const QStringList keys{"ann@lumeris.test", "Ann@Lumeris.test", "ANN@LUMERIS.TEST", "flo@lumeris.test",
+                           "FLO@lumeris.test", "ed@lumeris.test", "kept@lumeris.test", "c-1", "c-2", "c-4",
+                           "c-6", "c-20", "nobody"};
+    // The look-ups that need no object first, then those that make one.
+    for (const QString &key : keys) {
+        QString expectedAddress, address;
+        CorePresenceSource *expectedPresences = nullptr, *foundPresences = nullptr;
+        QCOMPARE(whole.findItemRow(key, &address, &foundPresences),
+                 oneByOne.findItemRow(key, &expectedAddress, &expectedPresences));
+        QCOMPARE(address, expectedAddress);
+        QCOMPARE(foundPresences, expectedPresences);
+    }
+    const auto idOf = [](const CoreItemRef &found) { return found.isEmpty() ? -1 : found.item()->id(); };
+    for (const QString &key : keys) {
+        QCOMPARE(idOf(whole.itemByKey(key)), idOf(oneByOne.itemByKey(key)));
+        QCOMPARE(idOf(whole.contact(key)), idOf(oneByOne.contact(key)));
+        QCOMPARE(idOf(whole.itemByAttribute(CoreItem::ContactIdField, key)),
+                 idOf(oneByOne.itemByAttribute(CoreItem::ContactIdField, key)));
+    }
+    for (int id = 1; id <= rows.size(); ++id) {
+        const CoreItem *expected = oneByOne.item(id).item();
+        const CoreItem *made = whole.item(id).item();
+        QVERIFY(made);
+        QCOMPARE(made->displayName(), expected->displayName());
+        QCOMPARE(made->address(), expected->address());
+        QCOMPARE(made->field(CoreItem::ContactIdField), expected->field(CoreItem::ContactIdField));
+    }
+    // Rows taken out and removed leave the look-ups as well.
+    whole.removeItem(1);
+    whole.removeItem(3);
+    QCOMPARE(idOf(whole.itemByKey("ann@lumeris.test")), itemId == 9 || itemId == 0 ? itemId : -1);
 }
 
 // The look-up by contact id is indexed: it follows an object's field as the

@@ -197,6 +197,18 @@ void TestContactHandlers::aContactBeingDeletedReadsNullWhileItsRowGoes()
             QCOMPARE(text, list.index(row).data(Qt::DisplayRole).toString());
             QCOMPARE(state, list.index(row).data(CoreContactsModel::PresenceStateRole).toInt());
         }
+        // Read all at once, they are the same.
+        const int rows = list.rowCount();
+        QVector<QString> texts(rows);
+        QVector<int> states(rows, -1);
+        QVERIFY(list.rowTexts(0, rows, Qt::DisplayRole, texts.data()));
+        QVERIFY(list.rowNumbers(0, rows, CoreContactsModel::PresenceStateRole, states.data()));
+        for (int row = 0; row < rows; ++row) {
+            QCOMPARE(texts.at(row), list.index(row).data(Qt::DisplayRole).toString());
+            QCOMPARE(states.at(row), list.index(row).data(CoreContactsModel::PresenceStateRole).toInt());
+        }
+        QVERIFY(!list.rowTexts(1, rows, Qt::DisplayRole, texts.data()));
+        QVERIFY(!list.rowNumbers(0, rows, Qt::DisplayRole, states.data()));
     });
     if (deleted)
         delete going;
