@@ -1029,7 +1029,8 @@ QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &us
     return account ? peopleOf(*account).contacts : QVector<Person>();
 }
 
-CoreAvatarBook::Names ProviderDirectory::takeContactNames(const QString &userName) const
+template<typename Part>
+Part ProviderDirectory::takeFromPeopleRead(const QString &userName, Part People::*part) const
 {
     const Account *account = findAccount(userName);
     if (!account)
@@ -1038,19 +1039,17 @@ CoreAvatarBook::Names ProviderDirectory::takeContactNames(const QString &userNam
     const std::lock_guard<std::mutex> lock(pending.mutex);
     if (!pending.read)
         return {};
-    return std::exchange(pending.people.contactNames, CoreAvatarBook::Names());
+    return std::exchange(pending.people.*part, Part());
+}
+
+CoreAvatarBook::Names ProviderDirectory::takeContactNames(const QString &userName) const
+{
+    return takeFromPeopleRead(userName, &People::contactNames);
 }
 
 CoreItemRowTable ProviderDirectory::takeItemRows(const QString &userName) const
 {
-    const Account *account = findAccount(userName);
-    if (!account)
-        return {};
-    PendingPeople &pending = *account->people;
-    const std::lock_guard<std::mutex> lock(pending.mutex);
-    if (!pending.read)
-        return {};
-    return std::exchange(pending.people.itemRows, CoreItemRowTable());
+    return takeFromPeopleRead(userName, &People::itemRows);
 }
 
 ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &userName,

@@ -335,6 +335,10 @@ private:
     // The account's people, read from their text on the first call (and
     // from the file again after releasePeople).
     static People peopleOf(const Account &account);
+    // Hands over one part the reader filed with the people, once they are
+    // read (empty before, and after it was taken).
+    template<typename Part>
+    Part takeFromPeopleRead(const QString &userName, Part People::*part) const;
     // Claims the accounts (only that one, when given) whose people are
     // wanted and not being read, for the work returned.
     std::function<void()> claimPeople(const Account *only, bool (*wanted)(const PendingPeople &pending)) const;
