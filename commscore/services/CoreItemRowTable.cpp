@@ -1,12 +1,13 @@
 #include "commscore/services/CoreItemRowTable.h"
 
-void CoreItemRowTable::reserve(int count)
+void CoreItemRowTable::reserve(CoreItemRows &rows, CoreHashIndex<int> &idsByContactId,
+                               CoreHashIndex<int> &idsByAddress, int count)
 {
     if (count <= 0)
         return;
-    m_rows.reserve(count);
-    m_idsByContactId.reserve(m_idsByContactId.size() + count);
-    m_idsByAddress.reserve(m_idsByAddress.size() + count);
+    rows.reserve(count);
+    idsByContactId.reserve(idsByContactId.size() + count);
+    idsByAddress.reserve(idsByAddress.size() + count);
 }
 
 void CoreItemRowTable::add(int id, const QString &displayName, const CoreTextBlock &texts, bool withPresence,

@@ -16,7 +16,11 @@ class CoreItemRowTable
 {
 public:
     // Room for count rows.
-    void reserve(int count);
+    void reserve(int count) { reserve(m_rows, m_idsByContactId, m_idsByAddress, count); }
+    // Room for count more rows and their entries in the two look-up indexes
+    // (the core service keeps its own rows the same way).
+    static void reserve(CoreItemRows &rows, CoreHashIndex<int> &idsByContactId, CoreHashIndex<int> &idsByAddress,
+                        int count);
     // Adds the row of an id that has none (ids that follow each other are
     // kept in one array), with the contact id and the address in a block by
     // CoreItemRows' indexes and their hashes (CoreTextView::hash).

@@ -351,12 +351,8 @@ void CoreService::addItemRow(int id, const QString &displayName, const CoreTextB
 
 void CoreService::reserveItemRows(int count)
 {
-    if (count <= 0)
-        return;
-    m_rows.reserve(count);
-    m_itemIdsByContactId.reserve(m_itemIdsByContactId.size() + count);
     // The folded index holds only the few addresses folding changes.
-    m_itemIdsByAddress.reserve(m_itemIdsByAddress.size() + count);
+    CoreItemRowTable::reserve(m_rows, m_itemIdsByContactId, m_itemIdsByAddress, count);
 }
 
 bool CoreService::addItemRows(CoreItemRowTable &&table, CorePresenceSource *presences)
