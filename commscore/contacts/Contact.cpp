@@ -48,6 +48,7 @@ Contact::Contact(const CoreTextBlock &texts, const QString &displayName, int pre
     , m_texts(texts)
     , m_presenceState(presenceState)
     , m_contactKey(contactKey)
+    , m_displayNameHead(displayName.isEmpty() ? 0 : displayName.at(0).unicode())
 {
     m_setTexts = quint8((1u << IdentifierText) | (1u << AddressText) | (1u << DisplayNameText)
                         | (CoreTextBlockInPlace::length(texts, EmailIndex) == 0 ? 0u : 1u << EmailText)
@@ -97,10 +98,12 @@ void Contact::setText(PlainText which, const QString &text)
 
 void Contact::storeText(PlainText which, const QString &text)
 {
-    if (which == DisplayNameText)
+    if (which == DisplayNameText) {
         m_displayName = text;
-    else
+        m_displayNameHead = text.isEmpty() ? 0 : text.at(0).unicode();
+    } else {
         m_texts = m_texts.with(which, text, TextBlockCount);
+    }
 }
 
 QVariant Contact::value(int key) const
@@ -222,6 +225,11 @@ const QString *Contact::keptDisplayName() const
     return m_setTexts & (1u << DisplayNameText) ? &m_displayName : nullptr;
 }
 
+int Contact::keptDisplayNameHead() const
+{
+    return m_setTexts & (1u << DisplayNameText) ? int(m_displayNameHead) : -1;
+}
+
 QString Contact::sortName() const
 {
     const QString sortName = m_values.value(SortNameValue).toString();
@@ -261,6 +269,9 @@ void Contact::setPresenceState(int state)
 
 void Contact::setLineState(int state)
 {
+    // A state the contact does not know is none at all.
+    if (state < LineUnknown || state > LineBusy)
+        state = LineUnknown;
     if (state == m_lineState)
         return;
     m_lineState = state;

@@ -144,6 +144,11 @@ public:
     // atomic step that stalls on every name not in the cache). Null when
     // the contact keeps no plain display name; displayName() answers then.
     const QString *keptDisplayName() const;
+    // The first UTF-16 unit of the kept display name, 0 when that name is
+    // empty, -1 when the contact keeps none. Read from the contact itself:
+    // most names of a long selection can be told apart by it without
+    // fetching each name's characters from memory.
+    int keptDisplayNameHead() const;
     // The name lists sort the contact by: its SortNameValue, or the display
     // name when it has none.
     virtual QString sortName() const;
@@ -331,14 +336,16 @@ private:
     CoreValueMap m_values;
     int m_presenceState = 0;
     int m_contactKey = 0;
-    int m_lineState = LineUnknown;
     // Small members together: no padding between them, and the object
     // within a 96-byte block of the allocator (88 bytes at most).
+    qint8 m_lineState = LineUnknown; // a LineState
     bool m_needsCompletion = false;
     // The plain texts that are set, one bit each.
     quint8 m_setTexts = 0;
     // Whether contactKind() is 0, kept with the value: a long selection's
     // contacts are asked this without a look-up among their values each.
     bool m_ownKind = false;
+    // m_displayName's first unit, 0 when it is empty.
+    ushort m_displayNameHead = 0;
     std::unique_ptr<Rare> m_rare;
 };

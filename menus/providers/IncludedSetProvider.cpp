@@ -402,30 +402,8 @@ void IncludedSetProvider::scanContact(ContactScan &scan, Contact *contact, QList
     // itself.
     if (unreported && (!m_context || contact->owner() != static_cast<ContactOwner *>(m_context.data())))
         unreported->append(contact);
-    if (m_scanNames) {
-        // Read in place: a name is copied only when it is one of the two kept.
-        QString made;
-        const QString *name = contact->keptDisplayName();
-        if (!name) {
-            made = contact->displayName();
-            name = &made;
-        }
-        if (!name->isEmpty()) {
-            if (++scan.names == 1) {
-                scan.firstName = *name;
-            } else if (scan.names == 2) {
-                if (*name < scan.firstName)
-                    scan.secondName = std::exchange(scan.firstName, *name);
-                else
-                    scan.secondName = *name;
-            } else if (name->at(0) <= scan.firstName.at(0) && *name < scan.firstName) {
-                // Of more than two only the first counts; a name whose first
-                // character sorts after the first name's is not compared
-                // whole, so most of a long selection's names are passed over.
-                scan.firstName = *name;
-            }
-        }
-    }
+    if (m_scanNames)
+        scanName(scan, contact);
     if (m_hasGroupMenus) {
         scan.keys.append(contact->contactKey());
         if (first || !scan.sharedGroups.isEmpty()) {
@@ -433,6 +411,41 @@ void IncludedSetProvider::scanContact(ContactScan &scan, Contact *contact, QList
             const QSet<int> own(ids.cbegin(), ids.cend());
             scan.sharedGroups = first ? own : scan.sharedGroups.intersect(own);
         }
+    }
+}
+
+void IncludedSetProvider::scanName(ContactScan &scan, const Contact *contact)
+{
+    // Past the first two names, one whose first character sorts after the
+    // first name's is counted from the contact alone: its characters are not
+    // fetched from memory at all, for most of a long selection.
+    const int head = contact->keptDisplayNameHead();
+    if (head == 0)
+        return;
+    if (head > 0 && scan.names >= 2 && head > scan.firstName.at(0).unicode()) {
+        ++scan.names;
+        return;
+    }
+    // Read in place: a name is copied only when it is one of the two kept.
+    QString made;
+    const QString *name = contact->keptDisplayName();
+    if (!name) {
+        made = contact->displayName();
+        name = &made;
+    }
+    if (name->isEmpty())
+        return;
+    if (++scan.names == 1) {
+        scan.firstName = *name;
+    } else if (scan.names == 2) {
+        if (*name < scan.firstName)
+            scan.secondName = std::exchange(scan.firstName, *name);
+        else
+            scan.secondName = *name;
+    } else if (name->at(0) <= scan.firstName.at(0) && *name < scan.firstName) {
+        // Of more than two only the first counts; a name whose first
+        // character sorts after the first name's is not compared whole.
+        scan.firstName = *name;
     }
 }
 

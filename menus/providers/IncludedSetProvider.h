@@ -145,6 +145,8 @@ private:
     // Adds what is asked of one contact to the scan; lists the contact in
     // unreported, when given, if no directory reports on it.
     void scanContact(ContactScan &scan, Contact *contact, QList<Contact *> *unreported) const;
+    // Counts the contact's name and keeps it when it is one of the first two.
+    static void scanName(ContactScan &scan, const Contact *contact);
     // Follows the unreported contacts and keeps the scan.
     void takeScan(ContactScan &scan, const QList<Contact *> &unreported);
     // Follows a contact that its account's directory does not report on.

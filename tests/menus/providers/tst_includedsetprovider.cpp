@@ -323,6 +323,10 @@ void TestIncludedSetProvider::headerNamesTheSelection_data()
                        QStringLiteral("Ada Berg"), QStringLiteral("Tom Ek"), QStringLiteral("Ad Lo"),
                        QStringLiteral("Ada Ny")}
         << QStringLiteral("Ad Lo and 6 others");
+    QTest::newRow("empty names are not counted, wherever they stand")
+        << QStringList{QStringLiteral("Lu Chen"), QString(), QStringLiteral("Sam Okafor"), QStringLiteral("Zed Ray"),
+                       QString(), QStringLiteral("Bo Li")}
+        << QStringLiteral("Bo Li and 3 others");
     QTest::newRow("a long name is shortened")
         << QStringList{QString(100, QLatin1Char('n'))} << QString(79, QLatin1Char('n')) + QChar(0x2026);
 }
@@ -350,6 +354,16 @@ void TestIncludedSetProvider::headerFollowsARenamedContact()
     sam->setValue(ContactProperties::DisplayName, QStringLiteral("Samuel Okafor"));
     QVERIFY(changed.count() > 0);
     QCOMPARE(item(headerItem)->text(), QStringLiteral("Samuel Okafor"));
+
+    // Among several, a name that now sorts first, and one that is gone.
+    m_selection->reset();
+    Contact *zed = contact(QStringLiteral("Zed Ray"));
+    m_selection->addList({contact(QStringLiteral("Lu Chen")), sam, zed});
+    QCOMPARE(item(headerItem)->text(), QStringLiteral("Lu Chen and 2 others"));
+    zed->setValue(ContactProperties::DisplayName, QStringLiteral("Al Ray"));
+    QTRY_COMPARE(item(headerItem)->text(), QStringLiteral("Al Ray and 2 others"));
+    zed->setValue(ContactProperties::DisplayName, QString());
+    QTRY_COMPARE(item(headerItem)->text(), QStringLiteral("Lu Chen and Samuel Okafor"));
 }
 
 void TestIncludedSetProvider::activeCommunicationsSwitchTheSetOff()
