@@ -136,6 +136,8 @@ ColumnLayout {
     // What a contact row's accessible name adds to the contact's name for
     // a presence state: ", " and the presence text, joined once per state,
     // or nothing.
+    // Emptied whenever the presence texts are made again (another
+    // language): reading them here is what ties the two together.
     readonly property var presenceSuffixes: {
         var texts = presenceTexts
         return {}

@@ -130,7 +130,6 @@ QQuickItem *visibleItem(QQuickItem *root, const QString &name)
     return items.isEmpty() ? nullptr : items.first();
 }
 
-// Every text shown below root, visible ones only.
 // What a screen reader hears an item called.
 QString spokenName(QQuickItem *item)
 {
@@ -147,6 +146,7 @@ QString contactRowSpoken(QQuickItem *row)
     return presence.isEmpty() ? name : name + QStringLiteral(", ") + presence;
 }
 
+// Every text shown below root, visible ones only.
 QStringList visibleTexts(QQuickItem *root)
 {
     QStringList texts;
