@@ -731,6 +731,10 @@ ColumnLayout {
             MainList {
                 id: searchList
 
+                // The text whose results the view was last put back to the
+                // first row for.
+                property string positionedText: ""
+
                 objectName: "searchList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -790,6 +794,20 @@ ColumnLayout {
                 onHoverEnded: rootWindow.releaseContactMouseOver()
                 onHoverCancelled: rootWindow.hideContactMouseOver()
                 onKeyboardHoverRequested: area.showHoverCardAt(object, message, time, position)
+
+                // Another text shows its results from the first row: left
+                // where the last text's results were scrolled to, the view
+                // would keep the groups that answer first above it. A run
+                // of the same text again leaves the view where it is.
+                Connections {
+                    target: mainWindowSearchManager
+                    function onSearchStarted(text) {
+                        if (text === searchList.positionedText)
+                            return
+                        searchList.positionedText = text
+                        searchList.view.positionViewAtBeginning()
+                    }
+                }
 
                 PresenceWatcherUpdater {
                     objectName: "searchPresenceWatcher"

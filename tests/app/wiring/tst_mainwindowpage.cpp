@@ -226,6 +226,7 @@ private slots:
     void searchFieldFeedsTheSearchManager();
     void searchFieldFocusReadiesTheContacts();
     void searchRowsShowTheirRowAfterEachKey();
+    void anotherSearchTextStartsAtTheFirstRow();
     void searchShowsMessagesBesideContacts();
     void searchShowsTheHitOfALongMessage();
     void searchPagesAndAChatWithAnAddress();
@@ -294,6 +295,10 @@ private:
     bool signInAs(const QString &user);
     // Waits for the next frame, by which the page has laid itself out.
     void settle();
+    // The signed-in window's search, started from the menu over the
+    // contacts with its field focused; each key runs it at once. Null when
+    // the field did not take the focus.
+    SearchManager *searchFromMenu();
     // Whether the pointer's rest on a list row is still being timed.
     static bool isRestTimed(QQuickItem *row);
     void click(QQuickItem *item);
@@ -419,6 +424,20 @@ bool tst_MainWindowPage::signInAs(const QString &user)
     }
     window()->requestActivate();
     return QTest::qWaitForWindowActive(window());
+}
+
+SearchManager *tst_MainWindowPage::searchFromMenu()
+{
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    if (!search)
+        return nullptr;
+    search->setTypingDelay(0);
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    const bool focused = QTest::qWaitFor([this] {
+        return window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput";
+    }, 5000);
+    return focused ? search : nullptr;
 }
 
 void tst_MainWindowPage::settle()
@@ -829,12 +848,8 @@ void tst_MainWindowPage::searchFieldFocusReadiesTheContacts()
 void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
 {
     QVERIFY(signIn());
-    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    SearchManager *search = searchFromMenu();
     QVERIFY(search);
-    search->setTypingDelay(0);
-    window()->showContactsView();
-    window()->startSearchFromMenu();
-    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     // The text a row of the results shows, and the one its delegate shows.
     const auto expected = [search](int row) {
         const QAbstractItemModel *results = search->model();
@@ -927,6 +942,50 @@ void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
     QVERIFY(account && account->timelineData());
     for (int call = 1; call <= calls; ++call)
         QVERIFY(account->timelineData()->removeEntry(QStringLiteral("search-call-%1").arg(call)));
+}
+
+void tst_MainWindowPage::anotherSearchTextStartsAtTheFirstRow()
+{
+    QVERIFY(signIn());
+    SearchManager *search = searchFromMenu();
+    QVERIFY(search);
+    const auto showEveryRow = [search] {
+        for (int row = 0; row < search->model()->rowCount(); ++row) {
+            auto *entry = qobject_cast<CoreSearchGroupEntry *>(
+                search->model()->index(row, 0).data(CoreSearchGroupEntry::EntryRole).value<QObject *>());
+            if (entry && entry->isExpandable())
+                entry->setExpanded(true);
+        }
+    };
+    typeText(QStringLiteral("e"));
+    QTRY_VERIFY(!search->isSearching());
+    showEveryRow();
+    QQuickItem *results = nullptr;
+    QTRY_VERIFY((results = visibleItem(page(), QStringLiteral("searchList"))));
+    auto *view = results->property("view").value<QQuickItem *>();
+    QVERIFY(view);
+    // Some rows down through the results.
+    constexpr qreal down = 150;
+    QTRY_VERIFY(view->property("contentHeight").toReal() > view->height() + 2 * down);
+    view->setProperty("contentY", view->property("contentY").toReal() + down);
+    QTRY_VERIFY(!view->property("atYBeginning").toBool());
+    const qreal scrolled = view->property("contentY").toReal();
+
+    // The same text again (a service that comes back) keeps the place.
+    search->runSearch();
+    QTRY_VERIFY(!search->isSearching());
+    QCOMPARE(view->property("contentY").toReal(), scrolled);
+
+    // Another text shows its first group, not the rows where the last
+    // text's results were left.
+    press(Qt::Key_A, Qt::ControlModifier);
+    typeText(QStringLiteral("a"));
+    QTRY_COMPARE(search->searchText(), QStringLiteral("a"));
+    QTRY_VERIFY(!search->isSearching());
+    showEveryRow();
+    QTRY_VERIFY(view->property("contentHeight").toReal() > view->height() + 2 * down);
+    QVERIFY(view->property("atYBeginning").toBool());
+    window()->clearSearchField();
 }
 
 void tst_MainWindowPage::searchShowsMessagesBesideContacts()
