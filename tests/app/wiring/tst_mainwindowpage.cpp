@@ -299,6 +299,8 @@ private:
     // contacts with its field focused; each key runs it at once. Null when
     // the field did not take the focus.
     SearchManager *searchFromMenu();
+    // The groups of the search's results that show only their first rows.
+    static QList<CoreSearchGroupEntry *> expandableSearchGroups(SearchManager *search);
     // Whether the pointer's rest on a list row is still being timed.
     static bool isRestTimed(QQuickItem *row);
     void click(QQuickItem *item);
@@ -438,6 +440,19 @@ SearchManager *tst_MainWindowPage::searchFromMenu()
         return window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput";
     }, 5000);
     return focused ? search : nullptr;
+}
+
+QList<CoreSearchGroupEntry *> tst_MainWindowPage::expandableSearchGroups(SearchManager *search)
+{
+    QList<CoreSearchGroupEntry *> groups;
+    const QAbstractItemModel *results = search->model();
+    for (int row = 0; row < results->rowCount(); ++row) {
+        auto *entry = qobject_cast<CoreSearchGroupEntry *>(
+            results->index(row, 0).data(CoreSearchGroupEntry::EntryRole).value<QObject *>());
+        if (entry && entry->isExpandable())
+            groups.append(entry);
+    }
+    return groups;
 }
 
 void tst_MainWindowPage::settle()
@@ -914,14 +929,9 @@ void tst_MainWindowPage::searchRowsShowTheirRowAfterEachKey()
             record.time = QDateTime::currentDateTimeUtc();
             QCOMPARE(CoreControl::addCallHistoryEntry(record), 1);
         } else if (key == QLatin1String("+")) {
-            for (int row = 0; row < search->model()->rowCount(); ++row) {
-                auto *entry = qobject_cast<CoreSearchGroupEntry *>(
-                    search->model()->index(row, 0).data(CoreSearchGroupEntry::EntryRole).value<QObject *>());
-                if (entry && entry->isExpandable()) {
-                    entry->setExpanded(true);
-                    break;
-                }
-            }
+            const QList<CoreSearchGroupEntry *> groups = expandableSearchGroups(search);
+            if (!groups.isEmpty())
+                groups.first()->setExpanded(true);
         } else if (key == QLatin1String("<")) {
             press(Qt::Key_Backspace);
         } else {
@@ -950,12 +960,8 @@ void tst_MainWindowPage::anotherSearchTextStartsAtTheFirstRow()
     SearchManager *search = searchFromMenu();
     QVERIFY(search);
     const auto showEveryRow = [search] {
-        for (int row = 0; row < search->model()->rowCount(); ++row) {
-            auto *entry = qobject_cast<CoreSearchGroupEntry *>(
-                search->model()->index(row, 0).data(CoreSearchGroupEntry::EntryRole).value<QObject *>());
-            if (entry && entry->isExpandable())
-                entry->setExpanded(true);
-        }
+        for (CoreSearchGroupEntry *group : expandableSearchGroups(search))
+            group->setExpanded(true);
     };
     typeText(QStringLiteral("e"));
     QTRY_VERIFY(!search->isSearching());
