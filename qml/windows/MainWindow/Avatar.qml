@@ -10,8 +10,11 @@ Item {
 
     property Item frame
     property int size: 32
-    // The core key of the person; empty for the initials alone.
-    property string avatarKey: ""
+    // The core key of the person; empty for the initials alone. Kept as the
+    // script value it is given (var): a string property would make a new
+    // script string for every reused row that scrolls in, and another when
+    // the picture's address reads it.
+    property var avatarKey: ""
     // Changes when the picture under the same key changes, so that the
     // picture is asked for anew (0: the key alone).
     property int revision: 0
@@ -53,11 +56,9 @@ Item {
         visible: avatar.pictureShown
         asynchronous: true
         cache: true
-        // The key read once: each read is one more script string to
-        // collect, for every reused row that scrolls in.
         source: {
             var key = avatar.avatarKey
-            return key.length > 0 ? "image://avatars/" + encodeURIComponent(key)
+            return key ? "image://avatars/" + encodeURIComponent(key)
                                     + (avatar.revision > 0 ? "/" + avatar.revision : "") + "/_small/avatar" : ""
         }
         sourceSize: Qt.size(avatar.size, avatar.size)

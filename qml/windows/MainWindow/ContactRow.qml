@@ -11,7 +11,10 @@ ListRow {
     // and each pass through a property of its own would be one more script
     // string to collect.
     property alias name: nameText.text
-    property string detail: ""
+    // Kept as the script value it is given (var): a string property would
+    // make one more script string each time a reused row takes its next
+    // contact, and again each time the detail line reads it.
+    property var detail: ""
     property alias avatarKey: avatar.avatarKey
     // Shown where there is no picture (no avatarKey).
     property string initials: ""

@@ -81,12 +81,12 @@ ColumnLayout {
         return qsTr("Call in progress")
     }
 
-    // Whether a screen reader reads the window: the contact rows make their
-    // spoken names only while one does, and make them all when one starts.
-    // Joined for every contact that scrolls in, the names were a third of
-    // what the script engine collected while the list scrolled. (A history
-    // row's spoken name is one text made by its model: left out, the
-    // engine would collect less often but return more memory each time.)
+    // Whether a screen reader reads the window: the contact and history
+    // rows make their spoken names only while one does, and make them all
+    // when one starts. Joined for every contact that scrolls in, the names
+    // were a third of what the script engine collected while the list
+    // scrolled; a history row's, though one text of its model, was two
+    // fifths of the text its row took.
     readonly property bool namesSpoken: Lumeris.QmlHelper.accessibilityActive
 
     // The pictures of the history's rows, which each row's model numbers;
@@ -239,8 +239,10 @@ ColumnLayout {
             rowIndex: index
             selected: list ? list.isRowSelected(index) : false
             name: model.displayName || model.display || ""
+            // The address read once: each read of a role is one more
+            // script string to collect.
             detail: model.address || ""
-            avatarKey: model.address || ""
+            avatarKey: detail
             presenceColorName: model.presenceState !== undefined ? area.presenceColorNameOf(model.presenceState) : ""
             presenceText: presenceHelper && model.presenceState !== undefined
                           ? area.presenceTextOf(model.presenceState) : ""
@@ -429,7 +431,7 @@ ColumnLayout {
             detail: model.detailText
             timeText: model.timeText
             unread: model.unread === true
-            Accessible.name: model.spokenText
+            Accessible.name: area.namesSpoken ? model.spokenText : ""
             hasHoverCard: true
             // Read only for the row a card can be asked for (under the
             // pointer, or the current one for the keyboard): every other

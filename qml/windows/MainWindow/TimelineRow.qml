@@ -10,13 +10,17 @@ import Quorvane.Styles 2.0
 ListRow {
     id: row
 
-    // "incoming", "outgoing", "missed", "voicemail" or "chat".
-    property string kind: "incoming"
+    // "incoming", "outgoing", "missed", "voicemail" or "chat". Held as the
+    // script value it is given (var): a string property would make a new
+    // script string each time a reused row takes its next entry, and again
+    // each time it is read.
+    property var kind: "incoming"
     // The texts go straight to the items that show them: a reused row
     // takes new ones for every entry that scrolls in, and each pass through
     // a property of its own would be one more script string to collect.
     property alias name: nameText.text
-    property alias detail: detailText.text
+    // Kept as given, like the kind: it is read again for hasDetail.
+    property var detail: ""
     property alias timeText: timeLabel.text
     property bool unread: false
 
@@ -25,7 +29,7 @@ ListRow {
 
     // A missed call: its name in Medium and the missed-call colour.
     property bool missed: kind === "missed"
-    readonly property bool hasDetail: detail.length > 0
+    readonly property bool hasDetail: !!detail
 
     // The weights, spacings and colours of the style, read once per row:
     // read in the bindings that follow the entries a reused row shows, each
@@ -105,6 +109,7 @@ ListRow {
             anchors.top: nameText.bottom
             anchors.topMargin: 2
             visible: row.hasDetail
+            text: row.detail || ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 2
