@@ -68,9 +68,14 @@ function(lumeris_add_test name)
     # frame and a suppression could only name a whole Qt library, which would
     # hide leaks of our own classes that Qt calls. Eight frames reach the Qt
     # functions tests/lsan.supp names and keep the cost to about a third more.
+    # The runtime's tracking of thread-local blocks stays off
+    # (intercept_tls_get_addr=0): up to GCC 13 it takes a block of a module
+    # loaded later (the logging module's, for one) that happens to start at a
+    # certain offset in its page for an old C library's header, and the leak
+    # check at exit then crashes reading a range that does not exist.
     # The demo account's scripted events stay off: a chat or a call arriving
     # in the middle of a test would be noise. Tests of scripts turn them on.
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_RUNTIME_DIR=${runtime};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;TMPDIR=${home}/tmp;HOME=${home};LUMERIS_PROVIDER_EVENTS=off;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;LUMERIS_TEST_HOME=${home};${T_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_RUNTIME_DIR=${runtime};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;TMPDIR=${home}/tmp;HOME=${home};LUMERIS_PROVIDER_EVENTS=off;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=8:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;LUMERIS_TEST_HOME=${home};${T_ENV}")
 endfunction()

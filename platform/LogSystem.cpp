@@ -1,58 +1,69 @@
 #include "platform/LogSystem.h"
 
 #include "platform/Log.h"
+#include "platform/LogBackEnd.h"
+#include "platform/ModulePath.h"
 #include "platform/Registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QString>
 
-#include <log4cplus/callbackappender.h>
-#include <log4cplus/config.hxx>
-#include <log4cplus/consoleappender.h>
-#include <log4cplus/fileappender.h>
-#include <log4cplus/layout.h>
-#include <log4cplus/logger.h>
-#include <log4cplus/loglevel.h>
-#include <log4cplus/spi/filter.h>
-#include <log4cplus/spi/loggingevent.h>
-
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <mutex>
-#include <type_traits>
+#include <string>
+#include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-static_assert(std::is_same<log4cplus::tchar, char>::value,
-              "the logging layer expects a narrow-character log4cplus build");
-
 namespace {
 
-using MemoryCallback = void (*)(void *cookie, int level, const char *category, const char *file,
-                                int line, const char *function, const char *message);
-
 const char *const LogFileName = "lumeris.log";
-const char *const LinePattern = "%D{%Y-%m-%d %H:%M:%S.%q} %-5p [%c] %t %b:%L %M - %m%n";
+const char *const ModuleFileName = "liblumeris_logbackend.so";
 
 std::atomic<int> g_minimumLevel{2};
 std::atomic<int> g_memoryAppenders{0};
-// Set once the process runs its exit handlers: the logging back end may be torn
+// Set once the process runs its exit handlers: the logging library may be torn
 // down by then, so late records go straight to standard error.
 std::atomic<bool> g_processEnding{false};
+// The module's functions once it has loaded; records then go straight to it.
+std::atomic<const LogBackEndFunctions *> g_functions{nullptr};
+
+// A record made while the module is held back, with the thread and the time
+// it was made on.
+struct HeldRecord
+{
+    int level;
+    int line;
+    long long microsecondsSinceEpoch;
+    std::string category;
+    std::string file;
+    std::string function;
+    std::string message;
+    std::string thread;
+};
 
 struct BackEnd
 {
-    std::mutex mutex; // guards the appender pointers and the path below
-    log4cplus::SharedAppenderPtr console;
-    log4cplus::SharedAppenderPtr file;
+    std::mutex mutex; // guards everything below
+    bool holding = false;
+    bool loading = false;
+    bool loaded = false;
+    std::vector<HeldRecord> held;
+    // The open log file, handed to the module when it loads.
     QString filePath;
+    std::string nativePath;
+    long maximumFileSize = 0;
+    int backupCount = 0;
 };
 
 // Deliberately never destroyed: records may come from any thread and from
@@ -61,45 +72,6 @@ BackEnd &backEnd()
 {
     static BackEnd *instance = new BackEnd;
     return *instance;
-}
-
-log4cplus::LogLevel toBackEndLevel(int level)
-{
-    static const log4cplus::LogLevel levels[] = {
-        log4cplus::TRACE_LOG_LEVEL, log4cplus::DEBUG_LOG_LEVEL, log4cplus::INFO_LOG_LEVEL,
-        log4cplus::WARN_LOG_LEVEL,  log4cplus::ERROR_LOG_LEVEL, log4cplus::FATAL_LOG_LEVEL};
-    return levels[qBound(0, level, 5)];
-}
-
-int fromBackEndLevel(log4cplus::LogLevel level)
-{
-    if (level >= log4cplus::FATAL_LOG_LEVEL)
-        return 5;
-    if (level >= log4cplus::ERROR_LOG_LEVEL)
-        return 4;
-    if (level >= log4cplus::WARN_LOG_LEVEL)
-        return 3;
-    if (level >= log4cplus::INFO_LOG_LEVEL)
-        return 2;
-    if (level >= log4cplus::DEBUG_LOG_LEVEL)
-        return 1;
-    return 0;
-}
-
-// The file and standard error keep to the minimum level even while a memory
-// appender makes every level active.
-void addMinimumLevelFilter(const log4cplus::SharedAppenderPtr &appender)
-{
-    appender->addFilter([](const log4cplus::spi::InternalLoggingEvent &event) {
-        return fromBackEndLevel(event.getLogLevel()) >= g_minimumLevel.load()
-            ? log4cplus::spi::NEUTRAL
-            : log4cplus::spi::DENY;
-    });
-}
-
-void setLineLayout(const log4cplus::SharedAppenderPtr &appender)
-{
-    appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LinePattern));
 }
 
 // Creates the file, when missing, readable and writable by its owner only, and
@@ -124,26 +96,33 @@ bool createPrivateFile(const char *path)
     return true;
 }
 
-// The back end opens a new file after each roll-over with the umask's mode;
-// each file it opens is made here first, so every log file is the user's only.
-class PrivateRollingFileAppender : public log4cplus::RollingFileAppender
+int currentMinimumLevel()
 {
-public:
-    using log4cplus::RollingFileAppender::RollingFileAppender;
+    return g_minimumLevel.load();
+}
 
-protected:
-    void open(std::ios_base::openmode mode) override
-    {
-        // Without the private file nothing is opened: records are dropped
-        // rather than written where others may read them.
-        if (createPrivateFile(filename.c_str()))
-            log4cplus::RollingFileAppender::open(mode);
-    }
-};
+const LogBackEndHost host{currentMinimumLevel, createPrivateFile};
+
+void writeLate(int level, const char *category, const char *file, int line, const char *message)
+{
+    if (level < g_minimumLevel.load())
+        return;
+    std::fprintf(stderr, "%d [%s] %s:%d - %s\n", level, category, file, line, message);
+}
 
 void markProcessEnding()
 {
     g_processEnding.store(true);
+    // Records still held when the process ends without loading the module
+    // are not lost: standard error gets them.
+    BackEnd &state = backEnd();
+    std::unique_lock<std::mutex> lock(state.mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    for (const HeldRecord &record : state.held)
+        writeLate(record.level, record.category.c_str(), record.file.c_str(), record.line,
+                  record.message.c_str());
+    state.held.clear();
 }
 
 // The registry store has no logging of its own.
@@ -152,58 +131,99 @@ void logRegistryProblem(const std::string &message)
     LOG_CAT(4, "registry") << QString::fromStdString(message);
 }
 
-void ensureBackEnd()
+void prepare()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        log4cplus::initialize();
-        log4cplus::Logger root = log4cplus::Logger::getRoot();
-        root.setLogLevel(log4cplus::TRACE_LOG_LEVEL);
-
-        BackEnd &state = backEnd();
-        std::lock_guard<std::mutex> lock(state.mutex);
-        state.console = new log4cplus::ConsoleAppender(true, true);
-        setLineLayout(state.console);
-        addMinimumLevelFilter(state.console);
-        root.addAppender(state.console);
         std::atexit(markProcessEnding);
         Registry::setReporter(logRegistryProblem);
     });
 }
 
-void writeLate(int level, const char *category, const char *file, int line,
-               const QString &message)
+void writeHeld(const LogBackEndFunctions *functions, const HeldRecord &held)
 {
-    if (level < g_minimumLevel.load())
+    if (!functions) {
+        writeLate(held.level, held.category.c_str(), held.file.c_str(), held.line, held.message.c_str());
         return;
-    std::fprintf(stderr, "%d [%s] %s:%d - %s\n", level, category, file ? file : "", line,
-                 message.toUtf8().constData());
+    }
+    const LogBackEndRecord record{held.level,           held.category.c_str(), held.file.c_str(),
+                                  held.line,            held.function.c_str(), held.message.c_str(),
+                                  held.thread.c_str(),  held.microsecondsSinceEpoch};
+    functions->write(&record);
 }
 
-struct MemoryAttachment
+// Loads the module once and hands it the open file and the held records, in
+// the order they were made. Null when it is missing: records then go to
+// standard error. The module's library is mapped without the state's lock, so
+// that threads writing meanwhile hold their records instead of waiting.
+const LogBackEndFunctions *loadModule()
 {
-    log4cplus::SharedAppenderPtr appender;
-    MemoryCallback callback;
-    void *cookie;
-};
+    static std::mutex loader;
+    std::lock_guard<std::mutex> loaderLock(loader);
+    BackEnd &state = backEnd();
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.loaded)
+            return g_functions.load();
+        state.loading = true;
+    }
 
-void forwardToMemory(void *cookie, const log4cplus_char_t *message,
-                     const log4cplus_char_t *loggerName, log4cplus_loglevel_t level,
-                     const log4cplus_char_t *, const log4cplus_char_t *, unsigned long long,
-                     unsigned long, const log4cplus_char_t *file,
-                     const log4cplus_char_t *function, int line)
+    const QByteArray path = QFile::encodeName(modulePath(ModuleFileName, LUMERIS_LOGBACKEND_MODULE_BUILD_PATH));
+    void *handle = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    const auto entry =
+        handle ? reinterpret_cast<LogBackEndEntry>(::dlsym(handle, LUMERIS_LOG_BACK_END_ENTRY)) : nullptr;
+    const LogBackEndFunctions *functions = entry ? entry(&host) : nullptr;
+    if (functions) {
+        // Again after the library's own exit handlers: this one runs first.
+        std::atexit(markProcessEnding);
+    } else {
+        // Not through the log, which cannot write; the folder stays out, as
+        // it can hold the user's name.
+        std::fprintf(stderr, "The logging module %s did not load: records go to standard error\n",
+                     ModuleFileName);
+    }
+
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (functions && !state.nativePath.empty())
+        functions->openFile(state.nativePath.c_str(), state.maximumFileSize, state.backupCount);
+    for (const HeldRecord &record : state.held)
+        writeHeld(functions, record);
+    state.held.clear();
+    state.held.shrink_to_fit();
+    g_functions.store(functions);
+    state.loaded = true;
+    state.loading = false;
+    state.holding = false;
+    return functions;
+}
+
+bool hasHeldRecords()
 {
-    auto *attachment = static_cast<MemoryAttachment *>(cookie);
-    attachment->callback(attachment->cookie, fromBackEndLevel(level), loggerName, file, line,
-                         function, message);
+    BackEnd &state = backEnd();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.holding && !state.held.empty();
 }
 
 } // namespace
 
+void LogSystem::holdBackEnd()
+{
+    prepare();
+    BackEnd &state = backEnd();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.loaded)
+        state.holding = true;
+}
+
+void LogSystem::loadBackEnd()
+{
+    prepare();
+    loadModule();
+}
+
 bool LogSystem::initialise(const QString &logDirectory, qint64 maximumFileSize, int backupCount)
 {
-    ensureBackEnd();
-
+    prepare();
     if (logDirectory.isEmpty()) {
         LOG_CAT(4, "log") << "No log folder given";
         return false;
@@ -220,7 +240,7 @@ bool LogSystem::initialise(const QString &logDirectory, qint64 maximumFileSize, 
 
     const QString path = directory.absoluteFilePath(QLatin1String(LogFileName));
     // Create the file ourselves so that it is readable by its owner only; the
-    // back end then appends to it.
+    // logging library then appends to it.
     const QByteArray nativePath = QFile::encodeName(path);
     // Without it the records keep going to standard error.
     if (!createPrivateFile(nativePath.constData())) {
@@ -228,26 +248,15 @@ bool LogSystem::initialise(const QString &logDirectory, qint64 maximumFileSize, 
         return false;
     }
 
-    log4cplus::SharedAppenderPtr file(new PrivateRollingFileAppender(
-        LOG4CPLUS_STRING_TO_TSTRING(nativePath.toStdString()),
-        static_cast<long>(qBound<qint64>(1, maximumFileSize, 1024LL * 1024 * 1024)),
-        qMax(1, backupCount), true, false));
-    setLineLayout(file);
-    addMinimumLevelFilter(file);
-
     {
         BackEnd &state = backEnd();
         std::lock_guard<std::mutex> lock(state.mutex);
-        log4cplus::Logger root = log4cplus::Logger::getRoot();
-        // The new file goes in before anything comes out, so no record is lost.
-        root.addAppender(file);
-        if (state.file) {
-            root.removeAppender(state.file);
-            state.file->close();
-        }
-        root.removeAppender(state.console);
-        state.file = file;
         state.filePath = path;
+        state.nativePath = nativePath.toStdString();
+        state.maximumFileSize = static_cast<long>(qBound<qint64>(1, maximumFileSize, 1024LL * 1024 * 1024));
+        state.backupCount = qMax(1, backupCount);
+        if (const LogBackEndFunctions *functions = g_functions.load())
+            functions->openFile(state.nativePath.c_str(), state.maximumFileSize, state.backupCount);
     }
     LOG_CAT(2, "log") << "Log opened";
     return true;
@@ -257,7 +266,7 @@ bool LogSystem::isInitialised()
 {
     BackEnd &state = backEnd();
     std::lock_guard<std::mutex> lock(state.mutex);
-    return state.file.get() != nullptr;
+    return !state.filePath.isEmpty();
 }
 
 QString LogSystem::logFilePath()
@@ -334,27 +343,31 @@ int LogSystem::thresholdOfLevel(int level)
 
 void LogSystem::flush()
 {
-    {
-        BackEnd &state = backEnd();
-        std::lock_guard<std::mutex> lock(state.mutex);
-        // The file appender writes through at once; what may still wait is in
-        // the C library's buffers.
-        std::fflush(nullptr);
-    }
+    // Held records are written when asked for, as before a fatal end.
+    if (hasHeldRecords())
+        loadModule();
+    BackEnd &state = backEnd();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    // The file appender writes through at once; what may still wait is in
+    // the C library's buffers.
+    std::fflush(nullptr);
 }
 
 void LogSystem::shutdown()
 {
+    // Held records belong in the file that is closing.
+    if (hasHeldRecords())
+        loadModule();
     BackEnd &state = backEnd();
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.file)
+    // Later records load the module when they come, as without holding.
+    state.holding = false;
+    if (state.filePath.isEmpty())
         return;
-    log4cplus::Logger root = log4cplus::Logger::getRoot();
-    root.addAppender(state.console);
-    root.removeAppender(state.file);
-    state.file->close();
-    state.file = nullptr;
+    if (const LogBackEndFunctions *functions = g_functions.load())
+        functions->closeFile();
     state.filePath.clear();
+    state.nativePath.clear();
 }
 
 void LogSystem::write(int level, const char *category, const char *file, int line,
@@ -362,38 +375,57 @@ void LogSystem::write(int level, const char *category, const char *file, int lin
 {
     if (!category || !*category)
         category = LUMERIS_LOG_CATEGORY_DEFAULT;
+    file = file ? file : "";
+    function = function ? function : "";
+    const std::string text = message.toStdString();
     if (g_processEnding.load()) {
-        writeLate(level, category, file, line, message);
+        writeLate(level, category, file, line, text.c_str());
         return;
     }
-    ensureBackEnd();
-    log4cplus::Logger::getInstance(LOG4CPLUS_C_STR_TO_TSTRING(category))
-        .forcedLog(toBackEndLevel(level), LOG4CPLUS_STRING_TO_TSTRING(message.toStdString()),
-                   file ? file : "", line, function ? function : "");
+    prepare();
+    const LogBackEndFunctions *functions = g_functions.load();
+    if (!functions) {
+        {
+            BackEnd &state = backEnd();
+            std::lock_guard<std::mutex> lock(state.mutex);
+            // An error loads the module at once, unless a load is under way,
+            // which writes the held records right after.
+            if (!state.loaded && ((state.holding && level < 4) || state.loading)) {
+                const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                state.held.push_back(HeldRecord{level, line, static_cast<long long>(now.count()), category,
+                                                file, function, text,
+                                                std::to_string(static_cast<unsigned long>(::pthread_self()))});
+                return;
+            }
+        }
+        functions = loadModule();
+        if (!functions) {
+            writeLate(level, category, file, line, text.c_str());
+            return;
+        }
+    }
+    const LogBackEndRecord record{level, category, file, line, function, text.c_str(), nullptr, 0};
+    functions->write(&record);
 }
 
-void *LogSystem::attachMemoryAppender(MemoryCallback callback, void *cookie)
+void *LogSystem::attachMemoryAppender(LogBackEndMemoryCallback callback, void *cookie)
 {
-    ensureBackEnd();
-    auto *attachment = new MemoryAttachment{log4cplus::SharedAppenderPtr(), callback, cookie};
-    attachment->appender = new log4cplus::CallbackAppender(forwardToMemory, attachment);
+    prepare();
+    const LogBackEndFunctions *functions = loadModule();
+    if (!functions)
+        return nullptr;
     // Count first: a record made while the appender goes in must not be dropped
     // as inactive.
     g_memoryAppenders.fetch_add(1);
-    log4cplus::Logger::getRoot().addAppender(attachment->appender);
-    return attachment;
+    return functions->attachMemory(callback, cookie);
 }
 
-void LogSystem::detachMemoryAppender(void *handle)
+void LogSystem::detachMemoryAppender(void *attachment)
 {
-    auto *attachment = static_cast<MemoryAttachment *>(handle);
-    if (!attachment)
+    const LogBackEndFunctions *functions = g_functions.load();
+    if (!attachment || !functions)
         return;
-    // Removing waits for appends in progress on other threads, so the callback
-    // is not called any more once this returns.
-    log4cplus::Logger::getRoot().removeAppender(attachment->appender);
-    attachment->appender->close();
-    attachment->appender = nullptr;
+    functions->detachMemory(attachment);
     g_memoryAppenders.fetch_sub(1);
-    delete attachment;
 }

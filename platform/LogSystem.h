@@ -9,6 +9,13 @@
 // formatted nor written, unless a MemoryLogAppender is alive: it sees every
 // record at every level, while the file and standard error still keep to the
 // minimum level. All functions may be called from any thread.
+//
+// The logging library itself is loaded on the first record (see
+// LogBackEnd.h), or, after holdBackEnd(), when loadBackEnd() is called: until
+// then records wait in memory with the thread and time they were made on,
+// except errors and fatal records, which load it at once. flush() and
+// shutdown() load it too when records wait, and records still waiting when
+// the process ends go to standard error.
 
 #include <QtGlobal>
 
@@ -31,6 +38,11 @@ public:
                            qint64 maximumFileSize = DefaultMaximumFileSize,
                            int backupCount = DefaultBackupCount);
     static bool isInitialised();
+
+    // For a start that must not wait for the logging library before its first
+    // window: records wait in memory until loadBackEnd().
+    static void holdBackEnd();
+    static void loadBackEnd();
     // The path of the open log file; empty before initialise().
     static QString logFilePath();
 

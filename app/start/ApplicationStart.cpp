@@ -28,6 +28,7 @@
 #include "platform/CheckedConnect.h"
 #include "platform/FreedMemory.h"
 #include "platform/Log.h"
+#include "platform/LogSystem.h"
 #include "settings/content/AdvancedSettingsContent.h"
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/MediaSettingsContent.h"
@@ -357,7 +358,9 @@ void Application::afterFirstFrame()
     // decoded, the late QML types are registered, the network interfaces
     // and the keyboard shortcuts are written to the log, the link scheme is
     // written, and the provider's people and history are read on a worker
-    // thread.
+    // thread. First of all the logging library is loaded, and the records
+    // held until now are written.
+    LogSystem::loadBackEnd();
     FreedMemory::endHeapAhead();
     applyWindowIcon();
     registerLateQmlTypes();

@@ -14,6 +14,7 @@
 #include "commscore/CoreProcessGuard.h"
 #include "platform/FreedMemory.h"
 #include "platform/Log.h"
+#include "platform/LogSystem.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 
@@ -233,6 +234,9 @@ int runApplication(Application &application)
 
 int runProcess(int &argc, char **argv)
 {
+    // The logging library is loaded once the first window has drawn; until
+    // then records wait in memory.
+    LogSystem::holdBackEnd();
     FreedMemory::fixThresholds();
     // The login window's first frame needs about this much heap; a worker
     // has its pages mapped while this thread goes on.

@@ -1,6 +1,7 @@
 #include "app/start/ProgramModule.h"
 
 #include "platform/Log.h"
+#include "platform/ModulePath.h"
 
 #include <QFileInfo>
 #include <QLibrary>
@@ -21,14 +22,7 @@ ProgramModule::~ProgramModule()
 
 QString ProgramModule::path() const
 {
-    // The application object may not exist yet, so the program's folder is
-    // read from the process itself.
-    const QString besideProgram =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path()
-        + QLatin1Char('/') + QLatin1String(m_fileName);
-    if (m_buildPath && *m_buildPath && !QFileInfo::exists(besideProgram))
-        return QString::fromUtf8(m_buildPath);
-    return besideProgram;
+    return modulePath(m_fileName, m_buildPath);
 }
 
 QFunctionPointer ProgramModule::function(const char *name)

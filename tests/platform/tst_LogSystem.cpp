@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,10 +26,44 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
+bool loggingLibraryMapped()
+{
+    return readAll(QStringLiteral("/proc/self/maps")).contains("liblog4cplus");
+}
+
+void reportMapped(const char *when)
+{
+    std::printf("%s:%d\n", when, loggingLibraryMapped() ? 1 : 0);
+    std::fflush(stdout);
+}
+
 // Child modes: the test starts its own executable with one of these to see
 // what a fresh process writes to standard error.
 int runChild(const QByteArray &mode, const QString &argument)
 {
+    if (mode.startsWith("--child-held")) {
+        LogSystem::holdBackEnd();
+        if (!argument.isEmpty() && !LogSystem::initialise(argument))
+            return 2;
+        LOG(1) << "held-debug";
+        LOG(2) << "held-first";
+        LOG(3) << "held-second";
+        reportMapped("held");
+        if (mode == "--child-held-then-loaded") {
+            LogSystem::loadBackEnd();
+            reportMapped("loaded");
+            LOG(2) << "after-load";
+            LogSystem::shutdown();
+        } else if (mode == "--child-held-error") {
+            LOG(4) << "held-error";
+            reportMapped("error");
+        } else if (mode == "--child-held-shutdown") {
+            LogSystem::shutdown();
+            reportMapped("shutdown");
+            LOG(3) << "after-shutdown";
+        }
+        return 0;
+    }
     if (mode == "--child-before-initialise") {
         LOG(1) << "hidden-debug";
         LOG(2) << "visible-info";
@@ -69,6 +105,8 @@ private slots:
     void initialiseFailsWithoutFolder();
     void initialiseRefusesNonRegularFile_data();
     void initialiseRefusesNonRegularFile();
+    void heldRecordsKeepTheirOrder_data();
+    void heldRecordsKeepTheirOrder();
 
 private:
     QProcess *startChild(const QStringList &arguments);
@@ -275,6 +313,67 @@ void LogSystemTest::initialiseRefusesNonRegularFile()
     struct stat info;
     QCOMPARE(::lstat(pipePath.constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+void LogSystemTest::heldRecordsKeepTheirOrder_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("withFile");
+    // What the child reports of the logging library: mapped or not, and when.
+    QTest::addColumn<QByteArray>("mapped");
+    QTest::addColumn<QStringList>("fileRecords");
+    QTest::addColumn<QStringList>("standardErrorRecords");
+
+    QTest::newRow("loaded later")
+        << "--child-held-then-loaded" << true << QByteArray("held:0\nloaded:1\n")
+        << QStringList{"held-first", "held-second", "after-load"} << QStringList();
+    QTest::newRow("an error loads at once")
+        << "--child-held-error" << true << QByteArray("held:0\nerror:1\n")
+        << QStringList{"held-first", "held-second", "held-error"} << QStringList();
+    QTest::newRow("closing the file writes them first")
+        << "--child-held-shutdown" << true << QByteArray("held:0\nshutdown:1\n")
+        << QStringList{"held-first", "held-second"} << QStringList{"after-shutdown"};
+    QTest::newRow("the process ends without loading")
+        << "--child-held-exit" << false << QByteArray("held:0\n")
+        << QStringList() << QStringList{"held-first", "held-second"};
+}
+
+// Records made while the logging library is held back reach the file, or
+// standard error, in the order they were made, and below the minimum level
+// nowhere.
+void LogSystemTest::heldRecordsKeepTheirOrder()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, withFile);
+    QFETCH(QByteArray, mapped);
+    QFETCH(QStringList, fileRecords);
+    QFETCH(QStringList, standardErrorRecords);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess *child = startChild({mode, withFile ? folder.path() : QString()});
+    QVERIFY(child->waitForFinished(30000));
+    QCOMPARE(child->exitCode(), 0);
+    QCOMPARE(child->readAllStandardOutput(), mapped);
+
+    const QByteArray log = readAll(folder.filePath(QStringLiteral("lumeris.log")));
+    const QByteArray errors = child->readAllStandardError();
+    int previous = -1;
+    for (const QString &record : fileRecords) {
+        const int at = log.indexOf(record.toUtf8());
+        QVERIFY2(at > previous, qPrintable(record + QStringLiteral(" in ") + QString::fromUtf8(log)));
+        previous = at;
+    }
+    previous = -1;
+    for (const QString &record : standardErrorRecords) {
+        const int at = errors.indexOf(record.toUtf8());
+        QVERIFY2(at > previous, qPrintable(record + QStringLiteral(" in ") + QString::fromUtf8(errors)));
+        previous = at;
+    }
+    QVERIFY(!log.contains("held-debug"));
+    QVERIFY(!errors.contains("held-debug"));
+    if (withFile)
+        QVERIFY2(!errors.contains("held-first"), errors.constData());
 }
 
 int main(int argc, char **argv)
