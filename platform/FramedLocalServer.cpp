@@ -1,6 +1,7 @@
 #include "platform/FramedLocalServer.h"
 
 #include "platform/CheckedConnect.h"
+#include "platform/FileLock.h"
 #include "platform/KnownFolders.h"
 #include "platform/Log.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -145,14 +145,16 @@ FramedLocalServer::Start FramedLocalServer::start()
 {
     if (m_lock)
         return isListening() ? Start::Listening : Start::NotListening;
-    auto lock = std::make_unique<QLockFile>(lockPathFor(m_socketPath));
-    // Only a dead owner makes the lock stale, never its age: the server may
-    // run for weeks.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError)
-            return Start::HeldByAnother;
-        LOG_CAT(4, m_logCategory) << "Cannot create the lock of a local channel, error" << int(lock->error());
+    auto lock = std::make_unique<FileLock>();
+    // Only a dead owner frees the lock, never its age: the server may run for
+    // weeks.
+    switch (lock->lock(QFile::encodeName(lockPathFor(m_socketPath)).toStdString())) {
+    case FileLock::Result::Locked:
+        break;
+    case FileLock::Result::HeldElsewhere:
+        return Start::HeldByAnother;
+    case FileLock::Result::Failed:
+        LOG_CAT(4, m_logCategory) << "Cannot create the lock of a local channel, error" << lock->error();
         return Start::NoLock;
     }
     m_lock = std::move(lock);

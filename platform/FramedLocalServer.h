@@ -31,8 +31,9 @@
 #include <functional>
 #include <memory>
 
+class FileLock;
+
 class QLocalServer;
-class QLockFile;
 class QTimer;
 
 class FramedLocalServer : public QObject
@@ -108,7 +109,7 @@ private:
 
     QString m_socketPath;
     const char *m_logCategory;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
     QLocalServer *m_server = nullptr;
     struct Client {
         QByteArray buffer;

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/FileAccess.h"
+#include "platform/FileLock.h"
 #include "platform/KnownFolders.h"
 
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <map>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,40 +150,13 @@ public:
     RootLock(const std::string &filePath, bool exclusive)
     {
         const std::string lockPath = filePath + ".lock";
-        m_fd = openLockFile(lockPath);
-        if (m_fd < 0 && errno == ELOOP) {
-            // A link in the lock file's place is replaced, never followed.
-            if (::unlink(lockPath.c_str()) == 0)
-                m_fd = openLockFile(lockPath);
-        }
-        if (m_fd < 0) {
-            report("the lock file " + lockPath + " cannot be opened: " + std::strerror(errno));
-            return;
-        }
-        if (::flock(m_fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
-            report("the lock file " + lockPath + " cannot be locked: " + std::strerror(errno));
-            ::close(m_fd);
-            m_fd = -1;
-        }
+        if (m_lock.lock(lockPath, exclusive, true) != FileLock::Result::Locked)
+            report("the lock file " + lockPath + " cannot be locked: " + std::strerror(m_lock.error()));
     }
-    ~RootLock()
-    {
-        if (m_fd >= 0) {
-            ::flock(m_fd, LOCK_UN);
-            ::close(m_fd);
-        }
-    }
-    RootLock(const RootLock &) = delete;
-    RootLock &operator=(const RootLock &) = delete;
-    bool isLocked() const { return m_fd >= 0; }
+    bool isLocked() const { return m_lock.isLocked(); }
 
 private:
-    static int openLockFile(const std::string &lockPath)
-    {
-        return ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    }
-
-    int m_fd = -1;
+    FileLock m_lock;
 };
 
 // What reading a root file found besides its entries.

@@ -1,11 +1,12 @@
 #include "platform/SystemDesktopFunctions.h"
 
+#include "platform/FileLock.h"
 #include "platform/KnownFolders.h"
 #include "platform/Log.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLocale>
-#include <QLockFile>
 #include <QRect>
 #include <QWindow>
 
@@ -14,11 +15,12 @@
 struct SystemDesktopFunctions::NamedMutex
 {
     explicit NamedMutex(const QString &path)
-        : lock(path)
+        : path(QFile::encodeName(path).toStdString())
     {
     }
 
-    QLockFile lock;
+    std::string path;
+    FileLock lock;
     bool owned = false;
 };
 
@@ -59,9 +61,9 @@ SystemDesktopFunctions::MutexHandle SystemDesktopFunctions::createNamedMutex(con
     }
 
     auto *mutex = new NamedMutex(path);
-    // Only a dead owner frees the mutex, never the age of its lock.
-    mutex->lock.setStaleLockTime(0);
-    if (mutex->lock.tryLock(0)) {
+    // Only a dead owner frees the mutex, and the system does that at once.
+    switch (mutex->lock.lock(mutex->path)) {
+    case FileLock::Result::Locked:
         if (initiallyOwned) {
             mutex->owned = true;
         } else {
@@ -69,24 +71,16 @@ SystemDesktopFunctions::MutexHandle SystemDesktopFunctions::createNamedMutex(con
             mutex->lock.unlock();
         }
         m_lastError = 0;
-    } else {
-        switch (mutex->lock.error()) {
-        case QLockFile::LockFailedError:
-            // Held elsewhere: a valid handle that does not own it.
-            m_lastError = EEXIST;
-            break;
-        case QLockFile::PermissionError:
-            m_lastError = EACCES;
-            break;
-        default:
-            m_lastError = EIO;
-            break;
-        }
-        if (m_lastError != EEXIST) {
-            LOG_CAT(4, "desktop") << "Cannot create a named mutex, error" << m_lastError;
-            delete mutex;
-            return nullptr;
-        }
+        break;
+    case FileLock::Result::HeldElsewhere:
+        // Held elsewhere: a valid handle that does not own it.
+        m_lastError = EEXIST;
+        break;
+    case FileLock::Result::Failed:
+        m_lastError = mutex->lock.error() == EACCES || mutex->lock.error() == EPERM ? EACCES : EIO;
+        LOG_CAT(4, "desktop") << "Cannot create a named mutex, error" << m_lastError;
+        delete mutex;
+        return nullptr;
     }
     m_mutexes.insert(mutex);
     return mutex;
