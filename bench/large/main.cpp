@@ -410,6 +410,10 @@ int main(int argc, char **argv)
                               value(figures, name + "-scroll-slow-own-frames"), "frames", budget, 0,
                               how + ", frames over 16 ms even without the time the GUI thread waited for a "
                                     "processor another process had");
+            BenchReport::line(QStringLiteral("%1 scroll frames over 16 ms that read from disk, %2").arg(list, n),
+                              value(figures, name + "-scroll-slow-disk-frames"), "frames", budget, 0,
+                              how + ", frames over 16 ms in which the GUI thread waited for a page the system "
+                                    "had taken back (a page of a program or a font read again)");
         }
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -82,6 +83,23 @@ double processorWaitMs()
         waiting = 0;
     std::fclose(file);
     return waiting / 1e6;
+}
+
+// How many times the calling thread has waited for a page to be read from
+// disk (a major fault): a frame that holds one waited for the disk, for a
+// page of a program or a font the system had taken back to use elsewhere.
+long long majorFaults()
+{
+    const QByteArray stat = [] {
+        QFile file(QStringLiteral("/proc/thread-self/stat"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    // The name may hold blanks and brackets; the fields after it do not.
+    const int nameEnd = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = stat.mid(nameEnd + 1).simplified().split(' ');
+    // After the name: state, parent, group, session, terminal, terminal
+    // group, flags, minor faults and those of children, major faults.
+    return nameEnd < 0 || fields.size() < 10 ? 0 : fields.at(9).toLongLong();
 }
 
 double elapsedMs(const QElapsedTimer &timer)
@@ -438,6 +456,7 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
         m_frameMs.clear();
         m_frameThreadMs.clear();
         m_frameOwnMs.clear();
+        m_slowFrameFromDisk = 0;
         m_scrollStep = 0;
         if (!m_list) {
             std::fprintf(stderr, "list figures: no %s list\n", qPrintable(m_scrollName));
@@ -451,16 +470,19 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
             const double frameMs = elapsedMs(m_frameTimer);
             const double threadFrameMs = threadMs() - m_frameThreadStart;
             const double waitMs = processorWaitMs() - m_frameWaitStart;
+            const long long faults = majorFaults() - m_frameFaultsStart;
             m_frameMs.append(frameMs);
             m_frameThreadMs.append(threadFrameMs);
             m_frameOwnMs.append(frameMs - waitMs);
+            if (frameMs > frameBudgetMs && faults > 0)
+                ++m_slowFrameFromDisk;
             if (m_printFrames) {
                 // One line a frame, on the clock a profiler can record by
                 // (perf record -k CLOCK_MONOTONIC), to find what ran in it.
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::fprintf(stderr, "frame %s %d %.6f %.3f %.3f %.3f\n", qPrintable(m_scrollName), m_scrollStep,
-                             now.tv_sec + now.tv_nsec / 1e9, frameMs, threadFrameMs, waitMs);
+                std::fprintf(stderr, "frame %s %d %.6f %.3f %.3f %.3f %lld\n", qPrintable(m_scrollName),
+                             m_scrollStep, now.tv_sec + now.tv_nsec / 1e9, frameMs, threadFrameMs, waitMs, faults);
             }
             m_frameTimer.invalidate();
             QTimer::singleShot(0, this, &ListFigures::nextScrollStep);
@@ -489,6 +511,7 @@ void ListFigures::nextScrollStep()
         printValue(m_scrollName + QStringLiteral("-scroll-slow-own-frames"),
                    std::count_if(m_frameOwnMs.cbegin(), m_frameOwnMs.cend(),
                                  [](double ms) { return ms > frameBudgetMs; }));
+        printValue(m_scrollName + QStringLiteral("-scroll-slow-disk-frames"), m_slowFrameFromDisk);
         // Last: the benchmark runner takes the chats' median as the end.
         printValue(m_scrollName + QStringLiteral("-scroll-median-ms"), BenchReport::median(m_frameMs));
         QTimer::singleShot(0, this, m_afterScroll);
@@ -498,6 +521,7 @@ void ListFigures::nextScrollStep()
     m_frameTimer.start();
     m_frameThreadStart = threadMs();
     m_frameWaitStart = processorWaitMs();
+    m_frameFaultsStart = majorFaults();
     m_list->setProperty("contentY", m_list->property("contentY").toReal() + m_list->height());
     // A step that changes nothing draws no frame: it counts as none.
     QTimer::singleShot(1000, this, [this, step] {

@@ -121,6 +121,10 @@ private:
     QElapsedTimer m_frameTimer;
     double m_frameThreadStart = 0;
     double m_frameWaitStart = 0;
+    // The GUI thread's reads from disk where the frame began, and the
+    // frames over 16 ms that held one.
+    long long m_frameFaultsStart = 0;
+    int m_slowFrameFromDisk = 0;
     // LUMERIS_BENCH_FRAMES: each scroll frame is printed to stderr.
     const bool m_printFrames = qEnvironmentVariableIsSet("LUMERIS_BENCH_FRAMES");
     std::function<void()> m_afterScroll;
