@@ -385,12 +385,14 @@ void LogSystem::write(int level, const char *category, const char *file, int lin
     prepare();
     const LogBackEndFunctions *functions = g_functions.load();
     if (!functions) {
+        bool loaded = false;
         {
             BackEnd &state = backEnd();
             std::lock_guard<std::mutex> lock(state.mutex);
+            loaded = state.loaded;
             // An error loads the module at once, unless a load is under way,
             // which writes the held records right after.
-            if (!state.loaded && ((state.holding && level < 4) || state.loading)) {
+            if (!loaded && ((state.holding && level < 4) || state.loading)) {
                 const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
                     std::chrono::system_clock::now().time_since_epoch());
                 state.held.push_back(HeldRecord{level, line, static_cast<long long>(now.count()), category,
@@ -399,7 +401,8 @@ void LogSystem::write(int level, const char *category, const char *file, int lin
                 return;
             }
         }
-        functions = loadModule();
+        // A module that did not load is not tried again for every record.
+        functions = loaded ? g_functions.load() : loadModule();
         if (!functions) {
             writeLate(level, category, file, line, text.c_str());
             return;

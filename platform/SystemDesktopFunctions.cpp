@@ -14,12 +14,6 @@
 
 struct SystemDesktopFunctions::NamedMutex
 {
-    explicit NamedMutex(const QString &path)
-        : path(QFile::encodeName(path).toStdString())
-    {
-    }
-
-    std::string path;
     FileLock lock;
     bool owned = false;
 };
@@ -60,9 +54,9 @@ SystemDesktopFunctions::MutexHandle SystemDesktopFunctions::createNamedMutex(con
         return nullptr;
     }
 
-    auto *mutex = new NamedMutex(path);
+    auto *mutex = new NamedMutex;
     // Only a dead owner frees the mutex, and the system does that at once.
-    switch (mutex->lock.lock(mutex->path)) {
+    switch (mutex->lock.lock(QFile::encodeName(path).toStdString())) {
     case FileLock::Result::Locked:
         if (initiallyOwned) {
             mutex->owned = true;
