@@ -253,8 +253,10 @@ void TestNotificationWindows::tallerWindowMovesThoseAbove()
     // the heights below it.
     windows.at(0)->rootObject()->setHeight(120);
     QTRY_COMPARE(windows.at(0)->height(), 120);
+    // The arrangement follows the resize a turn later or more on a loaded
+    // machine: wait for the stack itself, not for a moment it looks settled.
+    QTRY_COMPARE(windows.at(0)->position(), QPoint(1564, 909));
     QTRY_VERIFY(settled());
-    QCOMPARE(windows.at(0)->position(), QPoint(1564, 909));
     QCOMPARE(windows.at(1)->position(), QPoint(1564, 832));
     QCOMPARE(windows.at(2)->position(), QPoint(1564, 755));
     // A page that widens (a language change) keeps the right edge.
@@ -262,8 +264,8 @@ void TestNotificationWindows::tallerWindowMovesThoseAbove()
     const int wider = windows.at(1)->width() + 80;
     windows.at(1)->rootObject()->setWidth(wider);
     QTRY_COMPARE(windows.at(1)->width(), wider);
+    QTRY_COMPARE(windows.at(1)->geometry().right(), right);
     QTRY_VERIFY(settled());
-    QCOMPARE(windows.at(1)->geometry().right(), right);
 }
 
 void TestNotificationWindows::stackKeepsClearOfCommunicationsWindows_data()
