@@ -414,6 +414,11 @@ int main(int argc, char **argv)
                               value(figures, name + "-scroll-slow-disk-frames"), "frames", budget, 0,
                               how + ", frames over 16 ms in which the GUI thread waited for a page the system "
                                     "had taken back (a page of a program or a font read again)");
+            BenchReport::line(QStringLiteral("%1 scroll frames over 16 ms woken late, %2").arg(list, n),
+                              value(figures, name + "-scroll-slow-late-wake-frames"), "frames", budget, 0,
+                              how + ", frames over 16 ms in which the GUI thread sat idle over 7 ms before the "
+                                    "window's update request, which Qt makes 5 ms after a change: the thread "
+                                    "was woken late");
         }
     }
     return 0;

@@ -32,6 +32,11 @@ constexpr int presenceSamples = 21;
 constexpr int stormSize = 1000;
 // A frame longer than this misses the display's next refresh.
 constexpr double frameBudgetMs = 16;
+// Qt draws a window whose content changed once this long has passed, so
+// that the changes of one turn share a frame; a GUI thread that sat idle
+// well beyond it before the request was woken late.
+constexpr double updateGatherMs = 5;
+constexpr double lateWakeMs = updateGatherMs + 2;
 // Each key adds a letter: every key narrows the results of the one before.
 const char *const typedTexts[] = {"a", "an", "ann"};
 constexpr int typedCount = int(sizeof typedTexts / sizeof *typedTexts);
@@ -457,6 +462,7 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
         m_frameThreadMs.clear();
         m_frameOwnMs.clear();
         m_slowFrameFromDisk = 0;
+        m_slowFrameLateWake = 0;
         m_scrollStep = 0;
         if (!m_list) {
             std::fprintf(stderr, "list figures: no %s list\n", qPrintable(m_scrollName));
@@ -464,6 +470,7 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
             return;
         }
         printValue(m_scrollName + QStringLiteral("-rows"), m_list->property("count").toInt());
+        m_window->installEventFilter(this);
         connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this] {
             if (!m_frameTimer.isValid())
                 return;
@@ -476,13 +483,16 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
             m_frameOwnMs.append(frameMs - waitMs);
             if (frameMs > frameBudgetMs && faults > 0)
                 ++m_slowFrameFromDisk;
+            if (frameMs > frameBudgetMs && m_frameIdleMs > lateWakeMs)
+                ++m_slowFrameLateWake;
             if (m_printFrames) {
                 // One line a frame, on the clock a profiler can record by
                 // (perf record -k CLOCK_MONOTONIC), to find what ran in it.
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::fprintf(stderr, "frame %s %d %.6f %.3f %.3f %.3f %lld\n", qPrintable(m_scrollName),
-                             m_scrollStep, now.tv_sec + now.tv_nsec / 1e9, frameMs, threadFrameMs, waitMs, faults);
+                std::fprintf(stderr, "frame %s %d %.6f %.3f %.3f %.3f %lld %.3f\n", qPrintable(m_scrollName),
+                             m_scrollStep, now.tv_sec + now.tv_nsec / 1e9, frameMs, threadFrameMs, waitMs, faults,
+                             m_frameIdleMs);
             }
             m_frameTimer.invalidate();
             QTimer::singleShot(0, this, &ListFigures::nextScrollStep);
@@ -499,6 +509,8 @@ void ListFigures::nextScrollStep()
     const int count = m_list ? m_list->property("count").toInt() : 0;
     if (!m_list || m_list->property("atYEnd").toBool() || m_scrollStep > count) {
         disconnect(m_window.data(), &QQuickWindow::frameSwapped, this, nullptr);
+        if (m_window)
+            m_window->removeEventFilter(this);
         printValue(m_scrollName + QStringLiteral("-scroll-max-ms"),
                    m_frameMs.isEmpty() ? 0 : *std::max_element(m_frameMs.cbegin(), m_frameMs.cend()));
         printValue(m_scrollName + QStringLiteral("-scroll-p99-ms"), percentile(m_frameMs, 99));
@@ -512,6 +524,7 @@ void ListFigures::nextScrollStep()
                    std::count_if(m_frameOwnMs.cbegin(), m_frameOwnMs.cend(),
                                  [](double ms) { return ms > frameBudgetMs; }));
         printValue(m_scrollName + QStringLiteral("-scroll-slow-disk-frames"), m_slowFrameFromDisk);
+        printValue(m_scrollName + QStringLiteral("-scroll-slow-late-wake-frames"), m_slowFrameLateWake);
         // Last: the benchmark runner takes the chats' median as the end.
         printValue(m_scrollName + QStringLiteral("-scroll-median-ms"), BenchReport::median(m_frameMs));
         QTimer::singleShot(0, this, m_afterScroll);
@@ -522,6 +535,7 @@ void ListFigures::nextScrollStep()
     m_frameThreadStart = threadMs();
     m_frameWaitStart = processorWaitMs();
     m_frameFaultsStart = majorFaults();
+    m_frameIdleMs = -1;
     m_list->setProperty("contentY", m_list->property("contentY").toReal() + m_list->height());
     // A step that changes nothing draws no frame: it counts as none.
     QTimer::singleShot(1000, this, [this, step] {
@@ -530,4 +544,14 @@ void ListFigures::nextScrollStep()
             nextScrollStep();
         }
     });
+}
+
+bool ListFigures::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest && watched == m_window && m_frameTimer.isValid()
+        && m_frameIdleMs < 0) {
+        m_frameIdleMs = elapsedMs(m_frameTimer) - (threadMs() - m_frameThreadStart)
+            - (processorWaitMs() - m_frameWaitStart);
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -38,10 +38,17 @@
 //   scroll's most costly frame;
 //   <list>-scroll-slow-own-frames: the frames over 16 ms even without the
 //   time the GUI thread waited for a processor that another process had
-//   (a busy machine stretches frames whose own work is short).
+//   (a busy machine stretches frames whose own work is short);
+//   <list>-scroll-slow-disk-frames: the frames over 16 ms in which the GUI
+//   thread waited for a page read from disk;
+//   <list>-scroll-slow-late-wake-frames: the frames over 16 ms in which the
+//   GUI thread, before the window's update request, sat idle more than
+//   2 ms longer than the 5 ms by which Qt gathers a window's updates: it
+//   was woken late, neither working nor waiting for a processor.
 // With LUMERIS_BENCH_FRAMES set, each scroll frame is also printed to
 // stderr: "frame <list> <step> <end, CLOCK_MONOTONIC s> <ms> <thread ms>
-// <processor wait ms>".
+// <processor wait ms> <reads from disk> <idle ms before the update
+// request>".
 
 #include <QElapsedTimer>
 #include <QList>
@@ -64,6 +71,10 @@ public:
     explicit ListFigures(QQuickWindow *window);
 
     void start();
+
+protected:
+    // Notes when a scroll frame's update request arrives.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void finished(bool ok);
@@ -125,6 +136,11 @@ private:
     // frames over 16 ms that held one.
     long long m_frameFaultsStart = 0;
     int m_slowFrameFromDisk = 0;
+    // How long the GUI thread sat idle from the frame's start to its update
+    // request (neither working nor waiting for a processor), -1 until the
+    // request came; the frames over 16 ms in which that idle was late.
+    double m_frameIdleMs = -1;
+    int m_slowFrameLateWake = 0;
     // LUMERIS_BENCH_FRAMES: each scroll frame is printed to stderr.
     const bool m_printFrames = qEnvironmentVariableIsSet("LUMERIS_BENCH_FRAMES");
     std::function<void()> m_afterScroll;
