@@ -405,7 +405,9 @@ int main(int argc, char **argv)
                               how + QStringLiteral(", of %1 frames").arg(value(figures, name + "-scroll-frames")));
             BenchReport::line(QStringLiteral("%1 scroll longest frame, GUI-thread time, %2").arg(list, n),
                               value(figures, name + "-scroll-max-thread-ms"), "ms", budget, frameBudgetMs,
-                              how + ", processor time of the GUI thread in the scroll's most costly frame");
+                              how + QStringLiteral(", processor time of the GUI thread in the scroll's most costly "
+                                                   "frame, %1 ms of it in the kernel")
+                                        .arg(value(figures, name + "-scroll-max-thread-kernel-ms"), 0, 'f', 1));
             BenchReport::line(QStringLiteral("%1 scroll frames over 16 ms of its own, %2").arg(list, n),
                               value(figures, name + "-scroll-slow-own-frames"), "frames", budget, 0,
                               how + ", frames over 16 ms even without the time the GUI thread waited for a "

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -71,6 +72,17 @@ double threadMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The processor time the calling thread has spent in the kernel (page
+// faults, system calls), in milliseconds: the part of threadMs() that is
+// not the process's own code.
+double threadKernelMs()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) != 0)
+        return 0;
+    return usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
 }
 
 // How long the calling thread has waited for a processor while it could
@@ -460,6 +472,7 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
         m_list = findList(2);
         m_frameMs.clear();
         m_frameThreadMs.clear();
+        m_frameKernelMs.clear();
         m_frameOwnMs.clear();
         m_slowFrameFromDisk = 0;
         m_slowFrameLateWake = 0;
@@ -476,10 +489,12 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
                 return;
             const double frameMs = elapsedMs(m_frameTimer);
             const double threadFrameMs = threadMs() - m_frameThreadStart;
+            const double kernelFrameMs = threadKernelMs() - m_frameKernelStart;
             const double waitMs = processorWaitMs() - m_frameWaitStart;
             const long long faults = majorFaults() - m_frameFaultsStart;
             m_frameMs.append(frameMs);
             m_frameThreadMs.append(threadFrameMs);
+            m_frameKernelMs.append(kernelFrameMs);
             m_frameOwnMs.append(frameMs - waitMs);
             if (frameMs > frameBudgetMs && faults > 0)
                 ++m_slowFrameFromDisk;
@@ -490,9 +505,9 @@ void ListFigures::scroll(const QString &name, int view, const std::function<void
                 // (perf record -k CLOCK_MONOTONIC), to find what ran in it.
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::fprintf(stderr, "frame %s %d %.6f %.3f %.3f %.3f %lld %.3f\n", qPrintable(m_scrollName),
+                std::fprintf(stderr, "frame %s %d %.6f %.3f %.3f %.3f %lld %.3f %.3f\n", qPrintable(m_scrollName),
                              m_scrollStep, now.tv_sec + now.tv_nsec / 1e9, frameMs, threadFrameMs, waitMs, faults,
-                             m_frameIdleMs);
+                             m_frameIdleMs, kernelFrameMs);
             }
             m_frameTimer.invalidate();
             QTimer::singleShot(0, this, &ListFigures::nextScrollStep);
@@ -517,9 +532,13 @@ void ListFigures::nextScrollStep()
         printValue(m_scrollName + QStringLiteral("-scroll-frames"), m_frameMs.size());
         printValue(m_scrollName + QStringLiteral("-scroll-slow-frames"),
                    std::count_if(m_frameMs.cbegin(), m_frameMs.cend(), [](double ms) { return ms > frameBudgetMs; }));
+        const auto mostCostly = std::max_element(m_frameThreadMs.cbegin(), m_frameThreadMs.cend());
         printValue(m_scrollName + QStringLiteral("-scroll-max-thread-ms"),
-                   m_frameThreadMs.isEmpty() ? 0
-                                             : *std::max_element(m_frameThreadMs.cbegin(), m_frameThreadMs.cend()));
+                   mostCostly == m_frameThreadMs.cend() ? 0 : *mostCostly);
+        printValue(m_scrollName + QStringLiteral("-scroll-max-thread-kernel-ms"),
+                   mostCostly == m_frameThreadMs.cend()
+                       ? 0
+                       : m_frameKernelMs.value(int(mostCostly - m_frameThreadMs.cbegin())));
         printValue(m_scrollName + QStringLiteral("-scroll-slow-own-frames"),
                    std::count_if(m_frameOwnMs.cbegin(), m_frameOwnMs.cend(),
                                  [](double ms) { return ms > frameBudgetMs; }));
@@ -533,6 +552,7 @@ void ListFigures::nextScrollStep()
     const int step = m_scrollStep++;
     m_frameTimer.start();
     m_frameThreadStart = threadMs();
+    m_frameKernelStart = threadKernelMs();
     m_frameWaitStart = processorWaitMs();
     m_frameFaultsStart = majorFaults();
     m_frameIdleMs = -1;

@@ -35,7 +35,8 @@
 //   <list>-scroll-frames and <list>-scroll-slow-frames: how many frames the
 //   scroll drew, and how many of them took over 16 ms;
 //   <list>-scroll-max-thread-ms: the GUI thread's processor time of the
-//   scroll's most costly frame;
+//   scroll's most costly frame, and <list>-scroll-max-thread-kernel-ms the
+//   part of it spent in the kernel;
 //   <list>-scroll-slow-own-frames: the frames over 16 ms even without the
 //   time the GUI thread waited for a processor that another process had
 //   (a busy machine stretches frames whose own work is short);
@@ -48,7 +49,7 @@
 // With LUMERIS_BENCH_FRAMES set, each scroll frame is also printed to
 // stderr: "frame <list> <step> <end, CLOCK_MONOTONIC s> <ms> <thread ms>
 // <processor wait ms> <reads from disk> <idle ms before the update
-// request>".
+// request> <thread ms in the kernel>".
 
 #include <QElapsedTimer>
 #include <QList>
@@ -129,6 +130,10 @@ private:
     // both clocks.
     QList<double> m_frameThreadMs;
     QList<double> m_frameOwnMs;
+    // The part of each frame's processor time spent in the kernel, and
+    // where the frame began on that clock.
+    QList<double> m_frameKernelMs;
+    double m_frameKernelStart = 0;
     QElapsedTimer m_frameTimer;
     double m_frameThreadStart = 0;
     double m_frameWaitStart = 0;
